@@ -1,0 +1,58 @@
+#pragma once
+// The main document window: the word-entry box, the placed and unused word lists on their
+// tab panel, the clue and size fields and the grid view. One instance, reached through
+// MainWindow1::instance().
+#include "platform/controls.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+class MainWindow1 : public QMainWindow {
+public:
+    static MainWindow1& instance();
+    // True once the window exists (the fill can run without one in a few tools).
+    static bool exists();
+
+    // ---- controls ----
+    platform::TextField* EFHelp = nullptr;        // word entry
+    platform::TabPanel* TabPanel1 = nullptr;      // tab 0 placed words, tab 1 unused words
+    platform::ListBox* ListBox1 = nullptr;        // placed words, row k - 1 is word k
+    platform::ListBox* ListBox2 = nullptr;        // unused words
+    platform::TextField* CurrentClueEF = nullptr; // clue of the selected word
+    platform::TextField* SizeEF = nullptr;        // grid size
+    platform::Canvas* Canvas1 = nullptr;          // the grid view
+
+    bool noexportselected = false;
+
+    // ---- life cycle ----
+    void Event_Open();
+    // Start-up defaults of the puzzle state.
+    void Init();
+    // New empty puzzle.
+    void newfw();
+    // Draws random filler letters for the find-a-word and circle grids.
+    void fillletters();
+    // The close request: the save check, then the window file, then quit. False keeps the
+    // window open.
+    bool Event_CancelClose();
+
+    // ---- word lists ----
+    void ListBox1_Change();
+
+    // ---- grid view ----
+    void drawgrid4();
+    void highlightword();
+
+    // ---- files ----
+    // Writes the puzzle to its file, asking for a name when it has none. True when written.
+    bool SaveFW();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    MainWindow1();
+    void buildControls();
+    void paintGrid(platform::Graphics& g);
+};

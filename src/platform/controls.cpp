@@ -1,0 +1,136 @@
+#include "platform/controls.h"
+
+#include "platform/errors.h"
+#include "platform/graphics.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
+{
+    setColumnCount(columns);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+void ListBox::DeleteAllRows()
+{
+    clear();
+    lastIndex_ = -1;
+}
+
+void ListBox::AddRow(const QString& text)
+{
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    addTopLevelItem(item);
+    lastIndex_ = topLevelItemCount() - 1;
+}
+
+void ListBox::InsertRow(int row, const QString& text, int indent)
+{
+    (void)indent;
+    row = std::clamp(row, 0, topLevelItemCount());
+    insertTopLevelItem(row, new QTreeWidgetItem(QStringList{text}));
+    lastIndex_ = row;
+}
+
+void ListBox::RemoveRow(int row)
+{
+    if (row < 0 || row >= topLevelItemCount())
+        throw IndexError(QStringLiteral("List row %1 does not exist").arg(row));
+    delete takeTopLevelItem(row);
+}
+
+int ListBox::ListCount() const { return topLevelItemCount(); }
+
+int ListBox::ListIndex() const
+{
+    const auto sel = selectedItems();
+    if (sel.isEmpty())
+        return -1;
+    return indexOfTopLevelItem(sel.first());
+}
+
+void ListBox::SetListIndex(int row)
+{
+    if (row < 0 || row >= topLevelItemCount()) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        return;
+    }
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (item->isSelected() && currentItem() == item) {
+        // Selecting the selected row again still counts as a change for the handler.
+        if (onChange)
+            onChange();
+        return;
+    }
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    if (row < 0 || row >= topLevelItemCount())
+        throw IndexError(QStringLiteral("List row %1 does not exist").arg(row));
+    return topLevelItem(row)->text(column);
+}
+
+void ListBox::SetCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= topLevelItemCount())
+        throw IndexError(QStringLiteral("List row %1 does not exist").arg(row));
+    topLevelItem(row)->setText(column, text);
+}
+
+void ListBox::Sort() { sortItems(SortedColumn, Qt::AscendingOrder); }
+
+void ListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void TextField::keyPressEvent(QKeyEvent* e)
+{
+    if (onKeyDown && onKeyDown(e))
+        return;
+    QLineEdit::keyPressEvent(e);
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::Invalidate(bool eraseBackground)
+{
+    erase_ = eraseBackground;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (erase_)
+        p.fillRect(rect(), palette().window());
+    Graphics g(&p, width(), height());
+    if (onPaint)
+        onPaint(g);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (onMouseDown && onMouseDown(pos.x(), pos.y()))
+        return;
+    QWidget::mousePressEvent(e);
+}
+
+} // namespace platform

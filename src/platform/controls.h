@@ -1,0 +1,85 @@
+#pragma once
+// Controls with the vocabulary the windows are written in (rows counted from 0, -1 for no
+// row). They are Qt widgets underneath; the windows own them.
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+class Graphics;
+
+class ListBox : public QTreeWidget {
+public:
+    explicit ListBox(QWidget* parent = nullptr, int columns = 1);
+
+    void DeleteAllRows();
+    void AddRow(const QString& text);
+    void InsertRow(int row, const QString& text, int indent = 0);
+    void RemoveRow(int row);
+    int ListCount() const;
+    int LastIndex() const { return lastIndex_; }
+    // Selected row, -1 for none; setting it selects the row and runs the change handler.
+    int ListIndex() const;
+    void SetListIndex(int row);
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    QString List(int row) const { return Cell(row, 0); }
+    // Sorts the rows by the sort column's text, ascending (display order only).
+    void Sort();
+    int SortedColumn = 0;
+    void SetFocus();
+
+    // Runs whenever the selected row changes.
+    std::function<void()> onChange;
+
+private:
+    int lastIndex_ = -1;
+};
+
+class TabPanel : public QTabWidget {
+public:
+    explicit TabPanel(QWidget* parent = nullptr) : QTabWidget(parent) {}
+    QString Caption(int index) const { return tabText(index); }
+    void SetCaption(int index, const QString& text) { setTabText(index, text); }
+    int Value() const { return currentIndex(); }
+    void SetValue(int index) { setCurrentIndex(index); }
+};
+
+class TextField : public QLineEdit {
+public:
+    explicit TextField(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    std::function<bool(QKeyEvent*)> onKeyDown; // true: the key was handled
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A canvas whose painting and mouse clicks are handled by the window that owns it.
+class Canvas : public QWidget {
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    // Asks for a repaint; the background is erased first when `eraseBackground` is true.
+    void Invalidate(bool eraseBackground = true);
+    void Refresh(bool eraseBackground = true) { Invalidate(eraseBackground); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+    std::function<void(Graphics&)> onPaint;
+    std::function<bool(int x, int y)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    bool erase_ = true;
+};
+
+} // namespace platform

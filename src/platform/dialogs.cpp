@@ -1,0 +1,227 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+struct ScriptState {
+    bool on = false;
+    std::function<void(const DialogRequest&, const QString&)> onUnscripted;
+    std::deque<DialogAnswer> queue;
+    std::vector<DialogRequest> asked;
+};
+ScriptState& state()
+{
+    static ScriptState s;
+    return s;
+}
+} // namespace
+
+QStringList DialogRequest::captions() const
+{
+    QStringList out;
+    for (const auto& b : buttons)
+        out << b.caption;
+    return out;
+}
+
+void Dialogs::enableScripting(std::function<void(const DialogRequest&, const QString&)> onUnscripted)
+{
+    state().on = true;
+    state().onUnscripted = std::move(onUnscripted);
+}
+
+bool Dialogs::scripting() { return state().on; }
+
+void Dialogs::script(std::initializer_list<DialogAnswer> answers)
+{
+    for (const auto& a : answers)
+        state().queue.push_back(a);
+}
+
+void Dialogs::script(const DialogAnswer& answer) { state().queue.push_back(answer); }
+
+int Dialogs::pending() { return static_cast<int>(state().queue.size()); }
+
+const std::vector<DialogRequest>& Dialogs::asked() { return state().asked; }
+
+void Dialogs::clear()
+{
+    state().queue.clear();
+    state().asked.clear();
+}
+
+std::optional<DialogAnswer> Dialogs::take(const DialogRequest& request)
+{
+    auto& s = state();
+    s.asked.push_back(request);
+    if (s.queue.empty()) {
+        if (s.onUnscripted)
+            s.onUnscripted(request, QStringLiteral("no scripted answer"));
+        return std::nullopt;
+    }
+    DialogAnswer a = s.queue.front();
+    s.queue.pop_front();
+    return a;
+}
+
+int Dialogs::resolveButton(const DialogRequest& request, const DialogAnswer& answer)
+{
+    const int n = static_cast<int>(request.buttons.size());
+    if (answer.index >= 0) {
+        if (answer.index < n)
+            return answer.index;
+    } else {
+        for (int i = 0; i < n; ++i)
+            if (request.buttons[static_cast<size_t>(i)].caption == answer.button)
+                return i;
+        if (answer.button.isEmpty())
+            return -1; // closed without a choice
+    }
+    if (state().onUnscripted)
+        state().onUnscripted(request, QStringLiteral("scripted button \"%1\" is not among %2")
+                                          .arg(answer.button, request.captions().join(QStringLiteral(", "))));
+    return -1;
+}
+
+int Dialogs::message(const QString& message, const QString& explanation, int icon,
+                     const std::vector<DialogButton>& buttons)
+{
+    DialogRequest req;
+    req.kind = QStringLiteral("message");
+    req.message = message;
+    req.explanation = explanation;
+    req.icon = icon;
+    req.buttons = buttons;
+    if (scripting()) {
+        auto a = take(req);
+        return a ? resolveButton(req, *a) : -1;
+    }
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setText(message);
+    box.setInformativeText(explanation);
+    box.setIcon(icon == 0 ? QMessageBox::Information : icon == 1 ? QMessageBox::Warning
+                                                     : icon == 2 ? QMessageBox::Critical
+                                                                 : QMessageBox::Question);
+    std::vector<QAbstractButton*> made;
+    for (const auto& b : buttons) {
+        QMessageBox::ButtonRole role = QMessageBox::ActionRole;
+        if (b.role == ButtonRole::Action)
+            role = QMessageBox::AcceptRole;
+        else if (b.role == ButtonRole::Cancel)
+            role = QMessageBox::RejectRole;
+        else if (b.role == ButtonRole::Alternate)
+            role = QMessageBox::DestructiveRole;
+        QPushButton* pb = box.addButton(b.caption, role);
+        if (b.role == ButtonRole::Action)
+            box.setDefaultButton(pb);
+        if (b.role == ButtonRole::Cancel)
+            box.setEscapeButton(pb);
+        made.push_back(pb);
+    }
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Dialogs::alert(const QString& text)
+{
+    DialogRequest req;
+    req.kind = QStringLiteral("alert");
+    req.message = text;
+    req.buttons = {{QStringLiteral("OK"), ButtonRole::Action}};
+    if (scripting()) {
+        auto a = take(req);
+        if (a)
+            resolveButton(req, *a);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+int Dialogs::window(const DialogRequest& request, const std::function<int()>& show)
+{
+    DialogRequest req = request;
+    req.kind = QStringLiteral("window");
+    if (scripting()) {
+        auto a = take(req);
+        return a ? resolveButton(req, *a) : -1;
+    }
+    return show ? show() : -1;
+}
+
+QString Dialogs::openFile(const QString& title, const QString& directory, const QString& filter)
+{
+    DialogRequest req;
+    req.kind = QStringLiteral("openFile");
+    req.title = title;
+    req.directory = directory;
+    req.filter = filter;
+    if (scripting()) {
+        auto a = take(req);
+        return a ? a->path : QString();
+    }
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, filter);
+}
+
+QString Dialogs::saveFile(const QString& title, const QString& directory, const QString& defaultName,
+                          const QString& filter)
+{
+    DialogRequest req;
+    req.kind = QStringLiteral("saveFile");
+    req.title = title;
+    req.directory = directory;
+    req.defaultName = defaultName;
+    req.filter = filter;
+    if (scripting()) {
+        auto a = take(req);
+        return a ? a->path : QString();
+    }
+    QString start = directory;
+    if (!defaultName.isEmpty())
+        start = directory.isEmpty() ? defaultName : directory + QLatin1Char('/') + defaultName;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+}
+
+QString Dialogs::selectFolder(const QString& title, const QString& directory)
+{
+    DialogRequest req;
+    req.kind = QStringLiteral("folder");
+    req.title = title;
+    req.directory = directory;
+    if (scripting()) {
+        auto a = take(req);
+        return a ? a->path : QString();
+    }
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, directory);
+}
+
+std::optional<QColor> Dialogs::selectColor(const QColor& initial, const QString& prompt)
+{
+    DialogRequest req;
+    req.kind = QStringLiteral("color");
+    req.message = prompt;
+    req.color = initial;
+    if (scripting()) {
+        auto a = take(req);
+        return a ? a->color : std::nullopt;
+    }
+    QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), prompt);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+} // namespace platform

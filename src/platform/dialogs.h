@@ -1,0 +1,90 @@
+#pragma once
+// Everything that asks the user goes through here: message boxes, the program's own modal
+// windows (save prompt, option windows), file dialogs and the colour picker.
+//
+// Tests switch on scripting, queue the answers, run the code and then read back what was
+// asked. An ask with no queued answer is reported to the test's handler and answered as if
+// the dialog had been closed without a choice; it never blocks.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+enum class ButtonRole { Action, Cancel, Alternate, Other };
+
+struct DialogButton {
+    QString caption;
+    ButtonRole role = ButtonRole::Other;
+};
+
+struct DialogRequest {
+    QString kind;        // "message", "alert", "window", "openFile", "saveFile", "folder", "color"
+    QString name;        // the window's class name for kind "window" (e.g. "SaveChanges")
+    QString title;       // window title (the message boxes leave it unset)
+    QString message;     // main message, prompt or question
+    QString explanation; // the smaller text under the main message
+    int icon = -1;       // icon code of the message boxes (0 note)
+    std::vector<DialogButton> buttons;
+    QString directory;   // file dialogs: where they start
+    QString defaultName; // save dialog: suggested file name
+    QString filter;      // file dialogs: the file-type filter
+    QColor color;        // colour picker: the colour it starts with
+
+    QStringList captions() const;
+};
+
+struct DialogAnswer {
+    QString button;       // caption of the button to press
+    int index = -1;       // or the index of the button in the request (wins when >= 0)
+    QString path;         // file dialogs: chosen path; empty means cancelled
+    std::optional<QColor> color; // colour picker: the chosen colour; none means cancelled
+
+    static DialogAnswer press(const QString& caption) { DialogAnswer a; a.button = caption; return a; }
+    static DialogAnswer pressIndex(int i) { DialogAnswer a; a.index = i; return a; }
+    static DialogAnswer file(const QString& p) { DialogAnswer a; a.path = p; return a; }
+    static DialogAnswer cancel() { return DialogAnswer(); }
+    static DialogAnswer pick(const QColor& c) { DialogAnswer a; a.color = c; return a; }
+};
+
+class Dialogs {
+public:
+    // ---- test seam ----
+    // Scripting on: asks are answered from the queue. `onUnscripted` hears every ask that
+    // found no answer (tests turn it into a failure).
+    static void enableScripting(std::function<void(const DialogRequest&, const QString& why)> onUnscripted);
+    static bool scripting();
+    static void script(std::initializer_list<DialogAnswer> answers);
+    static void script(const DialogAnswer& answer);
+    static int pending();
+    static const std::vector<DialogRequest>& asked();
+    static void clear(); // forgets the queue and what was asked
+
+    // ---- asks ----
+    // A message dialog with the given buttons; returns the index of the button that ended
+    // it, or -1 when none did.
+    static int message(const QString& message, const QString& explanation, int icon,
+                       const std::vector<DialogButton>& buttons);
+    // The framework's simple message box: one text and an OK button.
+    static void alert(const QString& text);
+    // One of the program's own modal windows. `show` runs the real window and returns the
+    // index of the button that ended it (-1 for none); with scripting on it is not called.
+    static int window(const DialogRequest& request, const std::function<int()>& show);
+    // File dialogs: the chosen path, or empty text when cancelled.
+    static QString openFile(const QString& title, const QString& directory, const QString& filter);
+    static QString saveFile(const QString& title, const QString& directory, const QString& defaultName,
+                            const QString& filter);
+    static QString selectFolder(const QString& title, const QString& directory);
+    static std::optional<QColor> selectColor(const QColor& initial, const QString& prompt);
+
+private:
+    static std::optional<DialogAnswer> take(const DialogRequest& request);
+    static int resolveButton(const DialogRequest& request, const DialogAnswer& answer);
+};
+
+} // namespace platform

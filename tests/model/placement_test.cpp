@@ -1,0 +1,3 @@
+#include "common/testing.h"
+#include "model/globals.h"
+#include "model/placement.h"
