@@ -47,6 +47,11 @@ public:
     // ---- files ----
     // Writes the puzzle to its file, asking for a name when it has none. True when written.
     bool SaveFW();
+    // ---- puzzle files (declarations added by the puzzle-file work) ----
+    // ---- end puzzle files ----
+
+    // ---- fill engine and grid edits (declarations added by the fill-engine work) ----
+    // ---- end fill engine ----
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,153 @@
+// Start values, bounds and the resets of the shared puzzle state.
+#include "common/testing.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/errors.h"
+
+using namespace Globals;
+
+namespace {
+
+TEST(GlobalsStart, ValuesBeforeTheWindowOpens)
+{
+    ResetState();
+    EXPECT_EQ(Pworksheet, 2);
+    EXPECT_TRUE(printhtmlsol);
+    EXPECT_EQ(worksheet, 0);
+    EXPECT_EQ(xzone, 0);
+    EXPECT_EQ(totalwords, 0);
+    EXPECT_TRUE(list(200).isEmpty());
+    EXPECT_EQ(HeaderColour, QColor(0, 0, 0));
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(Colourit(i), QColor(0, 0, 0)) << i;
+    EXPECT_FALSE(Buffpicture);
+    EXPECT_TRUE(savevolfile.isEmpty());
+}
+
+TEST(GlobalsBounds, CheckedAccessThrowsIndexError)
+{
+    ResetState();
+    EXPECT_NO_THROW(letter(0, 0));
+    EXPECT_NO_THROW(letter(25, 20));
+    EXPECT_THROW(letter(26, 1), platform::IndexError);
+    EXPECT_THROW(letter(1, 21), platform::IndexError);
+    EXPECT_THROW(letter(-1, 1), platform::IndexError);
+    // The shape mask is (row, column): 20 x 25 the other way round.
+    EXPECT_NO_THROW(shapegrid(20, 25));
+    EXPECT_THROW(shapegrid(21, 1), platform::IndexError);
+    EXPECT_THROW(list(201), platform::IndexError);
+    EXPECT_NO_THROW(fill(50, 50));
+    EXPECT_EQ(wordir.ubound(), 3);
+    EXPECT_EQ(solet.ubound(), 26);
+    // Growable arrays have no element at start.
+    EXPECT_EQ(ranlist.ubound(), -1);
+    EXPECT_THROW(ranlist(0), platform::IndexError);
+    ranlist.redim(3);
+    EXPECT_NO_THROW(ranlist(3));
+    EXPECT_EQ(Jword.ubound(), 30);
+}
+
+class GlobalsLifecycle : public vpxtest::ProgramTest {};
+
+TEST_F(GlobalsLifecycle, StartUpAndNoPreferencesDefaults)
+{
+    EXPECT_EQ(xzone, 25);
+    EXPECT_EQ(yzone, 20);
+    EXPECT_EQ(wordir(0), 2);
+    EXPECT_EQ(wordir(1), 4);
+    EXPECT_EQ(wordir(2), 8);
+    EXPECT_EQ(lettercase, 1);
+    EXPECT_EQ(pad, "     ");
+    EXPECT_EQ(oldx, 800);
+    EXPECT_EQ(oldy, 540);
+    EXPECT_TRUE(ShowHelp);
+    EXPECT_TRUE(answerlength);
+    EXPECT_EQ(acrosstitle, "Across Clues");
+    EXPECT_EQ(downtitle, "Down Clues");
+    EXPECT_EQ(cluesize, 12);
+    EXPECT_EQ(cluecolumns, 2);
+    EXPECT_EQ(borderthickness, 2);
+    EXPECT_TRUE(prego);
+    // The title colour and colour slot 1 each keep their own default.
+    EXPECT_EQ(HeaderColour, QColor(43, 34, 168));
+    EXPECT_EQ(ColourPit(1), QColor(169, 9, 56));
+    EXPECT_EQ(ColourPit(8), QColor(39, 95, 212));
+    EXPECT_EQ(ColourPit(9), QColor(200, 200, 200));
+    // Filler letters A..Z in every cell.
+    for (int c = 0; c <= 25; ++c)
+        for (int r = 0; r <= 20; ++r) {
+            ASSERT_EQ(fill(c, r).length(), 1);
+            ASSERT_TRUE(fill(c, r) >= "A" && fill(c, r) <= "Z");
+        }
+}
+
+TEST_F(GlobalsLifecycle, NewPuzzleEmptiesCrosswordButKeepsSecondGrid)
+{
+    MainWindow1& w = MainWindow1::instance();
+    letter(3, 3) = "A";
+    grid(25, 20) = 2;
+    shapegrid(20, 25) = 2;
+    list(200) = "X";
+    clisttemp(5) = "c";
+    wcnt = 4;
+    totalwords = 2;
+    xzone = 10;
+    yzone = 7;
+    gsavecrossword = true;
+    savevolfile = "/tmp/x.vpxtext";
+    fletter(4, 4) = "Q";
+    fwords(1) = "KEEP";
+    ftotalwords = 1;
+    w.ListBox1->AddRow("A");
+    w.ListBox2->AddRow("B");
+
+    w.newfw();
+
+    EXPECT_TRUE(letter(3, 3).isEmpty());
+    EXPECT_EQ(grid(25, 20), 0);
+    EXPECT_EQ(shapegrid(20, 25), 0);
+    EXPECT_TRUE(list(200).isEmpty());
+    EXPECT_TRUE(clisttemp(5).isEmpty());
+    EXPECT_EQ(wcnt, 0);
+    EXPECT_EQ(totalwords, 0);
+    EXPECT_EQ(xzone, 25);
+    EXPECT_EQ(yzone, 20);
+    EXPECT_FALSE(gsavecrossword);
+    EXPECT_TRUE(savevolfile.isEmpty());
+    EXPECT_EQ(Puzzletitle, "Crossword Puzzle");
+    EXPECT_EQ(savepuzzletitle, "Crossword Puzzle");
+    EXPECT_EQ(instructions, "Instructions: Fill in each answer by using the clues below.");
+    EXPECT_EQ(saveinstructions, instructions);
+    EXPECT_EQ(newbmp, 2);
+    EXPECT_EQ(regen, 1);
+    EXPECT_EQ(w.ListBox1->ListCount(), 0);
+    EXPECT_EQ(w.ListBox2->ListCount(), 0);
+    EXPECT_EQ(fletter(4, 4), "Q");
+    EXPECT_EQ(fwords(1), "KEEP");
+    EXPECT_EQ(ftotalwords, 1);
+}
+
+TEST_F(GlobalsLifecycle, NewPuzzleDropsPictureOnlyWhenGridNotRebuilt)
+{
+    MainWindow1& w = MainWindow1::instance();
+    auto pic = std::make_shared<platform::Picture>(10, 10);
+
+    Clipart = pic;
+    newbmp = 1;
+    regen = 1;
+    gposition = 3;
+    w.newfw();
+    EXPECT_EQ(Clipart, pic);
+    EXPECT_EQ(gposition, 3);
+
+    newbmp = 1;
+    regen = 0;
+    w.newfw();
+    EXPECT_FALSE(Clipart);
+    EXPECT_EQ(gposition, 0);
+    EXPECT_EQ(newbmp, 2);
+    EXPECT_EQ(regen, 1);
+}
+
+} // namespace
