@@ -40,14 +40,35 @@ public:
     // ---- word lists ----
     void ListBox1_Change();
 
-    // ---- grid view ----
+    // ---- grid view (declarations of the grid-view work) ----
     void drawgrid4();
     void highlightword();
+    // ---- end grid view ----
+
+    // ---- menus and toolbar (declarations of the menu work) ----
+    // Builds the menu bar and the toolbar; called once by the constructor.
+    void buildMenus();
+    // ---- end menus and toolbar ----
+
+    // ---- printed instructions ----
+    // Sets the printed title and the default instructions of the puzzle type in
+    // Globals::worksheet (instructions in Globals::PrintLanguage).
+    void Instruct();
+    // ---- end printed instructions ----
 
     // ---- files ----
     // Writes the puzzle to its file, asking for a name when it has none. True when written.
     bool SaveFW();
     // ---- puzzle files (declarations added by the puzzle-file work) ----
+    // Always asks for a name, then writes the puzzle. True when written.
+    bool SaveFWAs();
+    // File > Open: asks for a puzzle file and reads it.
+    void LoadFW();
+    // Imports a version 3 or 4 puzzle file chosen in an open dialog of its own.
+    void LoadVPOld();
+    bool savecancel = false;        // the last save dialog was cancelled
+    bool nohtmlselected = false;    // enables the web page export
+    bool nographicselected = false; // enables Remove Graphic
     // ---- end puzzle files ----
 
     // ---- fill engine and grid edits (declarations added by the fill-engine work) ----
@@ -59,5 +80,7 @@ protected:
 private:
     MainWindow1();
     void buildControls();
+    // ---- private: grid view ----
     void paintGrid(platform::Graphics& g);
+    // ---- end private: grid view ----
 };
