@@ -162,11 +162,13 @@ int Dialogs::window(const DialogRequest& request, const std::function<int()>& sh
     return show ? show() : -1;
 }
 
-QString Dialogs::openFile(const QString& title, const QString& directory, const QString& filter)
+QString Dialogs::openFile(const QString& title, const QString& directory, const QString& filter,
+                          const QString& prompt)
 {
     DialogRequest req;
     req.kind = QStringLiteral("openFile");
     req.title = title;
+    req.message = prompt;
     req.directory = directory;
     req.filter = filter;
     if (scripting()) {
@@ -177,11 +179,12 @@ QString Dialogs::openFile(const QString& title, const QString& directory, const 
 }
 
 QString Dialogs::saveFile(const QString& title, const QString& directory, const QString& defaultName,
-                          const QString& filter)
+                          const QString& filter, const QString& prompt)
 {
     DialogRequest req;
     req.kind = QStringLiteral("saveFile");
     req.title = title;
+    req.message = prompt;
     req.directory = directory;
     req.defaultName = defaultName;
     req.filter = filter;

@@ -76,9 +76,11 @@ public:
     // index of the button that ended it (-1 for none); with scripting on it is not called.
     static int window(const DialogRequest& request, const std::function<int()>& show);
     // File dialogs: the chosen path, or empty text when cancelled.
-    static QString openFile(const QString& title, const QString& directory, const QString& filter);
+    // `prompt` is the explanatory text the dialog shows (recorded as the request's message).
+    static QString openFile(const QString& title, const QString& directory, const QString& filter,
+                            const QString& prompt = QString());
     static QString saveFile(const QString& title, const QString& directory, const QString& defaultName,
-                            const QString& filter);
+                            const QString& filter, const QString& prompt = QString());
     static QString selectFolder(const QString& title, const QString& directory);
     static std::optional<QColor> selectColor(const QColor& initial, const QString& prompt);
 
