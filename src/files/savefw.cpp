@@ -1,11 +1,71 @@
+// File > Save and File > Save As: the puzzle file in the current layout. Neither ever ends
+// the program; both tell the caller whether the file was written.
+#include "files/filetypes.h"
+#include "files/puzzlefile.h"
+#include "files/puzzlefilereader.h"
 #include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "text/app.h"
 
-#include "model/messages.h"
+#include <QFileInfo>
 
-// Puzzle files are not written yet: say so, and keep the program open so nothing is lost.
+namespace {
+
+QString askPuzzleFile(const QString& start)
+{
+    const QString name = PuzzleFiles::suggestedName(QStringLiteral(".vpxtext"));
+    return platform::Dialogs::saveFile(App::kFileSaveAs(),
+                                       start, name, FileTypes::dialogFilter(FileTypes::Crosswords()),
+                                       App::kFileSaveMsg());
+}
+
+// Steps shared by both commands once a file is chosen.
+bool writeChosenFile(MainWindow1& w)
+{
+    using namespace Globals;
+    currentdir = savevolfile;
+    currentfile = QFileInfo(savevolfile).fileName();
+    // A player file stays a player file: its block of empty lines is written again.
+    const bool player = PuzzleFileReader::isPlayerFileName(savevolfile);
+    const bool written = PuzzleFiles::writePuzzle(savevolfile, player);
+    if (written) {
+        w.setWindowTitle(PuzzleFiles::titlePrefix() + currentfile);
+        srego = false;
+        gsavecrossword = false;
+    }
+    stophighlight = false;
+    return written;
+}
+
+} // namespace
+
 bool MainWindow1::SaveFW()
 {
-    Globals::MessageOk(QStringLiteral("File Saving Error"),
-                       QStringLiteral("Puzzle files cannot be saved in this version."));
-    return false;
+    using namespace Globals;
+    stophighlight = true;
+    if (savevolfile.isEmpty())
+        savevolfile = askPuzzleFile(PuzzleFiles::documentsFolder());
+    if (savevolfile.isEmpty()) {
+        savecancel = true;
+        stophighlight = false;
+        return false;
+    }
+    return writeChosenFile(*this);
+}
+
+bool MainWindow1::SaveFWAs()
+{
+    using namespace Globals;
+    stophighlight = true;
+    savevolfileold = savevolfile;
+    const QString chosen = askPuzzleFile(savevolfile.isEmpty() ? PuzzleFiles::documentsFolder() : savevolfile);
+    if (chosen.isEmpty()) {
+        savecancel = true;
+        savevolfile = savevolfileold;
+        stophighlight = false;
+        return false;
+    }
+    savevolfile = chosen;
+    return writeChosenFile(*this);
 }

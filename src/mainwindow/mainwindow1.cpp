@@ -1,19 +1,43 @@
 #include "mainwindow/mainwindow1.h"
 
+#include "files/filetypes.h"
+#include "mainwindow/mw_geometry.h"
+#include "mainwindow/mw_links.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "model/placement.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "platform/resizer.h"
 #include "text/app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
 
 namespace {
 MainWindow1* g_instance = nullptr;
+
+QFont labelFont()
+{
+    QFont f(platform::Graphics::mapFamily(QStringLiteral("Arial")));
+    f.setBold(true);
+    return f;
 }
+
+QString unusedCaption(qint64 count)
+{
+    return App::kUnused() + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+} // namespace
+
+int MainWindow1::displayWidthOverride = 0;
 
 MainWindow1& MainWindow1::instance()
 {
@@ -28,53 +52,139 @@ bool MainWindow1::exists() { return g_instance != nullptr; }
 
 MainWindow1::MainWindow1()
 {
-    setWindowTitle(QStringLiteral("Vorpalix"));
+    Layout();
     buildControls();
+}
+
+void MainWindow1::Layout()
+{
+    setWindowTitle(QStringLiteral("Vorpalix V6"));
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("MainWindow1Content"));
+    content_->setMinimumSize(800, 611);
+    content_->setMaximumSize(5120, 2048);
+    content_->resize(800, 611);
+    content_->setAutoFillBackground(true);
+    QPalette pal = content_->palette();
+    pal.setColor(QPalette::Window, QColor(235, 235, 235));
+    content_->setPalette(pal);
+    setCentralWidget(content_);
 }
 
 void MainWindow1::buildControls()
 {
-    auto* central = new QWidget(this);
-    auto* outer = new QHBoxLayout(central);
-    auto* left = new QVBoxLayout();
+    _CreateControls0();
+    // The menu bar and the toolbar are built once the controls they refer to exist.
+    buildMenus();
+    resize(800, 611);
+}
 
-    EFHelp = new platform::TextField(central);
-    EFHelp->setObjectName(QStringLiteral("EFHelp"));
-    EFHelp->setPlaceholderText(App::kEnterWordsHere());
-    EFHelp->setAlignment(Qt::AlignCenter);
-    left->addWidget(EFHelp);
+void MainWindow1::_CreateControls0()
+{
+    QWidget* w = content_;
+    auto place = [](QWidget* c, const char* name, int left, int top, int width, int height) {
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(left, top, width, height);
+    };
 
-    TabPanel1 = new platform::TabPanel(central);
-    TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
+    RoundRectangle1 = new RoundRectangle(w);
+    place(RoundRectangle1, "RoundRectangle1", 20, 60, 760, 531);
+
+    // Inside the frame the places are given from the frame's corner (window 20, 60).
+    TabPanel1 = new platform::TabPanel(RoundRectangle1);
+    place(TabPanel1, "TabPanel1", 574 - 20, 80 - 60, 193, 487);
     ListBox1 = new platform::ListBox(TabPanel1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox2 = new platform::ListBox(TabPanel1);
+    ListBox2 = new UnusedListBox(TabPanel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     TabPanel1->addTab(ListBox1, App::kWordList() + QStringLiteral(" (0)"));
     TabPanel1->addTab(ListBox2, App::kUnused() + QStringLiteral(" (0)"));
-    left->addWidget(TabPanel1, 1);
-
-    CurrentClueEF = new platform::TextField(central);
-    CurrentClueEF->setObjectName(QStringLiteral("CurrentClueEF"));
-    left->addWidget(CurrentClueEF);
-
-    SizeEF = new platform::TextField(central);
-    SizeEF->setObjectName(QStringLiteral("SizeEF"));
-    SizeEF->setReadOnly(true);
-    left->addWidget(SizeEF);
-
-    Canvas1 = new platform::Canvas(central);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setMinimumSize(400, 320);
-    Canvas1->onPaint = [this](platform::Graphics& g) { paintGrid(g); };
-
-    outer->addLayout(left, 1);
-    outer->addWidget(Canvas1, 3);
-    setCentralWidget(central);
-
+    for (platform::ListBox* box : {ListBox1, ListBox2}) {
+        SetTextSize(box, 12);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setItemDelegate(new RowColourDelegate(box == ListBox2, box));
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
+    ListBox1->setToolTip(QStringLiteral("Double-Click to Edit Word"));
+    ListBox2->setToolTip(QStringLiteral("Double-Click to Remove"));
+    ListBox1->setDragEnabled(false);
     ListBox1->onChange = [this] { ListBox1_Change(); };
-    buildMenus();
-    resize(800, 540);
+    connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
+
+    Canvas2 = new Backdrop(RoundRectangle1);
+    place(Canvas2, "Canvas2", 38 - 20, 83 - 60, 528, 484);
+    Canvas1 = new platform::Canvas(RoundRectangle1);
+    place(Canvas1, "Canvas1", 48 - 20, 93 - 60, 508, 464);
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    Canvas2->setFocusPolicy(Qt::NoFocus);
+    Canvas1->onPaint = [this](platform::Graphics& g) { Canvas1_Paint(g); };
+    Canvas1->onMouseDown = [this](int x, int y) { return Canvas1_MouseDown(x, y); };
+    Canvas1->installEventFilter(this);
+    Canvas1->raise();
+
+    StaticText2 = new QLabel(App::kWordEntry(), w);
+    place(StaticText2, "StaticText2", 584, 9, 156, 18);
+    EFHelp = new EditFieldCentred(w);
+    place(EFHelp, "EFHelp", 584, 27, 160, 24);
+    EFHelp->SetText(App::kEnterWordsHere());
+    SetTextSize(EFHelp, 12);
+    StaticText1 = new QLabel(App::kCurrentClue(), w);
+    place(StaticText1, "StaticText1", 44, 9, 245, 18);
+    CurrentClueEF = new platform::TextField(w);
+    place(CurrentClueEF, "CurrentClueEF", 44, 27, 436, 24);
+    CurrentClueEF->setReadOnly(true);
+    CurrentClueEF->setMaxLength(1000);
+    CurrentClueEF->setFocusPolicy(Qt::ClickFocus);
+    SetTextSize(CurrentClueEF, 12);
+    BreakBtn = new QPushButton(QStringLiteral("Break"), w);
+    place(BreakBtn, "BreakBtn", 738, 0, 62, 20);
+    BreakBtn->hide();
+    BreakBtn->setEnabled(false);
+    connect(BreakBtn, &QPushButton::clicked, this, [this] { BreakBtn_Action(); });
+    SizeEF = new platform::TextField(w);
+    place(SizeEF, "SizeEF", 492, 27, 80, 24);
+    SizeEF->setReadOnly(true);
+    SizeEF->setAlignment(Qt::AlignCenter);
+    SizeEF->setFocusPolicy(Qt::ClickFocus);
+    SizeEF->setToolTip(QStringLiteral("Current Puzzle Size"));
+    SizeLabel = new QLabel(App::kSize(), w);
+    place(SizeLabel, "SizeLabel", 492, 9, 78, 18);
+    for (QLabel* l : {StaticText2, StaticText1, SizeLabel}) {
+        l->setFont(labelFont());
+        SetTextSize(l, 12);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        l->setPalette(p);
+    }
+    RawTA = new QTextEdit(w);
+    place(RawTA, "RawTA", 812, 268, 100, 100);
+    RawTA->setAcceptRichText(true);
+    RawTA->hide();
+    RawTA->setEnabled(false);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(2000);
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Action(); });
+    ExtraWordsBtn = new QPushButton(QStringLiteral("Extra"), w);
+    place(ExtraWordsBtn, "ExtraWordsBtn", 608, 588, 80, 20);
+    ExtraWordsBtn->hide();
+    ExtraWordsBtn->setEnabled(false);
+    connect(ExtraWordsBtn, &QPushButton::clicked, this, [this] { ExtraWordsBtn_Action(); });
+
+    setTabOrder(TabPanel1, ListBox1);
+    setTabOrder(ListBox1, ListBox2);
+    setTabOrder(ListBox2, EFHelp);
+    content_->installEventFilter(this);
+    EFHelp->Event_Open();
+    TabPanel1_Open();
+    Canvas1_Open();
+    Canvas2_Open();
 }
 
 void MainWindow1::Event_Open()
@@ -85,30 +195,62 @@ void MainWindow1::Event_Open()
     quitflag = false;
     ShowHelp = true;
     showgrid = true;
+    // Pictures, text and the program's own files may be dropped on the window.
+    setAcceptDrops(true);
+    // The controls are registered at their laid-out places, once, before the window gets
+    // its start-up bounds.
+    if (!bIHaveBeenInited) {
+        myID = platform::Resizer::InitWin(content_);
+        bIHaveBeenInited = true;
+    }
+    initwindow();
     Init();
-    // Until the preferences file can be read, start with the values it would give when missing.
-    ApplyNoPreferencesDefaults();
+    LoadPrefs();
+    ListBox1->setSortingEnabled(false);
+    TabPanel1->SetCaption(0, WordListTabCaption());
+    TabPanel1->SetCaption(1, unusedCaption(ucnt));
+    EFHelp->SetFocus();
+    EFHelp->setSelection(0, 300);
+    const double fieldSize = EFHelp->height() / 3.0 * 2 + 1;
+    SetTextSize(EFHelp, fieldSize);
+    SetTextSize(CurrentClueEF, fieldSize);
+    SetTextSize(SizeEF, fieldSize);
     drawgrid4();
+    Canvas1->Invalidate(true);
+    if (auto* bar = findChild<QToolBar*>(QStringLiteral("Toolbar12"))) {
+        const auto items = bar->actions();
+        if (items.size() > 13 && items.at(13)->objectName() == QLatin1String("iPhoto"))
+            bar->removeAction(items.at(13));
+    }
+    Event_EnableMenuItems();
 }
 
 void MainWindow1::Init()
 {
     using namespace Globals;
-    xzone = 25;
+    worksheet = 1;
     yzone = 20;
+    xzone = 25;
+    SizeEF->SetText(QString::number(xzone) + QStringLiteral(" x ") + QString::number(yzone));
     wordir(0) = 2;
     wordir(1) = 4;
     wordir(2) = 8;
+    if (QAction* random = menuItem(QStringLiteral("RegeneratePuzzleRandomOrder"))) {
+        random->setCheckable(true);
+        random->setChecked(true);
+    }
+    wordplacement = 0;
     lettercase = 1;
     totalwords = 0;
-    wcnt = 0;
     worksheet = 1;
     Pworksheet = 2;
-    wordplacement = 0;
     wordlisttype = 1;
+    Instruct();
     loadpuzzle = 0;
     Lines = 2;
     level = 1;
+    wcnt = 0;
+    fillletters();
     answerlength = true;
     pad = QStringLiteral("     ");
     newbmp = 2;
@@ -116,14 +258,14 @@ void MainWindow1::Init()
     srego = false;
     sarego = false;
     noexportselected = false;
-    fillletters();
 }
 
 void MainWindow1::fillletters()
 {
-    for (int c = 0; c <= 25; ++c)
-        for (int r = 0; r <= 20; ++r)
+    for (int r = 0; r <= 20; ++r) {
+        for (int c = 0; c <= 25; ++c)
             Globals::fill(c, r) = QString(QChar(65 + static_cast<int>(platform::random().Number() * 26)));
+    }
 }
 
 void MainWindow1::newfw()
@@ -131,21 +273,24 @@ void MainWindow1::newfw()
     using namespace Globals;
     ListBox1->DeleteAllRows();
     ListBox2->DeleteAllRows();
+    loadpuzzle = 0;
     totalwords = 0;
     applyshape = 0;
     ucnt = 0;
     usearch = 0;
     wcnt = 0;
+    // The tables are cleared in one go: no turn of the event loop comes in between, so no
+    // paint sees them half cleared.
     for (int i = 0; i <= 200; ++i) {
         list(i).clear();
-        listd(i) = 0;
-        listx(i) = 0;
-        listy(i) = 0;
         words(i).clear();
         ulist(i).clear();
         clues(i).clear();
         clist(i).clear();
         clisttemp(i).clear();
+        listd(i) = 0;
+        listx(i) = 0;
+        listy(i) = 0;
     }
     letter.fill(QString());
     mletter.fill(QString());
@@ -156,57 +301,201 @@ void MainWindow1::newfw()
     yzone = 20;
     direction = 0;
     lettercase = 1;
-    Puzzleshape = 0;
-    loadpuzzle = 0;
     worksheet = 1;
+    Puzzleshape = 0;
     showgrid = true;
     if (newbmp == 1 && regen == 0) {
         gposition = 0;
+        nographicselected = false;
         Clipart.reset();
     }
     newbmp = 2;
     regen = 1;
+    TabPanel1->SetCaption(1, unusedCaption(ucnt));
+    TabPanel1->SetCaption(0, WordListTabCaption());
+    CurrentClueEF->SetText(QString());
     currentfile.clear();
+    SizeEF->SetText(QString::number(xzone) + QStringLiteral(" x ") + QString::number(yzone));
     Puzzletitle = QStringLiteral("Crossword Puzzle");
     savepuzzletitle = Puzzletitle;
     instructions = App::kInstruct();
     saveinstructions = instructions;
     srego = false;
     sarego = false;
+    nohtmlselected = false;
+    noexportselected = false;
     savevolfile.clear();
     gsavecrossword = false;
-    noexportselected = false;
-    TabPanel1->SetCaption(0, App::kWordList() + QStringLiteral(" (0)"));
-    TabPanel1->SetCaption(1, App::kUnused() + QStringLiteral(" (0)"));
+    drawgrid4();
     Canvas1->Invalidate(true);
+    Event_EnableMenuItems();
 }
 
-void MainWindow1::ListBox1_Change()
+bool MainWindow1::Event_CancelClose(bool appQuitting)
 {
-    using namespace Globals;
-    pick = ListBox1->ListIndex() + 1;
-    CurrentClueEF->SetText(clist(pick));
-    highlightword();
-    ListBox1->viewport()->update();
-}
-
-bool MainWindow1::Event_CancelClose()
-{
+    (void)appQuitting;
     using namespace Globals;
     if (AlreadyDoneSaveCheck)
-        return true;
-    if (!SaveCheck())
         return false;
+    if (!SaveCheck())
+        return true;
     AlreadyDoneSaveCheck = true;
-    return true;
+    SaveWin();
+    QCoreApplication::quit();
+    return false;
 }
 
 void MainWindow1::closeEvent(QCloseEvent* e)
 {
-    if (Event_CancelClose()) {
-        e->accept();
-        QApplication::quit();
-    } else {
+    if (Event_CancelClose(false))
         e->ignore();
+    else
+        e->accept();
+}
+
+void MainWindow1::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Canvas2_Activate();
+    QMainWindow::changeEvent(e);
+}
+
+void MainWindow1::Event_Resized()
+{
+    using namespace Globals;
+    int displayWidth = displayWidthOverride;
+    if (displayWidth <= 0) {
+        const auto screens = QGuiApplication::screens();
+        displayWidth = screens.isEmpty() ? 0 : screens.first()->geometry().width();
     }
+    if (displayWidth > 800) {
+        if (!bIHaveBeenInited)
+            return;
+        platform::Resizer::ResizeWindow(myID, content_, true);
+        const double h = EFHelp->height();
+        SetTextSize(EFHelp, h / 3 * 2 + 1);
+        SetTextSize(CurrentClueEF, h / 3 * 2 + 1);
+        SetTextSize(SizeEF, h / 3 * 2 + 1);
+        SetTextSize(StaticText1, h / 2);
+        SetTextSize(StaticText2, h / 2);
+        SetTextSize(SizeLabel, h / 2);
+        pad = QStringLiteral(" ");
+    }
+    drawgrid4();
+    update();
+    content_->update();
+}
+
+void MainWindow1::Event_Paint()
+{
+    const bool dark = IsDarkAppearance();
+    const QColor back = dark ? QColor(50, 50, 50) : QColor(225, 225, 225);
+    const QColor frame = dark ? QColor(29, 29, 29) : QColor(255, 255, 255);
+    // Only a change of colour asks for another paint.
+    if (content_->palette().color(QPalette::Window) != back) {
+        QPalette pal = content_->palette();
+        pal.setColor(QPalette::Window, back);
+        content_->setPalette(pal);
+    }
+    if (RoundRectangle1->FillColor != frame) {
+        RoundRectangle1->FillColor = frame;
+        RoundRectangle1->update();
+    }
+}
+
+QAction* MainWindow1::menuItem(const QString& name) const { return menuItems.value(name, nullptr); }
+
+void MainWindow1::Event_EnableMenuItems()
+{
+    using namespace Globals;
+    auto set = [this](const char* name, bool on) {
+        if (QAction* a = menuItem(QString::fromLatin1(name)))
+            a->setEnabled(on);
+    };
+    set("FileSave", srego);
+    set("FileSaveAs", sarego);
+    set("FileSaveAsPlayerFile", sarego);
+    set("FilePrint", prego);
+    set("FileExportHTML", nohtmlselected);
+    set("ExportAsHTMLStaticWebPage", nohtmlselected);
+    set("ExportWordClueListColonSeparated", noexportselected);
+    set("ExportWordClueListTabSeparated", noexportselected);
+    set("ExportFormattedClues", noexportselected);
+    set("ExportWordListOnly", noexportselected);
+    set("OptionsRemoveGraphic", nographicselected);
+    for (const char* always :
+         {"FileNew", "FileOpen", "FileImportWordClue", "FileImportWordListFromClipboard", "FileExport", "FileExport2",
+          "EditCopyCrossword", "EditCopySolution", "EditSize", "EditRegenerate", "RegeneratePuzzleRandomOrder",
+          "RegeneratePuzzleAlphabeticalOrder", "RegeneratePuzzleWordLengthOrder", "EditRemoveWord", "EditRelocateWord",
+          "EditManualMode", "Preferences", "OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist",
+          "OptionsAddGraphics", "OptionsEnterClues", "PuzzlesClueless", "PuzzlesStandard", "PuzzlesClue",
+          "PuzzlesJumblewords", "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
+          "PuzzlesWordDefinitions", "AppleAbout"})
+        set(always, true);
+    EnableFocusedFieldMenuItems();
+}
+
+void MainWindow1::BreakBtn_Action()
+{
+    MainWindowLinks::showSaveNotice();
+    Timer2->start();
+}
+
+void MainWindow1::Timer2_Action()
+{
+    Timer2->stop();
+    MainWindowLinks::hideSaveNotice();
+    repaint();
+}
+
+void MainWindow1::ExtraWordsBtn_Action() { MainWindowLinks::showExtraWordsWindow(); }
+
+bool MainWindow1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == content_) {
+        if (e->type() == QEvent::Resize)
+            Event_Resized();
+        else if (e->type() == QEvent::Paint)
+            Event_Paint();
+        return false;
+    }
+    if (watched == Canvas1) {
+        switch (e->type()) {
+        case QEvent::Enter:
+            Canvas1_MouseEnter();
+            break;
+        case QEvent::DragEnter: {
+            auto* de = static_cast<QDragEnterEvent*>(e);
+            de->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* de = static_cast<QDropEvent*>(e);
+            Canvas1_DropObject(DropItemFromMime(de->mimeData()));
+            de->acceptProposedAction();
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress && (watched == ListBox1 || watched == ListBox2)) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int code = key == Qt::Key_Backspace ? 8 : key == Qt::Key_Delete ? 127 : 0;
+        if (watched == ListBox1)
+            ListBox1_KeyDown(code);
+        else
+            ListBox2_KeyDown(code);
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ListBox1->viewport()) {
+            QTimer::singleShot(0, this, [this] { ListBox1_DoubleClick(); });
+        } else if (watched == ListBox2->viewport()) {
+            QTimer::singleShot(0, this, [this] { ListBox2_DoubleClick(); });
+        }
+        return false;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }

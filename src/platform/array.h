@@ -54,16 +54,20 @@ public:
             throwIndexError(i, N1);
         if (j < 0 || j > N2)
             throwIndexError(j, N2);
-        return data_[static_cast<size_t>(i) * (N2 + 1) + static_cast<size_t>(j)];
+        return data_[static_cast<size_t>(i) * (N2 + 1) + static_cast<size_t>(j)].value;
     }
     const T& at(long long i, long long j) const { return const_cast<Array2*>(this)->at(i, j); }
     T& operator()(long long i, long long j) { return at(i, j); }
     const T& operator()(long long i, long long j) const { return at(i, j); }
 
-    void fill(const T& v) { data_.assign(static_cast<size_t>((N1 + 1) * (N2 + 1)), v); }
+    void fill(const T& v) { data_.assign(static_cast<size_t>((N1 + 1) * (N2 + 1)), Cell{v}); }
 
 private:
-    std::vector<T> data_;
+    // Boxed so that a bool array hands out real references (std::vector<bool> does not).
+    struct Cell {
+        T value;
+    };
+    std::vector<Cell> data_;
 };
 
 // Growable array: starts with no element (upper bound -1) unless given one.

@@ -1,15 +1,41 @@
 #include "platform/graphics.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
+#include <QPalette>
 #include <QTextLayout>
 
 namespace platform {
 
-Graphics::Graphics(QPainter* painter, double width, double height)
-    : painter_(painter), width_(width), height_(height)
-{
+namespace {
+bool g_recordNew = false;
 }
+
+void Graphics::setRecordNewContexts(bool on) { g_recordNew = on; }
+
+Graphics::Graphics(QPainter* painter, double width, double height)
+    : painter_(painter), width_(width), height_(height), recording_(g_recordNew)
+{
+    if (painter_)
+        antiAlias_ = painter_->testRenderHint(QPainter::Antialiasing);
+}
+
+void Graphics::SetAntiAlias(bool on)
+{
+    antiAlias_ = on;
+    if (painter_)
+        painter_->setRenderHint(QPainter::Antialiasing, on);
+}
+
+bool isDarkMode()
+{
+    return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+QColor systemHighlightColor() { return QApplication::palette().color(QPalette::Highlight); }
 
 Graphics::Graphics(double width, double height) : width_(width), height_(height), recording_(true) {}
 
@@ -50,6 +76,8 @@ void Graphics::record(GraphicsOp op)
     op.color = ForeColor;
     op.penWidth = PenWidth;
     op.penHeight = PenHeight;
+    op.transparency = Transparency;
+    op.antiAlias = antiAlias_;
     ops_.push_back(std::move(op));
 }
 
@@ -57,6 +85,7 @@ void Graphics::applyPen(bool fill)
 {
     if (!painter_)
         return;
+    applyOpacity();
     if (fill) {
         painter_->setPen(Qt::NoPen);
         painter_->setBrush(ForeColor);
@@ -79,6 +108,7 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     record(op);
     if (!painter_)
         return;
+    applyOpacity();
     painter_->setFont(currentFont());
     painter_->setPen(ForeColor);
     if (wrapWidth <= 0) {
@@ -120,6 +150,7 @@ void Graphics::FillRect(double x, double y, double w, double h)
     record({GraphicsOp::FillRect, x, y, w, h});
     if (!painter_)
         return;
+    applyOpacity();
     painter_->fillRect(QRectF(x, y, w, h), ForeColor);
 }
 
@@ -146,6 +177,7 @@ void Graphics::ClearRect(double x, double y, double w, double h)
     record({GraphicsOp::Clear, x, y, w, h});
     if (!painter_)
         return;
+    applyOpacity();
     painter_->fillRect(QRectF(x, y, w, h), Qt::white);
 }
 
@@ -163,6 +195,7 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, dou
     record({GraphicsOp::Picture, x, y, w, h});
     if (!painter_)
         return;
+    applyOpacity();
     painter_->setRenderHint(QPainter::SmoothPixmapTransform);
     painter_->drawImage(QRectF(x, y, w, h), pic.image(), QRectF(sx, sy, sw, sh));
 }
@@ -201,7 +234,23 @@ std::vector<QString> Graphics::texts() const
     return out;
 }
 
+void Graphics::applyOpacity()
+{
+    painter_->setOpacity(std::clamp(1.0 - Transparency / 100.0, 0.0, 1.0));
+}
+
 // ---- Picture ----
+
+std::shared_ptr<Picture> Picture::Open(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAllocationLimit(256); // megabytes: a picture file can't claim more memory than this
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<Picture>(image);
+}
 
 Picture::Picture(int width, int height, const QColor& fill)
     : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied)

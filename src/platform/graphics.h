@@ -30,6 +30,8 @@ struct GraphicsOp {
     QColor color;
     double penWidth = 1, penHeight = 1;
     double wrap = 0;                       // Text: wrap width, 0 none
+    double transparency = 0;               // 0 opaque .. 100 invisible
+    bool antiAlias = false;                // anti-aliasing of the context when drawn
 };
 
 class Graphics {
@@ -49,6 +51,11 @@ public:
     QColor ForeColor = QColor(0, 0, 0);
     double PenWidth = 1;
     double PenHeight = 1;
+    // 0 draws opaque, 100 draws nothing; applies to every drawing call.
+    double Transparency = 0;
+    // Anti-aliasing of lines, frames and shapes (text keeps its own smoothing).
+    void SetAntiAlias(bool on);
+    bool AntiAlias() const { return antiAlias_; }
 
     double Width() const { return width_; }
     double Height() const { return height_; }
@@ -77,6 +84,9 @@ public:
     void clearOps() { ops_.clear(); }
     // Texts drawn so far, in order (a convenience for tests).
     std::vector<QString> texts() const;
+    // While on, every context created afterwards records from its start (tests use it to
+    // read what a routine drew into a picture it made itself).
+    static void setRecordNewContexts(bool on);
 
     // The font a family name stands for on this system (Arial, Times, Courier and the like
     // map to the metric-compatible families that are installed).
@@ -86,12 +96,19 @@ public:
 private:
     void record(GraphicsOp op);
     void applyPen(bool fill);
+    void applyOpacity();
 
     QPainter* painter_ = nullptr;
     double width_, height_;
     bool recording_ = false;
+    bool antiAlias_ = false;
     std::vector<GraphicsOp> ops_;
 };
+
+// The system's appearance: dark when the window colour of the application's palette is dark.
+bool isDarkMode();
+// The colour the system gives selected items.
+QColor systemHighlightColor();
 
 // A picture: an image with its own graphics context.
 class Picture {
@@ -99,6 +116,9 @@ public:
     Picture(int width, int height, const QColor& fill = QColor(255, 255, 255));
     explicit Picture(const QImage& image);
     ~Picture();
+    // Reads a picture file through the image readers (with an allocation limit); nil when
+    // the file holds no picture that can be read.
+    static std::shared_ptr<Picture> Open(const QString& path);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

@@ -151,3 +151,16 @@ TEST_F(GlobalsLifecycle, NewPuzzleDropsPictureOnlyWhenGridNotRebuilt)
 }
 
 } // namespace
+
+namespace {
+TEST(GlobalsBounds, BooleanGridElementsAreAssignable)
+{
+    ResetState();
+    GridSelected(3, 4) = true;
+    EXPECT_TRUE(GridSelected(3, 4));
+    EXPECT_FALSE(GridSelected(4, 3));
+    bool& cell = GridSelected(20, 25);
+    cell = true;
+    EXPECT_TRUE(GridSelected(20, 25));
+}
+} // namespace

@@ -169,7 +169,18 @@ TEST(AppTexts, EveryNamedConstantIsInTheTable)
         EXPECT_TRUE(keys.contains(QStringLiteral("App.") + name)) << "missing constant " << name;
     }
     EXPECT_GT(names, 500);
-    EXPECT_EQ(keys.size(), names) << "the table holds constants that the list does not name";
+    // Texts of our own are listed apart; together the two lists name the whole table.
+    QFile own(QStringLiteral(VPX_TEST_DATA "/text_own_names.txt"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly | QIODevice::Text)) << own.fileName();
+    QTextStream ownIn(&own);
+    while (!ownIn.atEnd()) {
+        const QString name = ownIn.readLine().trimmed();
+        if (name.isEmpty())
+            continue;
+        ++names;
+        EXPECT_TRUE(keys.contains(QStringLiteral("App.") + name)) << "missing constant " << name;
+    }
+    EXPECT_EQ(keys.size(), names) << "the table holds constants that neither list names";
 }
 
 TEST(AppTexts, SameTextStaysTwoEntries)

@@ -1,0 +1,294 @@
+#include "dictionary/dictdatabase.h"
+
+#include "model/globals.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace DictKey {
+
+namespace {
+// The passphrase the shipped dictionaries are written with.
+QString defaultPassphrase() { return QStringLiteral("Qm7t-Lowbridge84Xv#zk"); }
+QString& current()
+{
+    static QString value = defaultPassphrase();
+    return value;
+}
+} // namespace
+
+QString passphrase() { return current(); }
+
+void setPassphrase(const QString& passphrase)
+{
+    current() = passphrase.isEmpty() ? defaultPassphrase() : passphrase;
+}
+
+} // namespace DictKey
+
+namespace {
+
+// Binds a text as UTF-8; SQLITE_TRANSIENT makes the library keep its own copy.
+int bindText(sqlite3_stmt* st, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(st, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt* st, int col)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    const int n = sqlite3_column_bytes(st, col);
+    return p ? QString::fromUtf8(p, n) : QString();
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+} // namespace
+
+DictDatabase::~DictDatabase() { close(); }
+
+void DictDatabase::closeHandle(sqlite3* db)
+{
+    if (db)
+        sqlite3_close_v2(db);
+}
+
+void DictDatabase::close()
+{
+    closeHandle(db_);
+    db_ = nullptr;
+}
+
+sqlite3* DictDatabase::release()
+{
+    sqlite3* d = db_;
+    db_ = nullptr;
+    return d;
+}
+
+void DictDatabase::adopt(sqlite3* db)
+{
+    close();
+    db_ = db;
+}
+
+bool DictDatabase::fail(int code)
+{
+    code_ = code;
+    error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(code));
+    return false;
+}
+
+bool DictDatabase::execFixed(const char* sql)
+{
+    if (!db_)
+        return fail(SQLITE_MISUSE);
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        code_ = rc;
+        error_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
+bool DictDatabase::openEncrypted(const QString& path, const QString& passphrase, bool create)
+{
+    close();
+    code_ = 0;
+    error_.clear();
+    if (!create && !QFileInfo::exists(path))
+        return fail(SQLITE_CANTOPEN);
+    const int flags = create ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READWRITE;
+    const QByteArray file = QFile::encodeName(path);
+    int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        close();
+        return false;
+    }
+    const QByteArray key = passphrase.toUtf8();
+    rc = sqlite3_key(db_, key.constData(), key.size());
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        close();
+        return false;
+    }
+    // Neither the open nor the key call looks at the file: only the first read tells a wrong
+    // key (or a file that is no database) from the right one.
+    if (!execFixed("SELECT count(*) FROM sqlite_master")) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool DictDatabase::openMemory()
+{
+    close();
+    code_ = 0;
+    error_.clear();
+    const int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool DictDatabase::createDictTable()
+{
+    return execFixed("CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)");
+}
+
+bool DictDatabase::beginTransaction() { return execFixed("BEGIN"); }
+bool DictDatabase::commitTransaction() { return execFixed("COMMIT"); }
+
+bool DictDatabase::insertEntry(const QString& word, const QString& meaning)
+{
+    if (!db_)
+        return fail(SQLITE_MISUSE);
+    Statement s;
+    int rc = sqlite3_prepare_v2(db_, "INSERT INTO MyDict(word, meaning) VALUES(?1, ?2)", -1, &s.st, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    bindText(s.st, 1, word);
+    bindText(s.st, 2, meaning);
+    rc = sqlite3_step(s.st);
+    if (rc != SQLITE_DONE)
+        return fail(rc);
+    return true;
+}
+
+std::optional<QStringList> DictDatabase::readLines()
+{
+    if (!db_) {
+        fail(SQLITE_MISUSE);
+        return std::nullopt;
+    }
+    Statement s;
+    int rc = sqlite3_prepare_v2(db_, "SELECT * FROM MyDict", -1, &s.st, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        return std::nullopt;
+    }
+    int wordCol = -1;
+    int meaningCol = -1;
+    for (int c = 0; c < sqlite3_column_count(s.st); ++c) {
+        const QByteArray name = QByteArray(sqlite3_column_name(s.st, c)).toLower();
+        if (name == "word")
+            wordCol = c;
+        else if (name == "meaning")
+            meaningCol = c;
+    }
+    if (wordCol < 0 || meaningCol < 0) {
+        code_ = SQLITE_ERROR;
+        error_ = QStringLiteral("table MyDict has no word or meaning column");
+        return std::nullopt;
+    }
+    QStringList lines;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW)
+        lines << columnText(s.st, wordCol) + QStringLiteral(" : ") + columnText(s.st, meaningCol);
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return std::nullopt;
+    }
+    return lines;
+}
+
+long long DictDatabase::rowCount()
+{
+    if (!db_)
+        return -1;
+    Statement s;
+    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM MyDict", -1, &s.st, nullptr) != SQLITE_OK)
+        return -1;
+    if (sqlite3_step(s.st) != SQLITE_ROW)
+        return -1;
+    return sqlite3_column_int64(s.st, 0);
+}
+
+bool DictDatabase::exportEncrypted(const QString& path, const QString& passphrase)
+{
+    if (!db_)
+        return fail(SQLITE_MISUSE);
+    const QFileInfo target(path);
+    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".")
+                         + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part");
+    // The online backup refuses to copy between a plain and an encrypted database, so the
+    // copy goes through an attached encrypted database and the export function.
+    {
+        Statement s;
+        int rc = sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS enc KEY ?2", -1, &s.st, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(rc);
+        bindText(s.st, 1, temp);
+        bindText(s.st, 2, passphrase);
+        rc = sqlite3_step(s.st);
+        if (rc != SQLITE_DONE) {
+            fail(rc);
+            QFile::remove(temp);
+            return false;
+        }
+    }
+    const bool exported = execFixed("SELECT sqlcipher_export('enc')");
+    const QString exportError = error_;
+    const int exportCode = code_;
+    const bool detached = execFixed("DETACH DATABASE enc");
+    if (!exported || !detached) {
+        if (!exported) {
+            error_ = exportError;
+            code_ = exportCode;
+        }
+        QFile::remove(temp);
+        return false;
+    }
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        QFile::remove(temp);
+        code_ = SQLITE_CANTOPEN;
+        error_ = QStringLiteral("cannot replace %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        code_ = SQLITE_CANTOPEN;
+        error_ = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+QString DictDatabase::cipherVersion()
+{
+    if (!db_)
+        return QString();
+    Statement s;
+    if (sqlite3_prepare_v2(db_, "PRAGMA cipher_version", -1, &s.st, nullptr) != SQLITE_OK)
+        return QString();
+    if (sqlite3_step(s.st) != SQLITE_ROW)
+        return QString();
+    return columnText(s.st, 0);
+}
+
+namespace DictDb {
+
+void replaceWorking(sqlite3* db)
+{
+    if (Globals::mDBSQLite == db)
+        return;
+    DictDatabase::closeHandle(Globals::mDBSQLite);
+    Globals::mDBSQLite = db;
+}
+
+} // namespace DictDb

@@ -1,0 +1,80 @@
+#pragma once
+// One connection to a dictionary database: an SQLite database with page encryption, holding
+// the table MyDict(id, word, meaning). Every statement is fixed text; words, meanings, file
+// names and the key only ever travel as bound values or through the key call.
+//
+// The passphrase is the dictionary layer's one key setting (DictKey); it is never written to
+// a message, a log or a file by this class.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct sqlite3;
+
+namespace DictKey {
+// The passphrase every reader and writer of dictionary databases uses.
+QString passphrase();
+// Replaces the setting for the rest of the run (an empty text restores the default).
+void setPassphrase(const QString& passphrase);
+} // namespace DictKey
+
+class DictDatabase {
+public:
+    DictDatabase() = default;
+    ~DictDatabase();
+    DictDatabase(const DictDatabase&) = delete;
+    DictDatabase& operator=(const DictDatabase&) = delete;
+
+    // Opens an encrypted database file with the key and proves the key with a read. `create`
+    // allows a new file; without it a missing file fails. A wrong key fails here, cleanly.
+    bool openEncrypted(const QString& path, const QString& passphrase, bool create = false);
+    // A new database in memory, without a key.
+    bool openMemory();
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    // The last failure as the database layer words it (never holds the key).
+    QString errorString() const { return error_; }
+    int errorCode() const { return code_; }
+
+    // "CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)"
+    bool createDictTable();
+    // One row; both texts are bound values.
+    bool insertEntry(const QString& word, const QString& meaning);
+    bool beginTransaction();
+    bool commitTransaction();
+    // Every row of "SELECT * FROM MyDict" in the database's order, as word + " : " + meaning;
+    // nothing when the query fails.
+    std::optional<QStringList> readLines();
+    // Number of rows of MyDict, -1 on failure.
+    long long rowCount();
+
+    // Copies the whole database into a new encrypted file at `path` (written beside it first
+    // and then moved into place, so a failure leaves an existing file as it was).
+    bool exportEncrypted(const QString& path, const QString& passphrase);
+
+    // The answer of "PRAGMA cipher_version"; empty when the library has no encryption.
+    QString cipherVersion();
+
+    sqlite3* handle() const { return db_; }
+    // Hands the connection over to the caller (who closes it with closeHandle).
+    sqlite3* release();
+    // Takes over a connection (closing the one held).
+    void adopt(sqlite3* db);
+    static void closeHandle(sqlite3* db);
+
+private:
+    bool fail(int code);
+    bool execFixed(const char* sql);
+
+    sqlite3* db_ = nullptr;
+    QString error_;
+    int code_ = 0;
+};
+
+namespace DictDb {
+// Makes `db` the program's working dictionary connection (Globals::mDBSQLite), closing the
+// one it replaces.
+void replaceWorking(sqlite3* db);
+} // namespace DictDb

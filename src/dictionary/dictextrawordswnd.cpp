@@ -1,0 +1,86 @@
+#include "dictionary/dictextrawordswnd.h"
+
+#include "dictionary/dicthandover.h"
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "model/messages.h"
+#include "platform/cursor.h"
+#include "platform/errors.h"
+#include "platform/eventloop.h"
+#include "text/app.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+DictExtraWordsWnd* g_window = nullptr;
+}
+
+DictExtraWordsWnd& DictExtraWordsWnd::instance()
+{
+    if (!g_window) {
+        QWidget* parent = MainWindow1::exists() ? &MainWindow1::instance() : nullptr;
+        g_window = new DictExtraWordsWnd(parent);
+        g_window->LanguagePopup_Open();
+        g_window->Event_Open();
+    }
+    return *g_window;
+}
+
+bool DictExtraWordsWnd::exists() { return g_window != nullptr; }
+
+DictExtraWordsWnd::DictExtraWordsWnd(QWidget* parent) : DictSearchWindow(true, parent)
+{
+    connect(UseButton, &QPushButton::clicked, this, [this] { UseButton_Action(); });
+}
+
+void DictExtraWordsWnd::forgetInstance()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+void DictExtraWordsWnd::Show()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void DictExtraWordsWnd::UseButton_Action()
+{
+    using namespace Globals;
+    try {
+        if (worksheet != 1) {
+            Close();
+            return;
+        }
+        if (MaxWords <= 0) {
+            MessageOkCancel(App::kDictionaryError(), App::kDictionaryError1(), QString());
+            return;
+        }
+        platform::setArrowCursor();
+        regen = 1;
+        // "No Words" is never taken: a search that lists it leaves MaxWords at 0.
+        const Integer rows = FoundList->ListCount();
+        const Integer k = std::max<Integer>(0, std::min<Integer>(rows, 199 - wcnt));
+        for (Integer r = 0; r < k; ++r) {
+            const QString word = FoundList->Cell(static_cast<int>(r), 0);
+            words.at(wcnt + 1 + r) = word;
+            clues.at(wcnt + 1 + r) = DictHandOver::ClueFor(word, WCRadioBtn);
+            platform::yieldToEventLoop();
+        }
+        wcnt += k;
+        MaxWords = 0;
+        wordplacement = 0;
+        startpos = 1;
+        DictHandOver::OrderLongestFirst();
+        DictHandOver::RebuildAndShow();
+        Close();
+    } catch (const platform::NilObjectError&) {
+        DictHandOver::ReportUseFailure();
+    } catch (const platform::IndexError&) {
+        DictHandOver::ReportUseFailure();
+    }
+}

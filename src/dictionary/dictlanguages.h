@@ -1,0 +1,55 @@
+#pragma once
+// The dictionary languages: popup rows, the language codes kept in Globals::PrintLanguage,
+// the database file of each language in the resources folder, and the notice that names the
+// dictionary in use.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct DictLanguage {
+    QString rowText;  // "English"
+    QString code;     // "Default", "fr", ...
+    QString fileName; // "Dictionary_English_Crypto.sqlite"
+};
+
+namespace DictLanguages {
+
+// The eleven languages in popup order.
+const std::vector<DictLanguage>& table();
+// The row of a code compared after upper-casing; -1 when no row has it.
+int rowOfCode(const QString& code);
+// The database file name of a code; English for a code that matches no row.
+QString fileNameOfCode(const QString& code);
+
+// The program's resources folder (beside the program unless set otherwise).
+QString resourcesFolder();
+// Points the dictionaries somewhere else (the tests use a folder of their own); an empty
+// text goes back to the folder beside the program.
+void setResourcesFolder(const QString& folder);
+// Full path of a file in the resources folder.
+QString resourcePath(const QString& fileName);
+
+// The language code of the built-in dictionary loaded last (empty when none is, or when a
+// custom dictionary replaced it).
+QString loadedCode();
+void setLoadedCode(const QString& code);
+
+// Title and text of the one-time notice for an upper-cased code.
+struct Notice {
+    QString title;
+    QString text;
+};
+Notice noticeFor(const QString& upperCode);
+
+// The missing-database message's explanation, naming the file that is missing.
+QString missingFileText(const QString& fileName);
+
+// Reads the database at `path` with the dictionary key into Globals::mDBSQLite and its rows
+// into Globals::tempwc (emptied first). A connection failure shows "Error connecting to the
+// database" and leaves Globals::tempwc empty.
+void SQLRead(const QString& path);
+// Empties Globals::tempwc and fills it with the rows of Globals::mDBSQLite.
+void SQLExtractData();
+
+} // namespace DictLanguages

@@ -1,0 +1,85 @@
+#include "dictionary/dicttextwriter.h"
+
+#include "model/globals.h"
+#include "model/messages.h"
+#include "platform/dialogs.h"
+
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace DictTextWriter {
+
+namespace {
+
+// Every word begins with a capital letter; the other letters stay as they are.
+QString TitleCase(const QString& text)
+{
+    QString out = text;
+    bool atStart = true;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isSpace()) {
+            atStart = true;
+        } else {
+            if (atStart && c.isLetter())
+                out[i] = c.toUpper();
+            atStart = false;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool LineFor(const QString& entry, QString& line)
+{
+    const QStringList fields = entry.split(QLatin1Char(':'));
+    const QString wordField = fields.value(0);
+    const QString definitionField = fields.value(1);
+    const QString wordKey = wordField.toUpper().trimmed();
+    const QString definitionKey = definitionField.toUpper().trimmed();
+    if (wordKey.size() < 2 || wordKey.contains(QLatin1Char(' ')) || fields.size() < 2 || wordField.size() == 1
+        || definitionKey == wordKey)
+        return false;
+    line = wordField.toUpper() + QLatin1Char(':') + TitleCase(definitionField);
+    return true;
+}
+
+QStringList LinesFor(const QStringList& entries)
+{
+    QStringList out;
+    QString line;
+    for (const QString& e : entries)
+        if (LineFor(e, line))
+            out << line;
+    return out;
+}
+
+void SaveDict()
+{
+    const QString path =
+        platform::Dialogs::saveFile(QStringLiteral("Save As Dictionary File"),
+                                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString(),
+                                    QStringLiteral("text/plain (*.txt *.text)"),
+                                    QStringLiteral("Select a location to Save Dictionary."));
+    if (path.isEmpty())
+        return;
+    QSaveFile out(path);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (ok) {
+        QString line;
+        for (long long i = 0; i <= Globals::tempwc.ubound(); ++i)
+            if (LineFor(Globals::tempwc.at(i), line)) {
+                out.write(line.toUtf8());
+                out.write("\n");
+            }
+        ok = out.commit();
+    }
+    if (!ok)
+        Globals::MessageOkCancel(QStringLiteral("File Saving Error"),
+                                 QStringLiteral("Problem saving crossword. The crossword may be corrupt or permissions "
+                                                "may be incorrect."),
+                                 QString());
+}
+
+} // namespace DictTextWriter

@@ -1,0 +1,108 @@
+#include "files/oldpuzzlereader.h"
+
+#include "files/macroman.h"
+#include "files/puzzlefilereader.h"
+#include "platform/eventloop.h"
+
+namespace {
+
+using Globals::Integer;
+
+struct Damage {
+    QString what;
+};
+
+class MacLines {
+public:
+    explicit MacLines(const QByteArray& b) : b_(b) {}
+
+    QString text(const char* what)
+    {
+        if (pos_ >= b_.size())
+            throw Damage{QStringLiteral("The file ends before its %1.").arg(QLatin1String(what))};
+        qsizetype end = pos_;
+        while (end < b_.size() && b_[end] != '\r' && b_[end] != '\n')
+            ++end;
+        const QString line = MacRoman::decode(b_.mid(pos_, end - pos_));
+        pos_ = end;
+        if (pos_ < b_.size())
+            pos_ += (b_[pos_] == '\r' && pos_ + 1 < b_.size() && b_[pos_ + 1] == '\n') ? 2 : 1;
+        return line;
+    }
+
+    Integer number(const char* what, Integer lo, Integer hi)
+    {
+        const Integer v = PuzzleFileReader::numberValue(text(what));
+        if (v < lo || v > hi)
+            throw Damage{QStringLiteral("The %1 is %2, outside %3 to %4.")
+                             .arg(QLatin1String(what))
+                             .arg(v)
+                             .arg(lo)
+                             .arg(hi)};
+        return v;
+    }
+
+private:
+    const QByteArray& b_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace
+
+OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
+{
+    data_ = PuzzleData();
+    error_.clear();
+    MacLines in(bytes);
+    if (bytes.isEmpty())
+        return Status::NotOldFile;
+    try {
+        if (in.text("format mark").toUpper() != QLatin1String("TVPD"))
+            return Status::NotOldFile;
+        const QString second = in.text("width");
+        if (second == QLatin1String("5") || second == QLatin1String("6"))
+            return Status::NotOldFile;
+        PuzzleData& d = data_;
+        d.xzone = PuzzleFileReader::numberValue(second);
+        if (d.xzone < 5 || d.xzone > 25)
+            throw Damage{QStringLiteral("The width is %1, outside 5 to 25.").arg(d.xzone)};
+        d.yzone = in.number("height", 5, 20);
+        d.worksheet = in.number("puzzle type", 1, 15);
+        d.direction = in.number("direction choice", 0, 2);
+        d.totalwords = in.number("placed-word count", 0, 200);
+        d.wcnt = d.totalwords;
+        d.title = in.text("title");
+        d.instructions = in.text("instructions");
+        d.applyshape = in.number("shape flag", 0, 1);
+        for (Integer k = 1; k <= d.totalwords; ++k) {
+            d.list(k) = in.text("word records").toUpper();
+            d.words(k) = d.list(k);
+            d.listd(k) = in.number("direction of a word", 1, 2);
+            d.listx(k) = in.number("start column of a word", 1, d.xzone);
+            d.listy(k) = in.number("start row of a word", 1, d.yzone);
+            const QString clue = in.text("word records");
+            d.clues(k) = clue;
+            d.clist(k) = clue;
+            const Integer end = (d.listd(k) == 2 ? d.listx(k) : d.listy(k)) + d.list(k).size() - 1;
+            if (end > (d.listd(k) == 2 ? d.xzone : d.yzone))
+                throw Damage{QStringLiteral("Word %1 runs off the grid.").arg(k)};
+            platform::yieldToEventLoop();
+        }
+        // Always the whole 25 x 20 table, column by column.
+        for (Integer c = 1; c <= 25; ++c) {
+            for (Integer r = 1; r <= 20; ++r) {
+                const QString l = in.text("letters");
+                if (l.size() > 1)
+                    throw Damage{QStringLiteral("The letter of cell (%1, %2) is not one character.").arg(c).arg(r)};
+                const QString up = l.toUpper();
+                d.letter(c, r) = up.size() == 1 ? up : l; // a cell holds one letter ("ß" stays)
+            }
+            platform::yieldToEventLoop();
+        }
+    } catch (const Damage& e) {
+        error_ = e.what;
+        data_ = PuzzleData();
+        return Status::Damaged;
+    }
+    return Status::Ok;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Reads a version 3 or 4 puzzle file (Mac OS Roman text, first line "TVPD") into a
+// PuzzleData, checking every value against the puzzle model's bounds.
+#include "files/puzzledata.h"
+
+#include <QByteArray>
+#include <QString>
+
+class OldPuzzleReader {
+public:
+    enum class Status {
+        Ok,
+        NotOldFile, // not marked "TVPD", or a version 5 or 6 file
+        Damaged,
+    };
+
+    Status read(const QByteArray& bytes);
+    QString errorString() const { return error_; }
+    // Size, type, texts and placed words; letters for all 25 x 20 cells.
+    const PuzzleData& data() const { return data_; }
+
+private:
+    QString error_;
+    PuzzleData data_;
+};

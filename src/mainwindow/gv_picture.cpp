@@ -1,0 +1,140 @@
+#include "mainwindow/mainwindow1.h"
+
+#include "model/globals.h"
+#include "model/messages.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/eventloop.h"
+#include "platform/graphics.h"
+#include "platform/random.h"
+#include "text/app.h"
+
+#include <QStandardPaths>
+
+// The user's picture in the grid: choosing it, placing it with its block of reserved cells,
+// and taking it away again.
+
+namespace {
+
+using Globals::Integer;
+
+// Whether cell (c, r) lies in picture block 1 (top left) to 5 (bottom right). A block is
+// 7 columns by 8 rows; the centre block moves with the grid's distance from 25 x 20.
+bool inBlock(Integer block, Integer c, Integer r)
+{
+    const Integer xz = Globals::xzone;
+    const Integer yz = Globals::yzone;
+    const Integer f = (25 - xz) / 2;
+    const Integer g = (20 - yz) / 2;
+    switch (block) {
+    case 1: return c >= 1 && c <= 7 && r >= 1 && r <= 8;
+    case 2: return c >= xz - 6 && c <= xz && r >= 1 && r <= 8;
+    case 3: return c >= 10 - f && c <= 16 - f && r >= 7 - g && r <= 14 - g;
+    case 4: return c >= 1 && c <= 7 && r >= yz - 7 && r <= yz;
+    case 5: return c >= xz - 6 && c <= xz && r >= yz - 7 && r <= yz;
+    default: return false;
+    }
+}
+
+// Takes a shape out of force for a picture: every cell free, blocked marks emptied, the
+// placed letters left where they are.
+void dropShapeForPicture()
+{
+    using namespace Globals;
+    applyshape = 0;
+    for (Integer c = 0; c <= 25; ++c)
+        for (Integer r = 0; r <= 20; ++r) {
+            grid(c, r) = 0;
+            if (letter(c, r) == QLatin1String("~"))
+                letter(c, r).clear();
+        }
+}
+
+} // namespace
+
+void MainWindow1::SetGraphicLocation()
+{
+    using namespace Globals;
+    const Integer dx = 10 * (25 - xzone);
+    const Integer dy = 10 * (20 - yzone);
+    for (Integer r = 1; r <= yzone && r <= 20; ++r) {
+        for (Integer c = 1; c <= xzone && c <= 25; ++c) {
+            gridx(c, r) = 53 + dx + 20 * (c - 1);
+            gridy(c, r) = 90 + dy + 20 * (r - 1);
+            newbmp = 1;
+            if (gposition == 0) {
+                grid(c, r) = 0;
+            } else if (gposition >= 1 && gposition <= 5) {
+                grid(c, r) = inBlock(gposition, c, r) ? 1 : 0;
+            } else if (gposition == 6) {
+                const Integer k = static_cast<Integer>(5 * platform::random().Number() + 1);
+                grid(c, r) = inBlock(k, c, r) ? 1 : 0;
+            }
+            platform::yieldToEventLoop();
+        }
+    }
+    Canvas1->Invalidate(true);
+}
+
+void MainWindow1::Loadgraphic()
+{
+    using namespace Globals;
+    const QString filter = QStringLiteral("image/jpeg (*.jpg *.jpeg);;image/png (*.png)");
+    if (applyshape == 1)
+        MessageOkCancel(App::kShapeCrosswordError(), App::kShapeCrosswordError1(), QString());
+
+    const QString start = currentgdir.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : currentgdir;
+    const QString file = platform::Dialogs::openFile(App::kOptionsAddGraphic(), start, filter,
+                                                     App::kOptionsAddGraphic1());
+    if (file.isEmpty()) {
+        platform::setArrowCursor();
+        return;
+    }
+    currentgdir = file;
+    // Decoded into a temporary: the picture in the grid changes only once the user has said
+    // how to fit the new one.
+    const platform::PicturePtr chosen = platform::Picture::Open(file);
+    if (!chosen) {
+        platform::setArrowCursor();
+        MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("The picture file could not be read."));
+        return;
+    }
+
+    platform::setWaitCursor();
+    const Integer answer = MessageSelect(App::kGraphicMsg(), App::kGraphicMsg2(), QString(), App::kGraphicMsg3(),
+                                         App::kCancel(), App::kGraphicMsg4());
+    if (answer == 1 || answer == 3) {
+        Clipart = chosen;
+        stretch = answer == 3;
+        if (applyshape == 1)
+            dropShapeForPicture();
+        nographicselected = true;
+        newbmp = 1;
+        gposition = 0;
+        SetGraphicLocation();
+        srego = true;
+        gsavecrossword = true;
+    }
+    Canvas1->Invalidate(true);
+    platform::setArrowCursor();
+}
+
+void MainWindow1::removegraphic()
+{
+    using namespace Globals;
+    if (newbmp != 1) {
+        MessageOk(App::kErrorAlert(), App::kErrorAlert17(), QString());
+        return;
+    }
+    platform::setWaitCursor();
+    grid.fill(0);
+    Clipart.reset();
+    nographicselected = false;
+    newbmp = 0;
+    srego = true;
+    gsavecrossword = true;
+    Canvas1->Invalidate(true);
+    platform::setArrowCursor();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The program's one menu bar and the main window's toolbar.
+//
+// Every entry of the menu bar (menu titles, submenu parents and separators included) is a
+// QAction whose objectName is its unique item name; it carries the item's flags as dynamic
+// properties: "AutoEnable" (enabled at every menu update without being named),
+// "ShortcutText" (the shortcut as written, "Ctrl+Shift+S"), "ItemKind" ("MenuItem",
+// "QuitMenuItem", "PrefsMenuItem" or "ApplicationMenuItem") and "MenuTitle" (a menu title).
+#include <QMenuBar>
+#include <QObject>
+#include <QToolBar>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QUrl;
+
+class Menu : public QMenuBar {
+public:
+    // The single menu bar, built on first use.
+    static Menu& instance();
+    static bool exists();
+
+    // The five builders, run once by the constructor in this order.
+    virtual void Untitled0(); // File
+    virtual void Untitled1(); // Edit
+    virtual void Untitled2(); // Options
+    virtual void Untitled3(); // Puzzles ("Extra Puzzles")
+    virtual void Untitled4(); // Help
+
+    // The item with this name anywhere in the bar, nullptr when none bears it.
+    QAction* item(const QString& name) const;
+    // Every item of the bar, depth first in menu order.
+    QList<QAction*> allItems() const;
+    // The direct child of `parent` (nullptr: the bar itself) named `name`.
+    QAction* Child(QAction* parent, const QString& name) const;
+
+    // The menu update: items with AutoEnable off are disabled (titles stay enabled), items
+    // with it on are enabled, the focused control enables what it handles, then the main
+    // window's enabling step runs. Runs before a menu opens and before a shortcut is
+    // matched.
+    void Update();
+
+    // How the Help commands hand a file or a web address to the system (tests replace it).
+    static std::function<bool(const QUrl&)>& urlOpener();
+
+protected:
+    Menu();
+
+private:
+    enum class Kind { Plain, Quit, Prefs, Application };
+    struct Row {
+        const char* name;
+        QString caption;
+        const char* shortcut; // nullptr: none set (separators, submenu parents)
+        bool autoEnable;
+        bool visible = true;
+        Kind kind = Kind::Plain;
+        bool submenu = false;
+    };
+    // Creates the item of `row` and appends it to the item found by following `path` from
+    // the bar (an empty path appends a menu title to the bar).
+    void build(const Row& row, std::initializer_list<const char*> path);
+    void chosen(QAction* a);
+};
+
+// The main window's toolbar: 25 items in order, each a QAction named like the item; the
+// spaces carry the caption "Untitled" and no name. An item press reaches
+// MainWindow1::Toolbar12_Action.
+class Toolbar12 : public QToolBar {
+public:
+    explicit Toolbar12(QWidget* parent = nullptr);
+    // The items in toolbar order (spaces included).
+    QList<QAction*> items() const { return actions(); }
+    QAction* item(const QString& name) const;
+    // Removes the item at this index (0-based).
+    void RemoveItem(int index);
+};

@@ -1,0 +1,123 @@
+#pragma once
+// The main window's own kinds of control: the word-entry box, the select-all text field of
+// the option windows, the rounded frame and the backdrop of the puzzle area, the unused-word
+// list whose rows can be dragged, and the record of one dropped item.
+#include "platform/controls.h"
+
+#include <QString>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QKeyEvent;
+class QMimeData;
+
+// A single-line field whose Select All command (Edit > Select All, Ctrl+A) is enabled while
+// it holds text and selects the whole text.
+class SelectAllField : public platform::TextField {
+public:
+    explicit SelectAllField(QWidget* parent = nullptr) : platform::TextField(parent) {}
+    // Enables Edit > Select All when the field is not empty.
+    void Event_EnableMenuItems();
+    // Selects the whole text; answers False so further handlers still run.
+    bool _EditSelectAll_Action();
+};
+
+// The word-entry box: centred text; Return or Enter adds the typed word to the crossword;
+// text holding a line break is not pasted.
+class EditFieldCentred : public platform::TextField {
+public:
+    explicit EditFieldCentred(QWidget* parent = nullptr);
+    void Event_Open();
+    // `key` is the character code of the key (13 Return, 3 Enter). True: the key was consumed.
+    bool Event_KeyDown(int key);
+    // True: the paste is refused and nothing else is done with it.
+    bool _EditPaste_Action();
+    void Event_EnableMenuItems();
+    bool _EditSelectAll_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// Runs the focused field's own handler of an Edit menu item ("EditPaste", "EditSelectAll")
+// and then, where that does not refuse it, the field's ordinary command. False when the
+// focused widget is not one of the two field kinds (the menu's own handler then runs).
+bool RunFocusedFieldMenuItem(const QString& itemName);
+// The focused field's menu enabling (Select All), when a field of the two kinds has the focus.
+void EnableFocusedFieldMenuItems();
+
+// The system's appearance, read afresh at each call.
+bool IsDarkAppearance();
+
+// Text sizes are given in pixels of the laid-out window (a 24 pixel field takes text of
+// size 17); the fonts hold them as the equivalent fractional point size.
+void SetTextSize(QWidget* w, double size);
+double TextSize(const QWidget* w);
+
+// Rows of the word lists in alternating colours that follow the appearance; the unused
+// list has darker odd rows in the dark appearance and keeps the list's own text colour.
+class RowColourDelegate : public QStyledItemDelegate {
+public:
+    RowColourDelegate(bool unusedList, QObject* parent) : QStyledItemDelegate(parent), unused_(unusedList) {}
+    // Background of a row and the text colour (invalid: the list's own) in an appearance.
+    static QColor background(bool unusedList, bool dark, int row);
+    static QColor text(bool unusedList, bool dark);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    bool unused_;
+};
+
+// The rounded frame around the puzzle area: a 2 pixel border and a fill.
+class RoundRectangle : public QWidget {
+public:
+    explicit RoundRectangle(QWidget* parent = nullptr);
+    QColor FillColor = QColor(255, 255, 255);
+    QColor BorderColor = QColor(0, 0, 0);
+    int BorderWidth = 2;
+    int CornerWidth = 16;
+    int CornerHeight = 16;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The backdrop behind the grid view: a panel in the grid view's own background colour.
+class Backdrop : public QWidget {
+public:
+    explicit Backdrop(QWidget* parent = nullptr);
+    // What one paint draws, for the current appearance: fill colour, outline colour, pen and
+    // corner size (0 for square corners).
+    struct Look {
+        QColor fill, outline;
+        int pen = 2;
+        int corner = 0;
+    };
+    static Look currentLook();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The unused-word list: its rows can be dragged out of it (the start of manual placement).
+class UnusedListBox : public platform::ListBox {
+public:
+    explicit UnusedListBox(QWidget* parent = nullptr);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+};
+
+// One dropped item as the drop handlers look at it: its first file, if any, and its text.
+struct DropItem {
+    QString file;  // local path of the first file; empty when the item carries none
+    QString text;
+    bool hasFile() const { return !file.isEmpty(); }
+};
+
+DropItem DropItemFromMime(const QMimeData* mime);
+
+// The route of a document by its name's ending (upper-cased, last 8 or 4 characters).
+enum class DocumentRoute { PuzzleFile, ShapeFile, WordList, Unknown };
+DocumentRoute RouteOfDocument(const QString& fileName);

@@ -1,0 +1,122 @@
+#include "mainwindow/mw_geometry.h"
+
+#include "mainwindow/mainwindow1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+namespace MainWindowFiles {
+
+QString folder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString windowFile() { return folder() + QStringLiteral("/VPX6Win"); }
+QString prefsFile() { return folder() + QStringLiteral("/VPX6Prefs"); }
+
+std::optional<StoredBounds> readWindowFile(QIODevice& in)
+{
+    QTextStream ts(&in);
+    ts.setEncoding(QStringConverter::Utf8);
+    int v[4];
+    for (int& value : v) {
+        if (ts.atEnd())
+            return std::nullopt;
+        bool ok = false;
+        value = ts.readLine().trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return StoredBounds{v[0], v[1], v[2], v[3]};
+}
+
+bool writeWindowFile(QIODevice& out, const StoredBounds& b)
+{
+    QTextStream ts(&out);
+    ts.setEncoding(QStringConverter::Utf8);
+    ts << b.width << '\n' << b.height << '\n' << b.top << '\n' << b.left << '\n';
+    ts.flush();
+    return ts.status() == QTextStream::Ok;
+}
+
+} // namespace MainWindowFiles
+
+namespace MainWindowGeometry {
+
+namespace {
+int limit(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+} // namespace
+
+Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::StoredBounds>& stored,
+                   const QSize& minSize, const QSize& maxSize)
+{
+    const int aw = available.width();
+    const int ah = available.height();
+    const int atop = available.top();
+    if (stored) {
+        Bounds b;
+        b.width = limit(stored->width, minSize.width(), maxSize.width());
+        b.height = limit(stored->height, minSize.height(), maxSize.height());
+        b.top = stored->top;
+        b.left = stored->left;
+        const bool rejected = b.left + b.width > aw || b.top + b.height > ah || b.left < 0;
+        if (!rejected)
+            return b;
+    }
+    Bounds b;
+    b.width = limit(static_cast<int>(aw * 0.9), minSize.width(), maxSize.width());
+    b.height = limit(static_cast<int>(ah * 0.8), minSize.height(), maxSize.height());
+    b.left = static_cast<int>(std::floor(available.left() + (aw - b.width) * 0.5));
+    b.top = static_cast<int>(std::floor(std::min(atop + (ah - b.height + atop) * 0.5, 2.0 * atop)));
+    return b;
+}
+
+} // namespace MainWindowGeometry
+
+void MainWindow1::initwindow()
+{
+    std::optional<MainWindowFiles::StoredBounds> stored;
+    QFile f(MainWindowFiles::windowFile());
+    if (f.exists() && f.open(QIODevice::ReadOnly | QIODevice::Text))
+        stored = MainWindowFiles::readWindowFile(f);
+    QRect available(0, 0, 1024, 768);
+    const auto screens = QGuiApplication::screens();
+    if (!screens.isEmpty())
+        available = screens.first()->availableGeometry();
+    // The window's own size limits (the laid-out content plus the menu bar and toolbar).
+    if (layout())
+        layout()->activate();
+    const MainWindowGeometry::Bounds b =
+        MainWindowGeometry::startBounds(available, stored, minimumSize(), maximumSize());
+    resize(b.width, b.height);
+    move(b.left, b.top);
+}
+
+namespace Globals {
+
+bool SaveWin()
+{
+    MainWindow1& w = MainWindow1::instance();
+    QSaveFile f(MainWindowFiles::windowFile());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (!MainWindowFiles::writeWindowFile(f, {w.width(), w.height(), w.y(), w.x()})) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace Globals

@@ -1,0 +1,52 @@
+#pragma once
+// Where the main window opens, and the two files kept in the system's preferences folder:
+// the window file "VPX6Win" (width, height, top, left, one per line) and the preferences
+// file "VPX6Prefs".
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QIODevice;
+
+namespace MainWindowFiles {
+
+// The per-user application settings folder (QStandardPaths::AppConfigLocation), created
+// when missing. Both files live there.
+QString folder();
+QString windowFile();
+QString prefsFile();
+
+// The four values of a window file, in its order of lines.
+struct StoredBounds {
+    int width = 0, height = 0, top = 0, left = 0;
+};
+// Reads the first four lines; nothing when a line is missing or not a whole number.
+std::optional<StoredBounds> readWindowFile(QIODevice& in);
+// Writes width, height, top and left, one per line.
+bool writeWindowFile(QIODevice& out, const StoredBounds& b);
+
+} // namespace MainWindowFiles
+
+namespace MainWindowGeometry {
+
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Bounds&) const = default;
+};
+
+// The bounds the window opens with. `available` is the main display's available area;
+// the window's own size limits apply to every size it is given. Stored bounds are kept
+// unless left + width passes the available width, top + height passes the available
+// height, or left is negative; otherwise (and without a file) 90% x 80% of the available
+// area, centred across and near the top.
+Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::StoredBounds>& stored,
+                   const QSize& minSize, const QSize& maxSize);
+
+} // namespace MainWindowGeometry
+
+namespace Globals {
+// Writes the main window's width, height, top and left to the window file. True when written.
+bool SaveWin();
+} // namespace Globals

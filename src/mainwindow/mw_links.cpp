@@ -1,0 +1,61 @@
+#include "mainwindow/mw_links.h"
+
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "text/app.h"
+
+namespace MainWindowLinks {
+
+QStringList& calls()
+{
+    static QStringList c;
+    return c;
+}
+
+namespace {
+void note(const QString& name, const QString& arg = QString()) { calls() << name + QLatin1Char(':') + arg; }
+} // namespace
+
+// TODO(link): ShapeWnd.show(); ShapeWnd.Clearshape(); ShapeWnd.LaunchShape(file) once the
+// shape editor is there.
+void openShapeFile(const QString& file) { note(QStringLiteral("ShapeWnd.LaunchShape"), file); }
+
+// TODO(link): MainWindow1::Launchlist(file) once the word-list reader is there.
+void launchList(const QString& file) { note(QStringLiteral("Launchlist"), file); }
+
+// TODO(link): ManualWnd.show() once the manual placement window is there.
+void showManualWindow() { note(QStringLiteral("ManualWnd.show"), Globals::manualtext); }
+
+// Until the editors' confirmation window is there, the same question goes through the
+// dialog layer under the window's name, and its Continue marks the puzzle changed as the
+// window's button does.
+QString confirmDeleteWord()
+{
+    note(QStringLiteral("DeleteWnd.ShowModal"));
+    platform::DialogRequest req;
+    req.name = QStringLiteral("DeleteWnd");
+    req.message = App::kDeleteError2();
+    req.explanation = App::kDeleteError3();
+    req.buttons = {{App::kCancel(), platform::ButtonRole::Cancel}, {App::kDeleteWord(), platform::ButtonRole::Action}};
+    const int pressed = platform::Dialogs::window(req, [&req] {
+        return platform::Dialogs::message(req.message, req.explanation, 1, req.buttons);
+    });
+    if (pressed != 1)
+        return QStringLiteral("Cancel");
+    Globals::gsavecrossword = true;
+    Globals::srego = true;
+    Globals::saveaction = 2;
+    return QStringLiteral("Continue");
+}
+
+// TODO(link): CreateWnd.Display() once the word-list editor is there.
+void openWordListEditor() { note(QStringLiteral("CreateWnd.Display")); }
+
+// TODO(link): SaveprogressWnd show / hide once the save notice is there.
+void showSaveNotice() { note(QStringLiteral("SaveprogressWnd.show")); }
+void hideSaveNotice() { note(QStringLiteral("SaveprogressWnd.hide")); }
+
+// TODO(link): DictExtraWordsWnd.show() once the extra-words window is there.
+void showExtraWordsWindow() { note(QStringLiteral("DictExtraWordsWnd.show")); }
+
+} // namespace MainWindowLinks

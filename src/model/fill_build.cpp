@@ -1,0 +1,350 @@
+// Building the crossword from the word list, regenerating it, and adding a typed word.
+#include "model/fill.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/messages.h"
+#include "model/placement.h"
+#include "platform/cursor.h"
+#include "platform/errors.h"
+#include "platform/eventloop.h"
+#include "platform/random.h"
+#include "text/app.h"
+
+namespace Globals {
+
+namespace {
+
+using namespace fillcore;
+
+Integer g_typedEntry = 0;
+
+double r() { return platform::random().Number(); }
+// Integer part toward zero, as the start rules take it.
+Integer trunc(double v) { return static_cast<Integer>(v); }
+
+// The start of the first word outside a shape, by the start-position setting; sets `pdir`.
+void firstWordStart(Integer L, Integer& x, Integer& y)
+{
+    if (startpos == 1) {
+        pdir = 1;
+        x = xzone % 2 == 0 ? xzone / 2 : trunc(xzone / 2.0 + 1);
+        y = trunc((yzone - L) / 2.0 + 1);
+    } else if (startpos == 2) {
+        pdir = 2;
+        x = trunc((xzone - L) / 2.0 + 1);
+        y = yzone % 2 == 0 ? yzone / 2 : trunc(yzone / 2.0 + 1);
+    } else {
+        pdir = trunc(2 * r() + 1);
+        if (pdir == 1) {
+            x = trunc(r() * xzone + 1);
+            y = trunc(r() * (yzone - L) + 1);
+        } else {
+            x = trunc(r() * (xzone - L) + 1);
+            y = trunc(r() * yzone + 1);
+        }
+    }
+}
+
+// One try at the start-position cell; a start left of column 1 or above row 1 places nothing.
+void tryFirstAtStart()
+{
+    Integer x = 0, y = 0;
+    check = 0;
+    firstWordStart(currword.length(), x, y);
+    if (x < 1 || y < 1)
+        return;
+    Tryword(x, y);
+    if (check == 1)
+        clist(1) = currentclue;
+}
+
+// The build's first word inside a shape: draws until the word's end and start cells and then
+// every cell between them lie inside the shape.
+void buildFirstInShape()
+{
+    const Integer L = currword.length();
+    int draws = 0;
+    while (draws < kFirstWordDrawLimit) {
+        pdir = trunc(2 * r() + 1);
+        const bool down = pdir == 1;
+        Integer x = 0, y = 0;
+        bool ends = false;
+        while (draws < kFirstWordDrawLimit) {
+            ++draws;
+            if (down) {
+                x = trunc(r() * xzone);
+                y = trunc(r() * (yzone - L));
+            } else {
+                x = trunc(r() * (xzone - L));
+                y = trunc(r() * yzone);
+            }
+            fillcore::Pace();
+            if (grid(down ? x : x + L - 1, down ? y + L - 1 : y) == 2 && grid(x, y) == 2) {
+                ends = true;
+                break;
+            }
+        }
+        if (!ends)
+            break;
+        bool inside = true;
+        for (Integer k = 1; k < L - 1 && inside; ++k)
+            inside = grid(down ? x : x + k, down ? y + k : y) == 2;
+        if (!inside)
+            continue;
+        Tryword(x, y);
+        if (check == 1) {
+            clist(1) = currentclue;
+            return;
+        }
+        return; // one placement attempt; a refusal leaves the word out as outside a shape
+    }
+    KeepAsUnused();
+}
+
+// Regenerate's first word inside a shape: draws a start cell inside the shape, then looks at
+// the rest of the run; a run leaving the shape starts over with a new direction.
+void regenerateFirstInShape()
+{
+    const Integer L = currword.length();
+    int draws = 0;
+    while (draws < kFirstWordDrawLimit) {
+        pdir = 1 + trunc(2 * r());
+        const bool down = pdir == 1;
+        Integer x = 0, y = 0;
+        bool start = false;
+        while (draws < kFirstWordDrawLimit) {
+            ++draws;
+            if (down) {
+                x = trunc(r() * xzone);
+                y = trunc(r() * (yzone - L - 1));
+            } else {
+                x = trunc(r() * (xzone - L - 1));
+                y = trunc(r() * yzone);
+            }
+            fillcore::Pace();
+            if (grid(x, y) == 2) {
+                start = true;
+                break;
+            }
+        }
+        if (!start)
+            break;
+        bool inside = true;
+        for (Integer k = 1; k <= L - 1 && inside; ++k) {
+            inside = grid(down ? x : x + k, down ? y + k : y) == 2;
+            fillcore::Pace();
+        }
+        if (!inside)
+            continue;
+        Tryword(x, y);
+        if (check == 1)
+            clist(1) = currentclue;
+        return;
+    }
+    KeepAsUnused();
+}
+
+void selectNewestPlaced()
+{
+    platform::ListBox& box = *MainWindow1::instance().ListBox1;
+    box.SetListIndex(box.LastIndex());
+}
+
+} // namespace
+
+void ClearWords()
+{
+    for (Integer row = 0; row <= 20; ++row) {
+        for (Integer col = 0; col <= 25; ++col) {
+            letter(col, row).clear();
+            if (worksheet != 1)
+                grid(col, row) = 0;
+            fillcore::Pace();
+        }
+    }
+    ucnt = 0;
+    // Up to the old count itself: the last placed entry must not survive a rebuild.
+    for (Integer i = 0; i <= totalwords; ++i) {
+        list(i).clear();
+        ulist(i).clear();
+        clist(i).clear();
+        flist(i).clear();
+        fclues(i).clear();
+        fwords(i).clear();
+        listd(i) = 0;
+        listx(i) = 0;
+        listy(i) = 0;
+        fillcore::Pace();
+    }
+    MainWindow1::instance().ListBox2->DeleteAllRows();
+}
+
+void resetwords2()
+{
+    MainWindow1& w = MainWindow1::instance();
+    try {
+        platform::setWaitCursor();
+        ClearWords();
+        totalwords = 0;
+        usearch = 0;
+        for (Integer m = 1; m <= wcnt; ++m) {
+            currword = words(m);
+            currentclue = clues(m);
+            const Integer L = currword.length();
+            if (m == 1) {
+                // A blank entry is no word: it cannot start the crossword.
+                if (!currword.trimmed().isEmpty()) {
+                    if (applyshape == 1)
+                        buildFirstInShape();
+                    else
+                        tryFirstAtStart();
+                }
+            } else if (L <= xzone && L <= yzone) {
+                Searchwords2(m);
+            }
+            fillcore::Pace();
+        }
+
+        RefillPlacedList();
+        RefillUnusedList();
+        w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
+        w.TabPanel1->SetCaption(0, WordListTabCaption());
+        srego = true;
+        sarego = true;
+        selectNewestPlaced();
+        w.highlightword();
+        w.Canvas1->Invalidate(true);
+        w.ListBox1->SetFocus();
+        platform::setArrowCursor();
+    } catch (const platform::NilObjectError&) {
+        platform::setArrowCursor();
+        ReportFillError(QStringLiteral("(2)"));
+    } catch (const platform::IndexError&) {
+        platform::setArrowCursor();
+        ReportFillError(QStringLiteral("(2)"));
+    }
+}
+
+void resetwords()
+{
+    MainWindow1& w = MainWindow1::instance();
+    try {
+        platform::setWaitCursor();
+        ClearWords();
+        totalwords = 0;
+        usearch = 0;
+        for (Integer i = 1; i <= wcnt; ++i) {
+            currword = words(i);
+            currentclue = clues(i);
+            const Integer L = currword.length();
+            if (i == 1) {
+                if (!currword.trimmed().isEmpty()) {
+                    if (applyshape == 1)
+                        regenerateFirstInShape();
+                    else
+                        tryFirstAtStart();
+                }
+            } else if (L <= xzone && L <= yzone) {
+                Searchwords(i);
+            }
+            fillcore::Pace();
+        }
+
+        RefillPlacedList();
+        selectNewestPlaced();
+        RefillUnusedList();
+        w.ListBox2->Sort();
+        w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
+        w.TabPanel1->SetCaption(0, WordListTabCaption());
+        srego = true;
+        sarego = true;
+        w.Canvas1->Invalidate(true);
+        w.ListBox1->SetFocus();
+        w.highlightword();
+        platform::setArrowCursor();
+    } catch (const platform::NilObjectError&) {
+        platform::setArrowCursor();
+        ReportFillError(QStringLiteral("(1)"));
+    } catch (const platform::IndexError&) {
+        platform::setArrowCursor();
+        ReportFillError(QStringLiteral("(1)"));
+    }
+}
+
+Integer SetwordsEntry() { return g_typedEntry; }
+
+void Setwords()
+{
+    MainWindow1& w = MainWindow1::instance();
+    g_typedEntry = 0;
+    // The typed word comes without a clue; whatever an earlier word left here is not its.
+    currentclue.clear();
+    try {
+        const Integer before = totalwords;
+        if (wcnt == 1 || totalwords == 0) {
+            currword = words(1);
+            const Integer L = currword.length();
+            // A fixed start gives the same answer every time, so it gets one attempt; random
+            // starts get a bounded number of draws.
+            const bool fixedStart = applyshape != 1 && (startpos == 1 || startpos == 2);
+            bool placed = false;
+            int draws = 0;
+            while (!placed && draws < kFirstWordDrawLimit && !currword.trimmed().isEmpty()) {
+                Integer x = 0, y = 0;
+                check = 0;
+                if (applyshape == 1) {
+                    do {
+                        ++draws;
+                        pdir = trunc(2 * r() + 1);
+                        if (pdir == 1) {
+                            x = trunc(r() * xzone + 1);
+                            y = trunc(r() * (yzone - L) + 1);
+                        } else {
+                            x = trunc(r() * (xzone - L) + 1);
+                            y = trunc(r() * yzone + 1);
+                        }
+                        fillcore::Pace();
+                    } while (grid(x, y) != 2 && draws < kFirstWordDrawLimit);
+                    if (grid(x, y) != 2)
+                        break;
+                } else {
+                    ++draws;
+                    firstWordStart(L, x, y);
+                }
+                if (x >= 1 && y >= 1)
+                    Tryword(x, y);
+                placed = check == 1;
+                if (fixedStart)
+                    break;
+                fillcore::Pace();
+            }
+            if (!placed)
+                KeepAsUnused();
+            else if (wcnt == 1)
+                g_typedEntry = before + 1;
+        } else {
+            currword = words(wcnt);
+            Searchwords(wcnt);
+            if (totalwords > before)
+                g_typedEntry = before + 1;
+            w.EFHelp->SetText(QString());
+        }
+
+        w.TabPanel1->SetCaption(0, App::kWordList() + QStringLiteral("  (") + QString::number(totalwords) + QStringLiteral(")"));
+        RefillUnusedList();
+        w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
+        w.EFHelp->SetFocus();
+        platform::setArrowCursor();
+        srego = true;
+        sarego = true;
+        w.noexportselected = true;
+    } catch (const platform::NilObjectError&) {
+        platform::setArrowCursor();
+        ReportFillError(QStringLiteral("(5)"));
+    } catch (const platform::IndexError&) {
+        platform::setArrowCursor();
+        ReportFillError(QStringLiteral("(5)"));
+    }
+}
+
+} // namespace Globals

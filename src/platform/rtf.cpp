@@ -1,0 +1,302 @@
+#include "platform/rtf.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; it is the code page RTF writers
+// assume when \ansicpg is missing.
+const char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeCp1252(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        out += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QString decodeBytes(const QByteArray& bytes, int codepage)
+{
+    if (codepage == 0 || codepage == 1252)
+        return decodeCp1252(bytes);
+    if (codepage == 65001)
+        return QString::fromUtf8(bytes);
+    const QByteArray name = "windows-" + QByteArray::number(codepage);
+    QStringDecoder dec(name.constData());
+    if (dec.isValid()) {
+        QString s = dec.decode(bytes);
+        if (!dec.hasError())
+            return s;
+    }
+    return decodeCp1252(bytes);
+}
+
+// Destinations whose content is never body text.
+const QSet<QString>& skippedDestinations()
+{
+    static const QSet<QString> s = {
+        QStringLiteral("fonttbl"), QStringLiteral("colortbl"), QStringLiteral("stylesheet"),
+        QStringLiteral("info"), QStringLiteral("pict"), QStringLiteral("object"),
+        QStringLiteral("header"), QStringLiteral("headerl"), QStringLiteral("headerr"),
+        QStringLiteral("headerf"), QStringLiteral("footer"), QStringLiteral("footerl"),
+        QStringLiteral("footerr"), QStringLiteral("footerf"), QStringLiteral("footnote"),
+        QStringLiteral("fldinst"), QStringLiteral("listtable"), QStringLiteral("listoverridetable"),
+        QStringLiteral("revtbl"), QStringLiteral("rsidtbl"), QStringLiteral("generator"),
+        QStringLiteral("xmlnstbl"), QStringLiteral("themedata"), QStringLiteral("colorschememapping"),
+        QStringLiteral("datastore"), QStringLiteral("latentstyles"), QStringLiteral("pgdsctbl"),
+        QStringLiteral("filetbl"), QStringLiteral("shpinst"), QStringLiteral("nonshppict"),
+        QStringLiteral("userprops"), QStringLiteral("docvar"), QStringLiteral("bkmkstart"),
+        QStringLiteral("bkmkend"), QStringLiteral("annotation"), QStringLiteral("atnid"),
+        QStringLiteral("atnauthor"), QStringLiteral("mmathPr"), QStringLiteral("wgrffmtfilter"),
+        QStringLiteral("listtext"), QStringLiteral("pntext"), QStringLiteral("pntxta"),
+        QStringLiteral("pntxtb"), QStringLiteral("template"), QStringLiteral("objdata"),
+    };
+    return s;
+}
+
+struct GroupState {
+    bool skip = false;
+    int uc = 1; // characters that stand in for each \uN
+};
+
+class Reader {
+public:
+    explicit Reader(const QString& src) : s_(src) {}
+
+    QString run()
+    {
+        int i = 0;
+        const int n = s_.size();
+        // Leading white space is tolerated; anything else before "{\rtf" is not rich text.
+        while (i < n && s_.at(i).isSpace())
+            ++i;
+        if (!s_.mid(i, 5).startsWith(QLatin1String("{\\rtf")))
+            return QString();
+        stack_.push_back(GroupState());
+        while (i < n) {
+            const QChar c = s_.at(i);
+            if (c == QLatin1Char('{')) {
+                flushBytes();
+                stack_.push_back(stack_.back());
+                ++i;
+            } else if (c == QLatin1Char('}')) {
+                flushBytes();
+                if (stack_.size() > 1)
+                    stack_.pop_back();
+                ++i;
+            } else if (c == QLatin1Char('\\')) {
+                i = control(i + 1);
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                ++i; // line breaks of the source are not text
+            } else {
+                flushBytes();
+                text(c);
+                ++i;
+            }
+        }
+        flushBytes();
+        return out_;
+    }
+
+private:
+    GroupState& top() { return stack_.back(); }
+
+    void text(QChar c)
+    {
+        if (pendingSkip_ > 0) {
+            --pendingSkip_;
+            return;
+        }
+        if (!top().skip)
+            out_ += c;
+    }
+
+    void text(const QString& t)
+    {
+        for (QChar c : t)
+            text(c);
+    }
+
+    void byte(char b)
+    {
+        if (pendingSkip_ > 0) {
+            --pendingSkip_;
+            return;
+        }
+        if (!top().skip)
+            bytes_ += b;
+    }
+
+    void flushBytes()
+    {
+        if (bytes_.isEmpty())
+            return;
+        out_ += decodeBytes(bytes_, codepage_);
+        bytes_.clear();
+    }
+
+    static int hexValue(QChar c)
+    {
+        const ushort u = c.unicode();
+        if (u >= '0' && u <= '9')
+            return u - '0';
+        if (u >= 'a' && u <= 'f')
+            return u - 'a' + 10;
+        if (u >= 'A' && u <= 'F')
+            return u - 'A' + 10;
+        return -1;
+    }
+
+    // Reads the control word or symbol after a backslash at `i`; returns where text goes on.
+    int control(int i)
+    {
+        const int n = s_.size();
+        if (i >= n)
+            return i;
+        const QChar c = s_.at(i);
+        if (!c.isLetter() || c.unicode() > 127) {
+            switch (c.unicode()) {
+            case '\\':
+            case '{':
+            case '}':
+                flushBytes();
+                text(c);
+                return i + 1;
+            case '~':
+                flushBytes();
+                text(QChar(0x00A0));
+                return i + 1;
+            case '_':
+                flushBytes();
+                text(QChar(0x2011));
+                return i + 1;
+            case '-': // optional hyphen: not shown
+                return i + 1;
+            case '*':
+                // An ignorable destination: nothing this reader shows is in it.
+                top().skip = true;
+                return i + 1;
+            case '\'': {
+                const int h1 = i + 1 < n ? hexValue(s_.at(i + 1)) : -1;
+                const int h2 = i + 2 < n ? hexValue(s_.at(i + 2)) : -1;
+                if (h1 < 0 || h2 < 0)
+                    return i + 1;
+                byte(static_cast<char>(h1 * 16 + h2));
+                return i + 3;
+            }
+            case '\r':
+            case '\n':
+                flushBytes();
+                text(QChar(u'\n'));
+                return i + 1;
+            default:
+                return i + 1;
+            }
+        }
+        int j = i;
+        while (j < n && s_.at(j).unicode() < 128 && s_.at(j).isLetter())
+            ++j;
+        const QString word = s_.mid(i, j - i);
+        bool hasParam = false;
+        int param = 0;
+        int k = j;
+        if (k < n && (s_.at(k) == QLatin1Char('-') || s_.at(k).isDigit())) {
+            int m = k + (s_.at(k) == QLatin1Char('-') ? 1 : 0);
+            int e = m;
+            while (e < n && s_.at(e).isDigit())
+                ++e;
+            if (e > m) {
+                param = s_.mid(k, e - k).toInt();
+                hasParam = true;
+                k = e;
+            }
+        }
+        if (k < n && s_.at(k) == QLatin1Char(' '))
+            ++k; // the delimiting blank belongs to the control word
+        return apply(word, hasParam, param, k);
+    }
+
+    int apply(const QString& word, bool hasParam, int param, int next)
+    {
+        if (word == QLatin1String("bin") && hasParam) {
+            // Binary data: skipped whole, whatever the group.
+            return next + (param > 0 ? param : 0);
+        }
+        if (word == QLatin1String("u") && hasParam) {
+            flushBytes();
+            const int code = param < 0 ? param + 65536 : param;
+            if (!top().skip && pendingSkip_ == 0)
+                out_ += QChar(static_cast<char16_t>(code));
+            pendingSkip_ = top().uc;
+            return next;
+        }
+        pendingSkip_ = 0;
+        if (word == QLatin1String("uc") && hasParam) {
+            top().uc = param < 0 ? 0 : param;
+            return next;
+        }
+        if (word == QLatin1String("ansicpg") && hasParam) {
+            flushBytes();
+            codepage_ = param;
+            return next;
+        }
+        if (skippedDestinations().contains(word)) {
+            top().skip = true;
+            return next;
+        }
+        flushBytes();
+        if (word == QLatin1String("par") || word == QLatin1String("line") || word == QLatin1String("sect")
+            || word == QLatin1String("page") || word == QLatin1String("row"))
+            text(QChar(u'\n'));
+        else if (word == QLatin1String("tab") || word == QLatin1String("cell"))
+            text(QChar(u'\t'));
+        else if (word == QLatin1String("emdash"))
+            text(QChar(0x2014));
+        else if (word == QLatin1String("endash"))
+            text(QChar(0x2013));
+        else if (word == QLatin1String("lquote"))
+            text(QChar(0x2018));
+        else if (word == QLatin1String("rquote"))
+            text(QChar(0x2019));
+        else if (word == QLatin1String("ldblquote"))
+            text(QChar(0x201C));
+        else if (word == QLatin1String("rdblquote"))
+            text(QChar(0x201D));
+        else if (word == QLatin1String("bullet"))
+            text(QChar(0x2022));
+        else if (word == QLatin1String("emspace") || word == QLatin1String("enspace"))
+            text(QChar(u' '));
+        return next;
+    }
+
+    const QString& s_;
+    std::vector<GroupState> stack_;
+    QString out_;
+    QByteArray bytes_;
+    int codepage_ = 1252;
+    int pendingSkip_ = 0;
+};
+
+} // namespace
+
+QString rtfToPlainText(const QString& rtf) { return Reader(rtf).run(); }
+
+QString rtfToPlainText(const QByteArray& rtf)
+{
+    // Rich text is 7-bit; bytes above 127 in the source are taken as Latin-1 text.
+    return rtfToPlainText(QString::fromLatin1(rtf));
+}
+
+} // namespace platform

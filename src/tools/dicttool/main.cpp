@@ -1,0 +1,147 @@
+// vorpalix-dicttool: makes and reads the program's encrypted dictionary databases.
+//
+//   vorpalix-dicttool wordnet  <wordnet-folder> <out.sqlite> [--limit N]
+//   vorpalix-dicttool freedict <file.index> <file.dict[.dz]> <out.sqlite> [--limit N]
+//   vorpalix-dicttool build    <lines.txt> <out.sqlite>     lines "word : meaning"
+//   vorpalix-dicttool dump     <db.sqlite>                  the rows as "word : meaning"
+//   vorpalix-dicttool text     <lines.txt> <out.txt>        the dictionary text file
+//
+// Databases are written with the dictionary key setting; the key is never printed.
+#include "dictionary/dictdatabase.h"
+#include "dictionary/dicttextwriter.h"
+#include "tools/dicttool/sources.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: vorpalix-dicttool wordnet <folder> <out.sqlite> [--limit N]\n"
+                 "       vorpalix-dicttool freedict <index> <dict[.dz]> <out.sqlite> [--limit N]\n"
+                 "       vorpalix-dicttool build <lines.txt> <out.sqlite>\n"
+                 "       vorpalix-dicttool dump <db.sqlite>\n"
+                 "       vorpalix-dicttool text <lines.txt> <out.txt>\n");
+    return 2;
+}
+
+void err(const QString& text) { std::fprintf(stderr, "vorpalix-dicttool: %s\n", qPrintable(text)); }
+
+bool ReadLines(const QString& path, QStringList& lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        err(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+        return false;
+    }
+    QString text = QString::fromUtf8(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return true;
+}
+
+int WriteEntries(const std::vector<DictSources::Entry>& entries, const QString& out)
+{
+    DictDatabase db;
+    if (!db.openMemory() || !db.createDictTable() || !db.beginTransaction()) {
+        err(db.errorString());
+        return 1;
+    }
+    for (const auto& e : entries)
+        if (!db.insertEntry(e.word, e.meaning)) {
+            err(db.errorString());
+            return 1;
+        }
+    if (!db.commitTransaction() || !db.exportEncrypted(out, DictKey::passphrase())) {
+        err(db.errorString());
+        return 1;
+    }
+    std::printf("%s: %zu entries\n", qPrintable(out), entries.size());
+    return 0;
+}
+
+int LimitArg(const QStringList& args, int from)
+{
+    for (int i = from; i + 1 < args.size(); ++i)
+        if (args[i] == QLatin1String("--limit"))
+            return args[i + 1].toInt();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return usage();
+    const QString cmd = args[1];
+    QString error;
+
+    if (cmd == QLatin1String("wordnet") && args.size() >= 4) {
+        std::vector<DictSources::Entry> entries;
+        if (!DictSources::ReadWordNet(args[2], LimitArg(args, 4), entries, error)) {
+            err(error);
+            return 1;
+        }
+        return WriteEntries(entries, args[3]);
+    }
+    if (cmd == QLatin1String("freedict") && args.size() >= 5) {
+        std::vector<DictSources::Entry> entries;
+        if (!DictSources::ReadFreeDict(args[2], args[3], LimitArg(args, 5), entries, error)) {
+            err(error);
+            return 1;
+        }
+        return WriteEntries(entries, args[4]);
+    }
+    if (cmd == QLatin1String("build") && args.size() >= 4) {
+        QStringList lines;
+        if (!ReadLines(args[2], lines))
+            return 1;
+        return WriteEntries(DictSources::EntriesFromLines(lines), args[3]);
+    }
+    if (cmd == QLatin1String("dump")) {
+        DictDatabase db;
+        if (!db.openEncrypted(args[2], DictKey::passphrase())) {
+            err(QStringLiteral("Error connecting to the database: %1").arg(db.errorString()));
+            return 1;
+        }
+        const auto lines = db.readLines();
+        if (!lines) {
+            err(QStringLiteral("Error: %1").arg(db.errorString()));
+            return 1;
+        }
+        QTextStream out(stdout);
+        for (const QString& l : *lines)
+            out << l << '\n';
+        return 0;
+    }
+    if (cmd == QLatin1String("text") && args.size() >= 4) {
+        QStringList lines;
+        if (!ReadLines(args[2], lines))
+            return 1;
+        QSaveFile out(args[3]);
+        if (!out.open(QIODevice::WriteOnly)) {
+            err(out.errorString());
+            return 1;
+        }
+        for (const QString& l : DictTextWriter::LinesFor(lines))
+            out.write((l + QLatin1Char('\n')).toUtf8());
+        if (!out.commit()) {
+            err(out.errorString());
+            return 1;
+        }
+        return 0;
+    }
+    return usage();
+}

@@ -1,0 +1,301 @@
+#include "wordlists/importpreviewwnd.h"
+
+#include "dictionary/dictlanguages.h"
+#include "mainwindow/mainwindow1.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "model/messages.h"
+#include "platform/dialogs.h"
+#include "platform/eventloop.h"
+#include "platform/rtf.h"
+#include "text/app.h"
+#include "wordlists/listrules.h"
+
+#include <QFile>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+
+namespace {
+
+ImportPreviewWnd* g_preview = nullptr;
+
+constexpr int kBaseWidth = 766;
+constexpr int kBaseHeight = 406;
+// More rows than the word list takes over.
+constexpr int kMaxRows = 199;
+
+QFont arial12(bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(12);
+    f.setBold(bold);
+    return f;
+}
+
+QString tooManyText()
+{
+    return QStringLiteral("Some words were too long, they need to be less than 20 characters or you reached "
+                          "the maximum import number of 200!");
+}
+
+} // namespace
+
+ImportPreviewWnd& ImportPreviewWnd::instance()
+{
+    if (!g_preview) {
+        g_preview = new ImportPreviewWnd();
+        g_preview->Event_Open();
+    }
+    return *g_preview;
+}
+
+bool ImportPreviewWnd::exists() { return g_preview != nullptr; }
+
+ImportPreviewWnd::ImportPreviewWnd()
+{
+    setWindowTitle(App::kImportTitle());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(64, 64);
+    resize(kBaseWidth, kBaseHeight);
+
+    ListBox1 = new platform::ListBox(this, 2);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setHeaderHidden(false);
+    ListBox1->setHeaderLabels(App::kImportTitle3().split(QLatin1Char('\t')));
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListBox1->setFont(arial12());
+    place(ListBox1, 302, 126, 443, 228, Left | Top | Right | Bottom);
+
+    OKBtn = new QPushButton(App::kManualOK(), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    OKBtn->setFont(arial12());
+    place(OKBtn, 665, 365, 80, 22, Bottom | Right);
+
+    PushButton2 = new QPushButton(App::kCancel(), this);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setFont(arial12());
+    place(PushButton2, 568, 364, 85, 22, Bottom | Right);
+
+    StaticText1 = new QLabel(App::kImportTitle1(), this);
+    StaticText1->setFont(arial12(true));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setWordWrap(true);
+    place(StaticText1, 99, 22, 647, 59, Top | Left | Right);
+
+    StaticText2 = new QLabel(App::kImportTitle2(), this);
+    StaticText2->setFont(arial12());
+    StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(StaticText2, 302, 76, 302, 38, Top | Left);
+
+    WcountST = new QLabel(this);
+    WcountST->setObjectName(QStringLiteral("WcountST"));
+    WcountST->setFont(arial12());
+    WcountST->setAlignment(Qt::AlignCenter);
+    place(WcountST, 302, 366, 254, 20, Bottom | Left | Right);
+
+    ImageWell1 = new QLabel(this);
+    ImageWell1->setScaledContents(true);
+    const QString picture = DictLanguages::resourcePath(QStringLiteral("auto60.png"));
+    if (QFile::exists(picture))
+        ImageWell1->setPixmap(QPixmap(picture));
+    place(ImageWell1, 20, 20, 75, 75, Top | Left);
+
+    RawTA = new QTextEdit(this);
+    RawTA->setObjectName(QStringLiteral("RawTA"));
+    RawTA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RawTA->setAcceptRichText(false);
+    place(RawTA, 20, 126, 248, 228, Top | Left | Bottom);
+
+    Label1 = new QLabel(QStringLiteral("Import File"), this);
+    Label1->setFont(arial12(true));
+    place(Label1, 20, 104, 100, 20, Top | Left);
+
+    // Lies outside the window's width, as the converter of the rich text.
+    TextAreaHidden = new QTextEdit(this);
+    place(TextAreaHidden, 776, 40, 100, 100, Bottom | Right);
+
+    FiletypeLabel = new QLabel(this);
+    FiletypeLabel->setObjectName(QStringLiteral("FiletypeLabel"));
+    place(FiletypeLabel, 20, 366, 248, 20, Top | Left);
+
+    ReadSQLBtn = new QPushButton(QStringLiteral("Read SQLite"), this);
+    place(ReadSQLBtn, 654, 94, 92, 20, 0);
+    SaveSQLBtn = new QPushButton(QStringLiteral("Save SQLIte"), this);
+    place(SaveSQLBtn, 654, 72, 92, 20, 0);
+    OpenButton = new QPushButton(QStringLiteral("OpenDict"), this);
+    OpenButton->setToolTip(QStringLiteral("OpenDict"));
+    place(OpenButton, 103, 92, 82, 22, Top | Left);
+    SaveDictBtn1 = new QPushButton(QStringLiteral("Save Text"), this);
+    SaveDictBtn1->setToolTip(QStringLiteral("Save the current import"));
+    place(SaveDictBtn1, 188, 93, 80, 20, Top | Left);
+    for (QPushButton* b : {ReadSQLBtn, SaveSQLBtn, OpenButton, SaveDictBtn1})
+        b->setVisible(false);
+
+    // The buttons only end the window; their actions run once it has been answered, so
+    // that a scripted answer takes the same road as a click.
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(2); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+void ImportPreviewWnd::place(QWidget* w, int x, int y, int width, int height, int anchors)
+{
+    w->setGeometry(x, y, width, height);
+    placed_.push_back({w, QRect(x, y, width, height), anchors});
+}
+
+void ImportPreviewWnd::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    const int dw = width() - kBaseWidth;
+    const int dh = height() - kBaseHeight;
+    for (const Placed& p : placed_) {
+        QRect r = p.rect;
+        if ((p.anchors & Left) && (p.anchors & Right))
+            r.setWidth(r.width() + dw);
+        else if (p.anchors & Right)
+            r.moveLeft(r.left() + dw);
+        if ((p.anchors & Top) && (p.anchors & Bottom))
+            r.setHeight(r.height() + dh);
+        else if (p.anchors & Bottom)
+            r.moveTop(r.top() + dh);
+        p.widget->setGeometry(r);
+    }
+    const int w = ListBox1->viewport()->width();
+    ListBox1->setColumnWidth(0, w * 30 / 100);
+    ListBox1->setColumnWidth(1, w - w * 30 / 100);
+}
+
+void ImportPreviewWnd::Event_Open()
+{
+    ListBox1->DeleteAllRows();
+    ProcessTextfile();
+    ProcessRawTA();
+}
+
+void ImportPreviewWnd::ProcessTextfile()
+{
+    using namespace Globals;
+    importfile = 1;
+    if (textformat == 1) {
+        const QString plain = platform::rtfToPlainText(RTFtext);
+        TextAreaHidden->setPlainText(plain);
+        if (plain.isEmpty()) {
+            importfile = 0;
+            return;
+        }
+        const QStringList lines = WordLists::splitLines(plain);
+        tempwc.redim(-1);
+        for (const QString& line : lines)
+            tempwc.append(line);
+        wcnt = lines.size();
+    }
+    QString raw;
+    for (const QString& line : tempwc)
+        raw += line + QLatin1Char('\r');
+    RawTA->setPlainText(raw);
+}
+
+void ImportPreviewWnd::ProcessRawTA()
+{
+    using namespace Globals;
+    if (tempwc.count() > 0)
+        importfile = 1;
+    QStringList lines;
+    for (const QString& line : tempwc)
+        lines << line;
+    const WordLists::PreviewParse parse = WordLists::parsePreview(lines, static_cast<int>(sseparator));
+    for (const auto& row : parse.rows) {
+        ListBox1->AddRow(row.word);
+        ListBox1->SetCell(ListBox1->LastIndex(), 1, row.clue);
+        platform::yieldToEventLoop();
+    }
+    if (!parse.valid)
+        importfile = 0;
+    if (!parse.stopped) {
+        const QString kind = textformat == 1 ? QStringLiteral("Rich Text, ") : QStringLiteral("Plain Text, ");
+        const QString sep = sseparator == WordLists::kTab ? QStringLiteral("TAB delimiter detected")
+                                                          : QStringLiteral(": delimiter detected");
+        FiletypeLabel->setText(kind + sep);
+    }
+    const int rows = ListBox1->ListCount();
+    WcountST->setText(QString::number(rows) + QStringLiteral(" words successfully imported"));
+    // The list takes at most 199 rows over: more rows draw the same warning as bad words.
+    if (parse.warning || rows > kMaxRows)
+        platform::Dialogs::alert(tooManyText());
+}
+
+void ImportPreviewWnd::OKBtn_Action()
+{
+    using namespace Globals;
+    MainWindow1& w = MainWindow1::instance();
+    const int rows = ListBox1->ListCount();
+    if (importfile != 1 || rows == 0) {
+        // Nothing is taken over, and the counts stay those of the tables as they are: an
+        // empty puzzle must not claim words it does not hold.
+        wcnt = w.oldwcnt;
+        MessageOkCancel(App::kErrorAlert(), App::kErrorAlert1());
+        hide();
+        return;
+    }
+    wcnt = rows > kMaxRows ? kMaxRows : rows;
+    ranlist.redim(wcnt);
+    for (Integer k = 1; k <= wcnt; ++k) {
+        words(k) = ListBox1->Cell(static_cast<int>(k - 1), 0).toUpper().trimmed();
+        clues(k) = ListBox1->Cell(static_cast<int>(k - 1), 1).toUpper().trimmed();
+    }
+    w.nohtmlselected = true;
+    w.noexportselected = true;
+    regen = 1;
+    resetwords();
+    relnum = totalwords;
+    pick = totalwords;
+    oldpick = totalwords;
+    w.CurrentClueEF->SetText(clist(totalwords));
+    gsavecrossword = true;
+    srego = true;
+    saveaction = 2;
+    sarego = true;
+    w.Canvas1->Invalidate(true);
+    hide();
+}
+
+void ImportPreviewWnd::PushButton2_Action()
+{
+    Globals::importfile = 0;
+    Globals::wcnt = MainWindow1::instance().oldwcnt;
+    hide();
+}
+
+void ImportPreviewWnd::ShowPreview()
+{
+    // Every import parses afresh in a new window.
+    delete g_preview;
+    g_preview = nullptr;
+    ImportPreviewWnd& wnd = instance();
+
+    platform::DialogRequest req;
+    req.name = QStringLiteral("ImportPreviewWnd");
+    req.title = wnd.windowTitle();
+    req.message = wnd.WcountST->text();
+    req.explanation = wnd.FiletypeLabel->text();
+    req.buttons = {{wnd.PushButton2->text(), platform::ButtonRole::Cancel},
+                   {wnd.OKBtn->text(), platform::ButtonRole::Action}};
+    const int pressed = platform::Dialogs::window(req, [&wnd] {
+        MainWindow1& main = MainWindow1::instance();
+        if (wnd.parentWidget() != &main)
+            wnd.setParent(&main, wnd.windowFlags());
+        wnd.setWindowModality(Qt::WindowModal);
+        const int r = wnd.exec();
+        return r == 2 ? 1 : r == 1 ? 0 : -1;
+    });
+    if (pressed == 1)
+        wnd.OKBtn_Action();
+    else
+        wnd.PushButton2_Action(); // Cancel, Escape and the close box alike
+}

@@ -1,0 +1,84 @@
+#include "wordlists/listfiles.h"
+
+#include "model/globals.h"
+#include "model/messages.h"
+#include "text/app.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace WordLists {
+
+bool readTextFile(const QString& path, QString& text, QString& error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        error = f.errorString();
+        return false;
+    }
+    text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return true;
+}
+
+bool writeTextFile(const QString& path, const QString& text, QString& error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString plainTextFilter() { return QStringLiteral("text/plain (*.txt *.text)"); }
+
+QString plainAndRichFilter() { return plainTextFilter() + QStringLiteral(";;text/rich (*.rtf)"); }
+
+QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+QString folderOf(const QString& file) { return QFileInfo(file).absolutePath(); }
+
+QString startFolder()
+{
+    const QString& dir = Globals::currentdir;
+    if (dir.isEmpty())
+        return documentsFolder();
+    const QFileInfo info(dir);
+    if (info.isDir())
+        return info.absoluteFilePath();
+    return info.absolutePath();
+}
+
+bool isRichTextName(const QString& file) { return file.right(3).toUpper() == QLatin1String("RTF"); }
+
+bool isPlainTextName(const QString& file)
+{
+    if (file.right(3).toUpper() == QLatin1String("TXT"))
+        return true;
+    return QFileInfo(file).suffix().compare(QLatin1String("text"), Qt::CaseInsensitive) == 0;
+}
+
+void reportSaveFailure(const QString& reason) { Globals::MessageOk(QStringLiteral("File Saving Error"), reason); }
+
+void reportReadFailure(const QString& reason) { Globals::MessageOk(App::kFormatError(), reason); }
+
+} // namespace WordLists

@@ -1,0 +1,356 @@
+#include "wordlists/listrules.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace WordLists {
+
+namespace {
+
+// TAB and the signs the file readers delete: 33..64 except the hyphen and the digits.
+bool fileReaderDeletes(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u == 9)
+        return true;
+    if (u < 33 || u > 64)
+        return false;
+    return u != 45 && !(u >= 48 && u <= 57);
+}
+
+QString removeIf(const QString& s, bool (*test)(QChar))
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (!test(c))
+            out += c;
+    return out;
+}
+
+bool clipboardDeletes(QChar c) { return c.unicode() >= 33 && c.unicode() <= 64; }
+
+bool holdsBlank(const QString& s) { return s.contains(QLatin1Char(' ')); }
+
+} // namespace
+
+QStringList splitLines(const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnd);
+}
+
+int charCount(const QString& s)
+{
+    int n = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+int textCompare(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+bool textLess(const QString& a, const QString& b) { return textCompare(a, b) < 0; }
+
+void sortTexts(QStringList& list) { std::stable_sort(list.begin(), list.end(), textLess); }
+
+bool containsText(const QStringList& list, const QString& word)
+{
+    for (const QString& e : list)
+        if (textCompare(e, word) == 0)
+            return true;
+    return false;
+}
+
+// ---- open dialog ----
+
+QString cleanLoadlistLine(const QString& line) { return removeIf(line.toUpper(), fileReaderDeletes); }
+
+QStringList loadlistWords(const QStringList& lines, long long worksheet)
+{
+    QStringList kept;
+    for (const QString& line : lines) {
+        const QString w = cleanLoadlistLine(line);
+        const int n = charCount(w);
+        if (n >= 25 || n < 2 || holdsBlank(w))
+            continue;
+        kept << w;
+    }
+    if (kept.size() > 200)
+        kept = kept.mid(0, 200);
+    if ((worksheet == 1 || worksheet == 4) && kept.size() >= 2)
+        sortTexts(kept);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const QString& a, const QString& b) { return charCount(a) > charCount(b); });
+    return kept;
+}
+
+// ---- handed over by the system ----
+
+LaunchWords launchlistWords(const QStringList& lines)
+{
+    LaunchWords out;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 1) {
+            const QString w = fields.first().toUpper();
+            const int n = charCount(w);
+            if (out.words.size() < 200 && n >= 2 && n <= 25)
+                out.words << w;
+            continue;
+        }
+        out.notice = true;
+        for (const QString& f : fields) {
+            const QString w = f.trimmed().toUpper();
+            const int n = charCount(w);
+            if (out.words.size() < 200 && n >= 2 && n <= 25 && !containsText(out.words, w))
+                out.words << w;
+        }
+    }
+    if (out.words.size() > 1)
+        sortTexts(out.words);
+    return out;
+}
+
+// ---- clipboard ----
+
+QStringList clipboardWords(const QString& text)
+{
+    const QString cleaned = removeIf(text, clipboardDeletes);
+    QStringList accepted;
+    for (const QString& line : splitLines(cleaned)) {
+        for (const QString& field : line.split(QLatin1Char(' '))) {
+            const QString w = field.toUpper();
+            const int n = charCount(w);
+            if (accepted.size() < 200 && n >= 2 && n <= 25 && !containsText(accepted, w))
+                accepted << w;
+        }
+    }
+    sortTexts(accepted);
+    return accepted;
+}
+
+// ---- second grid ----
+
+QStringList flistWords(const QStringList& lines)
+{
+    QStringList accepted;
+    for (const QString& raw : lines) {
+        const QString w = removeIf(raw.trimmed(), fileReaderDeletes);
+        const int n = charCount(w);
+        if (n >= 2 && n <= 25)
+            accepted << w.toUpper();
+    }
+    if (accepted.size() > 1)
+        sortTexts(accepted);
+    if (accepted.size() > 199)
+        accepted = accepted.mid(0, 199);
+    return accepted;
+}
+
+// ---- word-and-clue lists ----
+
+EntryLines wordClueEntryLines(const QStringList& lines)
+{
+    EntryLines out;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        const bool tab = line.contains(QLatin1Char('\t'));
+        const bool colon = line.contains(QLatin1Char(':'));
+        if (!tab && !colon)
+            continue;
+        out.separator = colon ? kColon : kTab;
+        out.lines << line;
+    }
+    if (out.lines.size() >= 2)
+        sortTexts(out.lines);
+    return out;
+}
+
+int rawSeparator(const QString& raw)
+{
+    int sep = kNoSeparator;
+    if (raw.contains(QLatin1Char('\t')))
+        sep = kTab;
+    if (raw.contains(QLatin1Char(':')))
+        sep = kColon;
+    return sep;
+}
+
+EntryLines untrimmedEntryLines(const QStringList& lines)
+{
+    EntryLines out;
+    for (const QString& line : lines) {
+        const bool tab = line.contains(QLatin1Char('\t'));
+        const bool colon = line.contains(QLatin1Char(':'));
+        if (!tab && !colon)
+            continue;
+        out.separator = colon ? kColon : kTab;
+        out.lines << line;
+    }
+    if (out.lines.size() >= 2)
+        sortTexts(out.lines);
+    return out;
+}
+
+EntryLines colonEntryLines(const QStringList& lines)
+{
+    EntryLines out;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (!line.contains(QLatin1Char(':')))
+            continue;
+        out.separator = kColon;
+        out.lines << line;
+    }
+    if (out.lines.size() >= 2)
+        sortTexts(out.lines);
+    return out;
+}
+
+PreviewParse parsePreview(const QStringList& lines, int separator)
+{
+    PreviewParse out;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue; // an empty line holds no field: no row with an empty word
+        if (separator == kTab) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() != 1 && fields.size() != 2)
+                continue;
+            PreviewRow row{fields.at(0), QString()};
+            const QString word = fields.at(0).trimmed();
+            if (charCount(word) >= 20 || holdsBlank(word)) {
+                out.rows.push_back(row);
+                out.valid = false;
+                out.stopped = true;
+                break;
+            }
+            row.word = word;
+            if (fields.size() == 2)
+                row.clue = fields.at(1).trimmed();
+            out.rows.push_back(row);
+        } else if (separator == kColon) {
+            const QStringList fields = line.split(QLatin1Char(':'));
+            if (fields.size() != 2 || charCount(fields.at(0)) >= 20)
+                continue;
+            out.rows.push_back({fields.at(0), fields.at(1).trimmed()});
+            if (holdsBlank(fields.at(0).trimmed()))
+                out.warning = true;
+        }
+    }
+    std::stable_sort(out.rows.begin(), out.rows.end(),
+                     [](const PreviewRow& a, const PreviewRow& b) { return textLess(a.word, b.word); });
+    return out;
+}
+
+// ---- writers ----
+
+QString oneLine(const QString& value)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QString v = value;
+    return v.replace(lineEnd, QStringLiteral(" "));
+}
+
+QString wordListText(const QStringList& words)
+{
+    QString out;
+    for (const QString& w : words)
+        out += oneLine(w) + QStringLiteral("\r\n");
+    return out;
+}
+
+QString wordClueListText(const QStringList& words, const QStringList& clues, int separator)
+{
+    const QString sep = separator == kColon ? QStringLiteral(":") : QStringLiteral("\t");
+    QString out;
+    for (int i = 0; i < words.size(); ++i)
+        out += oneLine(words.at(i)) + sep + oneLine(i < clues.size() ? clues.at(i) : QString())
+               + QStringLiteral("\r\n");
+    return out;
+}
+
+QString numberedClueLine(const NumberedClue& c)
+{
+    return QString::number(c.number) + QStringLiteral(".  ") + c.clue + QStringLiteral(" (")
+           + QString::number(charCount(c.answer)) + QStringLiteral(")");
+}
+
+QString numberedClueText(const QString& acrossHeading, const std::vector<NumberedClue>& across,
+                         const QString& downHeading, const std::vector<NumberedClue>& down,
+                         const QString& eol)
+{
+    QString out = acrossHeading + eol + eol;
+    for (const auto& c : across)
+        out += numberedClueLine(c) + eol;
+    out += eol + QStringLiteral("========================") + eol + eol;
+    out += downHeading + eol + eol;
+    for (const auto& c : down)
+        out += numberedClueLine(c) + eol;
+    return out;
+}
+
+// ---- word orders ----
+
+namespace {
+
+template <typename SwapTest>
+void exchangeSort(std::vector<Entry>& list, SwapTest swapWhen)
+{
+    const size_t n = list.size();
+    for (size_t pass = 0; pass <= n; ++pass)
+        for (size_t j = 0; j + 1 < n; ++j)
+            if (swapWhen(list[j], list[j + 1]))
+                std::swap(list[j], list[j + 1]);
+}
+
+} // namespace
+
+void moveEmptyWordsToEnd(std::vector<Entry>& list)
+{
+    std::vector<Entry> kept;
+    kept.reserve(list.size());
+    for (const auto& e : list)
+        if (!e.word.isEmpty())
+            kept.push_back(e);
+    kept.resize(list.size());
+    list.swap(kept);
+}
+
+void orderByLength(std::vector<Entry>& list, int order)
+{
+    if (order == 1) {
+        exchangeSort(list, [](const Entry& a, const Entry& b) { return charCount(a.word) < charCount(b.word); });
+    } else if (order == 2) {
+        exchangeSort(list, [](const Entry& a, const Entry& b) { return charCount(b.word) < charCount(a.word); });
+        moveEmptyWordsToEnd(list);
+    }
+}
+
+void orderAlpha(std::vector<Entry>& list, int order)
+{
+    if (order == 1) {
+        exchangeSort(list, [](const Entry& a, const Entry& b) { return textCompare(a.word, b.word) > 0; });
+        moveEmptyWordsToEnd(list);
+    } else if (order == 2) {
+        exchangeSort(list, [](const Entry& a, const Entry& b) { return textCompare(a.word, b.word) < 0; });
+    }
+}
+
+bool alphaOnly(const QString& text)
+{
+    static const QRegularExpression notLetter(QStringLiteral("[^a-zA-Z]"));
+    return !notLetter.match(text).hasMatch();
+}
+
+} // namespace WordLists

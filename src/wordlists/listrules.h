@@ -1,0 +1,132 @@
+#pragma once
+// The rules of the word-list readers and writers as plain functions from text to words and
+// back, with no window and no shared state. Each reader keeps its own rules: they differ on
+// purpose (what is deleted, how long a word may be, whether repeats and blanks are kept).
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace WordLists {
+
+// ---- text ----
+
+// Lines of a text, cut at CR LF, CR and LF alike. A text ending in a line end gives a last,
+// empty line; the empty text gives one empty line.
+QStringList splitLines(const QString& text);
+// Number of characters (code points, not UTF-16 units).
+int charCount(const QString& s);
+// The program's text order: letter case ignored, the empty text first.
+int textCompare(const QString& a, const QString& b);
+bool textLess(const QString& a, const QString& b);
+// Ascending text order, stable for texts that compare equal.
+void sortTexts(QStringList& list);
+// True when `word` equals an entry of `list` (letter case ignored).
+bool containsText(const QStringList& list, const QString& word);
+
+// ---- plain word lists from the open dialog ----
+
+// Upper-cases a line and deletes TAB and the signs 33..64 other than the hyphen and the digits.
+QString cleanLoadlistLine(const QString& line);
+// The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
+// blank, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
+// then longest first (stable).
+QStringList loadlistWords(const QStringList& lines, long long worksheet);
+
+// ---- plain word lists handed over by the system ----
+
+struct LaunchWords {
+    QStringList words;    // ascending order
+    bool notice = false;  // a line held several words
+};
+// Trimmed lines, nothing deleted, 2 to 25 characters, at most 200; only the words of a
+// multi-word line are tested against the words taken before them.
+LaunchWords launchlistWords(const QStringList& lines);
+
+// ---- clipboard word lists ----
+
+// Deletes every sign 33..64, cuts at line ends and blanks, keeps 2 to 25 characters, drops
+// repeats, takes at most 200 and sorts them.
+QStringList clipboardWords(const QString& text);
+
+// ---- second-grid word lists ----
+
+// Trimmed, then TAB and the signs 33..64 other than the hyphen and the digits deleted,
+// 2 to 25 characters (blanks allowed), upper-cased, sorted, the first 199.
+QStringList flistWords(const QStringList& lines);
+
+// ---- word-and-clue list files ----
+
+// Separator codes of a word-and-clue list.
+enum Separator { kNoSeparator = -1, kTab = 0, kColon = 1 };
+
+struct EntryLines {
+    QStringList lines;           // handed to the preview, ascending when two or more
+    int separator = kNoSeparator;
+};
+// Plain text: each line trimmed; lines holding a TAB or a colon are entries; the separator is
+// that of the last entry (colon when it holds one).
+EntryLines wordClueEntryLines(const QStringList& lines);
+// Rich text: the raw markup decides, a colon anywhere winning over a TAB anywhere.
+int rawSeparator(const QString& raw);
+// Lines as read (not trimmed) that hold a TAB or a colon.
+EntryLines untrimmedEntryLines(const QStringList& lines);
+// Trimmed lines holding a colon; a TAB alone does not count.
+EntryLines colonEntryLines(const QStringList& lines);
+
+struct PreviewRow {
+    QString word;
+    QString clue;
+};
+struct PreviewParse {
+    std::vector<PreviewRow> rows; // sorted by word
+    bool valid = true;            // false: a TAB-rule word broke the rules, the parse stopped
+    bool stopped = false;         // the parse did not reach the last line
+    bool warning = false;         // a colon-rule word holds a blank
+};
+// The preview's reading of the lines by the separator in force. A line that is blank after
+// trimming gives no row under either rule.
+PreviewParse parsePreview(const QStringList& lines, int separator);
+
+// ---- writers ----
+
+// A value of a one-value-per-line file: its line breaks become blanks.
+QString oneLine(const QString& value);
+// One word per line, every line ended by CR LF.
+QString wordListText(const QStringList& words);
+// Word, separator (":" for kColon, else TAB) and clue per line, every line ended by CR LF.
+QString wordClueListText(const QStringList& words, const QStringList& clues, int separator);
+
+struct NumberedClue {
+    long long number = 0;
+    QString clue;
+    QString answer;
+};
+// "12.  clue (5)": the number, a period, two blanks, the clue, " (" and the answer's length.
+QString numberedClueLine(const NumberedClue& c);
+// Headings, the two lists and the rule, every line ended by `eol`.
+QString numberedClueText(const QString& acrossHeading, const std::vector<NumberedClue>& across,
+                         const QString& downHeading, const std::vector<NumberedClue>& down,
+                         const QString& eol);
+
+// ---- word orders ----
+
+struct Entry {
+    QString word;
+    QString clue;
+};
+// Exchange sorts with n + 1 passes over adjacent pairs; pairs the test does not separate keep
+// their order. Order 1 longest first, 2 shortest first; other orders change nothing. After
+// shortest first the empty words go behind every word.
+void orderByLength(std::vector<Entry>& list, int order);
+// Order 1 A to Z, 2 Z to A (letter case ignored); after A to Z the empty words go behind
+// every word.
+void orderAlpha(std::vector<Entry>& list, int order);
+// Moves the entries with an empty word, with their clues, behind the others; the freed
+// places hold empty words and clues.
+void moveEmptyWordsToEnd(std::vector<Entry>& list);
+
+// True when the text holds only the letters A to Z in either case (or is empty).
+bool alphaOnly(const QString& text);
+
+} // namespace WordLists

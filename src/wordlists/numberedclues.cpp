@@ -1,0 +1,100 @@
+// Numbered clue lists: the Across and Down clues with their numbers and answer lengths, as a
+// text file or as clipboard text.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/eventloop.h"
+#include "text/app.h"
+#include "wordlists/listfiles.h"
+#include "wordlists/listrules.h"
+
+namespace {
+
+// TODO(link): MainWindow1::cluenum() once the clue numbering is there; until then the same
+// numbering is made here: cells from top to bottom and left to right, one number per cell
+// where a placed word starts, the Down word entered before the Across word.
+void numberClues()
+{
+    using namespace Globals;
+    clnum.fill(0);
+    ac = 0;
+    dc = 0;
+    Integer number = 0;
+    for (Integer y = 1; y <= 20; ++y) {
+        for (Integer x = 1; x <= 25; ++x) {
+            Integer down = 0, across = 0;
+            for (Integer k = 1; k <= totalwords; ++k) {
+                if (list(k).isEmpty() || listx(k) != x || listy(k) != y)
+                    continue;
+                if (listd(k) == 1 && down == 0)
+                    down = k;
+                else if (listd(k) == 2 && across == 0)
+                    across = k;
+            }
+            if (down == 0 && across == 0)
+                continue;
+            ++number;
+            clnum(x, y) = number;
+            if (down != 0) {
+                ++dc;
+                dq(dc) = number;
+                dcl(dc) = down;
+            }
+            if (across != 0) {
+                ++ac;
+                aq(ac) = number;
+                acl(ac) = across;
+            }
+        }
+    }
+}
+
+std::vector<WordLists::NumberedClue> entries(Globals::Integer count, const platform::Array1<Globals::Integer, 200>& numbers,
+                                             const platform::Array1<Globals::Integer, 200>& words)
+{
+    std::vector<WordLists::NumberedClue> out;
+    for (Globals::Integer n = 1; n <= count; ++n) {
+        const Globals::Integer k = words(n);
+        out.push_back({numbers(n), Globals::clist(k), Globals::list(k)});
+        platform::yieldToEventLoop();
+    }
+    return out;
+}
+
+} // namespace
+
+void MainWindow1::ExportFormattedClues()
+{
+    using namespace Globals;
+    const QString file = platform::Dialogs::saveFile(App::kFileExport1(), WordLists::documentsFolder(),
+                                                     App::kUntitled() + QStringLiteral(".txt"),
+                                                     WordLists::plainTextFilter(), App::kFileExport2());
+    if (file.isEmpty())
+        return;
+    numberClues();
+    currentdir = file;
+    auto oneLine = [](std::vector<WordLists::NumberedClue> list) {
+        for (auto& c : list)
+            c.clue = WordLists::oneLine(c.clue);
+        return list;
+    };
+    const QString text = WordLists::numberedClueText(App::kAcrossAnswers(PrintLanguage), oneLine(entries(ac, aq, acl)),
+                                                     App::kDownAnswers1(PrintLanguage), oneLine(entries(dc, dq, dcl)),
+                                                     QStringLiteral("\r\n"));
+    QString error;
+    if (!WordLists::writeTextFile(file, text, error))
+        WordLists::reportSaveFailure(error);
+}
+
+void MainWindow1::PrintClipboardClues()
+{
+    using namespace Globals;
+    if (totalwords <= 0)
+        return;
+    numberClues();
+    const QString text = WordLists::numberedClueText(QStringLiteral("ACROSS CLUES"), entries(ac, aq, acl),
+                                                     QStringLiteral("DOWN CLUES"), entries(dc, dq, dcl),
+                                                     QStringLiteral("\r"));
+    platform::setClipboardText(text);
+}

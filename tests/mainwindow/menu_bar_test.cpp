@@ -1,0 +1,662 @@
+// The menu bar's items (names, captions, shortcuts, enabling), the dispatch of each chosen
+// item to its handler, and the toolbar's items and commands.
+#include "common/testing.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_bar.h"
+#include "mainwindow/menu_links.h"
+#include "mainwindow/mw_links.h"
+#include "model/globals.h"
+#include "model/placement.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace Globals;
+using platform::DialogAnswer;
+using platform::Dialogs;
+
+namespace {
+
+struct ItemRow {
+    const char* name;
+    const char* caption;
+    const char* shortcut; // nullptr: never set (separators and submenu parents)
+    bool autoEnable;
+    const char* parent;   // "" for a menu title
+    const char* kind = "MenuItem";
+    bool visible = true;
+};
+
+const ItemRow kItems[] = {
+    {"File", "File", "", false, ""},
+    {"FileNew", "New", "Ctrl+N", false, "File"},
+    {"FileOpen", "Open...", "Ctrl+O", false, "File"},
+    {"AppkFileOpenV4Crosswords", "Open V3-V4 Crosswords", "", true, "File", "MenuItem", false},
+    {"FileSave", "Save", "Ctrl+S", false, "File"},
+    {"FileSaveAs", "Save As...", "Ctrl+Shift+S", false, "File"},
+    {"FileSaveAsPlayerFile", "Save As Player File...", "", true, "File"},
+    {"UntitledMenu17", "-", nullptr, false, "File"},
+    {"FileImportWordClue", "Import Word/Clue List", "Ctrl+I", false, "File"},
+    {"FileImportWordListFromClipboard", "Import List From Clipboard", "Ctrl+Shift+I", true, "File"},
+    {"UntitledMenu16", "-", nullptr, false, "File"},
+    {"FileExportHTML", "Export As HTML", nullptr, false, "File"},
+    {"ExportAsHTMLStaticWebPage", "Static Web Page...", "", false, "FileExportHTML"},
+    {"FileExport", "Export Word/Clue List", nullptr, false, "File"},
+    {"ExportWordClueListTabSeparated", "Tab Separated...", "", true, "FileExport"},
+    {"ExportWordClueListColonSeparated", "Colon Separated...", "", true, "FileExport"},
+    {"FileExport2", "Export", nullptr, true, "File"},
+    {"ExportWordListOnly", "Word List Only...", "", true, "FileExport2"},
+    {"ExportFormattedClues", "Formatted Clues...", "", true, "FileExport2"},
+    {"UntitledMenu18", "-", nullptr, false, "File"},
+    {"FilePrint", "Print...", "Ctrl+P", false, "File"},
+    {"UntitledMenu15", "-", nullptr, false, "File"},
+    {"FileQuit", "Exit", "Ctrl+Q", true, "File", "QuitMenuItem"},
+    {"Edit", "Edit", "", false, ""},
+    {"EditCut", "Cut", "Ctrl+X", false, "Edit"},
+    {"EditCopy", "Copy", "Ctrl+C", false, "Edit"},
+    {"EditPaste", "Paste", "Ctrl+V", false, "Edit"},
+    {"EditSelectAll", "Select All", "Ctrl+A", false, "Edit"},
+    {"UntitledMenu14", "-", nullptr, false, "Edit"},
+    {"EditCopyCrossword", "Copy Crossword", "Ctrl+Shift+C", true, "Edit"},
+    {"EditCopySolution", "Copy Solution", "Ctrl+Shift+V", false, "Edit"},
+    {"EditCopyClues", "Copy Clues", "Ctrl+Shift+T", true, "Edit"},
+    {"UntitledMenu13", "-", nullptr, false, "Edit"},
+    {"EditSize", "Puzzle Size...", "Ctrl+Z", false, "Edit"},
+    {"UntitledMenu12", "-", nullptr, false, "Edit"},
+    {"EditRegenerate", "Regenerate Puzzle", nullptr, false, "Edit"},
+    {"RegeneratePuzzleRandomOrder", "Random Order", "Ctrl+Shift+R", true, "EditRegenerate"},
+    {"RegeneratePuzzleAlphabeticalOrder", "Alphabetical Order", nullptr, true, "EditRegenerate"},
+    {"AlphabeticalOrderAZ", "A-Z", "Ctrl+Shift+A", true, "RegeneratePuzzleAlphabeticalOrder"},
+    {"AlphabeticalOrderZA", "Z-A", "Ctrl+Shift+Z", true, "RegeneratePuzzleAlphabeticalOrder"},
+    {"RegeneratePuzzleWordLengthOrder", "Word Length Order", nullptr, true, "EditRegenerate"},
+    {"WordLengthOrderBS", "Big-Small", "Ctrl+Shift+B", true, "RegeneratePuzzleWordLengthOrder"},
+    {"WordLengthOrderSB", "Small-Big", "Ctrl+Shift+L", true, "RegeneratePuzzleWordLengthOrder"},
+    {"UntitledMenu11", "-", nullptr, false, "Edit"},
+    {"EditRemoveWord", "Remove Last Word", "Ctrl+L", false, "Edit"},
+    {"EditRelocateWord", "Relocate Last Word", "Ctrl+D", false, "Edit"},
+    {"UntitledMenu10", "-", nullptr, false, "Edit"},
+    {"EditManualMode", "Manual Mode...", "Ctrl+M", false, "Edit"},
+    {"UntitledMenu9", "-", nullptr, false, "Edit"},
+    {"Preferences", "Preferences...", "Ctrl+,", false, "Edit", "PrefsMenuItem"},
+    {"Options", "Options", "", false, ""},
+    {"OptionsAutoCreate", "Auto Create...", "Ctrl+U", false, "Options"},
+    {"UntitledMenu8", "-", nullptr, false, "Options"},
+    {"OptionsCreateWordlist", "Create Wordlist", "Ctrl+B", false, "Options"},
+    {"OptionsEditWordlist", "Edit Wordlist", "Ctrl+E", false, "Options"},
+    {"OptionsClearUnusedlist", "Clear Unused Words", "", true, "Options"},
+    {"UntitledMenu7", "-", nullptr, false, "Options"},
+    {"OptionsAddGraphics", "Add Graphic", "Ctrl+G", false, "Options"},
+    {"OptionsRemoveGraphic", "Remove Graphic", "Ctrl+Y", false, "Options"},
+    {"UntitledSeparator", "-", nullptr, true, "Options"},
+    {"OptionsAddShape", "Add Shape", "", true, "Options"},
+    {"OptionsRemoveShape", "Remove Shape", "Ctrl+Shift+W", true, "Options"},
+    {"UntitledMenu6", "-", nullptr, false, "Options"},
+    {"OptionsEnterClues", "Edit Clues...", "Ctrl+Shift+E", false, "Options"},
+    {"Puzzles", "Extra Puzzles", "", false, ""},
+    {"AppkExtraPuzzlesCommunicativeCrossword", "Communicative Crossword", "Ctrl+1", true, "Puzzles"},
+    {"PuzzlesClueless", "Clueless Crossword", "Ctrl+2", false, "Puzzles"},
+    {"ExtraPuzzlesNoPeekyCrossword", "No Peeky Crossword", "Ctrl+3", true, "Puzzles"},
+    {"UntitledSeparator0", "-", nullptr, true, "Puzzles"},
+    {"PuzzlesStandard", "Standard Find-A-Word", "Ctrl+4", false, "Puzzles"},
+    {"PuzzlesClue", "Clue Find-A-Word", "Ctrl+5", false, "Puzzles"},
+    {"PuzzlesCircle", "Circle Find-A-Word", "Ctrl+6", true, "Puzzles"},
+    {"UntitledSeparator1", "-", nullptr, true, "Puzzles"},
+    {"PuzzlesJumblewords", "Word Jumble", "Ctrl+7", false, "Puzzles"},
+    {"PuzzlesJumbleClues", "Clue Jumble", "Ctrl+8", false, "Puzzles"},
+    {"PuzzlesCartoonJumble", "Cartoon Jumble", "Ctrl+9", false, "Puzzles"},
+    {"UntitledSeparator2", "-", nullptr, true, "Puzzles"},
+    {"PuzzlesWordmatch", "Word Match", "Ctrl+Shift+1", false, "Puzzles"},
+    {"PuzzlesCodeWords", "Code Words", "Ctrl+Shift+2", false, "Puzzles"},
+    {"PuzzlesWordDefinitions", "Word Definitions", "Ctrl+Shift+7", false, "Puzzles"},
+    {"HelpMenu", "Help", "", false, ""},
+    {"HelpCrossword", "Vorpalix Help", nullptr, true, "HelpMenu"},
+    {"VorpalixHelpEnglish", "English", "", true, "HelpCrossword"},
+    {"VorpalixHelpFrench", "French", "", true, "HelpCrossword"},
+    {"VorpalixHelpGerman", "German", "", true, "HelpCrossword"},
+    {"VorpalixHelpSpanish", "Spanish", "", true, "HelpCrossword"},
+    {"VorpalixHelpItalian", "Italian", "", true, "HelpCrossword"},
+    {"VorpalixHelpDutch", "Dutch", "", true, "HelpCrossword"},
+    {"VorpalixHelpSwedish", "Swedish", "", true, "HelpCrossword"},
+    {"VorpalixHelpPortuguese", "Portuguese", "", true, "HelpCrossword"},
+    {"VorpalixHelpTurkish", "Turkish", "", true, "HelpCrossword"},
+    {"VorpalixHelpPolish", "Polish", "", true, "HelpCrossword"},
+    {"VorpalixHelpChinese", "Chinese", "", true, "HelpCrossword"},
+    {"HelpSamples", "Crossword Samples", "", true, "HelpMenu"},
+    {"HelpWebSupport", "Web Support...", "Ctrl+?", true, "HelpMenu"},
+    {"UntitledSeparator3", "-", nullptr, true, "HelpMenu"},
+    {"UntitledMenu1", "-", nullptr, true, "HelpMenu"},
+    {"AppleAbout", "About Vorpalix", "", false, "HelpMenu", "ApplicationMenuItem"},
+};
+
+class MenuTest : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        vpxtest::ProgramTest::SetUp();
+        MenuLinks::calls().clear();
+        MainWindowLinks::calls().clear();
+        opened.clear();
+        Menu::urlOpener() = [this](const QUrl& u) {
+            opened.push_back(u.toString());
+            return true;
+        };
+    }
+    static QAction* item(const char* name) { return Menu::instance().item(QLatin1String(name)); }
+    static bool linked(const QString& call) { return MenuLinks::calls().contains(call); }
+    QStringList opened;
+};
+
+TEST_F(MenuTest, EveryItemInMenuOrderWithItsFields)
+{
+    Menu& bar = Menu::instance();
+    EXPECT_EQ(&bar, &Menu::instance());
+    EXPECT_EQ(MainWindow1::instance().menuBar(), &bar);
+
+    QStringList titles;
+    for (QAction* a : bar.actions())
+        titles << a->objectName();
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Options", "Puzzles", "HelpMenu"}));
+
+    QStringList built, wanted;
+    for (QAction* a : bar.allItems())
+        built << a->objectName();
+    for (const ItemRow& row : kItems)
+        wanted << row.name;
+    EXPECT_EQ(built, wanted);
+
+    for (const ItemRow& row : kItems) {
+        SCOPED_TRACE(row.name);
+        QAction* a = item(row.name);
+        ASSERT_NE(a, nullptr);
+        const bool separator = QLatin1String(row.caption) == QLatin1String("-");
+        EXPECT_EQ(separator ? QStringLiteral("-") : a->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(a->isSeparator(), separator);
+        EXPECT_EQ(a->property("AutoEnable").toBool(), row.autoEnable);
+        EXPECT_EQ(a->property("ItemKind").toString(), row.kind);
+        EXPECT_EQ(a->isVisible(), row.visible);
+        if (row.shortcut) {
+            EXPECT_EQ(a->property("ShortcutText").toString(), row.shortcut);
+            EXPECT_EQ(a->shortcut(), QKeySequence::fromString(row.shortcut, QKeySequence::PortableText));
+        } else {
+            EXPECT_FALSE(a->property("ShortcutText").isValid());
+            EXPECT_TRUE(a->shortcut().isEmpty());
+        }
+        // The parent is found by name, the title on the bar itself.
+        if (*row.parent == 0) {
+            EXPECT_EQ(bar.Child(nullptr, row.name), a);
+        } else {
+            EXPECT_EQ(bar.Child(item(row.parent), row.name), a);
+        }
+        EXPECT_EQ(MainWindow1::instance().menuItem(row.name), a) << "registered by name";
+    }
+    EXPECT_EQ(item("ExportWordListOnly")->parent(), item("FileExport2")->menu());
+    EXPECT_TRUE(item("RegeneratePuzzleRandomOrder")->isChecked());
+    EXPECT_FALSE(item("RegeneratePuzzleAlphabeticalOrder")->isChecked());
+
+    // No shortcut is used twice over the bar.
+    QStringList keys;
+    for (QAction* a : bar.allItems())
+        if (!a->shortcut().isEmpty())
+            keys << a->shortcut().toString();
+    EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size());
+}
+
+TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
+{
+    MainWindow1& w = MainWindow1::instance();
+    w.nographicselected = false;
+    srego = false;
+    Menu::instance().Update();
+    for (const char* title : {"File", "Edit", "Options", "Puzzles", "HelpMenu"})
+        EXPECT_TRUE(item(title)->isEnabled()) << title;
+    for (const char* on : {"EditCopyClues", "AlphabeticalOrderAZ", "WordLengthOrderSB", "FileQuit", "OptionsAddShape",
+                           "PuzzlesCircle", "HelpWebSupport"})
+        EXPECT_TRUE(item(on)->isEnabled()) << on;
+    for (const char* always : {"AppleAbout", "FileNew", "OptionsAddGraphics", "PuzzlesCodeWords", "Preferences"})
+        EXPECT_TRUE(item(always)->isEnabled()) << always;
+    EXPECT_FALSE(item("OptionsRemoveGraphic")->isEnabled());
+    EXPECT_FALSE(item("FileSave")->isEnabled());
+    EXPECT_FALSE(item("EditCut")->isEnabled());
+
+    w.nographicselected = true;
+    srego = true;
+    Menu::instance().Update();
+    EXPECT_TRUE(item("OptionsRemoveGraphic")->isEnabled());
+    EXPECT_TRUE(item("FileSave")->isEnabled());
+}
+
+struct DispatchRow {
+    const char* name;
+    bool result;
+    std::function<void()> setup;
+    std::vector<DialogAnswer> answers;
+    std::function<void(const std::vector<platform::DialogRequest>&)> check;
+};
+
+TEST_F(MenuTest, ChoosingEachItemRunsItsHandler)
+{
+    MainWindow1& w = MainWindow1::instance();
+    const auto none = [] {};
+    const auto placeCat = [] {
+        currword = "CAT";
+        currentclue = "Pet";
+        pdir = 2;
+        Tryword(1, 1);
+    };
+    const auto link = [](const char* call) {
+        return [call](const auto&) { EXPECT_TRUE(MenuLinks::calls().contains(call)) << MenuLinks::calls().join(","); };
+    };
+    const auto asked = [](const char* message, const char* explanation = nullptr) {
+        return [message, explanation](const std::vector<platform::DialogRequest>& r) {
+            ASSERT_FALSE(r.empty());
+            EXPECT_EQ(r[0].message, message);
+            if (explanation)
+                EXPECT_EQ(r[0].explanation, explanation);
+        };
+    };
+    const auto nothing = [](const std::vector<platform::DialogRequest>& r) {
+        EXPECT_TRUE(r.empty());
+        EXPECT_TRUE(MenuLinks::calls().isEmpty());
+    };
+    const auto order = [](Integer placement, const char* checked) {
+        return [placement, checked](const auto&) {
+            EXPECT_EQ(wordplacement, placement);
+            EXPECT_TRUE(Menu::instance().item(checked)->isChecked());
+        };
+    };
+    const auto puzzle = [](Integer code) {
+        return [code](const auto&) {
+            EXPECT_EQ(Pworksheet, code);
+            EXPECT_EQ(Puzzleshape, 0);
+            EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.show"));
+        };
+    };
+    const auto OK = DialogAnswer::press("OK");
+    std::vector<DispatchRow> rows = {
+        {"FileNew", true, [] { xzone = 10; }, {}, [](const auto&) {
+             EXPECT_EQ(xzone, 25);
+             EXPECT_EQ(currentfile, "Untitled.vpxtext");
+         }},
+        {"FileOpen", true, none, {DialogAnswer::cancel()}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].kind, "openFile");
+         }},
+        {"FileSave", true, [=] { placeCat(); gsavecrossword = true; }, {DialogAnswer::cancel()}, [&w](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].kind, "saveFile");
+             EXPECT_FALSE(w.savecancel);
+             EXPECT_TRUE(MainWindowLinks::calls().isEmpty()) << "no save notice";
+         }},
+        {"FileSaveAs", true, placeCat, {DialogAnswer::cancel()}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].kind, "saveFile");
+         }},
+        {"FileSaveAsPlayerFile", true, placeCat, {}, link("SavePVP2")},
+        {"FileImportWordClue", false, none, {}, link("ImportWordClueList")},
+        {"FileImportWordListFromClipboard", false, none, {}, link("ClipboardImport")},
+        {"FileExportHTML", false, none, {}, nothing},
+        {"ExportAsHTMLStaticWebPage", true, none, {}, link("PrintHTMLWnd.show")},
+        {"ExportWordClueListTabSeparated", true, none, {}, link("ExportWordClueList:tab")},
+        {"ExportWordClueListColonSeparated", true, none, {}, link("ExportWordClueList:colon")},
+        {"ExportWordListOnly", true, none, {}, link("ExportWordList")},
+        {"ExportFormattedClues", true, none, {}, link("ExportFormattedClues")},
+        {"FilePrint", true, none, {OK}, asked("Printing Error", "There is no puzzle to print yet.")},
+        {"FileQuit", false, [=] { placeCat(); gsavecrossword = true; }, {DialogAnswer::press("Cancel")},
+         [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].name, "SaveChanges");
+         }},
+        {"EditSelectAll", false, none, {}, nothing},
+        {"EditCopyCrossword", false, none, {}, link("CopyClipWnd.crossword")},
+        {"EditCopySolution", false, none, {}, link("CopyClipWnd.solution")},
+        {"EditCopyClues", false, none, {}, link("CopyClues")},
+        {"EditSize", false, none, {}, link("SetSizeWnd.show")},
+        {"EditRegenerate", false, none, {}, nothing},
+        {"RegeneratePuzzleRandomOrder", false, [] { wordplacement = 2; }, {}, order(0, "RegeneratePuzzleRandomOrder")},
+        // A submenu parent: choosing it only opens its submenu (its handler is A-Z's).
+        {"RegeneratePuzzleAlphabeticalOrder", false, none, {}, [](const auto&) { EXPECT_EQ(wordplacement, 0); }},
+        {"AlphabeticalOrderAZ", false, none, {}, order(2, "RegeneratePuzzleAlphabeticalOrder")},
+        {"AlphabeticalOrderZA", false, none, {}, order(2, "RegeneratePuzzleAlphabeticalOrder")},
+        {"RegeneratePuzzleWordLengthOrder", false, none, {}, nothing},
+        {"WordLengthOrderBS", false, none, {}, order(1, "RegeneratePuzzleWordLengthOrder")},
+        {"WordLengthOrderSB", false, none, {}, order(1, "RegeneratePuzzleWordLengthOrder")},
+        {"EditRemoveWord", false, none, {OK}, asked("Deletion Error")},
+        {"EditRelocateWord", false, none, {OK}, asked("Relocation Error", "There has been a Relocation Error")},
+        {"EditManualMode", false, none, {OK}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].message, "Design Suggestion");
+             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("ManualWnd.show"));
+         }},
+        {"Preferences", false, none, {}, link("PreferenceWnd.show")},
+        {"OptionsAutoCreate", false, none, {}, link("AutoWnd.show")},
+        {"OptionsCreateWordlist", false, none, {}, [](const auto&) {
+             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+         }},
+        {"OptionsEditWordlist", false, none, {}, [](const auto&) {
+             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+         }},
+        {"OptionsClearUnusedlist", false, [&w] {
+             ucnt = 1;
+             ulist(1) = "ZEBRA";
+             w.ListBox2->AddRow("ZEBRA");
+         }, {}, [&w](const auto&) {
+             EXPECT_EQ(ucnt, 0);
+             EXPECT_EQ(w.ListBox2->ListCount(), 0);
+         }},
+        {"OptionsAddGraphics", true, none, {DialogAnswer::cancel()}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].title, "Add Graphic");
+         }},
+        {"OptionsRemoveGraphic", false, none, {OK}, asked("Error Alert", "There is no graphic to remove.")},
+        {"OptionsAddShape", false, none, {OK}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].message, "Adding A Shape");
+             EXPECT_TRUE(MenuLinks::calls().contains("ShapeWnd.show"));
+         }},
+        {"OptionsRemoveShape", false, [] {
+             Globals::words(1) = "CAT";
+             wcnt = 1;
+             applyshape = 1;
+             grid(3, 3) = 1;
+         }, {}, [](const auto&) {
+             EXPECT_EQ(applyshape, 0);
+             EXPECT_EQ(grid(3, 3), 0);
+             EXPECT_EQ(totalwords, 1) << "rebuilt";
+         }},
+        {"OptionsEnterClues", false, none, {OK}, asked("Error Alert", "You haven't entered any clues yet!\n")},
+        {"AppkExtraPuzzlesCommunicativeCrossword", true, none, {}, puzzle(2)},
+        {"PuzzlesClueless", true, none, {}, puzzle(3)},
+        {"ExtraPuzzlesNoPeekyCrossword", true, none, {}, puzzle(4)},
+        {"PuzzlesStandard", true, none, {}, puzzle(5)},
+        {"PuzzlesClue", true, none, {}, puzzle(6)},
+        {"PuzzlesCircle", true, none, {}, puzzle(7)},
+        {"PuzzlesJumblewords", true, none, {}, puzzle(8)},
+        {"PuzzlesJumbleClues", true, none, {}, puzzle(9)},
+        {"PuzzlesCartoonJumble", true, none, {}, puzzle(10)},
+        {"PuzzlesWordmatch", true, none, {}, puzzle(11)},
+        {"PuzzlesCodeWords", true, none, {}, puzzle(12)},
+        {"PuzzlesWordDefinitions", true, none, {}, puzzle(13)},
+        {"AppleAbout", false, none, {}, link("About.show")},
+        {"HelpWebSupport", false, none, {}, [this](const auto&) {
+             EXPECT_EQ(opened, QStringList{"https://vorpalix.example.org/support"});
+         }},
+        {"HelpSamples", true, none, {OK}, asked("Vorpalix Help. Samples not Found.")},
+        {"VorpalixHelpEnglish", true, none, {OK}, asked("Vorpalix Help Not Found.")},
+    };
+    for (DispatchRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int pass = 0; pass < 2; ++pass) {
+            vpxtest::resetProgram();
+            MenuLinks::calls().clear();
+            MainWindowLinks::calls().clear();
+            opened.clear();
+            row.setup();
+            // Quitting is the quit item's own step after its handler: only choosing asks.
+            if (pass == 0 || QLatin1String(row.name) != QLatin1String("FileQuit"))
+                for (const DialogAnswer& a : row.answers)
+                    Dialogs::script(a);
+            if (pass == 0) {
+                // Chosen from the menu: the item's own trigger reaches the handler (the
+                // enabling rules are checked on their own).
+                item(row.name)->setEnabled(true);
+                item(row.name)->trigger();
+                row.check(Dialogs::asked());
+            } else {
+                EXPECT_EQ(w.MenuCommand(row.name), row.result);
+            }
+            EXPECT_EQ(Dialogs::pending(), 0);
+            Dialogs::clear();
+        }
+    }
+    // Every handler of the window is in the table.
+    QStringList names;
+    for (const auto& row : rows)
+        names << row.name;
+    EXPECT_EQ(names.size() + 10, 67) << "the ten other manuals are checked below";
+}
+
+TEST_F(MenuTest, ManualsOpenTheirOwnFiles)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + "/resources/";
+    QDir().mkpath(dir);
+    const std::pair<const char*, const char*> manuals[] = {
+        {"VorpalixHelpEnglish", "Divevude.pdf"},           {"VorpalixHelpFrench", "Divevude_French.pdf"},
+        {"VorpalixHelpGerman", "Divevude_German.pdf"},     {"VorpalixHelpSpanish", "Divevude_Spanish.pdf"},
+        {"VorpalixHelpItalian", "Divevude_Italian.pdf"},   {"VorpalixHelpDutch", "Divevude_Dutch.pdf"},
+        {"VorpalixHelpSwedish", "Divevude_SwedishBW.pdf"}, {"VorpalixHelpPortuguese", "Divevude_PortugueseBW.pdf"},
+        {"VorpalixHelpTurkish", "Divevude_TurkishBW.pdf"}, {"VorpalixHelpPolish", "Divevude_PolishBW.pdf"},
+        {"VorpalixHelpChinese", "Divevude_Chinese.pdf"},   {"HelpSamples", "VPXSamples.pdf"},
+    };
+    for (const auto& [name, file] : manuals) {
+        SCOPED_TRACE(name);
+        QFile f(dir + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        opened.clear();
+        EXPECT_TRUE(MainWindow1::instance().MenuCommand(name));
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(opened[0].endsWith(QString("/") + file)) << opened[0];
+        QFile::remove(dir + file);
+    }
+}
+
+TEST_F(MenuTest, AutoCreateAsksTheSavePromptFirst)
+{
+    currword = "CAT";
+    currentclue = "Pet";
+    pdir = 2;
+    Tryword(1, 1);
+    gsavecrossword = true;
+    Dialogs::script({DialogAnswer::press("Cancel")});
+    MainWindow1::instance().MenuCommand("OptionsAutoCreate");
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].name, "SaveChanges");
+    EXPECT_FALSE(linked("AutoWnd.show"));
+}
+
+// ---- toolbar ----
+
+TEST_F(MenuTest, ToolbarItemsInOrder)
+{
+    MainWindow1& w = MainWindow1::instance();
+    ASSERT_NE(w.Toolbar12, nullptr);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* kind;
+    } tools[] = {
+        {"Newtool", "New", "button"}, {"opentool", "Open", "button"}, {"savetool", "Save", "button"},
+        {"printtool", "Print", "button"}, {"", "Untitled", "fixed space"}, {"autotool", "Auto", "button"},
+        {"edittool", "Edit", "button"}, {"sizetool", "Size", "button"}, {"regeneratetool", "Regenerate", "button"},
+        {"cluetool", "Clues", "button"}, {"", "Untitled", "fixed space"}, {"graphictool", "Graphic", "button"},
+        {"nographictool", "No Graphic", "button"}, {"shapetool", "Shape", "button"}, {"", "Untitled", "fixed space"},
+        {"relocatetool", "Relocate", "button"}, {"removewtool", "Remove", "button"}, {"manualtool", "Manual", "button"},
+        {"extrawords", "Add Words", "button"}, {"", "Untitled", "fixed space"},
+        {"ExtraPuzzlesTool", "Puzzles", "button"}, {"", "Untitled", "flexible space"}, {"PrefsTool", "Prefs", "button"},
+        {"helptool", "Help", "fixed space"},
+    };
+    const QList<QAction*> items = w.Toolbar12->items();
+    ASSERT_EQ(items.size(), 24) << "the photos item is taken out when the window opens";
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->objectName(), tools[i].name);
+        EXPECT_EQ(items[i]->text(), tools[i].caption);
+        EXPECT_EQ(items[i]->property("ToolKind").toString(), tools[i].kind);
+        EXPECT_EQ(items[i]->isEnabled(), QLatin1String(tools[i].name) != QLatin1String("helptool"));
+    }
+    EXPECT_EQ(w.Toolbar12->item("opentool")->toolTip(), "Open...");
+    EXPECT_EQ(w.Toolbar12->item("extrawords")->toolTip(), "Add extra words from the dictionary");
+    EXPECT_EQ(w.menuItem("savetool"), w.Toolbar12->item("savetool"));
+}
+
+TEST_F(MenuTest, ToolCommandsByName)
+{
+    MainWindow1& w = MainWindow1::instance();
+    const auto word = [] {
+        currword = "CAT";
+        currentclue = "Pet";
+        pdir = 2;
+        Tryword(1, 1);
+    };
+    const auto OK = DialogAnswer::press("OK");
+    struct ToolRow {
+        const char* name;
+        std::function<void()> setup;
+        std::vector<DialogAnswer> answers;
+        std::function<void(const std::vector<platform::DialogRequest>&)> check;
+    };
+    const auto firstAsked = [](const char* message, const char* explanation) {
+        return [message, explanation](const std::vector<platform::DialogRequest>& r) {
+            ASSERT_FALSE(r.empty());
+            EXPECT_EQ(r[0].message, message);
+            EXPECT_EQ(r[0].explanation, explanation);
+        };
+    };
+    const auto link = [](const char* call) {
+        return [call](const auto&) { EXPECT_TRUE(MenuLinks::calls().contains(call)) << MenuLinks::calls().join(","); };
+    };
+    std::vector<ToolRow> rows = {
+        {"Newtool", [] { xzone = 9; }, {}, [&w](const auto&) {
+             EXPECT_EQ(xzone, 25);
+             EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
+         }},
+        {"opentool", [] {}, {DialogAnswer::cancel()}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].kind, "openFile");
+         }},
+        {"savetool", [] {}, {OK}, firstAsked("Save Message", "You have not created a puzzle to SAVE, start adding a few words.")},
+        {"printtool", [] {}, {OK}, firstAsked("Printing Error", "There is no puzzle to print yet.")},
+        {"autotool", [] {}, {}, link("AutoWnd.show")},
+        {"edittool", [] {}, {}, [](const auto&) {
+             EXPECT_TRUE(editlistbox);
+             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+         }},
+        {"sizetool", [] {}, {}, link("SetSizeWnd.show")},
+        {"sizetool", [] { worksheet = 5; }, {OK}, firstAsked("Error Alert", "Relocation Error")},
+        {"regeneratetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(gsavecrossword); }},
+        {"cluetool", [] {}, {OK}, firstAsked("Error Alert", "You haven't entered any clues yet!\n")},
+        {"cluetool", word, {}, link("ClueEntryWnd.show")},
+        {"graphictool", [] {}, {DialogAnswer::cancel()}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].kind, "openFile");
+         }},
+        {"nographictool", [] {}, {OK}, firstAsked("Error Alert", "There is no graphic to remove.")},
+        {"shapetool", [] {}, {OK}, firstAsked("Adding A Shape",
+                                              "Create or load a shape for the current wordlist, all words may not fit.")},
+        {"shapetool", [] { applyshape = 1; }, {}, [](const auto& r) {
+             EXPECT_TRUE(r.empty());
+             EXPECT_TRUE(MenuLinks::calls().contains("ShapeWnd.show"));
+         }},
+        {"relocatetool", word, {OK}, firstAsked("Relocation Error", "There has been a Relocation Error")},
+        {"removewtool", word, {OK}, [&w](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].message, "Deletion Error");
+             EXPECT_EQ(w.CurrentClueEF->Text(), "Pet");
+             EXPECT_EQ(w.ListBox1->ListIndex(), 0) << "the last row is selected";
+         }},
+        {"manualtool", [] {}, {OK}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].message, "Design Suggestion");
+             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("ManualWnd.show"));
+         }},
+        {"extrawords", [] {}, {DialogAnswer::press("Cancel")}, [](const auto& r) {
+             ASSERT_FALSE(r.empty());
+             EXPECT_EQ(r[0].message, "Dictionary");
+             EXPECT_EQ(r[0].captions(), (QStringList{"Continue", "Cancel"}));
+             EXPECT_FALSE(MainWindowLinks::calls().join(",").contains("DictExtraWordsWnd"));
+         }},
+        {"extrawords", [] {}, {DialogAnswer::press("Continue")}, [](const auto&) {
+             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("DictExtraWordsWnd.show"));
+         }},
+        {"ExtraPuzzlesTool", [] { Pworksheet = 7; }, {}, [](const auto&) {
+             EXPECT_EQ(Pworksheet, 7);
+             EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.show"));
+         }},
+        {"PrefsTool", [] {}, {}, link("PreferenceWnd.show")},
+    };
+    for (ToolRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        vpxtest::resetProgram();
+        MenuLinks::calls().clear();
+        MainWindowLinks::calls().clear();
+        row.setup();
+        for (const DialogAnswer& a : row.answers)
+            Dialogs::script(a);
+        w.Toolbar12->item(row.name)->trigger();
+        row.check(Dialogs::asked());
+        EXPECT_EQ(Dialogs::pending(), 0);
+        Dialogs::clear();
+    }
+}
+
+TEST_F(MenuTest, ToolNamesIgnoreCaseAndSpacesDoNothing)
+{
+    MainWindow1& w = MainWindow1::instance();
+    QAction other("NEWTOOL");
+    other.setObjectName("NEWTOOL");
+    xzone = 7;
+    w.Toolbar12_Action(&other);
+    EXPECT_EQ(xzone, 25);
+    QAction space("Untitled");
+    w.Toolbar12_Action(&space);
+    EXPECT_TRUE(Dialogs::asked().empty());
+}
+
+TEST_F(MenuTest, ToolbarSaveShowsTheNoticeOnlyWhenWritten)
+{
+    MainWindow1& w = MainWindow1::instance();
+    currword = "CAT";
+    currentclue = "Pet";
+    pdir = 2;
+    Tryword(1, 1);
+    gsavecrossword = true;
+    w.savecancel = true; // left by an earlier cancelled dialog
+    Dialogs::script({DialogAnswer::cancel()});
+    w.Toolbar12_Action(w.Toolbar12->item("savetool"));
+    EXPECT_FALSE(w.savecancel);
+    EXPECT_FALSE(MainWindowLinks::calls().join(",").contains("SaveprogressWnd"));
+    Dialogs::clear();
+
+    QTemporaryDir dir;
+    savevolfile = dir.filePath("Cat.vpxtext");
+    gsavecrossword = true;
+    w.savecancel = true;
+    w.Toolbar12_Action(w.Toolbar12->item("savetool"));
+    EXPECT_TRUE(QFile::exists(savevolfile));
+    EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("SaveprogressWnd.show"));
+}
+
+TEST_F(MenuTest, NewFromTheToolbarWithUnsavedWords)
+{
+    MainWindow1& w = MainWindow1::instance();
+    currword = "CAT";
+    currentclue = "Pet";
+    pdir = 2;
+    Tryword(1, 1);
+    gsavecrossword = true;
+    w.setWindowTitle("Vorpalix V6 - Mine.vpxtext");
+    Dialogs::script({DialogAnswer::press("Cancel")});
+    w.Toolbar12_Action(w.Toolbar12->item("Newtool"));
+    EXPECT_EQ(totalwords, 1);
+    EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Mine.vpxtext");
+    Dialogs::clear();
+
+    // "Save" whose dialog is cancelled keeps the puzzle: nothing was written.
+    Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
+    w.Toolbar12_Action(w.Toolbar12->item("Newtool"));
+    EXPECT_EQ(totalwords, 1);
+    Dialogs::clear();
+
+    Dialogs::script({DialogAnswer::press("Don't Save")});
+    w.Toolbar12_Action(w.Toolbar12->item("Newtool"));
+    EXPECT_EQ(totalwords, 0);
+    EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// Start-up bounds, the resizer, the preferences reader and the backdrop's looks.
+#include "common/testing.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/mw_geometry.h"
+#include "mainwindow/mw_prefs.h"
+#include "model/globals.h"
+#include "platform/resizer.h"
+
+#include <QBuffer>
+#include <QLabel>
+
+using namespace Globals;
+using MainWindowFiles::StoredBounds;
+using MainWindowGeometry::Bounds;
+using MainWindowGeometry::startBounds;
+
+namespace {
+
+TEST(StartBoundsTest, TableOfStoredAndDefaultBounds)
+{
+    const QSize minS(800, 611), maxS(5120, 2048);
+    const QRect bottomBar(0, 0, 1920, 1040);
+    const QRect topBar(0, 40, 1920, 1040);
+    const Bounds defaults{96, 0, 1728, 832};
+    const struct {
+        const char* what;
+        QRect available;
+        std::optional<StoredBounds> stored; // width, height, top, left
+        Bounds expected;                    // left, top, width, height
+    } cases[] = {
+        {"no file", bottomBar, std::nullopt, defaults},
+        {"kept", bottomBar, StoredBounds{1000, 700, 50, 100}, {100, 50, 1000, 700}},
+        {"left negative", bottomBar, StoredBounds{1000, 700, 50, -5}, defaults},
+        {"right edge exactly", bottomBar, StoredBounds{1000, 700, 50, 920}, {920, 50, 1000, 700}},
+        {"one past the right edge", bottomBar, StoredBounds{1000, 700, 50, 921}, defaults},
+        {"top negative", bottomBar, StoredBounds{1000, 700, -20, 100}, {100, -20, 1000, 700}},
+        {"below the bottom", bottomBar, StoredBounds{1000, 700, 341, 100}, defaults},
+        {"task bar at the top", topBar, std::nullopt, {96, 80, 1728, 832}},
+        {"1366 wide", QRect(0, 0, 1366, 728), std::nullopt, {68, 0, 1229, 611}},
+        {"stored smaller than the window allows", bottomBar, StoredBounds{300, 200, 10, 10}, {10, 10, 800, 611}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startBounds(c.available, c.stored, minS, maxS), c.expected) << c.what;
+}
+
+TEST(StartBoundsTest, WindowFileLinesAreFourWholeNumbers)
+{
+    const struct {
+        const char* text;
+        std::optional<StoredBounds> expected;
+    } cases[] = {
+        {"1000\n700\n50\n100\n", StoredBounds{1000, 700, 50, 100}},
+        {"1000\n700\n-20\n-5\nextra\n9\n", StoredBounds{1000, 700, -20, -5}},
+        {"1000\n700\n50\n", std::nullopt},
+        {"1000\nwide\n50\n100\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QByteArray data(c.text);
+        QBuffer buf(&data);
+        buf.open(QIODevice::ReadOnly);
+        const auto got = MainWindowFiles::readWindowFile(buf);
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.text;
+        if (got) {
+            EXPECT_EQ(got->width, c.expected->width);
+            EXPECT_EQ(got->left, c.expected->left);
+            EXPECT_EQ(got->top, c.expected->top);
+        }
+    }
+    QByteArray out;
+    QBuffer ob(&out);
+    ob.open(QIODevice::WriteOnly);
+    MainWindowFiles::writeWindowFile(ob, {1000, 700, -20, 5});
+    EXPECT_EQ(out, QByteArray("1000\n700\n-20\n5\n"));
+}
+
+class ResizeTest : public vpxtest::ProgramTest {
+protected:
+    void TearDown() override
+    {
+        // Back to the laid-out places for the tests that follow.
+        MainWindow1::displayWidthOverride = 1920;
+        MainWindow1& w = MainWindow1::instance();
+        w.contentArea()->resize(800, 611);
+        w.Event_Resized();
+        MainWindow1::displayWidthOverride = 0;
+        vpxtest::ProgramTest::TearDown();
+    }
+};
+
+TEST_F(ResizeTest, ControlsAndTextSizesFollowTheWindow)
+{
+    MainWindow1& w = MainWindow1::instance();
+    MainWindow1::displayWidthOverride = 1920;
+    w.contentArea()->resize(1600, 1222); // twice the laid-out size
+    w.Event_Resized();
+    EXPECT_EQ(w.EFHelp->geometry(), QRect(1168, 54, 320, 48));
+    EXPECT_EQ(w.RoundRectangle1->geometry(), QRect(40, 120, 1520, 1062));
+    EXPECT_NEAR(TextSize(w.EFHelp), 48 / 3.0 * 2 + 1, 0.01);
+    EXPECT_NEAR(TextSize(w.StaticText1), 24, 0.01);
+    EXPECT_EQ(pad, " ");
+
+    // 25 pixels high gives fractional sizes.
+    w.contentArea()->resize(800, 637);
+    w.Event_Resized();
+    ASSERT_EQ(w.EFHelp->height(), 25);
+    EXPECT_NEAR(TextSize(w.EFHelp), 17.6667, 0.001);
+    EXPECT_NEAR(TextSize(w.SizeLabel), 12.5, 0.001);
+}
+
+TEST_F(ResizeTest, ANarrowDisplayOnlyRedrawsTheGrid)
+{
+    MainWindow1& w = MainWindow1::instance();
+    MainWindow1::displayWidthOverride = 800;
+    pad = "     ";
+    w.contentArea()->resize(1600, 1222);
+    Buffpicture.reset();
+    w.Event_Resized();
+    EXPECT_EQ(w.EFHelp->geometry(), QRect(584, 27, 160, 24));
+    EXPECT_EQ(pad, "     ");
+    EXPECT_TRUE(Buffpicture);
+}
+
+TEST(ResizerTest, UnknownHandleIsReportedAndReturns)
+{
+    platform::Dialogs::clear();
+    platform::Dialogs::script({platform::DialogAnswer::press("OK")});
+    QWidget area;
+    platform::Resizer::ResizeWindow(424242, &area, true);
+    EXPECT_EQ(platform::Dialogs::asked().size(), 1u);
+    platform::Dialogs::clear();
+}
+
+// ---- preferences ----
+
+class PrefsTest : public vpxtest::ProgramTest {};
+
+QStringList fullFile()
+{
+    QStringList l;
+    for (int i = 0; i < 24; ++i)
+        l << QString::number(10 + i);
+    l << "0" << "1" << "1" << "0" << "1" << "0";       // 25..30
+    l << "Across" << "Down";                           // 31, 32
+    l << "2" << "3" << "1" << "2" << "14" << "10" << "1" << "0"; // 33..40
+    l << "Times" << "Courier";                         // 41, 42
+    l << "1" << "3" << "2" << "24";                    // 43..46
+    l << "My footer";                                  // 47
+    l << MainWindowPrefs::protectPassword("s3cret");  // 48
+    l << "medium" << "fr";                             // 49, 50
+    return l;
+}
+
+TEST_F(PrefsTest, AFullFileReadsBackEveryLine)
+{
+    MainWindowPrefs::applyLines(fullFile());
+    EXPECT_EQ(HeaderColour, QColor(10, 11, 12));
+    EXPECT_EQ(BoxfillColour, QColor(31, 32, 33));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(ColourPit(k), QColor(10 + 3 * (k - 1), 11 + 3 * (k - 1), 12 + 3 * (k - 1)));
+    EXPECT_EQ(ColourPit(0), QColor(255, 255, 255));
+    EXPECT_EQ(ColourPit(9), QColor(200, 200, 200));
+    EXPECT_FALSE(printborder);
+    EXPECT_TRUE(printpuzzle);
+    EXPECT_FALSE(printsolution);
+    EXPECT_EQ(solution, 0);
+    EXPECT_EQ(acrosstitle, "Across");
+    EXPECT_EQ(startpos, 2);
+    EXPECT_EQ(gposition, 3);
+    EXPECT_EQ(cluesize, 14);
+    EXPECT_EQ(cluefont, "Times");
+    EXPECT_EQ(titlesize, 24);
+    EXPECT_EQ(footer, "My footer");
+    EXPECT_TRUE(printfooter);
+    EXPECT_EQ(Playerpassword, "s3cret");
+    EXPECT_EQ(searchtime, 20);
+    EXPECT_EQ(PrintLanguage, "fr");
+}
+
+TEST_F(PrefsTest, MissingOrOutOfRangeLinesTakeTheDefaults)
+{
+    // A file of 30 lines: colours and flags from the file, the rest from the defaults.
+    QStringList l = fullFile().mid(0, 30);
+    l[0] = "300";   // red of the title colour out of range
+    l[3] = "12.7";  // fraction dropped
+    l[4] = "abc";   // not a number
+    l[25] = "0.5";  // reads as 0: false
+    MainWindowPrefs::applyLines(l);
+    EXPECT_EQ(HeaderColour, QColor(43, 11, 12));
+    EXPECT_EQ(InstructionColour, QColor(12, 171, 15));
+    EXPECT_FALSE(printpuzzle);
+    EXPECT_EQ(acrosstitle, "Across Clues");
+    EXPECT_EQ(cluesize, 12);
+    EXPECT_EQ(cluefont, "Arial");
+    EXPECT_EQ(titlesize, 32);
+    EXPECT_EQ(footer, DefaultFooter());
+    EXPECT_FALSE(printfooter);
+    EXPECT_EQ(searchtime, 2);
+
+    QStringList bad = fullFile();
+    bad[36] = "0";      // clue size 0
+    bad[33] = "9";      // picture position
+    bad[46] = "";       // empty footer: kept empty, footer flag unchanged
+    bad[47] = "plain";  // a password in plain text is still accepted
+    bad[48] = "Slow";
+    ResetState();
+    MainWindowPrefs::applyLines(bad);
+    EXPECT_EQ(cluesize, 12);
+    EXPECT_EQ(gposition, 6);
+    EXPECT_EQ(footer, "");
+    EXPECT_FALSE(printfooter);
+    EXPECT_EQ(Playerpassword, "plain");
+    EXPECT_EQ(searchtime, 2);
+}
+
+TEST_F(PrefsTest, NoFileGivesTheDefaultsAndEnablesSaving)
+{
+    MainWindow1::instance().LoadPrefs(); // the test folder holds no preferences file
+    EXPECT_EQ(HeaderColour, QColor(43, 34, 168));
+    EXPECT_EQ(ColourPit(1), QColor(169, 9, 56));
+    EXPECT_EQ(ColourPit(10), QColor(0, 0, 0));
+    EXPECT_FALSE(printfooter);
+    EXPECT_EQ(searchtime, 2);
+    EXPECT_EQ(gposition, 6);
+    EXPECT_TRUE(srego);
+    EXPECT_TRUE(sarego);
+    EXPECT_TRUE(prego);
+    EXPECT_EQ(Puzzletitle, "Crossword Puzzle");
+}
+
+TEST(PrefsNumbersTest, LeadingNumbers)
+{
+    const struct {
+        const char* line;
+        bool ok;
+        qint64 value;
+    } cases[] = {{"12", true, 12}, {"12.7", true, 12}, {"-3.9", true, -3}, {" 7x", true, 7},
+                 {"", false, 0},   {"x1", false, 0},  {"-", false, 0}};
+    for (const auto& c : cases) {
+        qint64 v = 0;
+        EXPECT_EQ(MainWindowPrefs::leadingNumber(QString::fromLatin1(c.line), v), c.ok) << c.line;
+        if (c.ok)
+            EXPECT_EQ(v, c.value) << c.line;
+    }
+    EXPECT_NE(MainWindowPrefs::protectPassword("pw"), "pw");
+    EXPECT_EQ(MainWindowPrefs::unprotectPassword(MainWindowPrefs::protectPassword("pässwörd")), "pässwörd");
+}
+
+TEST(BackdropTest, LookFollowsTheAppearance)
+{
+    const Backdrop::Look l = Backdrop::currentLook();
+    EXPECT_EQ(l.outline, QColor(90, 90, 90));
+    EXPECT_EQ(l.pen, 2);
+    if (IsDarkAppearance()) {
+        EXPECT_EQ(l.fill, QColor(80, 115, 170));
+        EXPECT_EQ(l.corner, 0);
+    } else {
+        EXPECT_EQ(l.fill, QColor(209, 234, 255));
+        EXPECT_EQ(l.corner, 20);
+    }
+}
+
+} // namespace

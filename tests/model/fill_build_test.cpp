@@ -1,0 +1,480 @@
+// Building the crossword from a word list, regenerating it and adding typed words.
+#include "common/testing.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "platform/cursor.h"
+#include "platform/random.h"
+
+#include <vector>
+
+using namespace Globals;
+
+namespace {
+
+struct Placed {
+    const char* word;
+    Integer x, y, d;
+    const char* clue;
+};
+
+void setList(const std::vector<std::pair<QString, QString>>& entries)
+{
+    wcnt = 0;
+    for (const auto& [w, c] : entries) {
+        wcnt += 1;
+        words(wcnt) = w;
+        clues(wcnt) = c;
+    }
+}
+
+// Writes the expected words into a blank grid, to compare cell by cell with the fill's.
+Array2<QString, 25, 20> gridOf(const std::vector<Placed>& placed)
+{
+    Array2<QString, 25, 20> g;
+    for (const Placed& p : placed) {
+        const QString w = QString::fromLatin1(p.word);
+        for (int k = 0; k < w.length(); ++k)
+            g(p.d == 1 ? p.x : p.x + k, p.d == 1 ? p.y + k : p.y) = w.mid(k, 1).toUpper();
+    }
+    return g;
+}
+
+void expectGrid(const Array2<QString, 25, 20>& expected, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    for (int c = 0; c <= 25; ++c)
+        for (int r = 0; r <= 20; ++r)
+            EXPECT_EQ(letter(c, r).compare(expected(c, r), cs), 0) << "cell " << c << "," << r << ": " << letter(c, r);
+}
+
+struct Snapshot {
+    std::vector<QString> cells;
+    std::vector<QString> rows;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot()
+{
+    Snapshot s;
+    for (int c = 0; c <= 25; ++c)
+        for (int r = 0; r <= 20; ++r)
+            s.cells.push_back(letter(c, r));
+    for (Integer k = 1; k <= totalwords; ++k)
+        s.rows.push_back(QStringLiteral("%1 %2 %3 %4 %5").arg(list(k)).arg(listx(k)).arg(listy(k)).arg(listd(k)).arg(clist(k)));
+    for (Integer k = 1; k <= ucnt; ++k)
+        s.rows.push_back(QStringLiteral("unused ") + ulist(k));
+    return s;
+}
+
+// Nine words, chosen so that every rule of the build shows: a word with no crossing that a
+// later word lets the retry place, newest-first crossings, a blank entry, a word longer
+// than the grid and a word that crosses nothing at all.
+const std::vector<std::pair<QString, QString>> kNine = {
+    {"CROSSWORD", "puzzle"}, {"ZEBU", "ox"},   {"ACORN", "seed"},
+    {"NOTE", "memo"},        {"BOW", "knot"},  {"", ""},
+    {"ABCDEFGHIJKLMNOPQRSTU", "alphabet"},    {"XYLYL", "radical"}, {"SWORD", "blade"},
+};
+
+// Worked out by hand from the rules on the empty 25 x 20 grid, first word Down in the centre.
+const std::vector<Placed> kNinePlaced = {
+    {"CROSSWORD", 13, 6, 1, "puzzle"}, // centre column 13, rows (20 - 9) / 2 + 1 = 6 .. 14
+    {"ACORN", 12, 6, 2, "seed"},       // its C on CROSSWORD's C: letter 2, position 1
+    {"NOTE", 16, 6, 1, "memo"},        // newest word ACORN, its N (position 5)
+    {"ZEBU", 15, 9, 2, "ox"},          // waiting since word 2; the retry lays its E on NOTE's E
+    {"BOW", 17, 9, 1, "knot"},         // crosses ZEBU (newest) although CROSSWORD also has O and W
+    {"SWORD", 16, 11, 2, "blade"},     // the W of BOW, letter 2 (S has no crossing there)
+};
+
+class BuildTest : public vpxtest::ProgramTest {};
+
+TEST_F(BuildTest, NineWordListGivesTheHandWorkedPlacements)
+{
+    startpos = 1;
+    setList(kNine);
+    resetwords2();
+
+    ASSERT_EQ(totalwords, 6);
+    for (Integer k = 1; k <= 6; ++k) {
+        const Placed& p = kNinePlaced[k - 1];
+        EXPECT_EQ(list(k), QString::fromLatin1(p.word)) << k;
+        EXPECT_EQ(listx(k), p.x) << p.word;
+        EXPECT_EQ(listy(k), p.y) << p.word;
+        EXPECT_EQ(listd(k), p.d) << p.word;
+        EXPECT_EQ(clist(k), QString::fromLatin1(p.clue)) << p.word;
+    }
+    expectGrid(gridOf(kNinePlaced));
+    // The blank entry and the 21-letter word are dropped; XYLYL crosses nothing.
+    EXPECT_EQ(ucnt, 1);
+    EXPECT_EQ(ulist(1), "XYLYL");
+    // The last crossing search (SWORD on BOW, letter 2, position 3) is the resume point.
+    EXPECT_EQ(relnum, 5);
+    EXPECT_EQ(renlet, 2);
+    EXPECT_EQ(reolet, 4);
+
+    MainWindow1& w = MainWindow1::instance();
+    ASSERT_EQ(w.ListBox1->ListCount(), 6);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(w.ListBox1->List(k), list(k + 1));
+    EXPECT_EQ(w.ListBox1->ListIndex(), 5);
+    EXPECT_EQ(pick, 6);
+    EXPECT_EQ(w.CurrentClueEF->Text(), "blade");
+    ASSERT_EQ(w.ListBox2->ListCount(), 1);
+    EXPECT_EQ(w.ListBox2->List(0), "XYLYL");
+    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (6)     ");
+    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
+    EXPECT_TRUE(srego);
+    EXPECT_TRUE(sarego);
+    EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
+}
+
+TEST_F(BuildTest, BuildingTwiceGivesTheSameCrossword)
+{
+    setList(kNine);
+    for (Integer start : {1, 2, 0}) {
+        startpos = start;
+        platform::random().seed(42);
+        resetwords2();
+        const Snapshot first = snapshot();
+        platform::random().seed(42);
+        resetwords2();
+        EXPECT_TRUE(first == snapshot()) << "startpos " << start;
+        // Regenerate gives the same crossword from the same order too.
+        platform::random().seed(42);
+        resetwords();
+        EXPECT_TRUE(first == snapshot()) << "regenerate, startpos " << start;
+    }
+}
+
+TEST_F(BuildTest, LowerCaseCrosswordStoresLowerCaseAndStillCrosses)
+{
+    startpos = 1;
+    lettercase = 0;
+    setList(kNine);
+    resetwords2();
+
+    ASSERT_EQ(totalwords, 6);
+    for (Integer k = 1; k <= 6; ++k) {
+        const Placed& p = kNinePlaced[k - 1];
+        EXPECT_EQ(list(k), QString::fromLatin1(p.word).toLower());
+        EXPECT_EQ(listx(k), p.x) << p.word;
+        EXPECT_EQ(listy(k), p.y) << p.word;
+    }
+    expectGrid(gridOf(kNinePlaced), Qt::CaseInsensitive);
+    // Words from the list go into the grid as typed; the retried word comes from the
+    // lower-case unused list.
+    EXPECT_EQ(letter(13, 6), "C");
+    EXPECT_EQ(letter(15, 9), "z");
+    EXPECT_EQ(ulist(1), "xylyl");
+    EXPECT_EQ(MainWindow1::instance().ListBox1->List(0), "crossword");
+}
+
+TEST_F(BuildTest, EmptyListGivesAnEmptyPuzzle)
+{
+    letter(3, 3) = "Q";
+    resetwords2();
+    EXPECT_EQ(totalwords, 0);
+    EXPECT_EQ(ucnt, 0);
+    EXPECT_TRUE(letter(3, 3).isEmpty());
+    MainWindow1& w = MainWindow1::instance();
+    EXPECT_EQ(w.ListBox1->ListCount(), 0);
+    EXPECT_EQ(w.ListBox1->ListIndex(), -1);
+    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (0)     ");
+    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
+}
+
+TEST_F(BuildTest, FirstWordStartTable)
+{
+    struct Case {
+        Integer startpos, xz, yz;
+        const char* word;
+        Integer placed, x, y, d;
+    } cases[] = {
+        {1, 25, 20, "APPLE", 1, 13, 8, 1},
+        {1, 24, 20, "APPLE", 1, 12, 8, 1},
+        {1, 25, 19, "APPLE", 1, 13, 8, 1},   // (19 - 5) / 2 + 1 = 8
+        {2, 25, 20, "APPLE", 1, 11, 10, 2},
+        {2, 25, 19, "APPLE", 1, 11, 10, 2},  // odd height: 19 / 2 + 1 = 10.5 -> 10
+        {1, 25, 20, "ABCDEFGHIJKLMNOPQRSTU", 0, 0, 0, 0}, // start row 0: not placed
+        {2, 25, 20, "ABCDEFGHIJKLMNOPQRSTU", 1, 3, 10, 2},
+    };
+    for (const Case& c : cases) {
+        vpxtest::resetProgram();
+        startpos = c.startpos;
+        xzone = c.xz;
+        yzone = c.yz;
+        setList({{QString::fromLatin1(c.word), "clue"}, {"ZZZ", ""}});
+        resetwords2();
+        EXPECT_EQ(totalwords, c.placed) << c.word << " " << c.startpos;
+        if (c.placed) {
+            EXPECT_EQ(listx(1), c.x) << c.word << " " << c.startpos << " " << c.xz;
+            EXPECT_EQ(listy(1), c.y) << c.word << " " << c.startpos << " " << c.yz;
+            EXPECT_EQ(listd(1), c.d);
+            EXPECT_EQ(clist(1), "clue");
+        }
+        // The later word has nothing to cross; a first word that could not be placed is
+        // neither placed nor unused.
+        EXPECT_EQ(ucnt, 1);
+        EXPECT_EQ(ulist(1), "ZZZ");
+    }
+}
+
+TEST_F(BuildTest, RandomFirstWordStaysInsideTheGrid)
+{
+    startpos = 0;
+    setList({{"APPLE", ""}});
+    int downs = 0, acrosses = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        platform::random().seed(seed);
+        resetwords2();
+        ASSERT_EQ(totalwords, 1);
+        if (listd(1) == 1) {
+            ++downs;
+            EXPECT_GE(listx(1), 1);
+            EXPECT_LE(listx(1), 25);
+            EXPECT_LE(listy(1) + 4, 19); // off the last row
+        } else {
+            ++acrosses;
+            EXPECT_LE(listx(1) + 4, 24); // off the last column
+            EXPECT_LE(listy(1), 20);
+        }
+    }
+    EXPECT_GT(downs, 50);
+    EXPECT_GT(acrosses, 50);
+}
+
+void applyFullShape(Integer state)
+{
+    applyshape = 1;
+    for (int c = 1; c <= 25; ++c)
+        for (int r = 1; r <= 20; ++r)
+            grid(c, r) = state;
+}
+
+TEST_F(BuildTest, ShapedFirstWordKeepsOffTheLastRowsAndColumns)
+{
+    applyFullShape(2);
+    setList({{"APPLE", ""}});
+    for (int seed = 1; seed <= 150; ++seed) {
+        platform::random().seed(seed);
+        resetwords2();
+        ASSERT_EQ(totalwords, 1);
+        if (listd(1) == 1) {
+            EXPECT_LE(listx(1), 24);
+            EXPECT_LE(listy(1) + 4, 18);
+        } else {
+            EXPECT_LE(listy(1), 19);
+            EXPECT_LE(listx(1) + 4, 23);
+        }
+        EXPECT_GE(listx(1), 1);
+        EXPECT_GE(listy(1), 1);
+        // Regenerate draws its start one cell further in.
+        platform::random().seed(seed);
+        resetwords();
+        ASSERT_EQ(totalwords, 1);
+        if (listd(1) == 1)
+            EXPECT_LE(listy(1) + 4, 17);
+        else
+            EXPECT_LE(listx(1) + 4, 22);
+    }
+}
+
+TEST_F(BuildTest, FirstWordWithNoRoomInTheShapeEndsAndStaysVisible)
+{
+    // The shape has no cell: the draws are bounded and the word waits in the unused list.
+    applyFullShape(1);
+    setList({{"APPLE", ""}, {"PEAR", ""}});
+    for (auto fill : {&resetwords2, &resetwords}) {
+        fill();
+        EXPECT_EQ(totalwords, 0);
+        ASSERT_EQ(ucnt, 2);
+        EXPECT_EQ(ulist(1), "APPLE");
+        EXPECT_EQ(ulist(2), "PEAR");
+        EXPECT_EQ(MainWindow1::instance().ListBox2->ListCount(), 2);
+    }
+}
+
+TEST_F(BuildTest, ClearWordsEmptiesUpToTheOldCountInclusive)
+{
+    for (int i = 0; i <= 4; ++i) {
+        list(i) = "W";
+        clist(i) = "C";
+        ulist(i) = "U";
+        listx(i) = listy(i) = listd(i) = 1;
+        fwords(i) = "F";
+    }
+    totalwords = 3;
+    ucnt = 4;
+    letter(5, 5) = "A";
+    grid(5, 5) = 2;
+    MainWindow1::instance().ListBox2->AddRow("U");
+
+    worksheet = 1;
+    ClearWords();
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_TRUE(list(i).isEmpty()) << i;
+        EXPECT_TRUE(clist(i).isEmpty()) << i;
+        EXPECT_TRUE(ulist(i).isEmpty()) << i;
+        EXPECT_TRUE(fwords(i).isEmpty()) << i;
+        EXPECT_EQ(listx(i), 0) << i;
+    }
+    EXPECT_EQ(list(4), "W");
+    EXPECT_EQ(totalwords, 3); // left for the caller
+    EXPECT_EQ(ucnt, 0);
+    EXPECT_TRUE(letter(5, 5).isEmpty());
+    EXPECT_EQ(grid(5, 5), 2); // the standard crossword keeps its shape
+    EXPECT_EQ(MainWindow1::instance().ListBox2->ListCount(), 0);
+
+    worksheet = 5;
+    ClearWords();
+    EXPECT_EQ(grid(5, 5), 0);
+}
+
+TEST_F(BuildTest, RegenerateSortsOnlyTheUnusedListBox)
+{
+    startpos = 1;
+    setList({{"DOG", "pet"}, {"ZEBRA", ""}, {"APPLE", ""}, {"GOOD", "fine"}});
+    resetwords();
+    MainWindow1& w = MainWindow1::instance();
+    // GOOD crosses DOG; ZEBRA and APPLE find nothing and keep their order of failure.
+    ASSERT_EQ(totalwords, 2);
+    EXPECT_EQ(list(2), "GOOD");
+    ASSERT_EQ(ucnt, 2);
+    EXPECT_EQ(ulist(1), "ZEBRA");
+    EXPECT_EQ(ulist(2), "APPLE");
+    EXPECT_EQ(w.ListBox2->List(0), "APPLE");
+    EXPECT_EQ(w.ListBox2->List(1), "ZEBRA");
+    EXPECT_EQ(w.ListBox1->ListIndex(), 1);
+    EXPECT_EQ(w.CurrentClueEF->Text(), "fine");
+    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (2)     ");
+    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (2)");
+}
+
+TEST_F(BuildTest, LaterWordLongerThanTheGridIsDroppedInBothBuilds)
+{
+    startpos = 2;
+    // 21 letters would fit across the 25 columns but not down the 20 rows.
+    setList({{"TEA", ""}, {"TABCDEFGHIJKLMNOPQRSU", ""}});
+    for (auto fill : {&resetwords2, &resetwords}) {
+        fill();
+        EXPECT_EQ(totalwords, 1);
+        EXPECT_EQ(ucnt, 0);
+    }
+}
+
+TEST_F(BuildTest, IndexErrorInTheBuildReportsItsCode)
+{
+    startpos = 1;
+    setList({{"DOG", ""}, {"GOAT", ""}});
+    wcnt = 201; // entry 201 of the list does not exist
+    for (auto [fill, code] : {std::pair{&resetwords2, "(2)"}, std::pair{&resetwords, "(1)"}}) {
+        platform::Dialogs::clear();
+        platform::Dialogs::script({platform::DialogAnswer::press("OK")});
+        fill();
+        ASSERT_EQ(platform::Dialogs::asked().size(), 1u);
+        EXPECT_EQ(platform::Dialogs::asked()[0].message, "Puzzle Error");
+        EXPECT_EQ(platform::Dialogs::asked()[0].explanation,
+                  QStringLiteral("There has been a problem trying to place the words in the puzzle. Try clicking the "
+                                 "REGENERATE button.")
+                      + QString::fromLatin1(code));
+        EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
+    }
+}
+
+// ---- typed words ----
+
+void type(const QString& word)
+{
+    wcnt += 1;
+    words(wcnt) = word;
+    Setwords();
+}
+
+TEST_F(BuildTest, FirstTypedWordStandsInTheCentre)
+{
+    for (Integer start : {1, 2}) {
+        vpxtest::resetProgram();
+        startpos = start;
+        currentclue = "left over";
+        type("CAT");
+        ASSERT_EQ(totalwords, 1);
+        EXPECT_EQ(listd(1), start);
+        EXPECT_EQ(listx(1), start == 1 ? 13 : 12);
+        EXPECT_EQ(listy(1), start == 1 ? 9 : 10);
+        EXPECT_EQ(clist(1), ""); // a typed word has no clue yet
+        EXPECT_EQ(SetwordsEntry(), 1);
+        MainWindow1& w = MainWindow1::instance();
+        EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist  (1)");
+        EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
+        EXPECT_TRUE(w.noexportselected);
+        EXPECT_TRUE(srego && sarego);
+    }
+}
+
+TEST_F(BuildTest, TypedWordWithoutCrossingJoinsTheUnusedWords)
+{
+    startpos = 1;
+    type("CAT");
+    MainWindow1& w = MainWindow1::instance();
+    w.EFHelp->SetText("DOG");
+    type("DOG");
+    EXPECT_EQ(totalwords, 1);
+    ASSERT_EQ(ucnt, 1);
+    EXPECT_EQ(ulist(1), "DOG");
+    EXPECT_EQ(SetwordsEntry(), 0);
+    EXPECT_EQ(w.ListBox2->ListCount(), 1);
+    EXPECT_EQ(w.ListBox2->List(0), "DOG");
+    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
+    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist  (1)");
+    EXPECT_TRUE(w.EFHelp->Text().isEmpty());
+}
+
+TEST_F(BuildTest, TypedWordThatFreesAnUnusedWordCountsBoth)
+{
+    startpos = 1;
+    setList({{"CAT", "feline"}, {"DOG", "hound"}});
+    resetwords2(); // DOG waits
+    ASSERT_EQ(ucnt, 1);
+    type("TOAD"); // crosses CAT's T; DOG then crosses TOAD's O
+    EXPECT_EQ(totalwords, 3);
+    EXPECT_EQ(ucnt, 0);
+    EXPECT_EQ(list(2), "TOAD");
+    EXPECT_EQ(list(3), "DOG");
+    EXPECT_EQ(SetwordsEntry(), 2);
+    EXPECT_EQ(clist(2), "");
+    EXPECT_EQ(clist(3), "hound"); // the other word's clue is its own
+    MainWindow1& w = MainWindow1::instance();
+    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist  (3)");
+    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
+    EXPECT_EQ(w.ListBox1->ListCount(), 3);
+}
+
+TEST_F(BuildTest, TypedWordWithNothingPlacedStartsWithTheListsFirstWord)
+{
+    startpos = 1;
+    // 21 letters down: the build could not place the first word.
+    setList({{"ABCDEFGHIJKLMNOPQRSTU", ""}, {"CAT", ""}});
+    resetwords2();
+    ASSERT_EQ(totalwords, 0);
+    startpos = 2;
+    type("DOG");
+    ASSERT_EQ(totalwords, 1);
+    EXPECT_EQ(list(1), "ABCDEFGHIJKLMNOPQRSTU");
+    EXPECT_EQ(SetwordsEntry(), 0);
+    EXPECT_EQ(ucnt, 1); // CAT from the build; DOG waits for the next build
+    EXPECT_EQ(ulist(1), "CAT");
+}
+
+TEST_F(BuildTest, TypedFirstWordThatCannotStandIsKeptVisible)
+{
+    startpos = 1;
+    yzone = 5;
+    type("LONGWORD"); // longer than the grid is high: the centred start is refused
+    EXPECT_EQ(totalwords, 0);
+    ASSERT_EQ(ucnt, 1);
+    EXPECT_EQ(ulist(1), "LONGWORD");
+    type("LONGWORD2");
+    EXPECT_EQ(ucnt, 1); // not listed twice
+}
+
+} // namespace

@@ -1,0 +1,660 @@
+// The main window's list routines end to end: files chosen in scripted dialogs, the import
+// preview answered through the dialog layer, the clipboard of the offscreen platform, and
+// the files written compared with small expected files.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/clipboard.h"
+#include "platform/random.h"
+#include "platform/textlookup.h"
+#include "wordlists/importpreviewwnd.h"
+
+#include "common/testing.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using platform::DialogAnswer;
+using platform::Dialogs;
+using namespace Globals;
+
+namespace {
+
+QString dataFile(const QString& name) { return QStringLiteral(VPX_TEST_DATA "/wordlists/") + name; }
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing file>");
+    return f.readAll();
+}
+
+QStringList wordList()
+{
+    QStringList out;
+    for (Integer i = 1; i <= wcnt; ++i)
+        out << words(i);
+    return out;
+}
+
+QStringList clueList()
+{
+    QStringList out;
+    for (Integer i = 1; i <= wcnt; ++i)
+        out << clues(i);
+    return out;
+}
+
+class ListCommands : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        vpxtest::ProgramTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        platform::random().seed(7);
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = tmp.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    // Everything asked since the last look, as "kind|title|message|explanation".
+    QStringList asked()
+    {
+        QStringList out;
+        for (const auto& r : Dialogs::asked())
+            out << r.kind + QLatin1Char('|') + r.title + QLatin1Char('|') + r.message + QLatin1Char('|') + r.explanation;
+        Dialogs::clear();
+        return out;
+    }
+
+    // A small placed crossword: PUPPY across and PIG down from (1,1), YAK down from (5,1).
+    void placeThreeWords()
+    {
+        const char* w[] = {"PUPPY", "PIG", "YAK"};
+        const char* c[] = {"Small dog", "Oink", ""};
+        const Integer x[] = {1, 1, 5}, y[] = {1, 1, 1}, d[] = {2, 1, 1};
+        for (int i = 0; i < 3; ++i) {
+            list(i + 1) = QString::fromLatin1(w[i]);
+            clist(i + 1) = QString::fromLatin1(c[i]);
+            listx(i + 1) = x[i];
+            listy(i + 1) = y[i];
+            listd(i + 1) = d[i];
+            MainWindow1::instance().ListBox1->AddRow(list(i + 1));
+        }
+        totalwords = 3;
+    }
+
+    QTemporaryDir tmp;
+};
+
+// ---- plain word lists ----
+
+TEST_F(ListCommands, LoadlistBuildsTheCrosswordLongestFirst)
+{
+    const QString file = dataFile(QStringLiteral("plain_mixed_ends.txt"));
+    Dialogs::script(DialogAnswer::file(file));
+    MainWindow1::instance().Loadlist();
+
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    const auto& open = Dialogs::asked().front();
+    EXPECT_EQ(open.kind, QStringLiteral("openFile"));
+    EXPECT_EQ(open.title, QStringLiteral("Open a Wordlist File."));
+    EXPECT_EQ(open.message, QStringLiteral("Open a Wordlist Text File, one word per line or colon separated."));
+    EXPECT_TRUE(open.filter.contains(QStringLiteral("*.rtf")));
+    Dialogs::clear();
+
+    // CR LF and LF lines alike; blanks, one-letter and empty lines dropped; no CR left.
+    EXPECT_EQ(wordList(), (QStringList{"X-RAY", "ZEBRA", "WORD", "APE", "DOG"}));
+    EXPECT_EQ(clueList(), (QStringList{"", "", "", "", ""}));
+    EXPECT_GT(totalwords, 0);
+    EXPECT_EQ(pick, totalwords);
+    EXPECT_EQ(relnum, totalwords);
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_TRUE(srego);
+    EXPECT_TRUE(sarego);
+    EXPECT_TRUE(MainWindow1::instance().noexportselected);
+    EXPECT_TRUE(MainWindow1::instance().nohtmlselected);
+    EXPECT_EQ(currentdir, file);
+    EXPECT_EQ(textformat, 0);
+    EXPECT_EQ(sseparator, -1);
+}
+
+TEST_F(ListCommands, LoadlistReadsRichTextParagraphs)
+{
+    Dialogs::script(DialogAnswer::file(dataFile(QStringLiteral("animals.rtf"))));
+    MainWindow1::instance().Loadlist();
+    EXPECT_EQ(textformat, 1);
+    EXPECT_EQ(wordList(), (QStringList{"ANIMALS", "HORSE", "ZEBRA", "APE", "DÖG", "EMU", "КОТ"}));
+}
+
+TEST_F(ListCommands, LoadlistWithoutAWordKeepsThePuzzle)
+{
+    wcnt = 2;
+    words(1) = QStringLiteral("OLD");
+    words(2) = QStringLiteral("LIST");
+    gsavecrossword = true;
+    const QString file = write(QStringLiteral("none.text"), "ice cream\r\na\r\n" + QByteArray(30, 'z') + "\r\n");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().Loadlist();
+    EXPECT_EQ(asked().last(), QStringLiteral("message||Error Alert|Import aborted."));
+    EXPECT_EQ(wcnt, 2);
+    EXPECT_EQ(words(1), QStringLiteral("OLD"));
+    EXPECT_TRUE(gsavecrossword);
+
+    // A name of neither kind gives no word either.
+    const QString other = write(QStringLiteral("words.csv"), "zebra\nhorse\n");
+    Dialogs::script({DialogAnswer::file(other), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().Loadlist();
+    EXPECT_EQ(asked().last(), QStringLiteral("message||Error Alert|Import aborted."));
+    EXPECT_EQ(wcnt, 2);
+
+    // Cancelling the dialog changes nothing.
+    currentdir = QStringLiteral("/somewhere");
+    Dialogs::script(DialogAnswer::cancel());
+    MainWindow1::instance().Loadlist();
+    EXPECT_EQ(currentdir, QStringLiteral("/somewhere"));
+    EXPECT_EQ(wcnt, 2);
+}
+
+TEST_F(ListCommands, LoadlistReportsAFileThatCannotBeRead)
+{
+    Dialogs::script({DialogAnswer::file(tmp.filePath(QStringLiteral("gone.txt"))), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().Loadlist();
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a.last().startsWith(QStringLiteral("message||File Error|"))) << a.last();
+    EXPECT_EQ(wcnt, 0);
+}
+
+TEST_F(ListCommands, ExportListWritesEveryRowWithCrLf)
+{
+    for (const char* w : {"ZEBRA", "HORSE", "X-RAY", "APE"})
+        MainWindow1::instance().ListBox1->AddRow(QString::fromLatin1(w));
+    const QString out = tmp.filePath(QStringLiteral("list.txt"));
+    Dialogs::script(DialogAnswer::file(out));
+    MainWindow1::instance().ExportList();
+    EXPECT_EQ(Dialogs::asked().front().title, QStringLiteral("Export Word List"));
+    EXPECT_EQ(Dialogs::asked().front().defaultName, QStringLiteral("Untitled.txt"));
+    EXPECT_EQ(bytesOf(out), bytesOf(dataFile(QStringLiteral("wordlist_expected.txt"))));
+    EXPECT_EQ(currentdir, tmp.path());
+
+    // An empty list gives an empty file; Savelist keeps the file itself as the start.
+    MainWindow1::instance().ListBox1->DeleteAllRows();
+    const QString empty = tmp.filePath(QStringLiteral("empty.txt"));
+    Dialogs::script(DialogAnswer::file(empty));
+    MainWindow1::instance().Savelist();
+    EXPECT_TRUE(QFileInfo::exists(empty));
+    EXPECT_EQ(bytesOf(empty), QByteArray());
+    EXPECT_EQ(currentdir, empty);
+}
+
+TEST_F(ListCommands, ExportFailureIsReported)
+{
+    MainWindow1::instance().ListBox1->AddRow(QStringLiteral("CAT"));
+    currentdir = QStringLiteral("/before");
+    const QString out = tmp.filePath(QStringLiteral("no/such/folder/list.txt"));
+    Dialogs::script({DialogAnswer::file(out), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().ExportList();
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a.last().startsWith(QStringLiteral("message||File Saving Error|"))) << a.last();
+    EXPECT_GT(a.last().size(), QStringLiteral("message||File Saving Error|").size()); // with the reason
+    EXPECT_EQ(currentdir, QStringLiteral("/before"));
+}
+
+TEST_F(ListCommands, ExportWordClueListInBothSeparators)
+{
+    placeThreeWords();
+    ucnt = 1;
+    ulist(1) = QStringLiteral("UNUSED");
+    const QString tab = tmp.filePath(QStringLiteral("tab.txt"));
+    sseparator = 0;
+    Dialogs::script(DialogAnswer::file(tab));
+    MainWindow1::instance().ExportWordClueList();
+    EXPECT_EQ(Dialogs::asked().front().defaultName, QStringLiteral("Untitled_Tab.txt"));
+    EXPECT_EQ(Dialogs::asked().front().message, QStringLiteral("Export as a Tab separated text file."));
+    EXPECT_EQ(bytesOf(tab), bytesOf(dataFile(QStringLiteral("wordclue_tab_expected.txt"))));
+    Dialogs::clear();
+
+    const QString colon = tmp.filePath(QStringLiteral("colon.txt"));
+    sseparator = 1;
+    Dialogs::script(DialogAnswer::file(colon));
+    MainWindow1::instance().ExportWordClueList();
+    EXPECT_EQ(Dialogs::asked().front().defaultName, QStringLiteral("Untitled_Colon.txt"));
+    EXPECT_EQ(bytesOf(colon), bytesOf(dataFile(QStringLiteral("wordclue_colon_expected.txt"))));
+    EXPECT_EQ(currentdir, tmp.path());
+
+    currentdir = QStringLiteral("/kept");
+    Dialogs::script(DialogAnswer::cancel());
+    MainWindow1::instance().ExportWordClueList();
+    EXPECT_EQ(currentdir, QStringLiteral("/kept"));
+}
+
+TEST_F(ListCommands, NumberedCluesToAFileAndTheClipboard)
+{
+    placeThreeWords();
+    const QString out = tmp.filePath(QStringLiteral("clues.txt"));
+    Dialogs::script(DialogAnswer::file(out));
+    MainWindow1::instance().ExportFormattedClues();
+    EXPECT_EQ(Dialogs::asked().front().title, QStringLiteral("Export Clues"));
+    EXPECT_EQ(bytesOf(out), bytesOf(dataFile(QStringLiteral("clues_expected.txt"))));
+    EXPECT_EQ(currentdir, out);
+    // One number for the cell where PUPPY and PIG start.
+    EXPECT_EQ(ac, 1);
+    EXPECT_EQ(dc, 2);
+    EXPECT_EQ(aq(1), 1);
+    EXPECT_EQ(dq(1), 1);
+    EXPECT_EQ(dq(2), 2);
+
+    platform::setClipboardText(QStringLiteral("old"));
+    MainWindow1::instance().PrintClipboardClues();
+    EXPECT_EQ(platform::clipboardText(),
+              QStringLiteral("ACROSS CLUES\r\r1.  Small dog (5)\r\r========================\r\rDOWN CLUES\r\r"
+                             "1.  Oink (3)\r2.   (3)\r"));
+
+    // Nothing placed: the clipboard keeps what it had.
+    MainWindow1::instance().newfw();
+    platform::setClipboardText(QStringLiteral("old"));
+    MainWindow1::instance().PrintClipboardClues();
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("old"));
+}
+
+TEST_F(ListCommands, NumberedClueFileHeadingsFollowThePrintLanguage)
+{
+    placeThreeWords();
+    platform::setTranslations({{QStringLiteral("fr"),
+                                {{QStringLiteral("App.kAcrossAnswers"), QStringLiteral("Horizontalement")},
+                                 {QStringLiteral("App.kDownAnswers1"), QStringLiteral("Verticalement")}}}});
+    PrintLanguage = QStringLiteral("fr");
+    const QString out = tmp.filePath(QStringLiteral("fr.txt"));
+    Dialogs::script(DialogAnswer::file(out));
+    MainWindow1::instance().ExportFormattedClues();
+    const QByteArray got = bytesOf(out);
+    EXPECT_TRUE(got.startsWith("Horizontalement\r\n\r\n1.  Small dog (5)\r\n")) << got.constData();
+    EXPECT_TRUE(got.contains("\r\n\r\nVerticalement\r\n\r\n1.  Oink (3)\r\n")) << got.constData();
+    platform::setClipboardText(QString());
+    MainWindow1::instance().PrintClipboardClues();
+    EXPECT_TRUE(platform::clipboardText().startsWith(QStringLiteral("ACROSS CLUES\r")));
+    platform::setTranslations({});
+
+    // A cancelled dialog numbers nothing.
+    ac = 0;
+    currentdir = QStringLiteral("/kept");
+    Dialogs::script(DialogAnswer::cancel());
+    MainWindow1::instance().ExportFormattedClues();
+    EXPECT_EQ(ac, 0);
+    EXPECT_EQ(currentdir, QStringLiteral("/kept"));
+}
+
+// ---- word-and-clue lists through the preview ----
+
+TEST_F(ListCommands, WordClueImportTakesThePreviewedRowsOnOk)
+{
+    const QString file = dataFile(QStringLiteral("wordclue_tab.txt"));
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClue();
+
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    const auto& preview = Dialogs::asked().at(1);
+    EXPECT_EQ(preview.kind, QStringLiteral("window"));
+    EXPECT_EQ(preview.name, QStringLiteral("ImportPreviewWnd"));
+    EXPECT_EQ(preview.title, QStringLiteral("Import Preview"));
+    EXPECT_EQ(preview.message, QStringLiteral("3 words successfully imported"));
+    EXPECT_EQ(preview.explanation, QStringLiteral("Plain Text, TAB delimiter detected"));
+
+    // The heading and the blank lines are not entries; the lines reach the preview sorted.
+    ASSERT_EQ(tempwc.count(), 3);
+    EXPECT_EQ(tempwc(0), QStringLiteral("ant\tsmall insect"));
+    EXPECT_EQ(ImportPreviewWnd::instance().RawTA->toPlainText(),
+              QStringLiteral("ant\tsmall insect\ncat\ta pet\nzebra\tstriped horse\n"));
+
+    EXPECT_EQ(wordList(), (QStringList{"ANT", "CAT", "ZEBRA"}));
+    EXPECT_EQ(clueList(), (QStringList{"SMALL INSECT", "A PET", "STRIPED HORSE"}));
+    EXPECT_EQ(currentdir, file);
+    EXPECT_GT(totalwords, 0);
+    EXPECT_EQ(pick, totalwords);
+    EXPECT_EQ(oldpick, totalwords);
+    EXPECT_EQ(MainWindow1::instance().CurrentClueEF->Text(), clist(totalwords));
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_EQ(saveaction, 2);
+    EXPECT_EQ(ranlist.ubound(), 3);
+}
+
+TEST_F(ListCommands, CancelledOrClosedPreviewLeavesAConsistentEmptyPuzzle)
+{
+    // A puzzle of words before the import.
+    wcnt = 12;
+    for (Integer i = 1; i <= 12; ++i)
+        words(i) = QStringLiteral("WORD%1").arg(i);
+    const QString file = dataFile(QStringLiteral("wordclue_tab.txt"));
+    for (const DialogAnswer& end : {DialogAnswer::press(QStringLiteral("Cancel")), DialogAnswer::cancel()}) {
+        Dialogs::script({DialogAnswer::file(file), end});
+        MainWindow1::instance().LoadWordClue();
+        EXPECT_EQ(wcnt, 0);
+        EXPECT_EQ(totalwords, 0);
+        EXPECT_TRUE(words(1).isEmpty());
+        EXPECT_EQ(importfile, 0);
+    }
+}
+
+TEST_F(ListCommands, RichTextImportGoesThroughTheReader)
+{
+    Dialogs::script({DialogAnswer::file(dataFile(QStringLiteral("wordclue_colon.rtf"))),
+                     DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClue();
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked().at(1).explanation, QStringLiteral("Rich Text, : delimiter detected"));
+    EXPECT_EQ(textformat, 1);
+    EXPECT_EQ(wordList(), (QStringList{"CAT", "DOG", "ZEBRA"}));
+    EXPECT_EQ(clueList(), (QStringList{"A PET", "MAN’S BEST FRIEND", "STRIPED HORSE"}));
+}
+
+TEST_F(ListCommands, NoSeparatorGivesTheFormatMessage)
+{
+    // A \tab markup word is no TAB character: the rich text holds no separator.
+    for (const QString& file : {dataFile(QStringLiteral("wordclue_tabmarkup.rtf")),
+                                write(QStringLiteral("plain.txt"), "zebra\r\nhorse\r\n")}) {
+        Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+        MainWindow1::instance().LoadWordClue();
+        const QStringList a = asked();
+        ASSERT_EQ(a.size(), 2) << file;
+        EXPECT_EQ(a.last(), QStringLiteral("message||File Format Error|No DELIMITER found in the file to separate "
+                                           "the word and clues. Try Wordlist option in AutoCreate."));
+        EXPECT_EQ(wcnt, 0);
+    }
+}
+
+TEST_F(ListCommands, InvalidTabImportIsAbortedOnOk)
+{
+    const QString file = write(QStringLiteral("long.txt"),
+                               "ant\tsmall\r\n" + QByteArray(20, 'w') + "\tlong\r\nbee\tbuzz\r\n");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClue();
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 3);
+    // The lines are sorted first, so the long word stops the parse after BEE; the count
+    // includes it, and no file kind is shown.
+    EXPECT_EQ(a.at(1), QStringLiteral("window|Import Preview|3 words successfully imported|"));
+    ASSERT_EQ(ImportPreviewWnd::instance().ListBox1->ListCount(), 3);
+    EXPECT_EQ(a.at(2), QStringLiteral("message||Error Alert|Import aborted."));
+    // Nothing taken over, and nothing counted that the tables do not hold.
+    EXPECT_EQ(wcnt, 0);
+    EXPECT_EQ(totalwords, 0);
+    EXPECT_TRUE(words(1).isEmpty());
+}
+
+TEST_F(ListCommands, MoreThan199RowsWarnAndOnly199AreTaken)
+{
+    QByteArray text;
+    for (int i = 0; i < 250; ++i)
+        text += "w" + QByteArray::number(1000 + i) + ":clue " + QByteArray::number(i) + "\n";
+    const QString file = write(QStringLiteral("many.txt"), text);
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClue();
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_TRUE(a.at(1).startsWith(QStringLiteral("alert||Some words were too long"))) << a.at(1);
+    EXPECT_EQ(a.at(2), QStringLiteral("window|Import Preview|250 words successfully imported|Plain Text, : delimiter detected"));
+    EXPECT_EQ(wcnt, 199);
+    EXPECT_EQ(words(1), QStringLiteral("W1000"));
+    EXPECT_EQ(words(199), QStringLiteral("W1198"));
+    EXPECT_EQ(clues(199), QStringLiteral("CLUE 198"));
+}
+
+TEST_F(ListCommands, VariantWordClueLoadersKeepThePuzzle)
+{
+    wcnt = 3;
+    const QString file = write(QStringLiteral("mixed.txt"), "cat:A pet\r\ndog\tbark\r\n\r\n");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("Cancel"))});
+    MainWindow1::instance().LoadWordClue1();
+    EXPECT_EQ(tempwc.count(), 1);
+    EXPECT_EQ(sseparator, 1);
+    EXPECT_EQ(wcnt, 3); // Cancel brings the count of the untouched puzzle back
+    Dialogs::clear();
+
+    currentdir.clear();
+    const QString nodelim = write(QStringLiteral("nodelim.txt"), "cat\r\n");
+    Dialogs::script({DialogAnswer::file(nodelim), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClueEncrypted();
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a.last().startsWith(QStringLiteral("message||File Format Error|")));
+    EXPECT_EQ(wcnt, 3);
+    EXPECT_EQ(currentdir, nodelim);
+}
+
+// ---- handed over by the system ----
+
+TEST_F(ListCommands, LaunchlistNoticeOnceAndAlphabeticalOrder)
+{
+    const QString file = write(QStringLiteral("handed.TXT"), "cat\nDog\nice cream\n  bird  \nhot dog\nx-ray\n");
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    MainWindow1::instance().Launchlist(file);
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_TRUE(a.first().startsWith(QStringLiteral("message||Error Alert|The file that you have just Opened")));
+    EXPECT_EQ(wordList(), (QStringList{"BIRD", "CAT", "CREAM", "DOG", "HOT", "ICE", "X-RAY"}));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - Untitled.vpxtext"));
+    EXPECT_TRUE(currentfile.isEmpty());
+    EXPECT_EQ(currentdir, file);
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_TRUE(sarego);
+    EXPECT_EQ(pick, totalwords);
+}
+
+TEST_F(ListCommands, LaunchlistWithoutWordsKeepsTheDocumentName)
+{
+    MainWindow1::instance().setWindowTitle(QStringLiteral("Vorpalix V6 - mine.vpxtext"));
+    currentfile = QStringLiteral("mine.vpxtext");
+    const QString file = write(QStringLiteral("empty.txt"), "a\n\n");
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    MainWindow1::instance().Launchlist(file);
+    EXPECT_EQ(asked(), (QStringList{"message||Error Alert|Import aborted."}));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - mine.vpxtext"));
+    EXPECT_EQ(currentfile, QStringLiteral("mine.vpxtext"));
+
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    MainWindow1::instance().Launchlist(QString());
+    EXPECT_EQ(asked(), (QStringList{"message||File Error|I can't open this fileas it is not the right format?"}));
+}
+
+// ---- the clipboard ----
+
+TEST_F(ListCommands, ClipboardImportUnderTheOffscreenPlatform)
+{
+    platform::setClipboardText(QStringLiteral("apple, banana; cherry\r\nCherry x-ray\n"));
+    MainWindow1::instance().ClipboardImport();
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_EQ(wordList(), (QStringList{"APPLE", "BANANA", "CHERRY", "XRAY"}));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - Untitled.vpxtext"));
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_EQ(saveaction, 2);
+    EXPECT_EQ(pick, totalwords);
+    EXPECT_EQ(oldpick, totalwords);
+    EXPECT_TRUE(MainWindow1::instance().CurrentClueEF->Text().isEmpty());
+}
+
+TEST_F(ListCommands, ClipboardImportAsksToSaveAndCanBeCancelled)
+{
+    wcnt = 1;
+    words(1) = QStringLiteral("KEEP");
+    totalwords = 1;
+    gsavecrossword = true;
+    MainWindow1::instance().setWindowTitle(QStringLiteral("Vorpalix V6 - mine.vpxtext"));
+
+    // An empty clipboard, or a picture on it: not even the prompt.
+    platform::clearClipboard();
+    MainWindow1::instance().ClipboardImport();
+    EXPECT_TRUE(Dialogs::asked().empty());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    MainWindow1::instance().ClipboardImport();
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_EQ(words(1), QStringLiteral("KEEP"));
+
+    platform::setClipboardText(QStringLiteral("cat dog"));
+    Dialogs::script(DialogAnswer::press(QStringLiteral("Cancel")));
+    MainWindow1::instance().ClipboardImport();
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked().front().name, QStringLiteral("SaveChanges"));
+    Dialogs::clear();
+    EXPECT_EQ(words(1), QStringLiteral("KEEP"));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - mine.vpxtext"));
+
+    // One usable word: "Import Error", the old puzzle stays, the name is the untitled one.
+    platform::setClipboardText(QStringLiteral("cat a 42"));
+    Dialogs::script({DialogAnswer::press(QStringLiteral("Don't Save")), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().ClipboardImport();
+    EXPECT_EQ(asked().last(), QStringLiteral("message||Import Error|Clipboard text is in the wrong format. Try a "
+                                             "different Import option."));
+    EXPECT_EQ(words(1), QStringLiteral("KEEP"));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - Untitled.vpxtext"));
+}
+
+// ---- word orders ----
+
+TEST_F(ListCommands, OrdersRebuildAndMarkThePuzzle)
+{
+    const char* w[] = {"BEAR", "LION", "CAT", "WOLF"};
+    wcnt = 4;
+    for (int i = 0; i < 4; ++i) {
+        words(i + 1) = QString::fromLatin1(w[i]);
+        clues(i + 1) = QStringLiteral("clue ") + QString::fromLatin1(w[i]);
+    }
+    MainWindow1& mw = MainWindow1::instance();
+    mw.wordlength(2);
+    EXPECT_EQ(wordList(), (QStringList{"CAT", "BEAR", "LION", "WOLF"}));
+    EXPECT_EQ(clues(1), QStringLiteral("clue CAT"));
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_GT(totalwords, 0);
+    EXPECT_EQ(pick, totalwords);
+    EXPECT_EQ(mw.CurrentClueEF->Text(), clist(totalwords));
+
+    mw.wordalpha(2);
+    EXPECT_EQ(wordList(), (QStringList{"WOLF", "LION", "CAT", "BEAR"}));
+    mw.wordlengthsortbigsmall(7);
+    EXPECT_EQ(wordList(), (QStringList{"WOLF", "LION", "BEAR", "CAT"}));
+    EXPECT_EQ(clues(4), QStringLiteral("clue CAT"));
+
+    // Random: a permutation of the same pairs; the order itself leaves the second grid's
+    // tables as they were (entries past the placed words, which the rebuild does not touch).
+    fwords(150) = QStringLiteral("FIND");
+    flist(150) = QStringLiteral("FIND");
+    fclues(150) = QStringLiteral("look");
+    fwcnt = 1;
+    QStringList seen;
+    for (int round = 0; round < 5; ++round) {
+        mw.wordrandom();
+        QStringList now = wordList();
+        for (Integer i = 1; i <= 4; ++i)
+            EXPECT_EQ(clues(i), QStringLiteral("clue ") + words(i));
+        EXPECT_EQ(ranlist(0), 0);
+        seen << now.join(QLatin1Char(','));
+        now.sort();
+        EXPECT_EQ(now, (QStringList{"BEAR", "CAT", "LION", "WOLF"}));
+    }
+    seen.removeDuplicates();
+    EXPECT_GT(seen.size(), 1);
+    EXPECT_EQ(fwords(150), QStringLiteral("FIND"));
+    EXPECT_EQ(flist(150), QStringLiteral("FIND"));
+    EXPECT_EQ(fclues(150), QStringLiteral("look"));
+    EXPECT_EQ(fwcnt, 1);
+}
+
+TEST_F(ListCommands, OrdersOfAnEmptyListDoNothing)
+{
+    MainWindow1& mw = MainWindow1::instance();
+    mw.wordrandom();
+    mw.wordlength(1);
+    mw.wordalpha(1);
+    mw.wordlengthsortbigsmall(1);
+    EXPECT_FALSE(gsavecrossword);
+}
+
+// ---- the second grid ----
+
+TEST_F(ListCommands, LoadFlistFillsTheSecondGridList)
+{
+    worksheet = 8;
+    const QString file = write(QStringLiteral("jumble.txt"), "zebra\r\ncat.\r\n(tea)\r\nice cream\r\nq\r\n");
+    Dialogs::script(DialogAnswer::file(file));
+    EXPECT_EQ(MainWindow1::instance().LoadFlist(), file);
+    EXPECT_EQ(Dialogs::asked().front().title, QStringLiteral("Open Wordlist File"));
+    EXPECT_EQ(fwcnt, 4);
+    EXPECT_EQ(fwords(1), QStringLiteral("CAT"));
+    EXPECT_EQ(fwords(2), QStringLiteral("ICE CREAM"));
+    EXPECT_EQ(fwords(4), QStringLiteral("ZEBRA"));
+    EXPECT_EQ(ftotalwords, 4);
+    EXPECT_EQ(flist(3), QStringLiteral("TEA"));
+    EXPECT_EQ(currentdir, file);
+
+    // Cancelled: no file, and the list stays.
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::cancel());
+    EXPECT_TRUE(MainWindow1::instance().LoadFlist().isEmpty());
+    EXPECT_EQ(fwcnt, 4);
+}
+
+TEST_F(ListCommands, LoadFlistForTheClueFindAWordLeavesTheCrosswordSize)
+{
+    worksheet = 6;
+    xzone = 15;
+    yzone = 12;
+    fxzone = 10;
+    fyzone = 10;
+    const QString file = write(QStringLiteral("find.txt"), "apple\npear\nfig\n");
+    Dialogs::script(DialogAnswer::file(file));
+    MainWindow1::instance().LoadFlist();
+    EXPECT_EQ(fxzone, 20);
+    EXPECT_EQ(fyzone, 20);
+    EXPECT_EQ(xzone, 15);
+    EXPECT_EQ(yzone, 12);
+    EXPECT_EQ(fwcnt, 3);
+    EXPECT_TRUE(fclues(1).isEmpty());
+}
+
+// ---- routines no command uses ----
+
+TEST_F(ListCommands, SmallHelpers)
+{
+    MainWindow1& mw = MainWindow1::instance();
+    EXPECT_TRUE(mw.checkforduplicates({"cat", "DOG"}, QStringLiteral("Dog")));
+    EXPECT_FALSE(mw.checkforduplicates({}, QStringLiteral("DOG")));
+    EXPECT_TRUE(mw.checkforduplicates({"DOG"}, QStringLiteral("DOG"))); // entry 0 counts
+    EXPECT_TRUE(mw.AlphaNumeric(QStringLiteral("Zebra")));
+    EXPECT_FALSE(mw.AlphaNumeric(QStringLiteral("R2D2")));
+
+    EXPECT_TRUE(mw.PictureToString(nullptr).isEmpty());
+    QImage img(3, 2, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString b64 = mw.PictureToString(&img);
+    EXPECT_FALSE(b64.contains(QLatin1Char('\n')));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(QByteArray::fromBase64(b64.toLatin1()), "PNG"));
+    EXPECT_EQ(back.size(), img.size());
+
+    platform::ListBox other;
+    other.AddRow(QStringLiteral("ONE"));
+    other.AddRow(QStringLiteral("TWO"));
+    mw.Display(&other);
+    EXPECT_EQ(totalwords, 2);
+    EXPECT_EQ(mw.ListBox1->Cell(1, 0), QStringLiteral("TWO"));
+    mw.hide();
+}
+
+} // namespace

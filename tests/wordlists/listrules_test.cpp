@@ -1,0 +1,406 @@
+// The readers' and writers' rules, as tables of input lines and the words (and clues) they
+// give. Each reader has rules of its own; the tables put the same awkward lines through each.
+#include "wordlists/listrules.h"
+
+#include "common/testing.h"
+
+using namespace WordLists;
+
+namespace {
+
+QString letters(int n, char c = 'a') { return QString(n, QLatin1Char(c)); }
+
+// ---- lines ----
+
+TEST(ListText, LinesAreCutAtEveryKindOfLineEnd)
+{
+    EXPECT_EQ(splitLines(QStringLiteral("a\r\nb\rc\nd")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\n")), (QStringList{"a", ""}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\n\nb")), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(splitLines(QString()), (QStringList{""}));
+}
+
+TEST(ListText, OrderIgnoresCaseAndPutsTheEmptyTextFirst)
+{
+    QStringList l{"pear", "", "Apple", "apple", "BANANA"};
+    sortTexts(l);
+    EXPECT_EQ(l, (QStringList{"", "Apple", "apple", "BANANA", "pear"})); // equal texts keep their order
+    EXPECT_EQ(charCount(QStringLiteral("caf\u00e9")), 4);
+    EXPECT_EQ(charCount(QString::fromUtf16(u"\U0001F600a")), 2);
+}
+
+// ---- the open dialog's reader ----
+
+TEST(LoadlistRules, CleansAndFiltersEachLine)
+{
+    struct Case {
+        QString line;
+        QStringList words; // what the line gives on its own
+    };
+    const Case cases[] = {
+        {"cat", {"CAT"}},
+        {"Don't", {"DONT"}},
+        {"x-ray", {"X-RAY"}},
+        {"R2D2", {"R2D2"}},
+        {"cat:pet", {"CATPET"}},
+        {"cat\tpet", {"CATPET"}},
+        {"word,", {"WORD"}},
+        {"a.", {}},
+        {"ab", {"AB"}},
+        {"ice cream", {}},
+        {"cat ", {}},
+        {" cat", {}},
+        {"A_B", {"A_B"}},
+        {"[x]", {"[X]"}},
+        {"Café", {"CAFÉ"}},
+        {"(tea)!?@;=<>", {"TEA"}},
+        {letters(24), {letters(24).toUpper()}},
+        {letters(25), {}},
+        {letters(24) + ".", {letters(24).toUpper()}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loadlistWords({c.line}, 1), c.words) << c.line;
+}
+
+TEST(LoadlistRules, KeepsRepeatsAndOrdersLongestFirst)
+{
+    // Alphabetical first for the standard and no-peeky crosswords, then longest first.
+    const QStringList file{"dog", "zebra", "ape", "horse", "dog"};
+    EXPECT_EQ(loadlistWords(file, 1), (QStringList{"HORSE", "ZEBRA", "APE", "DOG", "DOG"}));
+    EXPECT_EQ(loadlistWords(file, 4), (QStringList{"HORSE", "ZEBRA", "APE", "DOG", "DOG"}));
+    // Other puzzle types keep the file order among words of one length.
+    EXPECT_EQ(loadlistWords(file, 5), (QStringList{"ZEBRA", "HORSE", "DOG", "APE", "DOG"}));
+}
+
+TEST(LoadlistRules, TakesTheFirst200UsableLines)
+{
+    QStringList file;
+    for (int i = 0; i < 250; ++i)
+        file << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    file.insert(10, QStringLiteral("not a word"));
+    const QStringList got = loadlistWords(file, 5);
+    ASSERT_EQ(got.size(), 200);
+    EXPECT_EQ(got.first(), QStringLiteral("W000"));
+    EXPECT_EQ(got.last(), QStringLiteral("W199"));
+}
+
+// ---- the system's hand-over ----
+
+TEST(LaunchlistRules, TrimsOnlyAndSplitsMultiWordLines)
+{
+    struct Case {
+        QStringList lines;
+        QStringList words;
+        bool notice;
+    };
+    const Case cases[] = {
+        {{"cat", "Dog", "BIRD"}, {"BIRD", "CAT", "DOG"}, false},
+        {{" cat "}, {"CAT"}, false},
+        {{"x-ray", "R2D2", "O'Neil"}, {"O'NEIL", "R2D2", "X-RAY"}, false},
+        {{"cat", "cat"}, {"CAT", "CAT"}, false},        // lines of their own are never tested
+        {{"cat", "CAT DOG"}, {"CAT", "DOG"}, true},     // words of a multi-word line are
+        {{"a", letters(25), letters(26)}, {letters(25).toUpper()}, false},
+        {{"cat\tdog"}, {"CAT\tDOG"}, false},            // a tab is no separator
+        {{"", "  ", "cat"}, {"CAT"}, false},            // empty lines bring no notice
+        {{"ice  cream"}, {"CREAM", "ICE"}, true},       // a run of blanks gives empty fields
+    };
+    for (const Case& c : cases) {
+        const LaunchWords got = launchlistWords(c.lines);
+        EXPECT_EQ(got.words, c.words) << c.lines.join(QLatin1Char('|'));
+        EXPECT_EQ(got.notice, c.notice) << c.lines.join(QLatin1Char('|'));
+    }
+}
+
+TEST(LaunchlistRules, StopsTakingAt200)
+{
+    QStringList file;
+    for (int i = 0; i < 230; ++i)
+        file << QStringLiteral("w%1").arg(229 - i, 3, 10, QLatin1Char('0'));
+    const QStringList got = launchlistWords(file).words;
+    ASSERT_EQ(got.size(), 200);
+    EXPECT_EQ(got.first(), QStringLiteral("W030")); // the first 200 of the file, sorted
+    EXPECT_EQ(got.last(), QStringLiteral("W229"));
+}
+
+// ---- the clipboard ----
+
+TEST(ClipboardRules, DeletesSignsAndDigitsAndDropsRepeats)
+{
+    struct Case {
+        QString text;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"apple, banana; cherry", {"APPLE", "BANANA", "CHERRY"}},
+        {"CAT,DOG", {"CATDOG"}},
+        {"X-RAY O'NEIL R2D2", {"ONEIL", "RD", "XRAY"}},
+        {"ICE CREAM", {"CREAM", "ICE"}},
+        {"Cat\rCAT\r\ncat\ndog", {"CAT", "DOG"}},
+        {"Café A_B", {"A_B", "CAFÉ"}},
+        {"CAT\tDOG", {"CAT\tDOG"}},
+        {letters(25) + " " + letters(26, 'b') + " z", {letters(25).toUpper()}},
+        {"  lead  trail  ", {"LEAD", "TRAIL"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clipboardWords(c.text), c.words) << c.text;
+}
+
+TEST(ClipboardRules, TakesTheFirst200InTextOrder)
+{
+    QStringList parts;
+    for (int i = 0; i < 250; ++i) {
+        QString w;
+        for (int k = i; ; k /= 26) { // letters only: digits would be deleted
+            w.prepend(QChar(u'a' + k % 26));
+            if (k < 26)
+                break;
+        }
+        parts << QStringLiteral("w") + w;
+    }
+    const QStringList got = clipboardWords(parts.join(QLatin1Char('\n')));
+    ASSERT_EQ(got.size(), 200);
+    EXPECT_FALSE(got.contains(parts.at(200).toUpper()));
+    EXPECT_TRUE(got.contains(parts.at(199).toUpper()));
+    EXPECT_TRUE(std::is_sorted(got.begin(), got.end(), textLess));
+}
+
+// ---- the second grid ----
+
+TEST(FlistRules, TrimsFirstThenDeletesAndKeepsBlanks)
+{
+    struct Case {
+        QString line;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"cat.", {"CAT"}},
+        {"ice-cream", {"ICE-CREAM"}},
+        {"ice cream", {"ICE CREAM"}},
+        {"(tea)", {"TEA"}},
+        {"dog .", {"DOG "}}, // trimmed before the full stop goes
+        {"  x7  ", {"X7"}},
+        {"a", {}},
+        {letters(25), {letters(25).toUpper()}},
+        {letters(26), {}},
+        {"\tab\t", {"AB"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(flistWords({c.line}), c.words) << c.line;
+}
+
+TEST(FlistRules, SortsKeepsRepeatsAndTakes199)
+{
+    EXPECT_EQ(flistWords({"pear", "apple", "pear"}), (QStringList{"APPLE", "PEAR", "PEAR"}));
+    QStringList file;
+    for (int i = 249; i >= 0; --i)
+        file << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    const QStringList got = flistWords(file);
+    ASSERT_EQ(got.size(), 199);
+    EXPECT_EQ(got.first(), QStringLiteral("W000"));
+    EXPECT_EQ(got.last(), QStringLiteral("W198"));
+}
+
+// ---- word-and-clue files ----
+
+TEST(WordClueReading, EntryLinesAndTheSeparatorOfTheLastOne)
+{
+    struct Case {
+        QStringList lines;
+        QStringList handed;
+        int separator;
+    };
+    const Case cases[] = {
+        {{"My list", "cat\tA pet", "ant\tsmall", "", "  "}, {"ant\tsmall", "cat\tA pet"}, kTab},
+        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kColon},
+        {{"cat:A pet", "dog\tbark"}, {"cat:A pet", "dog\tbark"}, kTab},
+        {{"cat\t", "\tA pet"}, {}, kNoSeparator}, // trimmed down to a lone word or clue
+        {{"  zebra : striped  "}, {"zebra : striped"}, kColon},
+        {{"one", "two"}, {}, kNoSeparator},
+    };
+    for (const Case& c : cases) {
+        const EntryLines got = wordClueEntryLines(c.lines);
+        EXPECT_EQ(got.lines, c.handed) << c.lines.join(QLatin1Char('|'));
+        EXPECT_EQ(got.separator, c.separator) << c.lines.join(QLatin1Char('|'));
+    }
+    // Rich text is judged on its markup: a colon anywhere wins, a \tab word is no TAB.
+    EXPECT_EQ(rawSeparator(QStringLiteral("{\\rtf1 A\\tab B}")), kNoSeparator);
+    EXPECT_EQ(rawSeparator(QStringLiteral("{\\rtf1 A\tB}")), kTab);
+    EXPECT_EQ(rawSeparator(QStringLiteral("{\\rtf1{\\info{\\title x:y}} A\tB}")), kColon);
+}
+
+TEST(WordClueReading, VariantReaders)
+{
+    // Lines as read, not trimmed.
+    const EntryLines raw = untrimmedEntryLines({" cat : pet ", "dog", "emu\tbird"});
+    EXPECT_EQ(raw.lines, (QStringList{" cat : pet ", "emu\tbird"}));
+    EXPECT_EQ(raw.separator, kTab);
+    // Colon lines only; a TAB line and an empty line are dropped.
+    const EntryLines colon = colonEntryLines({"cat:pet", "dog\tbark", ""});
+    EXPECT_EQ(colon.lines, (QStringList{"cat:pet"}));
+    EXPECT_EQ(colon.separator, kColon);
+    EXPECT_EQ(colonEntryLines({"a\tb"}).separator, kNoSeparator);
+}
+
+TEST(PreviewParse, TabRule)
+{
+    struct Case {
+        QStringList lines;
+        std::vector<PreviewRow> rows;
+        bool valid;
+    };
+    const QString w19 = letters(19, 'w');
+    const QString w20 = letters(20, 'w');
+    const Case cases[] = {
+        {{"APPLE\tA red fruit"}, {{"APPLE", "A red fruit"}}, true},
+        {{"APPLE"}, {{"APPLE", ""}}, true},
+        {{"A\tB\tC"}, {}, true},
+        {{"APPLE:fruit"}, {{"APPLE:fruit", ""}}, true},
+        {{" pear \t  green "}, {{"pear", "green"}}, true},
+        {{w19 + "\tok"}, {{w19, "ok"}}, true},
+        // The offending row stays, untrimmed and without its clue; later lines are not read.
+        {{"BEE\tbuzz", " " + w20 + "\tlong", "ANT\tsmall"}, {{" " + w20, ""}, {"BEE", "buzz"}}, false},
+        {{"ICE CREAM\tcold", "ANT\tsmall"}, {{"ICE CREAM", ""}}, false},
+        {{"", "  ", "EMU\tbird"}, {{"EMU", "bird"}}, true}, // empty lines give no empty word
+        {{"zebra\tz", "Ant\ta", "bee\tb"}, {{"Ant", "a"}, {"bee", "b"}, {"zebra", "z"}}, true},
+    };
+    for (const Case& c : cases) {
+        const PreviewParse p = parsePreview(c.lines, kTab);
+        ASSERT_EQ(p.rows.size(), c.rows.size()) << c.lines.join(QLatin1Char('|'));
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(p.rows[i].word, c.rows[i].word) << c.lines.join(QLatin1Char('|'));
+            EXPECT_EQ(p.rows[i].clue, c.rows[i].clue) << c.lines.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(p.valid, c.valid) << c.lines.join(QLatin1Char('|'));
+        EXPECT_EQ(p.stopped, !c.valid);
+        EXPECT_FALSE(p.warning);
+    }
+}
+
+TEST(PreviewParse, ColonRule)
+{
+    struct Case {
+        QStringList lines;
+        std::vector<PreviewRow> rows;
+        bool warning;
+    };
+    const QString w19 = letters(19, 'w');
+    const Case cases[] = {
+        {{"APPLE : a fruit"}, {{"APPLE ", "a fruit"}}, false}, // the word is trimmed by OK
+        {{"APPLE:"}, {{"APPLE", ""}}, false},
+        {{":a clue"}, {{"", "a clue"}}, false},
+        {{"a:b:c"}, {}, false},
+        {{w19 + ":ok"}, {{w19, "ok"}}, false},
+        {{w19 + " :too long with its blank"}, {}, false},
+        {{"ICE CREAM:cold", "HOT DOG:food"}, {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, true},
+        {{"CAT\tpet"}, {}, false},                       // no colon: one field
+        {{"CAT\t:pet"}, {{"CAT\t", "pet"}}, false},     // a TAB is no blank
+    };
+    for (const Case& c : cases) {
+        const PreviewParse p = parsePreview(c.lines, kColon);
+        ASSERT_EQ(p.rows.size(), c.rows.size()) << c.lines.join(QLatin1Char('|'));
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(p.rows[i].word, c.rows[i].word) << c.lines.join(QLatin1Char('|'));
+            EXPECT_EQ(p.rows[i].clue, c.rows[i].clue) << c.lines.join(QLatin1Char('|'));
+        }
+        EXPECT_TRUE(p.valid);
+        EXPECT_EQ(p.warning, c.warning) << c.lines.join(QLatin1Char('|'));
+    }
+    EXPECT_TRUE(parsePreview({"CAT:pet", "DOG\tbark"}, kNoSeparator).rows.empty());
+}
+
+// ---- writers ----
+
+TEST(ListWriters, LinesAndTheirEnds)
+{
+    EXPECT_EQ(wordListText({"CAT", "DOG"}), QStringLiteral("CAT\r\nDOG\r\n"));
+    EXPECT_EQ(wordListText({}), QString());
+    EXPECT_EQ(wordClueListText({"CAT", "DOG"}, {"A pet", ""}, kColon), QStringLiteral("CAT:A pet\r\nDOG:\r\n"));
+    EXPECT_EQ(wordClueListText({"CAT"}, {"says: miaow"}, kTab), QStringLiteral("CAT\tsays: miaow\r\n"));
+    // A value with a line break cannot shift the lines after it.
+    EXPECT_EQ(wordClueListText({"CAT"}, {"two\r\nlines\nhere"}, kTab), QStringLiteral("CAT\ttwo lines here\r\n"));
+}
+
+TEST(ListWriters, NumberedClueLines)
+{
+    EXPECT_EQ(numberedClueLine({1, "Small dog", "PUPPY"}), QStringLiteral("1.  Small dog (5)"));
+    EXPECT_EQ(numberedClueLine({12, "", "X-RAY"}), QStringLiteral("12.   (5)"));
+    EXPECT_EQ(numberedClueText("A", {}, "D", {{2, "c", "AB"}}, "\r"),
+              QStringLiteral("A\r\r\r========================\r\rD\r\r2.  c (2)\r"));
+}
+
+// ---- word orders ----
+
+std::vector<Entry> entries(std::initializer_list<const char*> words)
+{
+    std::vector<Entry> out;
+    for (const char* w : words)
+        out.push_back({QString::fromUtf8(w), QStringLiteral("clue of ") + QString::fromUtf8(w)});
+    return out;
+}
+
+QStringList wordsOf(const std::vector<Entry>& l)
+{
+    QStringList out;
+    for (const auto& e : l) {
+        out << e.word;
+        // Every clue stays with its word; empty words have empty clues after the move.
+        if (!e.word.isEmpty())
+            EXPECT_TRUE(e.clue.startsWith(QStringLiteral("clue of ") + e.word.left(4))) << e.word;
+    }
+    return out;
+}
+
+TEST(WordOrders, SortsAreStableAndCarryTheClues)
+{
+    struct Case {
+        const char* what;
+        bool alpha;
+        int order;
+        std::vector<Entry> in;
+        QStringList out;
+    };
+    const Case cases[] = {
+        {"longest first", false, 1, entries({"BEAR", "LION", "CAT", "WOLF"}), {"BEAR", "LION", "WOLF", "CAT"}},
+        {"shortest first", false, 2, entries({"BEAR", "LION", "WOLF", "CAT"}), {"CAT", "BEAR", "LION", "WOLF"}},
+        {"order 0 changes nothing", false, 0, entries({"b", "A", "c"}), {"b", "A", "c"}},
+        {"A to Z", true, 1, entries({"pear", "Apple", "apple", "fig"}), {"Apple", "apple", "fig", "pear"}},
+        {"Z to A keeps equal words in order", true, 2, entries({"Apple", "fig", "apple"}), {"fig", "Apple", "apple"}},
+        {"other order", true, 3, entries({"b", "a"}), {"b", "a"}},
+        {"one entry", true, 1, entries({"ONE"}), {"ONE"}},
+        {"empty words last after shortest first", false, 2, entries({"CAT", "", "AB"}), {"AB", "CAT", ""}},
+        {"empty words last after A to Z", true, 1, entries({"B", "", "A"}), {"A", "B", ""}},
+        {"empty words last after longest first", false, 1, entries({"", "AB", "CAT"}), {"CAT", "AB", ""}},
+        {"empty words last after Z to A", true, 2, entries({"", "A", "B"}), {"B", "A", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Entry> l = c.in;
+        if (c.alpha)
+            orderAlpha(l, c.order);
+        else
+            orderByLength(l, c.order);
+        EXPECT_EQ(wordsOf(l), c.out) << c.what;
+        EXPECT_EQ(l.size(), c.in.size()) << c.what;
+        // Shortest first and A to Z take the empty words out, clues and all; the other two
+        // orders move them to the end with their clues.
+        const bool takenOut = c.order == 1 ? c.alpha : !c.alpha;
+        if (takenOut && !l.empty() && l.back().word.isEmpty())
+            EXPECT_TRUE(l.back().clue.isEmpty()) << c.what;
+    }
+    // The same pair twice keeps each clue beside its own entry.
+    std::vector<Entry> twins{{"CAT", "first"}, {"DOG", "x"}, {"cat", "second"}};
+    orderAlpha(twins, 2);
+    EXPECT_EQ(twins[1].clue, QStringLiteral("first"));
+    EXPECT_EQ(twins[2].clue, QStringLiteral("second"));
+}
+
+TEST(ListHelpers, AlphaOnly)
+{
+    EXPECT_TRUE(alphaOnly(QStringLiteral("AbC")));
+    EXPECT_TRUE(alphaOnly(QString()));
+    EXPECT_FALSE(alphaOnly(QStringLiteral("R2D2")));
+    EXPECT_FALSE(alphaOnly(QStringLiteral("x-ray")));
+    EXPECT_FALSE(alphaOnly(QStringLiteral("Café")));
+}
+
+} // namespace
