@@ -179,6 +179,8 @@ public:
     // The toolbar (items by name, see Toolbar12) and its item-pressed handler.
     class Toolbar12* Toolbar12 = nullptr;
     void Toolbar12_Action(QAction* item);
+    // Closes the save notice (Timer2 off first), then gives the window the focus.
+    void showsaved();
     // The menu command handlers, _<Name>_Action; true when the command was handled.
 #define VPX_MENU_HANDLER(name) bool _##name##_Action();
 #include "mainwindow/menu_handlers.inc"

@@ -1,11 +1,23 @@
 #pragma once
 // Steps that the menu commands and the toolbar commands share.
+#include <QString>
 
 namespace MenuCommands {
 
-// The save prompt before a command that replaces the puzzle, asked when there are unsaved
-// changes (and, with `needWords`, placed words). True when the command may go on: no
-// prompt, "Don't Save", or "Save" and the file was written.
+// How the save prompt before a command that replaces the puzzle ended.
+enum class Guard {
+    NoPrompt,     // no unsaved changes (or, where words are needed, none placed)
+    DontSave,     // "Don't Save"
+    Saved,        // "Save", and the file was written
+    NothingSaved, // "Save" with no placed words: there was nothing to write
+    Stop,         // "Cancel", or "Save" that did not write the file: the command stops
+};
+
+// The save prompt, asked when there are unsaved changes (and, with `needWords`, placed
+// words). A save that did not write the file (a cancelled dialog, a failed write) stops the
+// command, so no work is lost.
+Guard saveGuard(bool withinMainWindow, bool needWords = true);
+// The same, true when the command may go on.
 bool savePrompt(bool withinMainWindow, bool needWords = true);
 // A new empty document named "Untitled.vpxtext".
 void newDocument();
@@ -19,5 +31,9 @@ bool relocate(bool fromToolbar);
 void removeLastWord();
 // The manual placement window, after a suggestion when no word is placed.
 void manualMode();
+// Opens a help manual of the resources folder, or says it was not found.
+void openManual(const QString& file);
+// The manual of the language with this code ("FR", "DE" ...); English for any other.
+QString manualForLanguage(const QString& code);
 
 } // namespace MenuCommands

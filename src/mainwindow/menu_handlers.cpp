@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow1.h"
 
 #include "dictionary/savechanges.h"
+#include "files/puzzlefile.h"
+#include "mainwindow/aboutwnd.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/menu_links.h"
@@ -14,22 +16,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <QUrl>
 
 // The command behind each menu item, and the steps shared with the toolbar.
-
-// Runs a main-window operation of another part of the program when that part provides it;
-// true when it ran.
-#define VPX_RUN_IF_PRESENT(window, call)                  \
-    [&](auto& w_) {                                      \
-        if constexpr (requires { w_.call; }) {           \
-            w_.call;                                     \
-            return true;                                 \
-        } else {                                         \
-            return false;                                \
-        }                                                \
-    }(window)
 
 namespace {
 
@@ -47,14 +36,6 @@ bool openResource(const QString& file)
     return true;
 }
 
-bool openManual(const QString& file)
-{
-    Globals::FindLocale();
-    if (!openResource(file))
-        Globals::MessageOkCancel(App::kHelpMsg(), App::kHelpMsg1(), QString());
-    return true;
-}
-
 // The three order items carry one check mark between them.
 void checkOrder(const char* checked)
 {
@@ -69,25 +50,75 @@ void checkOrder(const char* checked)
 void regenerate(int kind, int order)
 {
     MainWindow1& w = MainWindow1::instance();
-    bool ran = false;
     if (kind == 0)
-        ran = VPX_RUN_IF_PRESENT(w, wordlength(order));
+        w.wordlength(order);
     else if (kind == 1)
-        ran = VPX_RUN_IF_PRESENT(w, wordalpha(order));
+        w.wordalpha(order);
     else
-        ran = VPX_RUN_IF_PRESENT(w, wordrandom());
-    if (!ran) {
-        // Until the word orders are there, the crossword is rebuilt in its present order.
-        Globals::regen = 1;
-        Globals::resetwords();
+        w.wordrandom();
+}
+
+// Regenerate in the order last chosen, in a direction drawn at random.
+void regenerateStoredOrder()
+{
+    const int direction = static_cast<int>(platform::random().InRange(1, 2));
+    switch (Globals::wordplacement) {
+    case 0: regenerate(2, 0); break;
+    case 1: regenerate(0, direction); break;
+    case 2: regenerate(1, direction); break;
+    default: break;
     }
+}
+
+// Import Word/Clue List and its two unlisted twins; `separator` is set just before the
+// reader runs (-2: left alone). True when the save prompt stopped the command.
+bool importWordClue(Integer separator)
+{
+    MainWindow1& w = MainWindow1::instance();
+    const MenuCommands::Guard answer = MenuCommands::saveGuard(true, false);
+    if (answer == MenuCommands::Guard::Stop)
+        return true;
+    // With no placed words, "Save" wrote nothing and the list is read at once.
+    if (answer != MenuCommands::Guard::NothingSaved)
+        MenuCommands::newDocument();
+    if (separator != -2)
+        Globals::sseparator = separator;
+    w.LoadWordClue();
+    return false;
+}
+
+// The web page options window, not modal, for the static page (0) or the interactive one (2).
+void exportWebPage(Integer kind)
+{
+    if (Globals::totalwords == 0) {
+        Globals::MessageOkCancel(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1(), QString());
+        return;
+    }
+    Globals::htmltype = kind;
+    MenuLinks::open(QStringLiteral("PrintHTMLWnd.show"));
+}
+
+// The clipboard picture of the crossword (0) or its solution (1), numbered at size 10.
+void copyPicture(Integer solution)
+{
+    const Integer kept = Globals::numbersize;
+    Globals::numbersize = 10;
+    Globals::solution = solution;
+    MenuLinks::open(QStringLiteral("PrintClipWnd.ShowModal"));
+    Globals::numbersize = kept;
+}
+
+bool manual(const QString& file)
+{
+    MenuCommands::openManual(file);
+    return true;
 }
 
 bool puzzleType(Integer code)
 {
     Globals::Pworksheet = code;
     Globals::Puzzleshape = 0;
-    MenuLinks::open(QStringLiteral("MenuWnd.show")); // the puzzle gallery comes later
+    MenuLinks::open(QStringLiteral("MenuWnd.ShowModal"));
     return true;
 }
 
@@ -95,24 +126,26 @@ bool puzzleType(Integer code)
 
 namespace MenuCommands {
 
-bool savePrompt(bool withinMainWindow, bool needWords)
+Guard saveGuard(bool withinMainWindow, bool needWords)
 {
     using namespace Globals;
     if (!(gsavecrossword && (!needWords || totalwords > 0)))
-        return true;
+        return Guard::NoPrompt;
     MainWindow1& w = MainWindow1::instance();
     saveaction = 2;
     SaveChanges& prompt = SaveChanges::instance();
     prompt.ShowModalWithin(withinMainWindow ? &w : nullptr);
-    bool goOn = false;
+    Guard answer = Guard::Stop;
     if (ButtonPressed == QLatin1String("DontSave"))
-        goOn = true;
+        answer = Guard::DontSave;
     else if (ButtonPressed == QLatin1String("Save"))
         // The puzzle is replaced only when it was written (a cancelled or failed save keeps it).
-        goOn = totalwords > 0 ? w.SaveFW() : true;
+        answer = totalwords > 0 ? (w.SaveFW() ? Guard::Saved : Guard::Stop) : Guard::NothingSaved;
     prompt.hide();
-    return goOn;
+    return answer;
 }
+
+bool savePrompt(bool withinMainWindow, bool needWords) { return saveGuard(withinMainWindow, needWords) != Guard::Stop; }
 
 void newDocument()
 {
@@ -132,7 +165,7 @@ void print()
     worksheet = 1;
     if (loadpuzzle == 0)
         MainWindow1::instance().Instruct();
-    MenuLinks::open(QStringLiteral("PrintWnd.ShowModal")); // the print dialog comes later
+    MenuLinks::open(QStringLiteral("PrintWnd.ShowModal"));
 }
 
 void regenerateAtRandom()
@@ -189,6 +222,27 @@ void manualMode()
     MainWindowLinks::showManualWindow();
 }
 
+void openManual(const QString& file)
+{
+    if (!openResource(file))
+        Globals::MessageOkCancel(App::kHelpMsg(), App::kHelpMsg1(), QString());
+}
+
+QString manualForLanguage(const QString& code)
+{
+    static const std::pair<const char*, const char*> manuals[] = {
+        {"ES", "Divevude_Spanish.pdf"},  {"FR", "Divevude_French.pdf"},       {"DE", "Divevude_German.pdf"},
+        {"IT", "Divevude_Italian.pdf"},  {"NL", "Divevude_Dutch.pdf"},        {"CN", "Divevude_Chinese.pdf"},
+        {"TR", "Divevude_TurkishBW.pdf"}, {"PT", "Divevude_PortugueseBW.pdf"}, {"SV", "Divevude_SwedishBW.pdf"},
+        {"PL", "Divevude_PolishBW.pdf"},
+    };
+    const QString upper = code.toUpper();
+    for (const auto& [language, file] : manuals)
+        if (upper == QLatin1String(language))
+            return QLatin1String(file);
+    return QStringLiteral("Divevude.pdf");
+}
+
 } // namespace MenuCommands
 
 // ---- File ----
@@ -228,54 +282,78 @@ bool MainWindow1::_FileSaveAs_Action()
 
 bool MainWindow1::_FileSaveAsPlayerFile_Action()
 {
-    if (Globals::totalwords > 0 && !VPX_RUN_IF_PRESENT(*this, SavePVP2()))
-        MenuLinks::open(QStringLiteral("SavePVP2")); // the player file writer comes later
+    using namespace Globals;
+    if (totalwords == 0)
+        return true;
+    // Wide grids read badly on small screens: the user may stop here.
+    if (xzone > 18 &&
+        MessageSelect(QStringLiteral("Player File Message"),
+                      QStringLiteral("If you are saving for a Mobile device dimensions of 18x18 or less view best."),
+                      QString(), QStringLiteral("OK"), QString(), QStringLiteral("Cancel")) != 1)
+        return true;
+    savevolfileold = savevolfile;
+    savevolfile.clear(); // the player file always asks for a name
+    if (!SavePVP2() && savevolfile.isEmpty())
+        savevolfile = savevolfileold; // a cancelled dialog keeps Save's target
     return true;
 }
 
-bool MainWindow1::_FileImportWordClue_Action()
-{
-    if (!MenuCommands::savePrompt(true, false))
-        return true;
-    MenuLinks::open(QStringLiteral("ImportWordClueList")); // the word/clue list import comes later
-    return false;
-}
+bool MainWindow1::_FileImportWordClue_Action() { return importWordClue(-2); }
+
+// Not on the menu: the same import, with the separator set before the reader runs.
+bool MainWindow1::_ImportWordClueListTabSeparated_Action() { return importWordClue(0); }
+bool MainWindow1::_ImportWordClueListColonSeparated_Action() { return importWordClue(1); }
 
 bool MainWindow1::_FileImportWordListFromClipboard_Action()
 {
-    MenuLinks::open(QStringLiteral("ClipboardImport")); // the clipboard import comes later
+    ClipboardImport();
     return false;
 }
 
+// The submenu parent has a handler that does nothing.
 bool MainWindow1::_FileExportHTML_Action() { return false; }
 
 bool MainWindow1::_ExportAsHTMLStaticWebPage_Action()
 {
-    MenuLinks::open(QStringLiteral("PrintHTMLWnd.show")); // the web page options window comes later
+    exportWebPage(0);
+    return true;
+}
+
+// Not on the menu: the interactive page instead of the static one.
+bool MainWindow1::_ExportAsHTMLStaticGraphicWebPage_Action()
+{
+    exportWebPage(2);
     return true;
 }
 
 bool MainWindow1::_ExportWordClueListTabSeparated_Action()
 {
-    MenuLinks::open(QStringLiteral("ExportWordClueList:tab")); // the list exports come later
+    if (Globals::totalwords == 0)
+        return true;
+    Globals::sseparator = 0;
+    ExportWordClueList();
     return true;
 }
 
 bool MainWindow1::_ExportWordClueListColonSeparated_Action()
 {
-    MenuLinks::open(QStringLiteral("ExportWordClueList:colon")); // the list exports come later
+    if (Globals::totalwords == 0)
+        return true;
+    Globals::sseparator = 1;
+    ExportWordClueList();
     return true;
 }
 
 bool MainWindow1::_ExportWordListOnly_Action()
 {
-    MenuLinks::open(QStringLiteral("ExportWordList")); // the list exports come later
+    ExportList();
     return true;
 }
 
 bool MainWindow1::_ExportFormattedClues_Action()
 {
-    MenuLinks::open(QStringLiteral("ExportFormattedClues")); // the list exports come later
+    if (Globals::totalwords > 0)
+        ExportFormattedClues();
     return true;
 }
 
@@ -295,30 +373,41 @@ bool MainWindow1::_EditSelectAll_Action() { return _FileExportHTML_Action(); }
 
 bool MainWindow1::_EditCopyCrossword_Action()
 {
-    MenuLinks::open(QStringLiteral("CopyClipWnd.crossword")); // the clipboard picture window comes later
+    copyPicture(0);
     return false;
 }
 
 bool MainWindow1::_EditCopySolution_Action()
 {
-    MenuLinks::open(QStringLiteral("CopyClipWnd.solution")); // the clipboard picture window comes later
+    copyPicture(1);
+    return false;
+}
+
+// Not on the menu: only chooses the crossword rather than its solution.
+bool MainWindow1::_EditCopytoClipboard_Action()
+{
+    Globals::solution = 0;
     return false;
 }
 
 bool MainWindow1::_EditCopyClues_Action()
 {
-    MenuLinks::open(QStringLiteral("CopyClues")); // the numbered clue list comes later
+    PrintClipboardClues();
     return false;
 }
 
 bool MainWindow1::_EditSize_Action()
 {
-    MenuLinks::open(QStringLiteral("SetSizeWnd.show")); // the size dialog comes later
+    MenuLinks::open(QStringLiteral("SetSizeWnd.show"));
     return false;
 }
 
-// A submenu parent: choosing it only opens its submenu.
-bool MainWindow1::_EditRegenerate_Action() { return false; }
+// A submenu parent (the menu opens its submenu instead): the order last chosen again.
+bool MainWindow1::_EditRegenerate_Action()
+{
+    regenerateStoredOrder();
+    return false;
+}
 
 bool MainWindow1::_RegeneratePuzzleRandomOrder_Action()
 {
@@ -346,8 +435,14 @@ bool MainWindow1::_AlphabeticalOrderZA_Action()
     return false;
 }
 
-// A submenu parent: choosing it only opens its submenu.
-bool MainWindow1::_RegeneratePuzzleWordLengthOrder_Action() { return false; }
+// A submenu parent (the menu opens its submenu instead): the check moves to Word Length
+// Order, the order last chosen runs again.
+bool MainWindow1::_RegeneratePuzzleWordLengthOrder_Action()
+{
+    checkOrder("RegeneratePuzzleWordLengthOrder");
+    regenerateStoredOrder();
+    return false;
+}
 
 bool MainWindow1::_WordLengthOrderBS_Action()
 {
@@ -385,7 +480,7 @@ bool MainWindow1::_EditManualMode_Action()
 
 bool MainWindow1::_Preferences_Action()
 {
-    MenuLinks::open(QStringLiteral("PreferenceWnd.show")); // the preferences window comes later
+    MenuLinks::open(QStringLiteral("PreferenceWnd.ShowModal"));
     return false;
 }
 
@@ -393,9 +488,8 @@ bool MainWindow1::_Preferences_Action()
 
 bool MainWindow1::_OptionsAutoCreate_Action()
 {
-    // Auto Create replaces the puzzle: the save prompt first.
-    if (MenuCommands::savePrompt(true))
-        MenuLinks::open(QStringLiteral("AutoWnd.show")); // the auto-create window comes later
+    // The menu opens the window at once; its sources ask the save prompt themselves.
+    MenuLinks::open(QStringLiteral("AutoWnd.show"));
     return false;
 }
 
@@ -433,7 +527,7 @@ bool MainWindow1::_OptionsRemoveGraphic_Action()
 bool MainWindow1::_OptionsAddShape_Action()
 {
     Globals::MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    MenuLinks::open(QStringLiteral("ShapeWnd.show")); // the shape editor comes later
+    MenuLinks::open(QStringLiteral("ShapeWnd.show"));
     return false;
 }
 
@@ -450,6 +544,9 @@ bool MainWindow1::_OptionsRemoveShape_Action()
     resetwords2();
     relnum = totalwords;
     pick = totalwords;
+    // The puzzle is a different one now: it must be saved again.
+    gsavecrossword = true;
+    srego = true;
     Canvas1->Invalidate(true);
     platform::setArrowCursor();
     return false;
@@ -458,7 +555,7 @@ bool MainWindow1::_OptionsRemoveShape_Action()
 bool MainWindow1::_OptionsEnterClues_Action()
 {
     if (Globals::totalwords > 0)
-        MenuLinks::open(QStringLiteral("ClueEntryWnd.show")); // the clue entry window comes later
+        MenuLinks::open(QStringLiteral("ClueEntryWnd.show"));
     else
         Globals::MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
     return false;
@@ -479,21 +576,35 @@ bool MainWindow1::_PuzzlesWordmatch_Action() { return puzzleType(11); }
 bool MainWindow1::_PuzzlesCodeWords_Action() { return puzzleType(12); }
 bool MainWindow1::_PuzzlesWordDefinitions_Action() { return puzzleType(13); }
 
+// Not on the menu: the word scramble, and the standard crossword with its plain clue list.
+bool MainWindow1::_Puzzleswordscramble_Action() { return puzzleType(15); }
+bool MainWindow1::_PuzzlesStandardCrossword_Action()
+{
+    Globals::wordlisttype = 1;
+    return puzzleType(1);
+}
+
 // ---- Help ----
 
 bool MainWindow1::_AppleAbout_Action()
 {
-    MenuLinks::open(QStringLiteral("About.show")); // the About window comes later
+    About& about = About::instance();
+    about.show();
+    about.raise();
+    about.activateWindow();
     return false;
 }
 
 bool MainWindow1::_HelpWebSupport_Action()
 {
-    // The support address is a setting; this is its value when none is stored.
-    const QString address = QSettings()
-                                .value(QStringLiteral("Help/WebSupport"), QStringLiteral("https://vorpalix.example.org/support"))
-                                .toString();
-    Menu::urlOpener()(QUrl(address));
+    Menu::urlOpener()(QUrl(About::webAddress()));
+    return false;
+}
+
+// Not on the menu.
+bool MainWindow1::_HelpVersionCheck_Action()
+{
+    Globals::CheckVersion();
     return false;
 }
 
@@ -504,14 +615,14 @@ bool MainWindow1::_HelpSamples_Action()
     return true;
 }
 
-bool MainWindow1::_VorpalixHelpEnglish_Action() { return openManual(QStringLiteral("Divevude.pdf")); }
-bool MainWindow1::_VorpalixHelpFrench_Action() { return openManual(QStringLiteral("Divevude_French.pdf")); }
-bool MainWindow1::_VorpalixHelpGerman_Action() { return openManual(QStringLiteral("Divevude_German.pdf")); }
-bool MainWindow1::_VorpalixHelpSpanish_Action() { return openManual(QStringLiteral("Divevude_Spanish.pdf")); }
-bool MainWindow1::_VorpalixHelpItalian_Action() { return openManual(QStringLiteral("Divevude_Italian.pdf")); }
-bool MainWindow1::_VorpalixHelpDutch_Action() { return openManual(QStringLiteral("Divevude_Dutch.pdf")); }
-bool MainWindow1::_VorpalixHelpSwedish_Action() { return openManual(QStringLiteral("Divevude_SwedishBW.pdf")); }
-bool MainWindow1::_VorpalixHelpPortuguese_Action() { return openManual(QStringLiteral("Divevude_PortugueseBW.pdf")); }
-bool MainWindow1::_VorpalixHelpTurkish_Action() { return openManual(QStringLiteral("Divevude_TurkishBW.pdf")); }
-bool MainWindow1::_VorpalixHelpPolish_Action() { return openManual(QStringLiteral("Divevude_PolishBW.pdf")); }
-bool MainWindow1::_VorpalixHelpChinese_Action() { return openManual(QStringLiteral("Divevude_Chinese.pdf")); }
+bool MainWindow1::_VorpalixHelpEnglish_Action() { return manual(QStringLiteral("Divevude.pdf")); }
+bool MainWindow1::_VorpalixHelpFrench_Action() { return manual(QStringLiteral("Divevude_French.pdf")); }
+bool MainWindow1::_VorpalixHelpGerman_Action() { return manual(QStringLiteral("Divevude_German.pdf")); }
+bool MainWindow1::_VorpalixHelpSpanish_Action() { return manual(QStringLiteral("Divevude_Spanish.pdf")); }
+bool MainWindow1::_VorpalixHelpItalian_Action() { return manual(QStringLiteral("Divevude_Italian.pdf")); }
+bool MainWindow1::_VorpalixHelpDutch_Action() { return manual(QStringLiteral("Divevude_Dutch.pdf")); }
+bool MainWindow1::_VorpalixHelpSwedish_Action() { return manual(QStringLiteral("Divevude_SwedishBW.pdf")); }
+bool MainWindow1::_VorpalixHelpPortuguese_Action() { return manual(QStringLiteral("Divevude_PortugueseBW.pdf")); }
+bool MainWindow1::_VorpalixHelpTurkish_Action() { return manual(QStringLiteral("Divevude_TurkishBW.pdf")); }
+bool MainWindow1::_VorpalixHelpPolish_Action() { return manual(QStringLiteral("Divevude_PolishBW.pdf")); }
+bool MainWindow1::_VorpalixHelpChinese_Action() { return manual(QStringLiteral("Divevude_Chinese.pdf")); }

@@ -1,8 +1,9 @@
 #pragma once
-// The windows and commands of other parts of the program that the menu and toolbar commands
-// open by name (the auto-create window, the print dialogs, the size dialog, the clue entry
-// and shape windows, the preferences, the gallery, the About window, the clipboard picture
-// window and the list imports and exports). Until one is there, its call only notes itself.
+// The windows of other parts of the program that the menu and toolbar commands open by
+// name and that the program does not have yet: the auto-create window, the print dialogs,
+// the size dialog, the clue entry and shape windows, the preferences, the puzzle gallery,
+// the clipboard picture window and the web page options. Until one is there, its call only
+// notes itself.
 #include <QString>
 #include <QStringList>
 

@@ -44,43 +44,47 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent)
         a->setProperty("ToolKind", QStringLiteral("button"));
         return a;
     };
-    const auto space = [this](bool flexible) {
-        auto* w = new QWidget(this);
-        if (flexible)
+    const auto space = [this](const char* name, bool flexible) {
+        QAction* a = nullptr;
+        if (flexible) {
+            auto* w = new QWidget(this);
             w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        else
-            w->setFixedWidth(16);
-        QAction* a = addWidget(w);
+            a = addWidget(w);
+        } else {
+            a = addSeparator();
+        }
+        a->setObjectName(QLatin1String(name));
         a->setText(QStringLiteral("Untitled"));
-        a->setProperty("ToolKind", flexible ? QStringLiteral("flexible space") : QStringLiteral("fixed space"));
+        a->setProperty("ToolKind", flexible ? QStringLiteral("flexible space") : QStringLiteral("separator"));
         return a;
     };
     button("Newtool", App::kFileNew(), App::kFileNew(), "Newicon");
     button("opentool", App::kFileOpenTool(), App::kFileOpen(), "OpenIcon");
     button("savetool", App::kFileSave(), App::kFileSave(), "SaveIcon");
     button("printtool", App::kFilePrintTool(), App::kFilePrint(), "Printicon");
-    space(false);
+    space("ToolItem6", false);
     button("autotool", App::kOptionsAutoCreateToolbar(), App::kOptionsAutoCreate(), "AutoIcon");
     button("edittool", App::kOptionsEditWordlistToolbar(), App::kOptionsEditWordlist(), "Editicon");
     button("sizetool", App::kEditPuzzleSizeToolbar(), App::kEditPuzzleSize(), "Sizeicon");
     button("regeneratetool", App::kEditRegeneratePuzzleToolbar(), App::kEditRegeneratePuzzle(), "RegenIcon");
     button("cluetool", App::kOptionsEditCluesToolbar(), App::kOptionsEditClues(), "ClueIcon");
-    space(false);
+    space("ToolItem1", false);
     button("graphictool", App::kOptionsAddGraphicToolbar(), App::kOptionsAddGraphic(), "Graphicicon");
     button("nographictool", App::kOptionsRemoveGraphicToolbar(), App::kOptionsRemoveGraphic(), "NoGraphicicon");
     button("iPhoto", App::kLoadGraphic1(), App::kLoadGraphic3(), "Photos");
     button("shapetool", App::kOptionsAddShapeToolbar(), App::kOptionsAddShape(), "Shapeicon");
-    space(false);
+    space("ToolItem4", false);
     button("relocatetool", App::kEditRelocateWordToolbar(), App::kEditRelocateWord(), "Relocateicon");
     button("removewtool", App::kEditRemoveWordToolbar(), App::kEditRemoveWord(), "Removeicon");
     button("manualtool", App::kEditManualModeToolbar(), App::kEditManualMode(), "Manualicon");
     button("extrawords", App::kAddExtraWordsToolbar(), App::kAddExtraWordsTool(), "AddExtraWords_64x64");
-    space(false);
+    space("ToolItem3", false);
     button("ExtraPuzzlesTool", App::kExtraPuzzles2(), App::kExtraPuzzles(), "Puzzlesicon");
-    space(true);
+    space("ToolItem2", true);
     button("PrefsTool", QStringLiteral("Prefs"), QString(), "settings32");
     QAction* help = button("helptool", App::kHelp(), App::kHelp(), "Vorpalixicon");
-    help->setProperty("ToolKind", QStringLiteral("fixed space"));
+    // Of separator kind and disabled: it shows, but never raises a click.
+    help->setProperty("ToolKind", QStringLiteral("separator"));
     help->setEnabled(false);
 }
 
@@ -136,20 +140,20 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("autotool")) {
         if (!MenuCommands::savePrompt(false))
             return;
-        MenuLinks::open(QStringLiteral("AutoWnd.show")); // the auto-create window comes later
+        MenuLinks::open(QStringLiteral("AutoWnd.show"));
     } else if (is("edittool")) {
         editlistbox = true;
         MainWindowLinks::openWordListEditor();
     } else if (is("sizetool")) {
         if (worksheet == 1 || worksheet == 14)
-            MenuLinks::open(QStringLiteral("SetSizeWnd.show")); // the size dialog comes later
+            MenuLinks::open(QStringLiteral("SetSizeWnd.show"));
         else
             MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
     } else if (is("regeneratetool")) {
         MenuCommands::regenerateAtRandom();
     } else if (is("cluetool")) {
         if (totalwords > 0)
-            MenuLinks::open(QStringLiteral("ClueEntryWnd.show")); // the clue entry window comes later
+            MenuLinks::open(QStringLiteral("ClueEntryWnd.show"));
         else
             MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
     } else if (is("graphictool")) {
@@ -159,7 +163,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("shapetool")) {
         if (applyshape == 0)
             MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-        MenuLinks::open(QStringLiteral("ShapeWnd.show")); // the shape editor comes later
+        MenuLinks::open(QStringLiteral("ShapeWnd.show"));
     } else if (is("relocatetool")) {
         if (MenuCommands::relocate(true))
             platform::beep();
@@ -173,8 +177,11 @@ void MainWindow1::Toolbar12_Action(QAction* item)
         if (answer == 1)
             MainWindowLinks::showExtraWordsWindow();
     } else if (is("ExtraPuzzlesTool")) {
-        MenuLinks::open(QStringLiteral("MenuWnd.show")); // the puzzle gallery comes later
+        MenuLinks::open(QStringLiteral("MenuWnd.ShowModal"));
     } else if (is("PrefsTool")) {
-        MenuLinks::open(QStringLiteral("PreferenceWnd.show")); // the preferences window comes later
+        MenuLinks::open(QStringLiteral("PreferenceWnd.ShowModal"));
+    } else if (is("helptool")) {
+        // The manual of the system's language (the item itself is disabled).
+        MenuCommands::openManual(MenuCommands::manualForLanguage(FindLocale()));
     }
 }

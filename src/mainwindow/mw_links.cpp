@@ -1,5 +1,8 @@
 #include "mainwindow/mw_links.h"
 
+#include "dictionary/dictextrawordswnd.h"
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/saveprogresswnd.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
@@ -20,8 +23,11 @@ void note(const QString& name, const QString& arg = QString()) { calls() << name
 // shape editor is there.
 void openShapeFile(const QString& file) { note(QStringLiteral("ShapeWnd.LaunchShape"), file); }
 
-// TODO(link): MainWindow1::Launchlist(file) once the word-list reader is there.
-void launchList(const QString& file) { note(QStringLiteral("Launchlist"), file); }
+void launchList(const QString& file)
+{
+    note(QStringLiteral("Launchlist"), file);
+    MainWindow1::instance().Launchlist(file);
+}
 
 // TODO(link): ManualWnd.show() once the manual placement window is there.
 void showManualWindow() { note(QStringLiteral("ManualWnd.show"), Globals::manualtext); }
@@ -51,11 +57,22 @@ QString confirmDeleteWord()
 // TODO(link): CreateWnd.Display() once the word-list editor is there.
 void openWordListEditor() { note(QStringLiteral("CreateWnd.Display")); }
 
-// TODO(link): SaveprogressWnd show / hide once the save notice is there.
-void showSaveNotice() { note(QStringLiteral("SaveprogressWnd.show")); }
-void hideSaveNotice() { note(QStringLiteral("SaveprogressWnd.hide")); }
+void showSaveNotice()
+{
+    note(QStringLiteral("SaveprogressWnd.show"));
+    SaveprogressWnd::ShowNotice();
+}
 
-// TODO(link): DictExtraWordsWnd.show() once the extra-words window is there.
-void showExtraWordsWindow() { note(QStringLiteral("DictExtraWordsWnd.show")); }
+void hideSaveNotice()
+{
+    note(QStringLiteral("SaveprogressWnd.hide"));
+    SaveprogressWnd::HideNotice();
+}
+
+void showExtraWordsWindow()
+{
+    note(QStringLiteral("DictExtraWordsWnd.show"));
+    DictExtraWordsWnd::instance().Show();
+}
 
 } // namespace MainWindowLinks

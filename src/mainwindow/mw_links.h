@@ -3,7 +3,8 @@
 // (the shape editor, the manual placement window, the delete-word confirmation, the
 // word-list editor, the save notice, the extra-words window) and into the word-list reader.
 // Each call has this one place, so the window's own code reads the same whichever of them
-// is present; until a window is there its call does what is noted beside it.
+// is present; until a window is there its call does what is noted beside it. Every call is
+// also noted in calls().
 #include <QString>
 #include <QStringList>
 

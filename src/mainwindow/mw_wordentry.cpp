@@ -122,15 +122,17 @@ bool EditFieldCentred::Event_KeyDown(int key)
         wcnt += 1;
         words(wcnt) = word;
         Setwords();
-        pick = totalwords;
         // A typed word has no clue, a confirmed duplicate included; the words the retry of
-        // the unused list placed after it keep theirs.
+        // the unused list placed after it keep theirs, and the selection goes to the typed
+        // word itself when it found a place.
         const Integer entry = SetwordsEntry();
-        if (entry >= 1 && entry <= totalwords)
+        const bool placed = entry >= 1 && entry <= totalwords;
+        pick = placed ? entry : totalwords;
+        if (placed)
             clist(entry).clear();
         if (!duplicate) {
             w.CurrentClueEF->SetText(clist(pick));
-            w.ListBox1->SetListIndex(w.ListBox1->ListCount() - 1);
+            w.ListBox1->SetListIndex(static_cast<int>(pick) - 1);
             w.ListBox1->viewport()->update();
             w.nohtmlselected = true;
             w.noexportselected = true;

@@ -86,9 +86,7 @@ void moveold(Integer n)
 {
     MainWindow1& w = MainWindow1::instance();
     if (totalwords < 2) {
-        // TODO(text): App::kDeleteError, App::kDeleteError1
-        MessageOkCancel(QStringLiteral("Deletion Error"),
-                        QStringLiteral("You can't delete the first word. Select NEW Crossword to start again."), QString());
+        MessageOkCancel(App::kDeleteError(), App::kDeleteError1(), QString());
         return;
     }
     const QString word = list(n);

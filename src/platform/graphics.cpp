@@ -11,6 +11,19 @@
 namespace platform {
 
 namespace {
+GraphicsOp shapeOp(GraphicsOp::Kind kind, double x, double y, double w, double h)
+{
+    GraphicsOp op;
+    op.kind = kind;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    return op;
+}
+} // namespace
+
+namespace {
 bool g_recordNew = false;
 }
 
@@ -100,7 +113,8 @@ void Graphics::applyPen(bool fill)
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth)
 {
-    GraphicsOp op{GraphicsOp::Text};
+    GraphicsOp op;
+    op.kind = GraphicsOp::Text;
     op.x = x;
     op.y = y;
     op.text = text;
@@ -122,7 +136,8 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
-    GraphicsOp op{GraphicsOp::Line};
+    GraphicsOp op;
+    op.kind = GraphicsOp::Line;
     op.x = x1;
     op.y = y1;
     op.w = x2;
@@ -136,7 +151,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 
 void Graphics::DrawRect(double x, double y, double w, double h)
 {
-    record({GraphicsOp::Rect, x, y, w, h});
+    record(shapeOp(GraphicsOp::Rect, x, y, w, h));
     if (!painter_)
         return;
     applyPen(false);
@@ -147,7 +162,7 @@ void Graphics::DrawRect(double x, double y, double w, double h)
 
 void Graphics::FillRect(double x, double y, double w, double h)
 {
-    record({GraphicsOp::FillRect, x, y, w, h});
+    record(shapeOp(GraphicsOp::FillRect, x, y, w, h));
     if (!painter_)
         return;
     applyOpacity();
@@ -156,7 +171,7 @@ void Graphics::FillRect(double x, double y, double w, double h)
 
 void Graphics::DrawOval(double x, double y, double w, double h)
 {
-    record({GraphicsOp::Oval, x, y, w, h});
+    record(shapeOp(GraphicsOp::Oval, x, y, w, h));
     if (!painter_)
         return;
     applyPen(false);
@@ -165,7 +180,7 @@ void Graphics::DrawOval(double x, double y, double w, double h)
 
 void Graphics::FillOval(double x, double y, double w, double h)
 {
-    record({GraphicsOp::FillOval, x, y, w, h});
+    record(shapeOp(GraphicsOp::FillOval, x, y, w, h));
     if (!painter_)
         return;
     applyPen(true);
@@ -174,7 +189,7 @@ void Graphics::FillOval(double x, double y, double w, double h)
 
 void Graphics::ClearRect(double x, double y, double w, double h)
 {
-    record({GraphicsOp::Clear, x, y, w, h});
+    record(shapeOp(GraphicsOp::Clear, x, y, w, h));
     if (!painter_)
         return;
     applyOpacity();
@@ -192,7 +207,7 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, dou
         sw = pic.Width();
     if (sh < 0)
         sh = pic.Height();
-    record({GraphicsOp::Picture, x, y, w, h});
+    record(shapeOp(GraphicsOp::Picture, x, y, w, h));
     if (!painter_)
         return;
     applyOpacity();

@@ -21,7 +21,7 @@ class Picture;
 
 struct GraphicsOp {
     enum Kind { Text, Line, Rect, FillRect, Oval, FillOval, Picture, Clear };
-    Kind kind;
+    Kind kind = Text;
     double x = 0, y = 0, w = 0, h = 0;     // Line: (x, y) to (w, h)
     QString text;                          // Text
     QString font;

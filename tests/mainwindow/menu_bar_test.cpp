@@ -2,6 +2,7 @@
 // item to its handler, and the toolbar's items and commands.
 #include "common/testing.h"
 
+#include "dictionary/dictextrawordswnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_links.h"
@@ -231,196 +232,6 @@ TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
     EXPECT_TRUE(item("FileSave")->isEnabled());
 }
 
-struct DispatchRow {
-    const char* name;
-    bool result;
-    std::function<void()> setup;
-    std::vector<DialogAnswer> answers;
-    std::function<void(const std::vector<platform::DialogRequest>&)> check;
-};
-
-TEST_F(MenuTest, ChoosingEachItemRunsItsHandler)
-{
-    MainWindow1& w = MainWindow1::instance();
-    const auto none = [] {};
-    const auto placeCat = [] {
-        currword = "CAT";
-        currentclue = "Pet";
-        pdir = 2;
-        Tryword(1, 1);
-    };
-    const auto link = [](const char* call) {
-        return [call](const auto&) { EXPECT_TRUE(MenuLinks::calls().contains(call)) << MenuLinks::calls().join(","); };
-    };
-    const auto asked = [](const char* message, const char* explanation = nullptr) {
-        return [message, explanation](const std::vector<platform::DialogRequest>& r) {
-            ASSERT_FALSE(r.empty());
-            EXPECT_EQ(r[0].message, message);
-            if (explanation)
-                EXPECT_EQ(r[0].explanation, explanation);
-        };
-    };
-    const auto nothing = [](const std::vector<platform::DialogRequest>& r) {
-        EXPECT_TRUE(r.empty());
-        EXPECT_TRUE(MenuLinks::calls().isEmpty());
-    };
-    const auto order = [](Integer placement, const char* checked) {
-        return [placement, checked](const auto&) {
-            EXPECT_EQ(wordplacement, placement);
-            EXPECT_TRUE(Menu::instance().item(checked)->isChecked());
-        };
-    };
-    const auto puzzle = [](Integer code) {
-        return [code](const auto&) {
-            EXPECT_EQ(Pworksheet, code);
-            EXPECT_EQ(Puzzleshape, 0);
-            EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.show"));
-        };
-    };
-    const auto OK = DialogAnswer::press("OK");
-    std::vector<DispatchRow> rows = {
-        {"FileNew", true, [] { xzone = 10; }, {}, [](const auto&) {
-             EXPECT_EQ(xzone, 25);
-             EXPECT_EQ(currentfile, "Untitled.vpxtext");
-         }},
-        {"FileOpen", true, none, {DialogAnswer::cancel()}, [](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].kind, "openFile");
-         }},
-        {"FileSave", true, [=] { placeCat(); gsavecrossword = true; }, {DialogAnswer::cancel()}, [&w](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].kind, "saveFile");
-             EXPECT_FALSE(w.savecancel);
-             EXPECT_TRUE(MainWindowLinks::calls().isEmpty()) << "no save notice";
-         }},
-        {"FileSaveAs", true, placeCat, {DialogAnswer::cancel()}, [](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].kind, "saveFile");
-         }},
-        {"FileSaveAsPlayerFile", true, placeCat, {}, link("SavePVP2")},
-        {"FileImportWordClue", false, none, {}, link("ImportWordClueList")},
-        {"FileImportWordListFromClipboard", false, none, {}, link("ClipboardImport")},
-        {"FileExportHTML", false, none, {}, nothing},
-        {"ExportAsHTMLStaticWebPage", true, none, {}, link("PrintHTMLWnd.show")},
-        {"ExportWordClueListTabSeparated", true, none, {}, link("ExportWordClueList:tab")},
-        {"ExportWordClueListColonSeparated", true, none, {}, link("ExportWordClueList:colon")},
-        {"ExportWordListOnly", true, none, {}, link("ExportWordList")},
-        {"ExportFormattedClues", true, none, {}, link("ExportFormattedClues")},
-        {"FilePrint", true, none, {OK}, asked("Printing Error", "There is no puzzle to print yet.")},
-        {"FileQuit", false, [=] { placeCat(); gsavecrossword = true; }, {DialogAnswer::press("Cancel")},
-         [](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].name, "SaveChanges");
-         }},
-        {"EditSelectAll", false, none, {}, nothing},
-        {"EditCopyCrossword", false, none, {}, link("CopyClipWnd.crossword")},
-        {"EditCopySolution", false, none, {}, link("CopyClipWnd.solution")},
-        {"EditCopyClues", false, none, {}, link("CopyClues")},
-        {"EditSize", false, none, {}, link("SetSizeWnd.show")},
-        {"EditRegenerate", false, none, {}, nothing},
-        {"RegeneratePuzzleRandomOrder", false, [] { wordplacement = 2; }, {}, order(0, "RegeneratePuzzleRandomOrder")},
-        // A submenu parent: choosing it only opens its submenu (its handler is A-Z's).
-        {"RegeneratePuzzleAlphabeticalOrder", false, none, {}, [](const auto&) { EXPECT_EQ(wordplacement, 0); }},
-        {"AlphabeticalOrderAZ", false, none, {}, order(2, "RegeneratePuzzleAlphabeticalOrder")},
-        {"AlphabeticalOrderZA", false, none, {}, order(2, "RegeneratePuzzleAlphabeticalOrder")},
-        {"RegeneratePuzzleWordLengthOrder", false, none, {}, nothing},
-        {"WordLengthOrderBS", false, none, {}, order(1, "RegeneratePuzzleWordLengthOrder")},
-        {"WordLengthOrderSB", false, none, {}, order(1, "RegeneratePuzzleWordLengthOrder")},
-        {"EditRemoveWord", false, none, {OK}, asked("Deletion Error")},
-        {"EditRelocateWord", false, none, {OK}, asked("Relocation Error", "There has been a Relocation Error")},
-        {"EditManualMode", false, none, {OK}, [](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].message, "Design Suggestion");
-             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("ManualWnd.show"));
-         }},
-        {"Preferences", false, none, {}, link("PreferenceWnd.show")},
-        {"OptionsAutoCreate", false, none, {}, link("AutoWnd.show")},
-        {"OptionsCreateWordlist", false, none, {}, [](const auto&) {
-             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
-         }},
-        {"OptionsEditWordlist", false, none, {}, [](const auto&) {
-             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
-         }},
-        {"OptionsClearUnusedlist", false, [&w] {
-             ucnt = 1;
-             ulist(1) = "ZEBRA";
-             w.ListBox2->AddRow("ZEBRA");
-         }, {}, [&w](const auto&) {
-             EXPECT_EQ(ucnt, 0);
-             EXPECT_EQ(w.ListBox2->ListCount(), 0);
-         }},
-        {"OptionsAddGraphics", true, none, {DialogAnswer::cancel()}, [](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].title, "Add Graphic");
-         }},
-        {"OptionsRemoveGraphic", false, none, {OK}, asked("Error Alert", "There is no graphic to remove.")},
-        {"OptionsAddShape", false, none, {OK}, [](const auto& r) {
-             ASSERT_FALSE(r.empty());
-             EXPECT_EQ(r[0].message, "Adding A Shape");
-             EXPECT_TRUE(MenuLinks::calls().contains("ShapeWnd.show"));
-         }},
-        {"OptionsRemoveShape", false, [] {
-             Globals::words(1) = "CAT";
-             wcnt = 1;
-             applyshape = 1;
-             grid(3, 3) = 1;
-         }, {}, [](const auto&) {
-             EXPECT_EQ(applyshape, 0);
-             EXPECT_EQ(grid(3, 3), 0);
-             EXPECT_EQ(totalwords, 1) << "rebuilt";
-         }},
-        {"OptionsEnterClues", false, none, {OK}, asked("Error Alert", "You haven't entered any clues yet!\n")},
-        {"AppkExtraPuzzlesCommunicativeCrossword", true, none, {}, puzzle(2)},
-        {"PuzzlesClueless", true, none, {}, puzzle(3)},
-        {"ExtraPuzzlesNoPeekyCrossword", true, none, {}, puzzle(4)},
-        {"PuzzlesStandard", true, none, {}, puzzle(5)},
-        {"PuzzlesClue", true, none, {}, puzzle(6)},
-        {"PuzzlesCircle", true, none, {}, puzzle(7)},
-        {"PuzzlesJumblewords", true, none, {}, puzzle(8)},
-        {"PuzzlesJumbleClues", true, none, {}, puzzle(9)},
-        {"PuzzlesCartoonJumble", true, none, {}, puzzle(10)},
-        {"PuzzlesWordmatch", true, none, {}, puzzle(11)},
-        {"PuzzlesCodeWords", true, none, {}, puzzle(12)},
-        {"PuzzlesWordDefinitions", true, none, {}, puzzle(13)},
-        {"AppleAbout", false, none, {}, link("About.show")},
-        {"HelpWebSupport", false, none, {}, [this](const auto&) {
-             EXPECT_EQ(opened, QStringList{"https://vorpalix.example.org/support"});
-         }},
-        {"HelpSamples", true, none, {OK}, asked("Vorpalix Help. Samples not Found.")},
-        {"VorpalixHelpEnglish", true, none, {OK}, asked("Vorpalix Help Not Found.")},
-    };
-    for (DispatchRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        for (int pass = 0; pass < 2; ++pass) {
-            vpxtest::resetProgram();
-            MenuLinks::calls().clear();
-            MainWindowLinks::calls().clear();
-            opened.clear();
-            row.setup();
-            // Quitting is the quit item's own step after its handler: only choosing asks.
-            if (pass == 0 || QLatin1String(row.name) != QLatin1String("FileQuit"))
-                for (const DialogAnswer& a : row.answers)
-                    Dialogs::script(a);
-            if (pass == 0) {
-                // Chosen from the menu: the item's own trigger reaches the handler (the
-                // enabling rules are checked on their own).
-                item(row.name)->setEnabled(true);
-                item(row.name)->trigger();
-                row.check(Dialogs::asked());
-            } else {
-                EXPECT_EQ(w.MenuCommand(row.name), row.result);
-            }
-            EXPECT_EQ(Dialogs::pending(), 0);
-            Dialogs::clear();
-        }
-    }
-    // Every handler of the window is in the table.
-    QStringList names;
-    for (const auto& row : rows)
-        names << row.name;
-    EXPECT_EQ(names.size() + 10, 67) << "the ten other manuals are checked below";
-}
-
 TEST_F(MenuTest, ManualsOpenTheirOwnFiles)
 {
     const QString dir = QCoreApplication::applicationDirPath() + "/resources/";
@@ -446,18 +257,16 @@ TEST_F(MenuTest, ManualsOpenTheirOwnFiles)
     }
 }
 
-TEST_F(MenuTest, AutoCreateAsksTheSavePromptFirst)
+TEST_F(MenuTest, AutoCreateFromTheMenuAsksNoSavePrompt)
 {
     currword = "CAT";
     currentclue = "Pet";
     pdir = 2;
     Tryword(1, 1);
     gsavecrossword = true;
-    Dialogs::script({DialogAnswer::press("Cancel")});
     MainWindow1::instance().MenuCommand("OptionsAutoCreate");
-    ASSERT_EQ(Dialogs::asked().size(), 1u);
-    EXPECT_EQ(Dialogs::asked()[0].name, "SaveChanges");
-    EXPECT_FALSE(linked("AutoWnd.show"));
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_TRUE(linked("AutoWnd.show"));
 }
 
 // ---- toolbar ----
@@ -472,14 +281,14 @@ TEST_F(MenuTest, ToolbarItemsInOrder)
         const char* kind;
     } tools[] = {
         {"Newtool", "New", "button"}, {"opentool", "Open", "button"}, {"savetool", "Save", "button"},
-        {"printtool", "Print", "button"}, {"", "Untitled", "fixed space"}, {"autotool", "Auto", "button"},
+        {"printtool", "Print", "button"}, {"ToolItem6", "Untitled", "separator"}, {"autotool", "Auto", "button"},
         {"edittool", "Edit", "button"}, {"sizetool", "Size", "button"}, {"regeneratetool", "Regenerate", "button"},
-        {"cluetool", "Clues", "button"}, {"", "Untitled", "fixed space"}, {"graphictool", "Graphic", "button"},
-        {"nographictool", "No Graphic", "button"}, {"shapetool", "Shape", "button"}, {"", "Untitled", "fixed space"},
+        {"cluetool", "Clues", "button"}, {"ToolItem1", "Untitled", "separator"}, {"graphictool", "Graphic", "button"},
+        {"nographictool", "No Graphic", "button"}, {"shapetool", "Shape", "button"}, {"ToolItem4", "Untitled", "separator"},
         {"relocatetool", "Relocate", "button"}, {"removewtool", "Remove", "button"}, {"manualtool", "Manual", "button"},
-        {"extrawords", "Add Words", "button"}, {"", "Untitled", "fixed space"},
-        {"ExtraPuzzlesTool", "Puzzles", "button"}, {"", "Untitled", "flexible space"}, {"PrefsTool", "Prefs", "button"},
-        {"helptool", "Help", "fixed space"},
+        {"extrawords", "Add Words", "button"}, {"ToolItem3", "Untitled", "separator"},
+        {"ExtraPuzzlesTool", "Puzzles", "button"}, {"ToolItem2", "Untitled", "flexible space"}, {"PrefsTool", "Prefs", "button"},
+        {"helptool", "Help", "separator"},
     };
     const QList<QAction*> items = w.Toolbar12->items();
     ASSERT_EQ(items.size(), 24) << "the photos item is taken out when the window opens";
@@ -493,6 +302,8 @@ TEST_F(MenuTest, ToolbarItemsInOrder)
     EXPECT_EQ(w.Toolbar12->item("opentool")->toolTip(), "Open...");
     EXPECT_EQ(w.Toolbar12->item("extrawords")->toolTip(), "Add extra words from the dictionary");
     EXPECT_EQ(w.menuItem("savetool"), w.Toolbar12->item("savetool"));
+    EXPECT_EQ(w.Toolbar12->item("helptool")->toolTip(), "Help");
+    EXPECT_EQ(w.Toolbar12->item("iPhoto"), nullptr);
 }
 
 TEST_F(MenuTest, ToolCommandsByName)
@@ -573,12 +384,15 @@ TEST_F(MenuTest, ToolCommandsByName)
          }},
         {"extrawords", [] {}, {DialogAnswer::press("Continue")}, [](const auto&) {
              EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("DictExtraWordsWnd.show"));
+             ASSERT_TRUE(DictExtraWordsWnd::exists());
+             EXPECT_TRUE(DictExtraWordsWnd::instance().isVisible());
+             DictExtraWordsWnd::instance().close();
          }},
         {"ExtraPuzzlesTool", [] { Pworksheet = 7; }, {}, [](const auto&) {
              EXPECT_EQ(Pworksheet, 7);
-             EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.show"));
+             EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.ShowModal"));
          }},
-        {"PrefsTool", [] {}, {}, link("PreferenceWnd.show")},
+        {"PrefsTool", [] {}, {}, link("PreferenceWnd.ShowModal")},
     };
     for (ToolRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,15 +109,25 @@ TEST_F(DocumentTest, SaveWhoseFileDialogIsCancelledOpensNothing)
 TEST_F(DocumentTest, ShapesWordListsAndUnknownEndings)
 {
     App::Event_OpenDocument("/tmp/heart.VPS");
-    App::Event_OpenDocument("/tmp/words.txt");
-    EXPECT_EQ(MainWindowLinks::calls(),
-              (QStringList{"ShapeWnd.LaunchShape:/tmp/heart.VPS", "Launchlist:/tmp/words.txt"}));
     Dialogs::script({DialogAnswer::press("OK")});
     App::Event_OpenDocument("/tmp/words.rtf");
     ASSERT_EQ(Dialogs::asked().size(), 1u);
     EXPECT_EQ(Dialogs::asked()[0].message, "File Error");
     EXPECT_EQ(Dialogs::asked()[0].explanation, "I can't open this fileas it is not the right format?");
     EXPECT_EQ(Dialogs::asked()[0].captions(), QStringList{"OK"});
+
+    const QString words = dir.filePath("words.TXT");
+    QFile f(words);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("MELON\r\nGRAPE\r\nLIME\r\n");
+    f.close();
+    App::Event_OpenDocument(words);
+    EXPECT_EQ(MainWindowLinks::calls(),
+              (QStringList{"ShapeWnd.LaunchShape:/tmp/heart.VPS", "Launchlist:" + words}));
+    // The word-list reader built a new untitled crossword from the file.
+    EXPECT_EQ(Globals::wcnt, 3);
+    EXPECT_GT(Globals::totalwords, 0);
+    EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
 }
 
 TEST_F(DocumentTest, DroppedFilesAreRoutedLikeHandedOverOnes)
