@@ -21,16 +21,6 @@ void nameUntitled(MainWindow1& w)
     w.setWindowTitle(QStringLiteral("Vorpalix V6 - ") + Globals::currentfile);
 }
 
-void putWords(const QStringList& found)
-{
-    using namespace Globals;
-    wcnt = found.size();
-    for (int i = 0; i < found.size(); ++i) {
-        words(i + 1) = found.at(i);
-        platform::yieldToEventLoop();
-    }
-}
-
 } // namespace
 
 bool MainWindow1::checkforduplicates(const QStringList& list, const QString& word)
@@ -69,7 +59,7 @@ void MainWindow1::Launchlist(const QString& file)
     }
     nameUntitled(*this);
     newfw();
-    putWords(found.words);
+    WordLists::putWords(found.words);
     nohtmlselected = true;
     noexportselected = true;
     resetwords2();
@@ -106,7 +96,7 @@ void MainWindow1::ClipboardImport()
         return;
     }
     newfw();
-    putWords(found);
+    WordLists::putWords(found);
     resetwords2();
     regen = 1;
     oldpick = totalwords;

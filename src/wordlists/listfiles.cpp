@@ -1,6 +1,7 @@
 #include "wordlists/listfiles.h"
 
 #include "model/globals.h"
+#include "platform/eventloop.h"
 #include "model/messages.h"
 #include "text/app.h"
 
@@ -80,5 +81,15 @@ bool isPlainTextName(const QString& file)
 void reportSaveFailure(const QString& reason) { Globals::MessageOk(QStringLiteral("File Saving Error"), reason); }
 
 void reportReadFailure(const QString& reason) { Globals::MessageOk(App::kFormatError(), reason); }
+
+void putWords(const QStringList& found)
+{
+    using namespace Globals;
+    wcnt = found.size();
+    for (int i = 0; i < found.size(); ++i) {
+        words(i + 1) = found.at(i);
+        platform::yieldToEventLoop();
+    }
+}
 
 } // namespace WordLists

@@ -35,4 +35,7 @@ void reportSaveFailure(const QString& reason);
 // "File Error" with the reason of a file that could not be read.
 void reportReadFailure(const QString& reason);
 
+// Makes `found` the input word list: words 1..n, no clues touched, `wcnt` = n.
+void putWords(const QStringList& found);
+
 } // namespace WordLists

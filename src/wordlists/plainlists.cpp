@@ -83,11 +83,7 @@ void MainWindow1::Loadlist()
     }
 
     newfw();
-    wcnt = found.size();
-    for (int i = 0; i < found.size(); ++i) {
-        words(i + 1) = found.at(i);
-        platform::yieldToEventLoop();
-    }
+    WordLists::putWords(found);
     nohtmlselected = true;
     noexportselected = true;
     resetwords2();
