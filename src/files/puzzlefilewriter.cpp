@@ -117,16 +117,23 @@ QByteArray PuzzleFileWriter::bytes() const
     return o.take();
 }
 
-bool PuzzleFileWriter::write(QIODevice* device)
+bool PuzzleFileWriter::encode(QByteArray& data)
 {
     error_.clear();
-    QByteArray data;
     try {
         data = bytes();
     } catch (const std::exception& e) {
         error_ = QString::fromLocal8Bit(e.what());
         return false;
     }
+    return true;
+}
+
+bool PuzzleFileWriter::write(QIODevice* device)
+{
+    QByteArray data;
+    if (!encode(data))
+        return false;
     if (!device || !device->isWritable()) {
         error_ = QStringLiteral("The device is not open for writing.");
         return false;
@@ -140,14 +147,9 @@ bool PuzzleFileWriter::write(QIODevice* device)
 
 bool PuzzleFileWriter::write(const QString& fileName)
 {
-    error_.clear();
     QByteArray data;
-    try {
-        data = bytes();
-    } catch (const std::exception& e) {
-        error_ = QString::fromLocal8Bit(e.what());
+    if (!encode(data))
         return false;
-    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         error_ = file.errorString();

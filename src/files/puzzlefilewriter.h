@@ -24,6 +24,8 @@ public:
     static QString oneLine(const QString& text);
 
 private:
+    // The file's bytes into `data`; false with the reason in errorString() when they cannot be made.
+    bool encode(QByteArray& data);
     bool player_;
     QString error_;
 };
