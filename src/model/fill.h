@@ -8,6 +8,7 @@
 // fit test accepts: placed words from the newest to the oldest, the new word's letters from
 // the first to the last, and each letter's occurrences in the placed word from left to right.
 #include "model/globals.h"
+#include "platform/eventloop.h"
 
 #include <QStringList>
 
@@ -104,7 +105,15 @@ void CrossingStart(Integer X, Integer Y, Integer D, Integer i, Integer p, Intege
 bool QuickFit(Integer x, Integer y, Integer dir);
 // Gives the event loop a turn from a tight loop. The turn itself comes at most once per
 // 16 ms, so the clock is asked only every few dozen steps.
-void Pace();
+// Inline: the searches call it for every candidate.
+inline int g_paceSteps = 0;
+inline void Pace()
+{
+    if (++g_paceSteps >= 64) {
+        g_paceSteps = 0;
+        platform::yieldToEventLoop();
+    }
+}
 // Walks the candidates in the search order and runs the fit test on each one inside the
 // grid; true with the first accepted one (`pdir` then holds its direction).
 bool FindCrossing(Crossing& found);

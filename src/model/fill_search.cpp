@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
+#include <vector>
 
 namespace Globals {
 
@@ -66,15 +68,6 @@ inline bool holds(const QString& cell, char16_t folded)
 inline bool emptyAt(Integer c, Integer r) { return letter(c, r).isEmpty(); }
 
 } // namespace
-
-void Pace()
-{
-    static int steps = 0;
-    if (++steps >= 64) {
-        steps = 0;
-        platform::yieldToEventLoop();
-    }
-}
 
 bool QuickFit(Integer x, Integer y, Integer dir)
 {
@@ -152,14 +145,29 @@ struct FoldedWord {
     QVarLengthArray<char16_t, 32> letters;
     quint64 at[26] = {}; // positions (bit k = position k + 1) of each letter A..Z
     bool positionsKnown = false; // false for words longer than 64 letters
+    Integer x = 0, y = 0, d = 0;
+    quint64 stamp = 0; // change count when this entry was last seen to differ
 };
 FoldedWord g_folded[201];
+// The letter masks of g_folded on their own, so that a search passing over most placed words
+// reads little memory.
+quint32 g_foldedMask[201];
+
+// Counts the changes the retry has seen: of the grid, of a placed word, of the grid size.
+quint64 g_changes = 1;
 
 const FoldedWord& folded(Integer m)
 {
     const QString& text = list(m);
     FoldedWord& f = g_folded[m];
+    if (f.x != listx(m) || f.y != listy(m) || f.d != listd(m)) {
+        f.x = listx(m);
+        f.y = listy(m);
+        f.d = listd(m);
+        f.stamp = ++g_changes;
+    }
     if (f.source.constData() != text.constData() || f.source.size() != text.size()) {
+        f.stamp = ++g_changes;
         f.source = text;
         f.mask = 0;
         f.letters.resize(text.size());
@@ -172,30 +180,230 @@ const FoldedWord& folded(Integer m)
             if (f.positionsKnown && c >= 'A' && c <= 'Z')
                 f.at[c - 'A'] |= quint64(1) << k;
         }
+        g_foldedMask[m] = f.mask;
     }
     return f;
 }
 
-} // namespace
+// ---- what the retry remembers between its passes ----
+//
+// A word of the retry that crossed nothing is offered the same crossings again after the next
+// placement. A crossing's answer depends only on the cells around it, the grid size and the
+// shape, so when none of those changed the answer is the one it had. The retry remembers, for
+// each word that found nothing, when that was; the next pass tests only the placed words that
+// are new or moved, or whose crossings lie near a changed cell.
 
-bool FindCrossing(Crossing& found)
+// The cells as the retry last saw them: 0 empty, 1 + the folded letter for one character,
+// kLong for longer texts; and whether the cell is inside the shape.
+constexpr quint32 kLong = 0x10001;
+struct SeenGrid {
+    bool valid = false;
+    Integer xz = 0, yz = 0, shape = 0;
+    quint32 code[26][21] = {};
+    bool inside[26][21] = {};
+};
+SeenGrid g_seen;
+
+// The area of the cells found changed at one look, with the change count it got.
+struct ChangedArea {
+    quint64 at = 0;
+    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+};
+std::vector<ChangedArea> g_changed;
+quint64 g_forgotten = 0; // areas up to this change count are no longer kept
+quint64 g_validFrom = 1; // remembered failures before this count are void (grid size or shape changed)
+constexpr size_t kKeptAreas = 64;
+
+inline quint32 cellCode(const QString& cell)
+{
+    if (cell.isEmpty())
+        return 0;
+    if (cell.size() != 1)
+        return kLong;
+    return quint32(fold(cell.at(0))) + 1;
+}
+
+// Compares the grid with what the retry last saw and notes the changed area.
+void lookAtCells()
+{
+    if (!g_seen.valid || g_seen.xz != xzone || g_seen.yz != yzone || g_seen.shape != applyshape) {
+        g_seen.valid = true;
+        g_seen.xz = xzone;
+        g_seen.yz = yzone;
+        g_seen.shape = applyshape;
+        for (int c = 0; c <= 25; ++c)
+            for (int r = 0; r <= 20; ++r) {
+                g_seen.code[c][r] = cellCode(letter(c, r));
+                g_seen.inside[c][r] = grid(c, r) == 2;
+            }
+        g_validFrom = ++g_changes;
+        g_changed.clear();
+        return;
+    }
+    int c0 = 26, r0 = 21, c1 = -1, r1 = -1;
+    for (int c = 0; c <= 25; ++c)
+        for (int r = 0; r <= 20; ++r) {
+            const quint32 code = cellCode(letter(c, r));
+            const bool inside = grid(c, r) == 2;
+            if (code != g_seen.code[c][r] || inside != g_seen.inside[c][r]) {
+                g_seen.code[c][r] = code;
+                g_seen.inside[c][r] = inside;
+                c0 = std::min(c0, c);
+                r0 = std::min(r0, r);
+                c1 = std::max(c1, c);
+                r1 = std::max(r1, r);
+            }
+        }
+    if (c1 < 0)
+        return;
+    g_changed.push_back(ChangedArea{++g_changes, c0, r0, c1, r1});
+    if (g_changed.size() > kKeptAreas) {
+        g_forgotten = g_changed.front().at;
+        g_changed.erase(g_changed.begin());
+    }
+}
+
+// QuickFit on the grid as last looked at (the same rules, read from the codes). Only for a
+// grid size within the arrays; `folded` holds the word's folded letters.
+bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L)
+{
+    if (L < 1)
+        return true;
+    const bool down = dir == 1;
+    if (down ? y + L - 1 > yzone : x + L - 1 > xzone)
+        return false;
+    const auto& code = g_seen.code;
+    if (applyshape == 1) {
+        for (int i = 0; i < L; ++i)
+            if (!g_seen.inside[down ? x : x + i][down ? y + i : y])
+                return false;
+    }
+    auto emptyAt = [&code](Integer c, Integer r) { return code[c][r] == 0; };
+    const bool firstIsCrossing = code[x][y] == quint32(folded[0]) + 1;
+    if (down) {
+        if (y > 1 && !emptyAt(x, y - 1))
+            return false;
+        if (!firstIsCrossing && ((x > 1 && !emptyAt(x - 1, y)) || (x < xzone && !emptyAt(x + 1, y))))
+            return false;
+    } else {
+        if (x > 1 && !emptyAt(x - 1, y))
+            return false;
+        if (!firstIsCrossing && ((y > 1 && !emptyAt(x, y - 1)) || (y < yzone && !emptyAt(x, y + 1))))
+            return false;
+    }
+    Integer c = x, r = y;
+    for (int i = 1; i <= L; ++i) {
+        if (c > 25 || r > 20)
+            break;
+        const quint32 cell = code[c][r];
+        const bool crossing = cell == quint32(folded[i - 1]) + 1;
+        if (i >= 2 && !crossing) {
+            if (down) {
+                if ((c != 1 && !emptyAt(c - 1, r)) || (c != xzone && !emptyAt(c + 1, r)))
+                    return false;
+            } else if ((r != 1 && !emptyAt(c, r - 1)) || (r != yzone && !emptyAt(c, r + 1))) {
+                return false;
+            }
+        }
+        if (crossing) {
+            if (down ? (r != yzone && !emptyAt(c, r + 1)) : (c != xzone && !emptyAt(c + 1, r)))
+                return false;
+        } else if (cell != 0) {
+            return false;
+        }
+        if (down)
+            ++r;
+        else
+            ++c;
+    }
+    const Integer afterC = down ? x : x + L;
+    const Integer afterR = down ? y + L : y;
+    return !(afterC >= 1 && afterC <= xzone && afterR >= 1 && afterR <= yzone && !emptyAt(afterC, afterR));
+}
+
+// Looks at the grid and the placed words: until the next change the searches may read both
+// from what was seen.
+void lookAtGrid()
+{
+    lookAtCells();
+    const Integer n = std::min<Integer>(totalwords, 200);
+    for (Integer m = 1; m <= n; ++m)
+        folded(m);
+}
+
+// A word that found no crossing: when, with how many placed words, and which placed words
+// offered it a crossing inside the grid at all.
+struct Failure {
+    QVarLengthArray<char16_t, 32> letters; // the word's letters, folded: all the search reads of it
+    quint64 at = 0;
+    Integer placed = 0;
+    std::bitset<201> inGrid;
+};
+Failure g_failure[201]; // by position in `ulist`
+
+bool usable(const Failure& f, const QVarLengthArray<char16_t, 32>& letters)
+{
+    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.letters == letters;
+}
+
+// True when a cell changed since `since` inside the rectangle.
+bool changedSince(quint64 since, Integer c0, Integer r0, Integer c1, Integer r1)
+{
+    for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > since; ++it)
+        if (it->c0 <= c1 && it->c1 >= c0 && it->r0 <= r1 && it->r1 >= r0)
+            return true;
+    return false;
+}
+
+// The search in its order. With `before` (the same word's last failure, the grid looked at
+// since), a placed word whose crossings cannot have changed answer is passed over, leaving
+// `pdir` as its crossings would have. `after` receives this search's failure.
+bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
     const int L = static_cast<int>(word.length());
     QVarLengthArray<char16_t, 32> letters(L);
+    QVarLengthArray<quint32, 32> letterBits(L);
     quint32 wordMask = 0;
     for (int i = 0; i < L; ++i) {
         letters[i] = fold(word.at(i));
-        wordMask |= letterBit(letters[i]);
+        letterBits[i] = letterBit(letters[i]);
+        wordMask |= letterBits[i];
     }
+    if (before && !usable(*before, letters))
+        before = nullptr;
+    // The retry looks at the grid and the placed words before each search (`looked`), so
+    // until the search ends both may be read from what was seen.
+    const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20;
+    if (after)
+        after->inGrid.reset();
     for (Integer m = totalwords; m >= 1; --m) {
-        const FoldedWord& placed = folded(m);
+        if (seen && m <= 200 && (g_foldedMask[m] & wordMask) == 0) {
+            Pace();
+            continue;
+        }
+        const FoldedWord& placed = seen && m <= 200 ? g_folded[m] : folded(m);
         Pace();
         if ((placed.mask & wordMask) == 0)
             continue;
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = listx(m), Y = listy(m);
         const bool placedDown = listd(m) == 1;
+        const bool known = before && m <= before->placed && placed.stamp <= before->at;
+        if (known) {
+            // Every crossing with this word reads only cells in this rectangle.
+            const bool unchanged = placedDown ? !changedSince(before->at, X - L, Y - 1, X + L, Y + P)
+                                              : !changedSince(before->at, X - 1, Y - L, X + P, Y + L);
+            if (unchanged) {
+                if (before->inGrid[m]) {
+                    check = 0;
+                    pdir = placedDown ? 2 : 1;
+                    if (after)
+                        after->inGrid[m] = true;
+                }
+                continue;
+            }
+        }
         // One candidate: letter i of the new word on position p of the placed word.
         auto tryAt = [&](int i, int p) {
             // A down word is crossed across, any other by a down word.
@@ -205,9 +413,15 @@ bool FindCrossing(Crossing& found)
             Pace();
             if (x < 1 || x > xzone || y < 1 || y > yzone)
                 return false;
+            if (after)
+                after->inGrid[m] = true;
             check = 0;
             pdir = dir;
-            if (!QuickFit(x, y, dir))
+            // A crossing refused last time, none of whose cells changed, is refused again.
+            if (known && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
+                                    : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
+                return false;
+            if (seen ? !quickFitSeen(x, y, dir, letters.constData(), L) : !QuickFit(x, y, dir))
                 return false;
             checkfit(x, y);
             if (check != 1)
@@ -217,7 +431,7 @@ bool FindCrossing(Crossing& found)
         };
         for (int i = 1; i <= L; ++i) {
             const char16_t ch = letters[i - 1];
-            if ((placed.mask & letterBit(ch)) == 0)
+            if ((placed.mask & letterBits[i - 1]) == 0)
                 continue;
             if (placed.positionsKnown && ch >= 'A' && ch <= 'Z') {
                 for (quint64 bits = placed.at[ch - 'A']; bits != 0; bits &= bits - 1)
@@ -231,8 +445,17 @@ bool FindCrossing(Crossing& found)
         }
     }
     check = 0;
+    if (after) {
+        after->letters = letters;
+        after->at = g_changes;
+        after->placed = totalwords;
+    }
     return false;
 }
+
+} // namespace
+
+bool FindCrossing(Crossing& found) { return findCrossing(found, nullptr, nullptr, false); }
 
 void LayWord(Integer x, Integer y, Integer dir, bool withClue)
 {
@@ -296,7 +519,8 @@ void crossingSearch(bool refreshWindow)
     search = 0;
     try {
         Crossing c;
-        if (FindCrossing(c)) {
+        Failure now;
+        if (findCrossing(c, nullptr, &now, false)) {
             reolet = c.p + 1;
             renlet = c.i;
             relnum = c.m;
@@ -313,6 +537,10 @@ void crossingSearch(bool refreshWindow)
             return;
         ucnt += 1;
         ulist(ucnt) = Cased(currword);
+        // The grid is looked at only now, for the first retry: the search changed nothing.
+        lookAtGrid();
+        now.at = g_changes;
+        g_failure[ucnt] = std::move(now);
         if (refreshWindow) {
             MainWindow1& w = MainWindow1::instance();
             w.TabPanel1->SetCaption(1, UnusedTabCaption(w.ListBox2->ListCount() + 1));
@@ -361,10 +589,17 @@ void tryunusedwords()
         return;
     MainWindow1& w = MainWindow1::instance();
     usearch = 1;
+    lookAtGrid();
     for (Integer j = 1; j <= ucnt; ++j) {
         currword = ulist(j);
         Crossing c;
-        const bool found = FindCrossing(c);
+        Failure& remembered = g_failure[j];
+        Failure now;
+        const bool found = findCrossing(c, &remembered, &now, true);
+        if (found)
+            remembered = Failure{};
+        else
+            remembered = std::move(now);
         // The clue is looked up for a word that is placed and for the last word of the pass
         // (whose clue is left in `currentclue`). A word without an entry in the list has no
         // clue: it must not inherit the one of the word tried before it.
@@ -380,11 +615,15 @@ void tryunusedwords()
         renlet = c.i;
         reolet = c.p + 1;
         LayWord(c.x, c.y, c.dir, true);
+        lookAtGrid();
         const QString upper = currword.toUpper();
         for (Integer i = 1; i <= ucnt; ++i) {
             if (ulist(i).toUpper() == upper) {
-                for (Integer k = i; k < ucnt; ++k)
+                for (Integer k = i; k < ucnt; ++k) {
                     ulist(k) = ulist(k + 1);
+                    g_failure[k] = std::move(g_failure[k + 1]);
+                }
+                g_failure[ucnt] = Failure{};
                 ulist(ucnt).clear();
                 ucnt -= 1;
                 break;
