@@ -67,6 +67,53 @@ inline bool holds(const QString& cell, char16_t folded)
 
 inline bool emptyAt(Integer c, Integer r) { return letter(c, r).isEmpty(); }
 
+// The neighbour, crossing, clash and after-the-word rules of the fit test, on any view of the
+// grid: `empty(c, r)` tells an empty cell, `holds(c, r, i)` a cell holding letter i. Says only
+// yes or no; the real test gives the reasons.
+template <typename Empty, typename Holds>
+inline bool neighbourRulesPass(Integer x, Integer y, bool down, Integer L, Empty empty, Holds holdsLetter)
+{
+    const bool firstIsCrossing = holdsLetter(x, y, 1);
+    if (down) {
+        if (y > 1 && !empty(x, y - 1))
+            return false;
+        if (!firstIsCrossing && ((x > 1 && !empty(x - 1, y)) || (x < xzone && !empty(x + 1, y))))
+            return false;
+    } else {
+        if (x > 1 && !empty(x - 1, y))
+            return false;
+        if (!firstIsCrossing && ((y > 1 && !empty(x, y - 1)) || (y < yzone && !empty(x, y + 1))))
+            return false;
+    }
+    Integer c = x, r = y;
+    for (Integer i = 1; i <= L; ++i) {
+        if (c > 25 || r > 20)
+            break;
+        const bool crossing = holdsLetter(c, r, i);
+        if (i >= 2 && !crossing) {
+            if (down) {
+                if ((c != 1 && !empty(c - 1, r)) || (c != xzone && !empty(c + 1, r)))
+                    return false;
+            } else if ((r != 1 && !empty(c, r - 1)) || (r != yzone && !empty(c, r + 1))) {
+                return false;
+            }
+        }
+        if (crossing) {
+            if (down ? (r != yzone && !empty(c, r + 1)) : (c != xzone && !empty(c + 1, r)))
+                return false;
+        } else if (!empty(c, r)) {
+            return false;
+        }
+        if (down)
+            ++r;
+        else
+            ++c;
+    }
+    const Integer afterC = down ? x : x + L;
+    const Integer afterR = down ? y + L : y;
+    return !(afterC >= 1 && afterC <= xzone && afterR >= 1 && afterR <= yzone && !empty(afterC, afterR));
+}
+
 } // namespace
 
 bool QuickFit(Integer x, Integer y, Integer dir)
@@ -85,48 +132,8 @@ bool QuickFit(Integer x, Integer y, Integer dir)
     }
     auto letterAt = [&w](Integer i) { return fold(w.at(static_cast<int>(i - 1))); };
 
-    const bool firstIsCrossing = holds(letter(x, y), letterAt(1));
-    if (down) {
-        if (y > 1 && !emptyAt(x, y - 1))
-            return false;
-        if (!firstIsCrossing && ((x > 1 && !emptyAt(x - 1, y)) || (x < xzone && !emptyAt(x + 1, y))))
-            return false;
-    } else {
-        if (x > 1 && !emptyAt(x - 1, y))
-            return false;
-        if (!firstIsCrossing && ((y > 1 && !emptyAt(x, y - 1)) || (y < yzone && !emptyAt(x, y + 1))))
-            return false;
-    }
-
-    Integer c = x, r = y;
-    for (Integer i = 1; i <= L; ++i) {
-        if (c > 25 || r > 20)
-            break;
-        const QString& cell = letter(c, r);
-        const bool crossing = holds(cell, letterAt(i));
-        if (i >= 2 && !crossing) {
-            if (down) {
-                if ((c != 1 && !emptyAt(c - 1, r)) || (c != xzone && !emptyAt(c + 1, r)))
-                    return false;
-            } else if ((r != 1 && !emptyAt(c, r - 1)) || (r != yzone && !emptyAt(c, r + 1))) {
-                return false;
-            }
-        }
-        if (crossing) {
-            if (down ? (r != yzone && !emptyAt(c, r + 1)) : (c != xzone && !emptyAt(c + 1, r)))
-                return false;
-        } else if (!cell.isEmpty()) {
-            return false;
-        }
-        if (down)
-            ++r;
-        else
-            ++c;
-    }
-
-    const Integer afterC = down ? x : x + L;
-    const Integer afterR = down ? y + L : y;
-    return !(afterC >= 1 && afterC <= xzone && afterR >= 1 && afterR <= yzone && !emptyAt(afterC, afterR));
+    return neighbourRulesPass(x, y, down, L, [](Integer c, Integer r) { return emptyAt(c, r); },
+                              [&letterAt](Integer c, Integer r, Integer i) { return holds(letter(c, r), letterAt(i)); });
 }
 
 namespace {
@@ -278,47 +285,9 @@ bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int
             if (!g_seen.inside[down ? x : x + i][down ? y + i : y])
                 return false;
     }
-    auto emptyAt = [&code](Integer c, Integer r) { return code[c][r] == 0; };
-    const bool firstIsCrossing = code[x][y] == quint32(folded[0]) + 1;
-    if (down) {
-        if (y > 1 && !emptyAt(x, y - 1))
-            return false;
-        if (!firstIsCrossing && ((x > 1 && !emptyAt(x - 1, y)) || (x < xzone && !emptyAt(x + 1, y))))
-            return false;
-    } else {
-        if (x > 1 && !emptyAt(x - 1, y))
-            return false;
-        if (!firstIsCrossing && ((y > 1 && !emptyAt(x, y - 1)) || (y < yzone && !emptyAt(x, y + 1))))
-            return false;
-    }
-    Integer c = x, r = y;
-    for (int i = 1; i <= L; ++i) {
-        if (c > 25 || r > 20)
-            break;
-        const quint32 cell = code[c][r];
-        const bool crossing = cell == quint32(folded[i - 1]) + 1;
-        if (i >= 2 && !crossing) {
-            if (down) {
-                if ((c != 1 && !emptyAt(c - 1, r)) || (c != xzone && !emptyAt(c + 1, r)))
-                    return false;
-            } else if ((r != 1 && !emptyAt(c, r - 1)) || (r != yzone && !emptyAt(c, r + 1))) {
-                return false;
-            }
-        }
-        if (crossing) {
-            if (down ? (r != yzone && !emptyAt(c, r + 1)) : (c != xzone && !emptyAt(c + 1, r)))
-                return false;
-        } else if (cell != 0) {
-            return false;
-        }
-        if (down)
-            ++r;
-        else
-            ++c;
-    }
-    const Integer afterC = down ? x : x + L;
-    const Integer afterR = down ? y + L : y;
-    return !(afterC >= 1 && afterC <= xzone && afterR >= 1 && afterR <= yzone && !emptyAt(afterC, afterR));
+    return neighbourRulesPass(
+        x, y, down, L, [&code](Integer c, Integer r) { return code[c][r] == 0; },
+        [&code, folded](Integer c, Integer r, Integer i) { return code[c][r] == quint32(folded[i - 1]) + 1; });
 }
 
 // Looks at the grid and the placed words: until the next change the searches may read both
