@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow1.h"
 
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
 #include "files/puzzlefile.h"
 #include "mainwindow/aboutwnd.h"
@@ -398,7 +400,7 @@ bool MainWindow1::_EditCopyClues_Action()
 
 bool MainWindow1::_EditSize_Action()
 {
-    MenuLinks::open(QStringLiteral("SetSizeWnd.show"));
+    SetSizeWnd::Show();
     return false;
 }
 
@@ -527,7 +529,7 @@ bool MainWindow1::_OptionsRemoveGraphic_Action()
 bool MainWindow1::_OptionsAddShape_Action()
 {
     Globals::MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    MenuLinks::open(QStringLiteral("ShapeWnd.show"));
+    ShapeWnd::Show();
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/menu_bar.h"
 
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
@@ -146,7 +148,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
         MainWindowLinks::openWordListEditor();
     } else if (is("sizetool")) {
         if (worksheet == 1 || worksheet == 14)
-            MenuLinks::open(QStringLiteral("SetSizeWnd.show"));
+            SetSizeWnd::Show();
         else
             MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
     } else if (is("regeneratetool")) {
@@ -163,7 +165,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("shapetool")) {
         if (applyshape == 0)
             MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-        MenuLinks::open(QStringLiteral("ShapeWnd.show"));
+        ShapeWnd::Show();
     } else if (is("relocatetool")) {
         if (MenuCommands::relocate(true))
             platform::beep();

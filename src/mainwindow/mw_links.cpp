@@ -1,5 +1,7 @@
 #include "mainwindow/mw_links.h"
 
+#include "dialogs/manualwnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/saveprogresswnd.h"
@@ -19,9 +21,13 @@ namespace {
 void note(const QString& name, const QString& arg = QString()) { calls() << name + QLatin1Char(':') + arg; }
 } // namespace
 
-// TODO(link): ShapeWnd.show(); ShapeWnd.Clearshape(); ShapeWnd.LaunchShape(file) once the
-// shape editor is there.
-void openShapeFile(const QString& file) { note(QStringLiteral("ShapeWnd.LaunchShape"), file); }
+void openShapeFile(const QString& file)
+{
+    note(QStringLiteral("ShapeWnd.LaunchShape"), file);
+    ShapeWnd::Show();
+    ShapeWnd::instance().Clearshape();
+    ShapeWnd::instance().LaunchShape(file);
+}
 
 void launchList(const QString& file)
 {
@@ -29,8 +35,11 @@ void launchList(const QString& file)
     MainWindow1::instance().Launchlist(file);
 }
 
-// TODO(link): ManualWnd.show() once the manual placement window is there.
-void showManualWindow() { note(QStringLiteral("ManualWnd.show"), Globals::manualtext); }
+void showManualWindow()
+{
+    note(QStringLiteral("ManualWnd.show"), Globals::manualtext);
+    ManualWnd::Show();
+}
 
 // Until the editors' confirmation window is there, the same question goes through the
 // dialog layer under the window's name, and its Continue marks the puzzle changed as the

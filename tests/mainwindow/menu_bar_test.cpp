@@ -2,6 +2,9 @@
 // item to its handler, and the toolbar's items and commands.
 #include "common/testing.h"
 
+#include "dialogs/manualwnd.h"
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
@@ -23,6 +26,20 @@ using platform::DialogAnswer;
 using platform::Dialogs;
 
 namespace {
+
+// The size, manual placement and shape windows that a command opened, closed again so that
+// none stays over the main window for the next case.
+inline void closeGridWindows()
+{
+    if (SetSizeWnd::exists())
+        SetSizeWnd::instance().reject();
+    if (ManualWnd::exists())
+        ManualWnd::instance().reject();
+    if (ShapeWnd::exists())
+        ShapeWnd::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 
 struct ItemRow {
     const char* name;
@@ -348,7 +365,7 @@ TEST_F(MenuTest, ToolCommandsByName)
              EXPECT_TRUE(editlistbox);
              EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
          }},
-        {"sizetool", [] {}, {}, link("SetSizeWnd.show")},
+        {"sizetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(SetSizeWnd::exists()); }},
         {"sizetool", [] { worksheet = 5; }, {OK}, firstAsked("Error Alert", "Relocation Error")},
         {"regeneratetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(gsavecrossword); }},
         {"cluetool", [] {}, {OK}, firstAsked("Error Alert", "You haven't entered any clues yet!\n")},
@@ -362,7 +379,7 @@ TEST_F(MenuTest, ToolCommandsByName)
                                               "Create or load a shape for the current wordlist, all words may not fit.")},
         {"shapetool", [] { applyshape = 1; }, {}, [](const auto& r) {
              EXPECT_TRUE(r.empty());
-             EXPECT_TRUE(MenuLinks::calls().contains("ShapeWnd.show"));
+             EXPECT_TRUE(ShapeWnd::exists());
          }},
         {"relocatetool", word, {OK}, firstAsked("Relocation Error", "There has been a Relocation Error")},
         {"removewtool", word, {OK}, [&w](const auto& r) {
@@ -406,6 +423,7 @@ TEST_F(MenuTest, ToolCommandsByName)
         row.check(Dialogs::asked());
         EXPECT_EQ(Dialogs::pending(), 0);
         Dialogs::clear();
+        closeGridWindows();
     }
 }
 
