@@ -182,6 +182,9 @@ void GridLock::mousePressEvent(QMouseEvent* e)
     pressed_ = MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
 }
 
+// The second press of a double click has already been taken as a click of its own.
+void GridLock::mouseDoubleClickEvent(QMouseEvent*) {}
+
 void GridLock::mouseMoveEvent(QMouseEvent* e)
 {
     if (pressed_ && (e->buttons() & Qt::LeftButton))
