@@ -99,6 +99,9 @@ QImage shootTabs(const char* appearance)
 
 TEST_F(PreferenceWndLookTest, PicturesOfTheFourTabsInBothAppearances)
 {
+    // Fonts this machine has, so that the font popups show a row.
+    titlefont = "Liberation Serif";
+    cluefont = "DejaVu Sans";
     printpuzzcolour = true;
     EXPECT_EQ(shootTabs("light").size(), QSize(493, 435));
     closeWindow();
