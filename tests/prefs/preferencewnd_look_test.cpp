@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,6 +71,18 @@ TEST_F(PreferenceWndLookTest, EveryCaptionShowsWhole)
     for (QWidget* c : controls) {
         QString why;
         EXPECT_TRUE(fits(c, &why)) << c->objectName() << ": " << why;
+    }
+    // A popup's rows show whole in its closed field as well.
+    for (QComboBox* p : w.findChildren<QComboBox*>()) {
+        if (!p->isVisibleTo(&w))
+            continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(p);
+        opt.editable = false;
+        const QRect field = p->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p);
+        for (int i = 0; i < p->count(); ++i)
+            EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->itemText(i)), field.width())
+                << p->objectName() << ": " << p->itemText(i);
     }
     // Every control lies inside the window, and a tab's controls inside the tab panel.
     for (QWidget* c : w.findChildren<QWidget*>()) {

@@ -44,6 +44,10 @@ TEST_F(PreferenceWndTest, OpensCentredUnderTheMainWindowsTopAndCannotBeResized)
     EXPECT_EQ(w.windowTitle(), "Vorpalix Preferences");
     EXPECT_EQ(w.TabPanel1->Value(), 0) << "opens on the Colour tab";
     EXPECT_EQ(w.TabPanel1->count(), 4);
+    w.TabPanel1->SetValue(2);
+    w.close();
+    closeWindow();
+    EXPECT_EQ(PreferenceWnd::instance().TabPanel1->Value(), 0) << "a new window each time, on the Colour tab";
 }
 
 TEST_F(PreferenceWndTest, CancelPutsBackTheFourPrintFlagsOnly)
