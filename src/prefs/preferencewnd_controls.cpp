@@ -183,7 +183,6 @@ QFont fontOf(const Row& r)
 
 // "&&" in a caption stands for one ampersand; a single "&" is no mnemonic.
 QString shown(const QString& caption) { return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")); }
-QString buttonCaption(const QString& caption) { return caption; }
 
 QWidget* make(const Row& r, QWidget* parent)
 {
@@ -202,7 +201,7 @@ QWidget* make(const Row& r, QWidget* parent)
     case Kind::Group:
         return new QGroupBox(text, parent);
     case Kind::Check:
-        return new QCheckBox(buttonCaption(text), parent);
+        return new QCheckBox(text, parent);
     case Kind::Radio:
         return new QRadioButton(text, parent);
     case Kind::Popup: {
@@ -281,100 +280,36 @@ void PreferenceWnd::CreateControls()
     }
     placeControls();
 
+    // Each member is the control of its own name.
     auto get = [this](auto*& member, const char* name) {
         member = findChild<std::remove_reference_t<decltype(*member)>*>(QLatin1String(name));
         Q_ASSERT(member);
     };
-    get(StaticText10, "StaticText10");
-    get(StaticText11, "StaticText11");
-    get(StaticText12, "StaticText12");
-    get(StaticText14, "StaticText14");
-    get(StaticText6, "StaticText6");
-    get(StaticText15, "StaticText15");
-    get(StaticText16, "StaticText16");
-    get(StaticText17, "StaticText17");
-    get(StaticText18, "StaticText18");
-    get(Rectangle9, "Rectangle9");
-    get(Rectangle10, "Rectangle10");
-    get(Rectangle11, "Rectangle11");
-    get(Rectangle1, "Rectangle1");
-    get(Rectangle12, "Rectangle12");
-    get(Rectangle13, "Rectangle13");
-    get(Rectangle14, "Rectangle14");
-    get(Rectangle15, "Rectangle15");
-    get(RoundRectangle1, "RoundRectangle1");
-    get(STheader, "STheader");
-    get(STInstructions, "STInstructions");
-    get(STPuzzle, "STPuzzle");
-    get(STWLHeading, "STWLHeading");
-    get(StaticText19, "StaticText19");
-    get(STWordlist, "STWordlist");
-    get(FooterRect, "FooterRect");
-    get(STFooter, "STFooter");
-    get(CheckBox6, "CheckBox6");
-    get(StaticText1, "StaticText1");
-    get(StaticText2, "StaticText2");
-    get(StaticText3, "StaticText3");
-    get(StaticText4, "StaticText4");
-    get(StaticText5, "StaticText5");
-    get(AcrossEF, "AcrossEF");
-    get(DownEF, "DownEF");
-    get(FooterEF, "FooterEF");
-    get(GroupBox1, "GroupBox1");
-    get(GroupBox4, "GroupBox4");
-    get(RadioButton1, "RadioButton1");
-    get(RadioButton2, "RadioButton2");
-    get(RadioButton3, "RadioButton3");
-    get(RadioButton14, "RadioButton14");
-    get(CheckBox1, "CheckBox1");
-    get(CheckBox2, "CheckBox2");
-    get(CheckBox3, "CheckBox3");
-    get(CheckBox5, "CheckBox5");
-    get(PopupMenu1, "PopupMenu1");
-    get(StaticText7, "StaticText7");
-    get(StaticText8, "StaticText8");
-    get(StaticText9, "StaticText9");
-    get(StaticText13, "StaticText13");
-    get(StaticText20, "StaticText20");
-    get(StaticText21, "StaticText21");
-    get(StaticText23, "StaticText23");
-    get(StaticText24, "StaticText24");
-    get(GroupBox5, "GroupBox5");
-    get(GroupBox6, "GroupBox6");
-    get(GroupBox7, "GroupBox7");
-    get(RadioButton15, "RadioButton15");
-    get(RadioButton20, "RadioButton20");
-    get(RadioButton17, "RadioButton17");
-    get(RadioButton18, "RadioButton18");
-    get(RadioButton19, "RadioButton19");
-    get(RadioButton11, "RadioButton11");
-    get(RadioButton12, "RadioButton12");
-    get(RadioButton13, "RadioButton13");
-    get(PopupMenu2, "PopupMenu2");
-    get(PopupMenu3, "PopupMenu3");
-    get(PopupMenu6, "PopupMenu6");
-    get(PopupMenu7, "PopupMenu7");
-    get(PopupMenu8, "PopupMenu8");
-    get(PopupMenu4, "PopupMenu4");
-    get(PopupMenu5, "PopupMenu5");
-    get(ScaleCheckBox, "ScaleCheckBox");
-    get(StaticText25, "StaticText25");
-    get(StaticText26, "StaticText26");
-    get(StaticText27, "StaticText27");
-    get(StaticText28, "StaticText28");
-    get(Label01, "Label01");
-    get(Label02, "Label02");
-    get(Label03, "Label03");
-    get(PlayerPasswordEF, "PlayerPasswordEF");
-    get(Separator1, "Separator1");
-    get(Separator2, "Separator2");
-    get(PopupMenu10, "PopupMenu10");
-    get(LanguagePopup, "LanguagePopup");
-    get(PushButton1, "PushButton1");
-    get(ResetBtn, "ResetBtn");
-    get(DefaultBtn, "DefaultBtn");
-    get(CancelBtn, "CancelBtn");
-    get(ContinueBtn, "ContinueBtn");
+#define VPX_CONTROL(name) get(name, #name)
+    VPX_CONTROL(StaticText10); VPX_CONTROL(StaticText11); VPX_CONTROL(StaticText12); VPX_CONTROL(StaticText14);
+    VPX_CONTROL(StaticText6); VPX_CONTROL(StaticText15); VPX_CONTROL(StaticText16); VPX_CONTROL(StaticText17);
+    VPX_CONTROL(StaticText18); VPX_CONTROL(Rectangle9); VPX_CONTROL(Rectangle10); VPX_CONTROL(Rectangle11);
+    VPX_CONTROL(Rectangle1); VPX_CONTROL(Rectangle12); VPX_CONTROL(Rectangle13); VPX_CONTROL(Rectangle14);
+    VPX_CONTROL(Rectangle15); VPX_CONTROL(RoundRectangle1); VPX_CONTROL(STheader); VPX_CONTROL(STInstructions);
+    VPX_CONTROL(STPuzzle); VPX_CONTROL(STWLHeading); VPX_CONTROL(StaticText19); VPX_CONTROL(STWordlist);
+    VPX_CONTROL(FooterRect); VPX_CONTROL(STFooter); VPX_CONTROL(CheckBox6); VPX_CONTROL(StaticText1);
+    VPX_CONTROL(StaticText2); VPX_CONTROL(StaticText3); VPX_CONTROL(StaticText4); VPX_CONTROL(StaticText5);
+    VPX_CONTROL(AcrossEF); VPX_CONTROL(DownEF); VPX_CONTROL(FooterEF); VPX_CONTROL(GroupBox1); VPX_CONTROL(GroupBox4);
+    VPX_CONTROL(RadioButton1); VPX_CONTROL(RadioButton2); VPX_CONTROL(RadioButton3); VPX_CONTROL(RadioButton14);
+    VPX_CONTROL(CheckBox1); VPX_CONTROL(CheckBox2); VPX_CONTROL(CheckBox3); VPX_CONTROL(CheckBox5);
+    VPX_CONTROL(PopupMenu1); VPX_CONTROL(StaticText7); VPX_CONTROL(StaticText8); VPX_CONTROL(StaticText9);
+    VPX_CONTROL(StaticText13); VPX_CONTROL(StaticText20); VPX_CONTROL(StaticText21); VPX_CONTROL(StaticText23);
+    VPX_CONTROL(StaticText24); VPX_CONTROL(GroupBox5); VPX_CONTROL(GroupBox6); VPX_CONTROL(GroupBox7);
+    VPX_CONTROL(RadioButton15); VPX_CONTROL(RadioButton20); VPX_CONTROL(RadioButton17); VPX_CONTROL(RadioButton18);
+    VPX_CONTROL(RadioButton19); VPX_CONTROL(RadioButton11); VPX_CONTROL(RadioButton12); VPX_CONTROL(RadioButton13);
+    VPX_CONTROL(PopupMenu2); VPX_CONTROL(PopupMenu3); VPX_CONTROL(PopupMenu6); VPX_CONTROL(PopupMenu7);
+    VPX_CONTROL(PopupMenu8); VPX_CONTROL(PopupMenu4); VPX_CONTROL(PopupMenu5); VPX_CONTROL(ScaleCheckBox);
+    VPX_CONTROL(StaticText25); VPX_CONTROL(StaticText26); VPX_CONTROL(StaticText27); VPX_CONTROL(StaticText28);
+    VPX_CONTROL(Label01); VPX_CONTROL(Label02); VPX_CONTROL(Label03); VPX_CONTROL(PlayerPasswordEF);
+    VPX_CONTROL(Separator1); VPX_CONTROL(Separator2); VPX_CONTROL(PopupMenu10); VPX_CONTROL(LanguagePopup);
+    VPX_CONTROL(PushButton1); VPX_CONTROL(ResetBtn); VPX_CONTROL(DefaultBtn); VPX_CONTROL(CancelBtn);
+    VPX_CONTROL(ContinueBtn);
+#undef VPX_CONTROL
 
     // As created: the clue size on "12", the clue number on "8", the rest on their first row.
     PopupMenu2->setCurrentIndex(2);
