@@ -6,6 +6,9 @@
 #include "platform/credentialstore.h"
 #include "platform/dialogs.h"
 
+#include "mainwindow/mw_geometry.h"
+
+#include <QDir>
 #include <QStandardPaths>
 
 using platform::DialogAnswer;
@@ -42,6 +45,12 @@ TEST_F(SeamsTest, TestsGetAnInMemoryStoreThatKeepsOneEntry)
     EXPECT_EQ(mem->read(secret), platform::CredentialStore::Status::Ok);
     EXPECT_EQ(secret, "");
     platform::CredentialStore::install(nullptr);
+}
+
+TEST(OwnHomeTest, TheFilesOfThisProcessLiveInAHomeOfItsOwn)
+{
+    EXPECT_FALSE(QDir::homePath().endsWith("/testhome")) << QDir::homePath();
+    EXPECT_TRUE(MainWindowFiles::prefsFile().startsWith(QDir::homePath() + "/")) << MainWindowFiles::prefsFile();
 }
 
 } // namespace
