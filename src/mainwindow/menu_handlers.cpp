@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "platform/random.h"
 #include "text/app.h"
+#include "prefs/preferencewnd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -482,7 +483,7 @@ bool MainWindow1::_EditManualMode_Action()
 
 bool MainWindow1::_Preferences_Action()
 {
-    MenuLinks::open(QStringLiteral("PreferenceWnd.ShowModal"));
+    PreferenceWnd::instance().ShowWindow();
     return false;
 }
 

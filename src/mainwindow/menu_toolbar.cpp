@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "text/app.h"
+#include "prefs/preferencewnd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -181,7 +182,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("ExtraPuzzlesTool")) {
         MenuLinks::open(QStringLiteral("MenuWnd.ShowModal"));
     } else if (is("PrefsTool")) {
-        MenuLinks::open(QStringLiteral("PreferenceWnd.ShowModal"));
+        PreferenceWnd::instance().ShowWindow();
     } else if (is("helptool")) {
         // The manual of the system's language (the item itself is disabled).
         MenuCommands::openManual(MenuCommands::manualForLanguage(FindLocale()));

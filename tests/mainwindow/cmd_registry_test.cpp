@@ -14,6 +14,7 @@
 #include "model/globals.h"
 #include "model/placement.h"
 #include "platform/clipboard.h"
+#include "prefs/preferencewnd.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -293,7 +294,11 @@ std::vector<Row> RegistryTest::rows()
              EXPECT_EQ(r[0].message, "Design Suggestion");
              EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("ManualWnd.show"));
          }},
-        {"Preferences", false, Enable::Always, none, {}, link("PreferenceWnd.ShowModal")},
+        {"Preferences", false, Enable::Always, none, {}, [](const Requests&) {
+             ASSERT_TRUE(PreferenceWnd::exists());
+             EXPECT_TRUE(PreferenceWnd::instance().isVisible());
+             PreferenceWnd::instance().close();
+         }},
         {"OptionsAutoCreate", false, Enable::Always, unsaved, {}, [](const Requests& r) {
              EXPECT_TRUE(r.empty()) << "no save prompt from the menu";
              EXPECT_TRUE(linked("AutoWnd.show"));

@@ -12,6 +12,7 @@
 #include "mainwindow/mw_links.h"
 #include "model/globals.h"
 #include "model/placement.h"
+#include "prefs/preferencewnd.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -409,7 +410,11 @@ TEST_F(MenuTest, ToolCommandsByName)
              EXPECT_EQ(Pworksheet, 7);
              EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.ShowModal"));
          }},
-        {"PrefsTool", [] {}, {}, link("PreferenceWnd.ShowModal")},
+        {"PrefsTool", [] {}, {}, [](const auto&) {
+             ASSERT_TRUE(PreferenceWnd::exists());
+             EXPECT_TRUE(PreferenceWnd::instance().isVisible());
+             PreferenceWnd::instance().close();
+         }},
     };
     for (ToolRow& row : rows) {
         SCOPED_TRACE(row.name);
