@@ -206,11 +206,12 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     WCRadioBtn->setFont(ArialFont(12));
     WCRadioBtn->setChecked(true);
 
-    // Row of the count field: the label ends where the field begins. The group box may take
+    // Rows of the two fields: a label ends short of its field. The group box may take
     // the width up to the found-words list, and its second radio button the group's width.
     const int besidePicture = 20 + 75 + 4; // right of the picture well
-    WidenToCaption(StaticText1, EFMaxWords->x(), besidePicture);
-    WidenToCaption(StaticText5, inData->x(), besidePicture);
+    const int gap = 4;                      // between a label and its field
+    WidenToCaption(StaticText1, EFMaxWords->x() - gap, besidePicture);
+    WidenToCaption(StaticText5, inData->x() - gap, besidePicture);
     if (OpenButton && SaveList)
         WidenToCaption(OpenButton, SaveList->x() - 2);
     WidenToCaption(StaticText7, FoundList->x() - 10);
