@@ -58,6 +58,16 @@ TEST_F(MainWindowDetails, SeparatorsAreLinesWithoutText)
     EXPECT_EQ(help[about - 1]->objectName(), "UntitledMenu1");
     EXPECT_TRUE(help[about - 2]->isSeparator());
     EXPECT_TRUE(help[about - 1]->isSeparator());
+
+    // On screen the pair is one line, not two.
+    QMenu* menu = Menu::instance().item("HelpMenu")->menu();
+    menu->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->actionGeometry(help[about - 2]).isEmpty());
+    EXPECT_TRUE(menu->actionGeometry(help[about - 1]).isEmpty());
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(MainWindowDetails, PrefsToolShowsNoTooltip)
