@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,8 +25,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStyle>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,6 +55,47 @@ QFont SystemFont(int points)
     QFont f;
     f.setPointSize(points);
     return f;
+}
+
+// The width a control's caption needs with its font: the style's size for a check box or
+// radio button (indicator, spacing and text), the text with the button's margins for a push
+// button, the widest line for a label.
+int CaptionWidth(QWidget* w)
+{
+    if (qobject_cast<QRadioButton*>(w))
+        return w->sizeHint().width();
+    const QFontMetrics fm(w->font());
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyle* s = b->style();
+        return fm.horizontalAdvance(b->text()) + s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+            + 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        int widest = 0;
+        for (const QString& line : l->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return widest + 2 * l->margin() + 2 * l->frameWidth();
+    }
+    return w->width();
+}
+
+// The laid-out sizes were chosen for a smaller system font: where a caption needs more room
+// than its control has, the control grows to the right, up to `right` (the next control in
+// its row), and keeps its place. Only when that is not enough does it reach to the left as
+// well, into free space that ends at `left` (the previous control's right edge).
+void WidenToCaption(QWidget* w, int right, int left = -1)
+{
+    const int want = CaptionWidth(w);
+    if (want <= w->width())
+        return;
+    const int grown = std::min(want, right - w->x());
+    if (grown > w->width())
+        w->resize(grown, w->height());
+    if (left >= 0 && want > w->width() && w->x() + w->width() == right) {
+        const int shift = std::min(want - w->width(), w->x() - left);
+        if (shift > 0)
+            w->setGeometry(w->x() - shift, w->y(), w->width() + shift, w->height());
+    }
 }
 
 QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
@@ -161,6 +205,25 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     place(WCRadioBtn, 201 - 27, 260 - 256, 137, 22);
     WCRadioBtn->setFont(ArialFont(12));
     WCRadioBtn->setChecked(true);
+
+    // Rows of the two fields: a label ends short of its field. The group box may take
+    // the width up to the found-words list, and its second radio button the group's width.
+    const int besidePicture = 20 + 75 + 4; // right of the picture well
+    const int gap = 4;                      // between a label and its field
+    WidenToCaption(StaticText1, EFMaxWords->x() - gap, besidePicture);
+    WidenToCaption(StaticText5, inData->x() - gap, besidePicture);
+    if (OpenButton && SaveList)
+        WidenToCaption(OpenButton, SaveList->x() - 2);
+    WidenToCaption(StaticText7, FoundList->x() - 10);
+    {
+        const int frame = 2;
+        const int groupRight = FoundList->x() - 10 - GroupBox1->x();
+        const int need = WCRadioBtn->x() + CaptionWidth(WCRadioBtn) + frame;
+        if (need > GroupBox1->width())
+            GroupBox1->resize(std::min(need, groupRight), GroupBox1->height());
+        WidenToCaption(WCRadioBtn, GroupBox1->width() - frame);
+        WidenToCaption(WRadioBtn, WCRadioBtn->x());
+    }
 
     LanguagePopup = new QComboBox(this);
     place(LanguagePopup, 494, 302, 84, 22);

@@ -72,6 +72,8 @@ void leaveNewPuzzle()
 {
     MainWindow1& w = MainWindow1::instance();
     w.newfw();
+    // The new empty puzzle is untitled, as File > New leaves it.
+    Globals::currentfile = untitled() + QStringLiteral(".vpxtext");
     w.setWindowTitle(titlePrefix() + Globals::currentfile);
     showGridSize();
 }

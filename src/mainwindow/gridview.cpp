@@ -1,5 +1,6 @@
 #include "mainwindow/gv_measures.h"
 #include "mainwindow/mainwindow1.h"
+#include "mainwindow/mw_resources.h"
 
 #include "model/globals.h"
 #include "model/messages.h"
@@ -50,18 +51,10 @@ void gridOrigin(double picW, double picH, Integer& left, Integer& top)
     top = static_cast<Integer>((picH - static_cast<double>(Globals::yzone * Globals::ybox)) / 2.0);
 }
 
-// The program's logo, loaded once from the resources folder; a load that gives no picture
-// is tried again next time.
+// The program's logo from the resources folder; null when it is not there.
 platform::PicturePtr logoPicture()
 {
-    static platform::PicturePtr logo;
-    if (!logo) {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-        logo = platform::Picture::Open(dir + QStringLiteral("Hat1024.png"));
-        if (!logo)
-            logo = platform::Picture::Open(dir + QStringLiteral("Hat1024@2x.png"));
-    }
-    return logo;
+    return MainWindowResources::picture({QStringLiteral("Hat1024.png"), QStringLiteral("Hat1024@2x.png")});
 }
 
 } // namespace
@@ -130,11 +123,12 @@ void MainWindow1::drawgrid4()
         } else if (!Clipart && newbmp == 2) {
             drawgrid1();
             g = &Buffpicture->graphics();
-            const platform::PicturePtr logo = logoPicture();
-            const platform::Picture& hat = platform::deref(logo, "Hat1024");
-            g->Transparency = 80;
-            g->DrawPicture(hat, W / 3.0, H / 4.0, W / 3.0, H / 2.0);
-            g->Transparency = 0;
+            // A missing logo is drawn as nothing.
+            if (const platform::PicturePtr logo = logoPicture()) {
+                g->Transparency = 80;
+                g->DrawPicture(*logo, W / 3.0, H / 4.0, W / 3.0, H / 2.0);
+                g->Transparency = 0;
+            }
         }
 
         for (Integer r = 1; r <= yzone && r <= 20; ++r) {

@@ -9,6 +9,9 @@
 #include "platform/random.h"
 #include "text/app.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QStandardPaths>
 
 // The user's picture in the grid: choosing it, placing it with its block of reserved cells,
@@ -76,17 +79,44 @@ void MainWindow1::SetGraphicLocation()
     Canvas1->Invalidate(true);
 }
 
+namespace {
+
+// Every picture Qt's readers decode is listed first (a dropped picture of any of these kinds
+// works, so the dialog offers them all), then the two kinds by name.
+QString pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    patterns.sort();
+    return QStringLiteral("Pictures (") + patterns.join(QLatin1Char(' '))
+        + QStringLiteral(");;image/jpeg (*.jpg *.jpeg);;image/png (*.png)");
+}
+
+// The folder of the picture chosen last, else the documents folder. Always a folder that
+// exists: given a path that does not, the dialog would start elsewhere with the path's last
+// part typed in as the name.
+QString pictureFolder()
+{
+    const QFileInfo last(Globals::currentgdir);
+    if (!Globals::currentgdir.isEmpty() && last.absoluteDir().exists())
+        return last.isDir() ? last.absoluteFilePath() : last.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+} // namespace
+
 void MainWindow1::Loadgraphic()
 {
     using namespace Globals;
-    const QString filter = QStringLiteral("image/jpeg (*.jpg *.jpeg);;image/png (*.png)");
     if (applyshape == 1)
         MessageOkCancel(App::kShapeCrosswordError(), App::kShapeCrosswordError1(), QString());
 
-    const QString start = currentgdir.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : currentgdir;
-    const QString file = platform::Dialogs::openFile(App::kOptionsAddGraphic(), start, filter,
+    const QString file = platform::Dialogs::openFile(App::kOptionsAddGraphic(), pictureFolder(), pictureFilter(),
                                                      App::kOptionsAddGraphic1());
     if (file.isEmpty()) {
         platform::setArrowCursor();

@@ -133,7 +133,7 @@ void MainWindow1::_CreateControls0()
     SetTextSize(EFHelp, 12);
     StaticText1 = new QLabel(App::kCurrentClue(), w);
     place(StaticText1, "StaticText1", 44, 9, 245, 18);
-    CurrentClueEF = new platform::TextField(w);
+    CurrentClueEF = new ClueField(w);
     place(CurrentClueEF, "CurrentClueEF", 44, 27, 436, 24);
     CurrentClueEF->setReadOnly(true);
     CurrentClueEF->setMaxLength(1000);

@@ -16,6 +16,7 @@
 #include "prefs/preferencewnd.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QWidget>
@@ -33,6 +34,14 @@ QIcon appIcon(const QString& name)
     return QIcon();
 }
 
+// A button whose item has no tooltip of its own shows none: Qt would fall back to the
+// caption, so the tooltip event is swallowed before the button sees it.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
+};
+
 } // namespace
 
 Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent)
@@ -44,6 +53,9 @@ Toolbar12::Toolbar12(QWidget* parent) : QToolBar(parent)
         QAction* a = addAction(appIcon(QLatin1String(icon)), caption);
         a->setObjectName(QLatin1String(name));
         a->setToolTip(tip);
+        if (tip.isEmpty())
+            if (QWidget* w = widgetForAction(a))
+                w->installEventFilter(new NoToolTip(w));
         a->setProperty("ToolKind", QStringLiteral("button"));
         return a;
     };

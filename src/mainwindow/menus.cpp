@@ -123,8 +123,11 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
         a = m->menuAction();
         connect(m, &QMenu::aboutToShow, this, [this] { Update(); });
     } else {
-        a = new QAction(row.caption, parent->menu());
-        if (row.caption == QLatin1String("-"))
+        // A "-" row is a separator line: it carries no text, or the style would draw the
+        // dash beside the line.
+        const bool separator = row.caption == QLatin1String("-");
+        a = new QAction(separator ? QString() : row.caption, parent->menu());
+        if (separator)
             a->setSeparator(true);
         else
             connect(a, &QAction::triggered, this, [this, a] { chosen(a); });

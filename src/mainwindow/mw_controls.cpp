@@ -1,11 +1,13 @@
 #include "mainwindow/mw_controls.h"
 
 #include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_bar.h"
 #include "model/globals.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,6 +82,37 @@ bool RunFocusedFieldMenuItem(const QString& itemName)
     return false;
 }
 
+namespace {
+// True when a menu bar item other than the field's own edit commands has this key as its
+// shortcut. A shifted punctuation key ("Ctrl+?") is looked up with and without its Shift.
+bool menuClaims(const QKeyEvent* e)
+{
+    if (!Menu::exists() || !(e->modifiers() & Qt::ControlModifier))
+        return false;
+    static const QStringList fieldItems{QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
+                                        QStringLiteral("EditPaste"), QStringLiteral("EditSelectAll")};
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(e->key())));
+    const QKeySequence unshifted(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(e->key())));
+    for (QAction* a : Menu::instance().allItems()) {
+        if (a->shortcut().isEmpty() || fieldItems.contains(a->objectName()))
+            continue;
+        if (a->shortcut() == pressed || a->shortcut() == unshifted)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool EditFieldCentred::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && menuClaims(static_cast<QKeyEvent*>(e))) {
+        e->ignore(); // not overridden: the shortcut goes to the menu
+        return true;
+    }
+    return platform::TextField::event(e);
+}
+
 void EnableFocusedFieldMenuItems()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -87,6 +120,13 @@ void EnableFocusedFieldMenuItems()
         box->Event_EnableMenuItems();
     else if (auto* field = dynamic_cast<SelectAllField*>(focus))
         field->Event_EnableMenuItems();
+}
+
+// ---- clue field ----
+
+ClueField::ClueField(QWidget* parent) : platform::TextField(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 // ---- frame and backdrop ----
@@ -134,7 +174,8 @@ void Backdrop::paintEvent(QPaintEvent*)
     else
         p.drawRect(QRectF(0, 0, width(), height()));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(l.outline, l.pen));
+    // Mitred, so the square outline reaches the outer corner pixels too.
+    p.setPen(QPen(l.outline, l.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     if (l.corner > 0)
         p.drawRoundedRect(r, l.corner / 2.0, l.corner / 2.0);
     else

@@ -22,6 +22,13 @@ public:
     bool _EditSelectAll_Action();
 };
 
+// The clue field above the grid: read-only, and a clue longer than the field shows from its
+// first character (a line edit would scroll to the end of the text it is given).
+class ClueField : public platform::TextField {
+public:
+    explicit ClueField(QWidget* parent = nullptr);
+};
+
 // The word-entry box: centred text; Return or Enter adds the typed word to the crossword;
 // text holding a line break is not pasted.
 class EditFieldCentred : public platform::TextField {
@@ -36,6 +43,10 @@ public:
     bool _EditSelectAll_Action();
 
 protected:
+    // The menu bar's shortcuts win over the line edit's own editing keys (Ctrl+Z is Puzzle
+    // Size here, not Undo); the box keeps only Cut, Copy, Paste and Select All, which the
+    // Edit menu leaves to the focused field.
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 };

@@ -28,8 +28,13 @@ QString clipboardText()
 
 void setClipboardText(const QString& text)
 {
+    // The program builds its texts with CR line ends, as its files have them; on the
+    // clipboard they take the system's line end, or they paste as one line.
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (QClipboard* cb = board())
-        cb->setText(text);
+        cb->setText(out);
 }
 
 void clearClipboard()

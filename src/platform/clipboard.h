@@ -9,7 +9,7 @@ namespace platform {
 bool clipboardHasText();
 // The clipboard's text; empty when it holds none.
 QString clipboardText();
-// Replaces the clipboard's contents by plain text.
+// Replaces the clipboard's contents by plain text; its line ends (CR LF, CR) become LF.
 void setClipboardText(const QString& text);
 // Empties the clipboard.
 void clearClipboard();

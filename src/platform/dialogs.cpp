@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <deque>
 
@@ -162,6 +164,55 @@ int Dialogs::window(const DialogRequest& request, const std::function<int()>& sh
     return show ? show() : -1;
 }
 
+int Dialogs::showWindow(const DialogRequest& request, const std::function<void()>& show)
+{
+    DialogRequest req = request;
+    req.kind = QStringLiteral("window");
+    if (scripting()) {
+        auto a = take(req);
+        return a ? resolveButton(req, *a) : -1;
+    }
+    if (show)
+        show();
+    return kStillOpen;
+}
+
+QStringList Dialogs::filterEntries(const QString& filter)
+{
+    return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
+QString Dialogs::defaultSuffix(const QString& filterEntry)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s*?()\\[\\]]+)"));
+    const int open = filterEntry.lastIndexOf(QLatin1Char('('));
+    const QString patterns = open >= 0 ? filterEntry.mid(open) : filterEntry;
+    const QRegularExpressionMatch m = pattern.match(patterns);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString Dialogs::withDefaultSuffix(const QString& path, const QString& filterEntry)
+{
+    if (path.isEmpty())
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    const QString suffix = defaultSuffix(filterEntry);
+    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return path;
+    return name.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
+}
+
+QString Dialogs::withAllFiles(const QString& filter)
+{
+    static const QString all = QStringLiteral("All Files (*)");
+    if (filter.isEmpty())
+        return filter;
+    for (const QString& entry : filterEntries(filter))
+        if (entry.trimmed().endsWith(QLatin1String("(*)")))
+            return filter;
+    return filter + QStringLiteral(";;") + all;
+}
+
 QString Dialogs::openFile(const QString& title, const QString& directory, const QString& filter,
                           const QString& prompt)
 {
@@ -170,12 +221,12 @@ QString Dialogs::openFile(const QString& title, const QString& directory, const 
     req.title = title;
     req.message = prompt;
     req.directory = directory;
-    req.filter = filter;
+    req.filter = withAllFiles(filter);
     if (scripting()) {
         auto a = take(req);
         return a ? a->path : QString();
     }
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, req.filter);
 }
 
 QString Dialogs::saveFile(const QString& title, const QString& directory, const QString& defaultName,
@@ -188,14 +239,26 @@ QString Dialogs::saveFile(const QString& title, const QString& directory, const 
     req.directory = directory;
     req.defaultName = defaultName;
     req.filter = filter;
+    const QStringList entries = filterEntries(filter);
+    const QString first = entries.value(0);
     if (scripting()) {
         auto a = take(req);
-        return a ? a->path : QString();
+        if (!a)
+            return QString();
+        return withDefaultSuffix(a->path, a->filter.isEmpty() ? first : a->filter);
     }
     QString start = directory;
     if (!defaultName.isEmpty())
         start = directory.isEmpty() ? defaultName : directory + QLatin1Char('/') + defaultName;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending itself, so that its overwrite question names the real file.
+    dialog.setDefaultSuffix(defaultSuffix(first));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& entry) { dialog.setDefaultSuffix(defaultSuffix(entry)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withDefaultSuffix(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
 }
 
 QString Dialogs::selectFolder(const QString& title, const QString& directory)

@@ -44,10 +44,17 @@ struct DialogAnswer {
     int index = -1;       // or the index of the button in the request (wins when >= 0)
     QString path;         // file dialogs: chosen path; empty means cancelled
     std::optional<QColor> color; // colour picker: the chosen colour; none means cancelled
+    QString filter;       // save dialog: the file-type filter chosen; empty means the first
 
     static DialogAnswer press(const QString& caption) { DialogAnswer a; a.button = caption; return a; }
     static DialogAnswer pressIndex(int i) { DialogAnswer a; a.index = i; return a; }
-    static DialogAnswer file(const QString& p) { DialogAnswer a; a.path = p; return a; }
+    static DialogAnswer file(const QString& p, const QString& chosenFilter = QString())
+    {
+        DialogAnswer a;
+        a.path = p;
+        a.filter = chosenFilter;
+        return a;
+    }
     static DialogAnswer cancel() { return DialogAnswer(); }
     static DialogAnswer pick(const QColor& c) { DialogAnswer a; a.color = c; return a; }
 };
@@ -75,14 +82,32 @@ public:
     // One of the program's own modal windows. `show` runs the real window and returns the
     // index of the button that ended it (-1 for none); with scripting on it is not called.
     static int window(const DialogRequest& request, const std::function<int()>& show);
+    // One of the program's windows that is not modal: `show` puts it on screen and returns at
+    // once, and the window's own buttons act later; the result is then kStillOpen. With
+    // scripting on, `show` is not called and the scripted button is returned as for window().
+    static constexpr int kStillOpen = -2;
+    static int showWindow(const DialogRequest& request, const std::function<void()>& show);
     // File dialogs: the chosen path, or empty text when cancelled.
     // `prompt` is the explanatory text the dialog shows (recorded as the request's message).
+    // An open dialog with a filter offers "All Files (*)" after the given ones. A name chosen
+    // in a save dialog without an ending gets the first ending of the filter chosen
+    // ("fruit1" under "Vorpalix File (*.vpxtext *.vpx)" is saved as "fruit1.vpxtext").
     static QString openFile(const QString& title, const QString& directory, const QString& filter,
                             const QString& prompt = QString());
     static QString saveFile(const QString& title, const QString& directory, const QString& defaultName,
                             const QString& filter, const QString& prompt = QString());
     static QString selectFolder(const QString& title, const QString& directory);
     static std::optional<QColor> selectColor(const QColor& initial, const QString& prompt);
+
+    // The filter entries of a dialog filter ("A (*.a);;B (*.b)" gives both entries).
+    static QStringList filterEntries(const QString& filter);
+    // The first ending an entry names, without its dot ("HTML (*.html *.htm)" gives "html");
+    // empty for an entry of any ending.
+    static QString defaultSuffix(const QString& filterEntry);
+    // `path` with the default ending of `filterEntry` added when its file name has none.
+    static QString withDefaultSuffix(const QString& path, const QString& filterEntry);
+    // `filter` with "All Files (*)" as its last entry (an empty filter shows every file already).
+    static QString withAllFiles(const QString& filter);
 
 private:
     static std::optional<DialogAnswer> take(const DialogRequest& request);

@@ -13,12 +13,16 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -137,10 +141,34 @@ ImportPreviewWnd::ImportPreviewWnd()
     for (QPushButton* b : {ReadSQLBtn, SaveSQLBtn, OpenButton, SaveDictBtn1})
         b->setVisible(false);
 
-    // The buttons only end the window; their actions run once it has been answered, so
-    // that a scripted answer takes the same road as a click.
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(2); });
-    connect(PushButton2, &QPushButton::clicked, this, [this] { done(1); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtn_Action(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+}
+
+void ImportPreviewWnd::reject() { PushButton2_Action(); }
+
+void ImportPreviewWnd::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    fitColumns();
+}
+
+void ImportPreviewWnd::fitColumns()
+{
+    // The list's inner width, worked out from its frame and its scroll bar (always shown),
+    // so that it holds before the window is first laid out.
+    const int scrollBar = ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListBox1);
+    const int inner = std::max(0, ListBox1->width() - 2 * ListBox1->frameWidth() - scrollBar);
+    const int padding = 2 * ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1) + 8;
+    const QFontMetrics metrics(ListBox1->font());
+    int widest = 0;
+    for (int r = 0; r < ListBox1->ListCount(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(ListBox1->Cell(r, 0)));
+    int word = std::max(ListBox1->header()->sectionSizeHint(0), widest + padding);
+    // The clue column keeps at least a third of the width.
+    word = std::min(word, inner * 2 / 3);
+    ListBox1->setColumnWidth(0, word);
+    ListBox1->setColumnWidth(1, std::max(0, inner - word));
 }
 
 void ImportPreviewWnd::place(QWidget* w, int x, int y, int width, int height, int anchors)
@@ -166,9 +194,7 @@ void ImportPreviewWnd::resizeEvent(QResizeEvent* e)
             r.moveTop(r.top() + dh);
         p.widget->setGeometry(r);
     }
-    const int w = ListBox1->viewport()->width();
-    ListBox1->setColumnWidth(0, w * 30 / 100);
-    ListBox1->setColumnWidth(1, w - w * 30 / 100);
+    fitColumns();
 }
 
 void ImportPreviewWnd::Event_Open()
@@ -228,6 +254,7 @@ void ImportPreviewWnd::ProcessRawTA()
     // The list takes at most 199 rows over: more rows draw the same warning as bad words.
     if (parse.warning || rows > kMaxRows)
         platform::Dialogs::alert(tooManyText());
+    fitColumns();
 }
 
 void ImportPreviewWnd::OKBtn_Action()
@@ -272,9 +299,22 @@ void ImportPreviewWnd::PushButton2_Action()
     hide();
 }
 
+void ImportPreviewWnd::Present()
+{
+    MainWindow1& main = MainWindow1::instance();
+    if (parentWidget() != &main)
+        setParent(&main, windowFlags());
+    setWindowModality(Qt::NonModal);
+    setModal(false);
+    show();
+    raise();
+    activateWindow();
+}
+
 void ImportPreviewWnd::ShowPreview()
 {
-    // Every import parses afresh in a new window.
+    // Every import parses afresh in a new window: a preview still open from an earlier
+    // import would show another file's rows.
     delete g_preview;
     g_preview = nullptr;
     ImportPreviewWnd& wnd = instance();
@@ -286,14 +326,9 @@ void ImportPreviewWnd::ShowPreview()
     req.explanation = wnd.FiletypeLabel->text();
     req.buttons = {{wnd.PushButton2->text(), platform::ButtonRole::Cancel},
                    {wnd.OKBtn->text(), platform::ButtonRole::Action}};
-    const int pressed = platform::Dialogs::window(req, [&wnd] {
-        MainWindow1& main = MainWindow1::instance();
-        if (wnd.parentWidget() != &main)
-            wnd.setParent(&main, wnd.windowFlags());
-        wnd.setWindowModality(Qt::WindowModal);
-        const int r = wnd.exec();
-        return r == 2 ? 1 : r == 1 ? 0 : -1;
-    });
+    const int pressed = platform::Dialogs::showWindow(req, [&wnd] { wnd.Present(); });
+    if (pressed == platform::Dialogs::kStillOpen)
+        return; // its buttons act when pressed
     if (pressed == 1)
         wnd.OKBtn_Action();
     else

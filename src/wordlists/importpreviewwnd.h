@@ -2,7 +2,7 @@
 // The import preview of a word-and-clue list: the lines read on the left, the word and clue
 // rows they give on the right, the kind of file and separator and the number of rows. OK
 // makes the rows (at most 199) the word list and rebuilds the crossword; Cancel, or closing
-// the window, takes nothing over.
+// the window, takes nothing over. It is not modal: the main window stays usable meanwhile.
 #include "platform/controls.h"
 
 #include <QDialog>
@@ -20,8 +20,13 @@ public:
     static ImportPreviewWnd& instance();
     static bool exists();
     // Opens a new preview over the hand-over in Globals (Globals::tempwc, sseparator,
-    // textformat, RTFtext) and returns when the user has ended it with OK or Cancel.
+    // textformat, RTFtext). The window is not modal: the call returns at once and its OK
+    // and Cancel act when pressed (a scripted answer acts before the call returns).
     static void ShowPreview();
+    // Puts the window on screen within the main window, not modal.
+    void Present();
+    // Word column as wide as its widest entry (or heading), the clue column the rest.
+    void fitColumns();
 
     // Empties the list and parses the hand-over.
     void Event_Open();
@@ -49,8 +54,12 @@ public:
     QPushButton* OpenButton = nullptr;
     QPushButton* SaveDictBtn1 = nullptr;
 
+    // Escape and the close box: the same as Cancel.
+    void reject() override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     ImportPreviewWnd();

@@ -41,7 +41,7 @@ TEST_F(LoadFWTest, CancelledDialogChangesNothing)
     EXPECT_EQ(r.kind, "openFile");
     EXPECT_EQ(r.title, "Open Crossword");
     EXPECT_EQ(r.message, "Open Vorpalix Puzzle");
-    EXPECT_EQ(r.filter, "Vorpalix File (*.vpxtext *.vp5 *.vpx *.vp6)");
+    EXPECT_EQ(r.filter, "Vorpalix File (*.vpxtext *.vp5 *.vpx *.vp6);;All Files (*)");
     EXPECT_TRUE(Globals::gsavecrossword);
     EXPECT_TRUE(Globals::srego);
     EXPECT_EQ(Globals::pick, 1);

@@ -199,11 +199,11 @@ void expectNewEmptyPuzzle(const char* name)
     EXPECT_EQ(letter(1, 1), "") << name;
     EXPECT_EQ(newbmp, 2) << name;
     EXPECT_TRUE(savevolfile.isEmpty()) << name << ": the damaged file is not the document";
-    EXPECT_TRUE(currentfile.isEmpty()) << name;
+    EXPECT_EQ(currentfile, "Untitled.vpxtext") << name;
     EXPECT_FALSE(gsavecrossword) << name;
     EXPECT_EQ(w.ListBox1->ListCount(), 0) << name;
     EXPECT_EQ(w.ListBox2->ListCount(), 0) << name;
-    EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - ") << name;
+    EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Untitled.vpxtext") << name;
 }
 
 void expectLoadingMessage(const char* name)

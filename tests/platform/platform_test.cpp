@@ -25,7 +25,7 @@ TEST(Dialogs, AnswersComeFromTheScriptInOrder)
     EXPECT_EQ(Dialogs::selectColor(Qt::blue, "Pick"), QColor(Qt::red));
     ASSERT_EQ(Dialogs::asked().size(), 3u);
     EXPECT_EQ(Dialogs::asked()[1].kind, "openFile");
-    EXPECT_EQ(Dialogs::asked()[1].filter, "*.txt");
+    EXPECT_EQ(Dialogs::asked()[1].filter, "*.txt;;All Files (*)");
     EXPECT_EQ(Dialogs::asked()[2].color, QColor(Qt::blue));
     EXPECT_EQ(Dialogs::pending(), 0);
     Dialogs::clear();

@@ -261,8 +261,8 @@ TEST_F(ListCommands, NumberedCluesToAFileAndTheClipboard)
     platform::setClipboardText(QStringLiteral("old"));
     MainWindow1::instance().PrintClipboardClues();
     EXPECT_EQ(platform::clipboardText(),
-              QStringLiteral("ACROSS CLUES\r\r1.  Small dog (5)\r\r========================\r\rDOWN CLUES\r\r"
-                             "1.  Oink (3)\r2.   (3)\r"));
+              QStringLiteral("ACROSS CLUES\n\n1.  Small dog (5)\n\n========================\n\nDOWN CLUES\n\n"
+                             "1.  Oink (3)\n2.   (3)\n"));
 
     // Nothing placed: the clipboard keeps what it had.
     MainWindow1::instance().newfw();
@@ -286,7 +286,7 @@ TEST_F(ListCommands, NumberedClueFileHeadingsFollowThePrintLanguage)
     EXPECT_TRUE(got.contains("\r\n\r\nVerticalement\r\n\r\n1.  Oink (3)\r\n")) << got.constData();
     platform::setClipboardText(QString());
     MainWindow1::instance().PrintClipboardClues();
-    EXPECT_TRUE(platform::clipboardText().startsWith(QStringLiteral("ACROSS CLUES\r")));
+    EXPECT_TRUE(platform::clipboardText().startsWith(QStringLiteral("ACROSS CLUES\n")));
     platform::setTranslations({});
 
     // A cancelled dialog numbers nothing.
@@ -476,7 +476,8 @@ TEST_F(ListCommands, LaunchlistWithoutWordsKeepsTheDocumentName)
 
 TEST_F(ListCommands, ClipboardImportUnderTheOffscreenPlatform)
 {
-    platform::setClipboardText(QStringLiteral("apple, banana; cherry\r\nCherry x-ray\n"));
+    // Put there by another program, line ends as they come.
+    QGuiApplication::clipboard()->setText(QStringLiteral("apple, banana; cherry\r\nCherry x-ray\n"));
     MainWindow1::instance().ClipboardImport();
     EXPECT_TRUE(Dialogs::asked().empty());
     EXPECT_EQ(wordList(), (QStringList{"APPLE", "BANANA", "CHERRY", "XRAY"}));
