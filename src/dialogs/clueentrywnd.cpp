@@ -123,9 +123,7 @@ bool ClueEntryWnd::exists() { return g_window != nullptr; }
 void ClueEntryWnd::Open()
 {
     if (Globals::totalwords > 0) {
-        ClueEntryWnd& w = instance();
-        w.show();
-        w.raise();
+        instance().show();
     } else {
         Globals::MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
     }
