@@ -90,7 +90,10 @@ ClueTextArea::ClueTextArea(QWidget* parent) : QPlainTextEdit(parent)
 
 void ClueTextArea::keyPressEvent(QKeyEvent* e)
 {
-    if (onKeyDown && onKeyDown(keyCode(e))) {
+    // A modifier pressed on its own is no key of the text.
+    const bool modifierOnly = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control || e->key() == Qt::Key_Alt
+                              || e->key() == Qt::Key_Meta || e->key() == Qt::Key_AltGr;
+    if (!modifierOnly && onKeyDown && onKeyDown(keyCode(e))) {
         e->accept();
         return;
     }

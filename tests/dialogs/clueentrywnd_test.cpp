@@ -85,7 +85,9 @@ TEST_F(ClueEntryTest, ReturnEnterAndRightArrowAreNextLeftArrowIsPrevious)
         QTest::keyClick(w.ClueEF, k.key, k.mods);
         EXPECT_EQ(position(w), k.after);
     }
-    // The navigation keys never reach the text, and do not mark the puzzle changed.
+    // The navigation keys never reach the text, and do not mark the puzzle changed; nor
+    // does a modifier pressed on its own.
+    QTest::keyClick(w.ClueEF, Qt::Key_Shift);
     EXPECT_EQ(w.ClueEF->toPlainText(), "clue 2");
     EXPECT_FALSE(gsavecrossword);
     // Return in the position field only beeps.
