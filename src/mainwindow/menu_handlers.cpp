@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow1.h"
 
 #include "dialogs/clueentrywnd.h"
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
 #include "files/puzzlefile.h"
 #include "mainwindow/aboutwnd.h"
@@ -14,6 +16,7 @@
 #include "platform/cursor.h"
 #include "platform/random.h"
 #include "text/app.h"
+#include "prefs/preferencewnd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -399,7 +402,7 @@ bool MainWindow1::_EditCopyClues_Action()
 
 bool MainWindow1::_EditSize_Action()
 {
-    MenuLinks::open(QStringLiteral("SetSizeWnd.show"));
+    SetSizeWnd::Show();
     return false;
 }
 
@@ -481,7 +484,7 @@ bool MainWindow1::_EditManualMode_Action()
 
 bool MainWindow1::_Preferences_Action()
 {
-    MenuLinks::open(QStringLiteral("PreferenceWnd.ShowModal"));
+    PreferenceWnd::instance().ShowWindow();
     return false;
 }
 
@@ -528,7 +531,7 @@ bool MainWindow1::_OptionsRemoveGraphic_Action()
 bool MainWindow1::_OptionsAddShape_Action()
 {
     Globals::MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-    MenuLinks::open(QStringLiteral("ShapeWnd.show"));
+    ShapeWnd::Show();
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "mainwindow/menu_bar.h"
 
 #include "dialogs/clueentrywnd.h"
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
@@ -12,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "text/app.h"
+#include "prefs/preferencewnd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -147,7 +150,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
         MainWindowLinks::openWordListEditor();
     } else if (is("sizetool")) {
         if (worksheet == 1 || worksheet == 14)
-            MenuLinks::open(QStringLiteral("SetSizeWnd.show"));
+            SetSizeWnd::Show();
         else
             MessageOk(App::kErrorAlert(), App::kSetsizeMsg(), QString());
     } else if (is("regeneratetool")) {
@@ -161,7 +164,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("shapetool")) {
         if (applyshape == 0)
             MessageOkCancel(App::kAddShapeMsg(), App::kAddShapeMsg1(), QString());
-        MenuLinks::open(QStringLiteral("ShapeWnd.show"));
+        ShapeWnd::Show();
     } else if (is("relocatetool")) {
         if (MenuCommands::relocate(true))
             platform::beep();
@@ -177,7 +180,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("ExtraPuzzlesTool")) {
         MenuLinks::open(QStringLiteral("MenuWnd.ShowModal"));
     } else if (is("PrefsTool")) {
-        MenuLinks::open(QStringLiteral("PreferenceWnd.ShowModal"));
+        PreferenceWnd::instance().ShowWindow();
     } else if (is("helptool")) {
         // The manual of the system's language (the item itself is disabled).
         MenuCommands::openManual(MenuCommands::manualForLanguage(FindLocale()));

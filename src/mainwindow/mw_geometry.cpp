@@ -1,6 +1,8 @@
 #include "mainwindow/mw_geometry.h"
 
 #include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "model/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +102,13 @@ void MainWindow1::initwindow()
         layout()->activate();
     const MainWindowGeometry::Bounds b =
         MainWindowGeometry::startBounds(available, stored, minimumSize(), maximumSize());
+    if (stored) {
+        // Taken from the restored size even when the bounds then fail the on-screen test.
+        const auto scale = MainWindowGeometry::displayScale(*stored, minimumSize(), maximumSize(), Globals::oldx,
+                                                            Globals::oldy);
+        Globals::scalex = scale.x;
+        Globals::scaley = scale.y;
+    }
     resize(b.width, b.height);
     move(b.left, b.top);
 }
@@ -110,13 +119,17 @@ bool SaveWin()
 {
     MainWindow1& w = MainWindow1::instance();
     QSaveFile f(MainWindowFiles::windowFile());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (!MainWindowFiles::writeWindowFile(f, {w.width(), w.height(), w.y(), w.x()})) {
+    bool written = f.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (written && !MainWindowFiles::writeWindowFile(f, {w.width(), w.height(), w.y(), w.x()})) {
         f.cancelWriting();
-        return false;
+        written = false;
     }
-    return f.commit();
+    if (written)
+        written = f.commit();
+    // The old file stays as it was; the user hears why the new one is not there.
+    if (!written)
+        MessageOk(QStringLiteral("File Saving Error"), f.errorString());
+    return written;
 }
 
 } // namespace Globals

@@ -44,6 +44,14 @@ struct Bounds {
 Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::StoredBounds>& stored,
                    const QSize& minSize, const QSize& maxSize);
 
+// The display scale of restored bounds: the restored size (within the window's own size
+// limits) over the scaling reference `refWidth` x `refHeight`; 1 and 1 without a reference.
+struct Scale {
+    double x = 1, y = 1;
+};
+Scale displayScale(const MainWindowFiles::StoredBounds& stored, const QSize& minSize, const QSize& maxSize,
+                   qint64 refWidth, qint64 refHeight);
+
 } // namespace MainWindowGeometry
 
 namespace Globals {

@@ -10,6 +10,29 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Takes the word waiting for its cell out of the word list: the last entry equal to it, which
+// is the one the manual placement appended, with the later entries moving up.
+void removeManualWord()
+{
+    using namespace Globals;
+    for (Integer i = wcnt; i >= 1; --i) {
+        if (words(i).compare(currword, Qt::CaseInsensitive) != 0)
+            continue;
+        for (Integer k = i; k < wcnt; ++k) {
+            words(k) = words(k + 1);
+            clues(k) = clues(k + 1);
+        }
+        words(wcnt).clear();
+        clues(wcnt).clear();
+        wcnt -= 1;
+        return;
+    }
+}
+
+} // namespace
+
 void MainWindow1::Canvas1_Paint(platform::Graphics& g)
 {
     // Nothing is drawn before the grid has been rendered once.
@@ -35,10 +58,14 @@ void MainWindow1::Canvas2_Activate() { Canvas2->update(); }
 bool MainWindow1::Canvas1_MouseDown(int x, int y)
 {
     using namespace Globals;
+    xs = gridx(1, 1);
     if (manualmode != 1)
         return true;
     manualtries += 1;
     if (manualtries > 3) {
+        // The word that the manual placement appended leaves the word list again, as the
+        // message says.
+        removeManualWord();
         MessageOk(App::kErrorAlert(), App::kErrorAlert11());
         manualmode = 0;
         return false;
@@ -62,8 +89,10 @@ bool MainWindow1::Canvas1_MouseDown(int x, int y)
     const Integer before = totalwords;
     Tryword(c, r);
     const bool placed = totalwords > before;
-    if (applyshape == 0 && Clipart)
+    if (applyshape == 0 && Clipart) {
         newbmp = 1;
+        showgrid = false;
+    }
     Canvas1->setToolTip(QString());
     TabPanel1->repaint();
     EFHelp->SetText(QString());

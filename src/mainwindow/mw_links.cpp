@@ -2,6 +2,8 @@
 
 #include "dialogs/createwnd.h"
 #include "dialogs/deletewnd.h"
+#include "dialogs/manualwnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/saveprogresswnd.h"
@@ -21,9 +23,13 @@ namespace {
 void note(const QString& name, const QString& arg = QString()) { calls() << name + QLatin1Char(':') + arg; }
 } // namespace
 
-// TODO(link): ShapeWnd.show(); ShapeWnd.Clearshape(); ShapeWnd.LaunchShape(file) once the
-// shape editor is there.
-void openShapeFile(const QString& file) { note(QStringLiteral("ShapeWnd.LaunchShape"), file); }
+void openShapeFile(const QString& file)
+{
+    note(QStringLiteral("ShapeWnd.LaunchShape"), file);
+    ShapeWnd::Show();
+    ShapeWnd::instance().Clearshape();
+    ShapeWnd::instance().LaunchShape(file);
+}
 
 void launchList(const QString& file)
 {
@@ -31,8 +37,11 @@ void launchList(const QString& file)
     MainWindow1::instance().Launchlist(file);
 }
 
-// TODO(link): ManualWnd.show() once the manual placement window is there.
-void showManualWindow() { note(QStringLiteral("ManualWnd.show"), Globals::manualtext); }
+void showManualWindow()
+{
+    note(QStringLiteral("ManualWnd.show"), Globals::manualtext);
+    ManualWnd::Show();
+}
 
 QString confirmDeleteWord()
 {

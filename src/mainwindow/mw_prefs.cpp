@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_geometry.h"
 #include "model/globals.h"
+#include "prefs/prefsfile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -196,6 +197,9 @@ void MainWindow1::LoadPrefs()
         Instruct();
     } else if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         MainWindowPrefs::applyLines(MainWindowPrefs::readLines(f));
+        // An empty password line: the password is the credential store's entry.
+        if (Playerpassword.isEmpty())
+            Playerpassword = PrefsFile::storedPassword();
     } else {
         // A file that cannot be read gives the defaults, as a file with no lines would.
         MainWindowPrefs::applyLines(QStringList());

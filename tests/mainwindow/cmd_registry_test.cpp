@@ -2,6 +2,9 @@
 // reaching its own handler with the result the command reports.
 #include "common/testing.h"
 
+#include "dialogs/manualwnd.h"
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "mainwindow/aboutwnd.h"
 #include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
@@ -12,8 +15,10 @@
 #include "model/globals.h"
 #include "model/placement.h"
 #include "platform/clipboard.h"
+#include "prefs/preferencewnd.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QSet>
 #include <QUrl>
 #include <QTabWidget>
@@ -29,6 +34,20 @@ using platform::DialogRequest;
 using platform::Dialogs;
 
 namespace {
+
+// The size, manual placement and shape windows that a command opened, closed again so that
+// none stays over the main window for the next case.
+inline void closeGridWindows()
+{
+    if (SetSizeWnd::exists())
+        SetSizeWnd::instance().reject();
+    if (ManualWnd::exists())
+        ManualWnd::instance().reject();
+    if (ShapeWnd::exists())
+        ShapeWnd::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 
 const QStringList kBound = {
 #define VPX_MENU_HANDLER(name) QStringLiteral(#name),
@@ -91,6 +110,7 @@ protected:
     {
         if (About::exists())
             About::instance().close();
+        closeGridWindows();
         // Some exports bring the main window up; the other suites expect it as they left it.
         if (!wasVisible)
             MainWindow1::instance().hide();
@@ -98,6 +118,7 @@ protected:
     }
     void fresh()
     {
+        closeGridWindows();
         vpxtest::resetProgram();
         MenuLinks::calls().clear();
         MainWindowLinks::calls().clear();
@@ -240,7 +261,8 @@ std::vector<Row> RegistryTest::rows()
         {"EditCopyClues", false, Enable::Always, placeCat, {}, [](const Requests&) {
              EXPECT_TRUE(platform::clipboardText().contains("Pet")) << platform::clipboardText();
          }},
-        {"EditSize", false, Enable::Always, [] { worksheet = 5; }, {}, link("SetSizeWnd.show")},
+        {"EditSize", false, Enable::Always, [] { worksheet = 5; }, {},
+         [](const Requests&) { EXPECT_TRUE(SetSizeWnd::exists()); }},
         {"EditRegenerate", false, Enable::Always, [] { placeTwo(); wordplacement = 2; },
          {}, [](const Requests&) {
              EXPECT_EQ(wordplacement, 2);
@@ -273,7 +295,11 @@ std::vector<Row> RegistryTest::rows()
              EXPECT_EQ(r[0].message, "Design Suggestion");
              EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("ManualWnd.show"));
          }},
-        {"Preferences", false, Enable::Always, none, {}, link("PreferenceWnd.ShowModal")},
+        {"Preferences", false, Enable::Always, none, {}, [](const Requests&) {
+             ASSERT_TRUE(PreferenceWnd::exists());
+             EXPECT_TRUE(PreferenceWnd::instance().isVisible());
+             PreferenceWnd::instance().close();
+         }},
         {"OptionsAutoCreate", false, Enable::Always, unsaved, {}, [](const Requests& r) {
              EXPECT_TRUE(r.empty()) << "no save prompt from the menu";
              EXPECT_TRUE(linked("AutoWnd.show"));
@@ -307,7 +333,7 @@ std::vector<Row> RegistryTest::rows()
              ASSERT_EQ(r.size(), 1u);
              EXPECT_EQ(r[0].message, "Adding A Shape");
              EXPECT_EQ(r[0].captions(), QStringList{"OK"});
-             EXPECT_TRUE(linked("ShapeWnd.show"));
+             EXPECT_TRUE(ShapeWnd::exists());
          }},
         {"OptionsRemoveShape", false, Enable::Always, [] {
              words(1) = "CAT";

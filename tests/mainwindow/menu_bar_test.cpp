@@ -2,6 +2,9 @@
 // item to its handler, and the toolbar's items and commands.
 #include "common/testing.h"
 
+#include "dialogs/manualwnd.h"
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/createwnd.h"
@@ -14,6 +17,7 @@
 #include "mainwindow/mw_links.h"
 #include "model/globals.h"
 #include "model/placement.h"
+#include "prefs/preferencewnd.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,6 +32,20 @@ using platform::DialogAnswer;
 using platform::Dialogs;
 
 namespace {
+
+// The size, manual placement and shape windows that a command opened, closed again so that
+// none stays over the main window for the next case.
+inline void closeGridWindows()
+{
+    if (SetSizeWnd::exists())
+        SetSizeWnd::instance().reject();
+    if (ManualWnd::exists())
+        ManualWnd::instance().reject();
+    if (ShapeWnd::exists())
+        ShapeWnd::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 
 struct ItemRow {
     const char* name;
@@ -355,7 +373,7 @@ TEST_F(MenuTest, ToolCommandsByName)
              EXPECT_EQ(CreateWnd::instance().AppendBtn->text(), "Append");
              CreateWnd::instance().close();
          }},
-        {"sizetool", [] {}, {}, link("SetSizeWnd.show")},
+        {"sizetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(SetSizeWnd::exists()); }},
         {"sizetool", [] { worksheet = 5; }, {OK}, firstAsked("Error Alert", "Relocation Error")},
         {"regeneratetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(gsavecrossword); }},
         {"cluetool", [] {}, {OK}, firstAsked("Error Alert", "You haven't entered any clues yet!\n")},
@@ -374,7 +392,7 @@ TEST_F(MenuTest, ToolCommandsByName)
                                               "Create or load a shape for the current wordlist, all words may not fit.")},
         {"shapetool", [] { applyshape = 1; }, {}, [](const auto& r) {
              EXPECT_TRUE(r.empty());
-             EXPECT_TRUE(MenuLinks::calls().contains("ShapeWnd.show"));
+             EXPECT_TRUE(ShapeWnd::exists());
          }},
         {"relocatetool", word, {OK}, firstAsked("Relocation Error", "There has been a Relocation Error")},
         {"removewtool", word, {OK}, [&w](const auto& r) {
@@ -404,7 +422,11 @@ TEST_F(MenuTest, ToolCommandsByName)
              EXPECT_EQ(Pworksheet, 7);
              EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.ShowModal"));
          }},
-        {"PrefsTool", [] {}, {}, link("PreferenceWnd.ShowModal")},
+        {"PrefsTool", [] {}, {}, [](const auto&) {
+             ASSERT_TRUE(PreferenceWnd::exists());
+             EXPECT_TRUE(PreferenceWnd::instance().isVisible());
+             PreferenceWnd::instance().close();
+         }},
     };
     for (ToolRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -418,6 +440,7 @@ TEST_F(MenuTest, ToolCommandsByName)
         row.check(Dialogs::asked());
         EXPECT_EQ(Dialogs::pending(), 0);
         Dialogs::clear();
+        closeGridWindows();
     }
 }
 

@@ -2,6 +2,8 @@
 // the drag of an unused word and the grid clicks that place it by hand.
 #include "common/testing.h"
 
+#include "dialogs/manualwnd.h"
+#include "dialogs/shapewnd.h"
 #include "files/puzzlefile.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_documents.h"
@@ -9,6 +11,7 @@
 #include "model/globals.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -53,6 +56,12 @@ protected:
     }
     void TearDown() override
     {
+        // The shape editor and the manual placement window that drops opened.
+        if (ManualWnd::exists())
+            ManualWnd::instance().reject();
+        if (ShapeWnd::exists())
+            ShapeWnd::instance().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         manualmode = 0;
         manualtext.clear();
         vpxtest::ProgramTest::TearDown();

@@ -1,0 +1,262 @@
+#include "dialogs/manualwnd.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/mw_controls.h"
+#include "model/globals.h"
+#include "platform/graphics.h"
+#include "text/app.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+ManualWnd* g_manual = nullptr;
+
+// Arial at 12 (the project's sizes are pixels), as every control of the dialog.
+void useArial12(QWidget* w, bool bold = false)
+{
+    QFont f = w->font();
+    f.setFamily(platform::Graphics::mapFamily(QStringLiteral("Arial")));
+    f.setBold(bold);
+    w->setFont(f);
+    SetTextSize(w, 12);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& r, Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(r);
+    l->setAlignment(align);
+    useArial12(l, true);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& r)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(r);
+    useArial12(b);
+    return b;
+}
+
+QPixmap appPicture(const QString& name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
+    for (const QString& file : {dir + name + QStringLiteral("@2x.png"), dir + name + QStringLiteral(".png")})
+        if (QFileInfo::exists(file))
+            return QPixmap(file);
+    return QPixmap();
+}
+
+// Takes the first entry equal to `word` (letter case ignored) out of words and clues together;
+// the tables stay without gaps and the vacated last entry is emptied. False when none is equal.
+bool removeFromWordList(const QString& word)
+{
+    using namespace Globals;
+    for (Integer i = 1; i <= wcnt; ++i) {
+        if (words(i).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        for (Integer k = i; k < wcnt; ++k) {
+            words(k) = words(k + 1);
+            clues(k) = clues(k + 1);
+        }
+        words(wcnt).clear();
+        clues(wcnt).clear();
+        wcnt -= 1;
+        return true;
+    }
+    return false;
+}
+
+// The same for the unused words.
+void removeFromUnused(const QString& word)
+{
+    using namespace Globals;
+    for (Integer i = 1; i <= ucnt; ++i) {
+        if (ulist(i).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        for (Integer k = i; k < ucnt; ++k)
+            ulist(k) = ulist(k + 1);
+        ulist(ucnt).clear();
+        ucnt -= 1;
+        return;
+    }
+}
+
+} // namespace
+
+ManualWnd& ManualWnd::instance()
+{
+    if (!g_manual)
+        g_manual = new ManualWnd();
+    return *g_manual;
+}
+
+bool ManualWnd::exists() { return g_manual != nullptr; }
+
+void ManualWnd::Show()
+{
+    ManualWnd& w = instance();
+    w.show();
+    w.raise();
+}
+
+ManualWnd::ManualWnd()
+    : QDialog(&MainWindow1::instance(), Qt::Sheet | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowCloseButtonHint)
+{
+    Layout();
+    _CreateControls0();
+    connect(this, &QDialog::finished, this, [this] {
+        if (g_manual == this)
+            g_manual = nullptr;
+        deleteLater();
+    });
+    Event_Open();
+    if (QWidget* main = parentWidget())
+        move(main->geometry().center() - rect().center());
+}
+
+ManualWnd::~ManualWnd()
+{
+    if (g_manual == this)
+        g_manual = nullptr;
+}
+
+void ManualWnd::Layout()
+{
+    setObjectName(QStringLiteral("ManualWnd"));
+    setWindowTitle(App::kManualTitle());
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(517, 225);
+}
+
+void ManualWnd::_CreateControls0()
+{
+    ImageWell1 = new QLabel(this);
+    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
+    ImageWell1->setGeometry(16, 20, 75, 75);
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    const QPixmap picture = appPicture(QStringLiteral("manual60"));
+    if (!picture.isNull())
+        ImageWell1->setPixmap(picture.scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    StaticText1 = label(this, "StaticText1", App::kManualAdd(), QRect(103, 18, 394, 110), Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setWordWrap(true);
+    StaticText3 = label(this, "StaticText3", App::kManualEnterWord(), QRect(67, 144, 100, 20),
+                        Qt::AlignRight | Qt::AlignVCenter);
+
+    ManualEF = new SelectAllField(this);
+    ManualEF->setObjectName(QStringLiteral("ManualEF"));
+    ManualEF->setGeometry(179, 143, 150, 22);
+    useArial12(ManualEF);
+
+    StaticText2 = label(this, "StaticText2", App::kManualDirection(), QRect(344, 143, 62, 20),
+                        Qt::AlignLeft | Qt::AlignVCenter);
+
+    PopupMenu1 = new QComboBox(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setGeometry(409, 143, 88, 22);
+    PopupMenu1->addItems({App::kVertical(), App::kHorizontal()});
+    PopupMenu1->setCurrentIndex(0);
+    useArial12(PopupMenu1);
+
+    PushButton2 = button(this, "PushButton2", App::kCancel(), QRect(315, 183, 90, 22));
+    PushButton1 = button(this, "PushButton1", App::kManualOK(), QRect(417, 183, 80, 22));
+    PushButton1->setDefault(true);
+
+    setTabOrder(PushButton1, PushButton2);
+    setTabOrder(PushButton2, ManualEF);
+    setTabOrder(ManualEF, PopupMenu1);
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+}
+
+void ManualWnd::Event_Open()
+{
+    using namespace Globals;
+    manualtries = 0;
+    pdir = 1;
+    if (!manualtext.isEmpty())
+        ManualEF->SetText(manualtext);
+}
+
+void ManualWnd::PopupMenu1_Change() { Globals::pdir = PopupMenu1->currentIndex() + 1; }
+
+void ManualWnd::PushButton1_Action()
+{
+    using namespace Globals;
+    MainWindow1& w = MainWindow1::instance();
+    const QString word = ManualEF->Text().toUpper();
+    // An empty field gives nothing to place: nothing is taken out or added, and manual mode
+    // is not armed.
+    if (word.isEmpty()) {
+        reject();
+        return;
+    }
+
+    currentclue.clear();
+    if (!manualtext.isEmpty()) {
+        for (Integer i = 1; i <= wcnt; ++i)
+            if (words(i).compare(manualtext, Qt::CaseInsensitive) == 0)
+                currentclue = clues(i);
+    }
+
+    if (!manualtext.isEmpty() && upick >= 0 && upick < ucnt && upick < w.ListBox2->ListCount()) {
+        removeFromWordList(manualtext);
+        removeFromUnused(w.ListBox2->List(static_cast<int>(upick)));
+        w.ListBox2->RemoveRow(static_cast<int>(upick));
+        upick -= 1;
+        w.TabPanel1->SetCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(w.ListBox2->ListCount()) +
+                                       QStringLiteral(")"));
+        w.ListBox1->repaint();
+        w.ListBox2->repaint();
+        w.EFHelp->SetText(QString());
+        manualtext.clear();
+    }
+
+    // The word list is full: there is no entry left for the word.
+    if (wcnt >= words.ubound()) {
+        reject();
+        return;
+    }
+
+    currword = word;
+    wcnt += 1;
+    // The last placed word stays selected (never a row past the end); its clue is not shown
+    // while another word waits for its cell.
+    if (w.ListBox1->ListCount() > 0)
+        w.ListBox1->SetListIndex(w.ListBox1->ListCount() - 1);
+    pick = totalwords;
+    w.CurrentClueEF->SetText(QString());
+    w.EFHelp->SetText(QString());
+    w.EFHelp->SetFocus();
+    words(wcnt) = currword;
+    accept();
+    gsavecrossword = true;
+    srego = true;
+    w.noexportselected = true;
+    saveaction = 2;
+    if (newbmp == 1) {
+        newbmp = 0;
+        showgrid = true;
+        w.Canvas1->repaint();
+    }
+    manualmode = 1;
+}
+
+void ManualWnd::PushButton2_Action() { reject(); }
+
+void ManualWnd::reject()
+{
+    Globals::manualmode = 0;
+    QDialog::reject();
+}

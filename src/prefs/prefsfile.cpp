@@ -1,0 +1,109 @@
+#include "prefs/prefsfile.h"
+
+#include "mainwindow/mw_geometry.h"
+#include "model/globals.h"
+#include "model/messages.h"
+#include "platform/credentialstore.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace PrefsFile {
+
+namespace {
+
+bool g_told = false;
+
+QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString number(qint64 v) { return QString::number(v); }
+
+// One value per line: a line break inside a value would shift every later line.
+QString oneLine(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QString t = text;
+    return t.replace(breaks, QStringLiteral(" "));
+}
+
+} // namespace
+
+QStringList lines()
+{
+    using namespace Globals;
+    QStringList l;
+    l.reserve(50);
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QColor c = ColourPit(slot);
+        l << number(c.red()) << number(c.green()) << number(c.blue());
+    }
+    l << flag(printborder) << flag(printpuzzle) << flag(printclues) << flag(printcolour) << flag(printpuzzcolour)
+      << flag(printsolution);
+    l << oneLine(acrosstitle) << oneLine(downtitle);
+    l << number(startpos) << number(gposition) << number(hints) << number(blackouts) << number(cluesize)
+      << number(numbersize) << number(cluecolumns) << number(solutiontype);
+    l << oneLine(cluefont) << oneLine(titlefont);
+    l << number(scaletofit) << number(borderthickness) << number(headingtype) << number(titlesize);
+    l << oneLine(footer);
+    l << QString(); // the password lives in the credential store
+    l << oneLine(tempsearchtime) << oneLine(PrintLanguage);
+    return l;
+}
+
+bool write(QIODevice& out)
+{
+    QTextStream ts(&out);
+    ts.setEncoding(QStringConverter::Utf8);
+    for (const QString& line : lines())
+        ts << line << '\n';
+    ts.flush();
+    return ts.status() == QTextStream::Ok;
+}
+
+bool storePassword(const QString& password)
+{
+    auto& store = platform::CredentialStore::current();
+    if (store.write(password) == platform::CredentialStore::Status::Ok)
+        return true;
+    if (!g_told) {
+        g_told = true;
+        // The reason comes from the store and never holds the secret itself.
+        Globals::MessageOk(QStringLiteral("The player password could not be kept"),
+                           QStringLiteral("The system's credential store did not take it (%1). The password stays in "
+                                          "force until the program ends; it is not written to any file.")
+                               .arg(store.errorString()));
+    }
+    return false;
+}
+
+QString storedPassword()
+{
+    QString secret;
+    if (platform::CredentialStore::current().read(secret) == platform::CredentialStore::Status::Ok)
+        return secret;
+    return QString();
+}
+
+void resetNotice() { g_told = false; }
+
+} // namespace PrefsFile
+
+namespace Globals {
+
+bool Saveprefs()
+{
+    QSaveFile f(MainWindowFiles::prefsFile());
+    bool written = f.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (written && !PrefsFile::write(f)) {
+        written = false;
+        f.cancelWriting();
+    }
+    if (written)
+        written = f.commit();
+    if (!written)
+        MessageOk(QStringLiteral("File Saving Error"), f.errorString());
+    PrefsFile::storePassword(Playerpassword);
+    return written;
+}
+
+} // namespace Globals

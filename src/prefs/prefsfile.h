@@ -1,0 +1,34 @@
+#pragma once
+// Writing the preferences file "VPX6Prefs": the 50 lines that the main window's reader
+// (mainwindow/mw_prefs.h) reads back at the next start, one value per line in a fixed
+// order, and the player password, which goes to the system's credential store instead.
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace PrefsFile {
+
+// The 50 lines for the current settings of Globals. Line 48 is always empty; a text value
+// has its line breaks replaced by a blank so that it cannot move the lines after it.
+QStringList lines();
+// Writes lines() as UTF-8, each ended by a line feed. False when the device failed.
+bool write(QIODevice& out);
+
+// Keeps `password` as the program's single entry in the credential store. When the system
+// offers no store, the password stays in force for this run only and the user is told so,
+// once per run. False when it was not stored.
+bool storePassword(const QString& password);
+// The password the credential store holds; empty when it holds none or cannot be reached.
+QString storedPassword();
+// Forgets that the user was told the store is missing (tests).
+void resetNotice();
+
+} // namespace PrefsFile
+
+namespace Globals {
+// Writes the preferences file from the current settings through a save file: a failed
+// write shows "File Saving Error" with the reason and keeps the file that was there. Then
+// stores Playerpassword in the credential store. True when the file was written.
+bool Saveprefs();
+} // namespace Globals
