@@ -13,6 +13,7 @@
 #include "dictionary/dictdatabase.h"
 #include "dictionary/dicttextwriter.h"
 #include "tools/dicttool/sources.h"
+#include "wordlists/listrules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -59,8 +60,9 @@ int WriteEntryLines(const std::vector<DictSources::Entry>& entries, const QStrin
         err(file.errorString());
         return 1;
     }
+    // One entry a line, whatever breaks a meaning held.
     for (const auto& e : entries)
-        file.write((e.word + QStringLiteral(" : ") + e.meaning + QLatin1Char('\n')).toUtf8());
+        file.write((e.word + QStringLiteral(" : ") + WordLists::oneLine(e.meaning) + QLatin1Char('\n')).toUtf8());
     if (!file.commit()) {
         err(file.errorString());
         return 1;
