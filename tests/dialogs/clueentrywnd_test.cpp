@@ -57,6 +57,11 @@ TEST_F(ClueEntryTest, OpensOnTheFirstWordAndWrapsAtBothEnds)
     EXPECT_EQ(w.AnswerEF->Text(), "ANT");
     EXPECT_EQ(w.ClueEF->toPlainText(), "clue 1");
     EXPECT_EQ(w.ResultST->text(), "");
+    // Centred across the main window, 50 pixels below its top (the offscreen platform's
+    // frames may differ by a pixel or two).
+    const QRect outer = mw.frameGeometry();
+    EXPECT_NEAR(w.pos().x(), outer.left() + (outer.width() - w.width()) / 2, 2);
+    EXPECT_NEAR(w.pos().y(), outer.top() + 50, 2);
     QTest::mouseClick(w.PreviousBtn, Qt::LeftButton);
     EXPECT_EQ(position(w), "12 of 12");
     EXPECT_EQ(w.AnswerEF->Text(), "LARK");

@@ -4,6 +4,7 @@
 #include "dictionary/savechanges.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
+#include "model/placement.h"
 #include "platform/livewindows.h"
 
 #include <QApplication>
@@ -97,6 +98,24 @@ TEST_F(SaveChangesTest, ScriptedAnswersReachTheSameHandlers)
     EXPECT_EQ(Globals::ButtonPressed, "Cancel");
     ASSERT_EQ(Dialogs::asked().size(), 2u);
     EXPECT_EQ(Dialogs::asked()[0].name, "SaveChanges");
+}
+
+TEST_F(SaveChangesTest, EscapeOnTheRealPromptKeepsThePuzzleThatFileNewWouldReplace)
+{
+    Globals::currword = "CROSSWORD";
+    Globals::currentclue = "A puzzle";
+    Globals::pdir = 2;
+    Globals::Tryword(3, 3);
+    ASSERT_EQ(Globals::totalwords, 1);
+    Globals::gsavecrossword = true;
+    platform::LiveWindows::allow(QStringLiteral("SaveChanges"));
+    SaveChanges& w = SaveChanges::instance();
+    QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Escape); });
+    MainWindow1::instance().MenuCommand("FileNew");
+    EXPECT_EQ(Globals::ButtonPressed, "Cancel");
+    EXPECT_EQ(Globals::totalwords, 1);
+    EXPECT_EQ(Globals::list(1), "CROSSWORD");
+    EXPECT_TRUE(Globals::gsavecrossword);
 }
 
 } // namespace
