@@ -1,13 +1,37 @@
 #include "dictionary/savechanges.h"
 
+#include "dialogs/wordeditors_picture.h"
 #include "model/globals.h"
-#include "platform/dialogs.h"
+#include "platform/livewindows.h"
 #include "text/app.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+// Button indexes, in the order the dialog layer is told them.
+enum { kDontSave = 0, kCancel = 1, kSave = 2 };
+
+QFont pointFont(const QString& family, int points, bool bold = false)
+{
+    QFont f = family.isEmpty() ? QFont() : QFont(family);
+    f.setPixelSize(points); // the layouts take text sizes as pixels, as the main window does
+    f.setBold(bold);
+    return f;
+}
+
+QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(x, y, w, h);
+    b->setFont(pointFont(QString(), 12));
+    // Only Save answers Return, whichever button has the focus.
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
 
 SaveChanges& SaveChanges::instance()
 {
@@ -18,29 +42,45 @@ SaveChanges& SaveChanges::instance()
 SaveChanges::SaveChanges()
 {
     setWindowTitle(App::kFileSave1());
+    // A title bar without a close box: the prompt ends only through its buttons or Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* v = new QVBoxLayout(this);
+    setFixedSize(448, 116);
+
+    Canvas1 = new EditorPictureCanvas(QStringLiteral("save60"), this);
+    Canvas1->setGeometry(20, 21, 75, 75);
     StaticText1 = new QLabel(App::kSaveChanges(), this);
-    v->addWidget(StaticText1);
-    auto* h = new QHBoxLayout();
-    DontSave = new QPushButton(App::kDoNotSave(), this);
-    Cancel = new QPushButton(App::kCancel(), this);
-    Save = new QPushButton(App::kSave(), this);
+    StaticText1->setGeometry(107, 20, 321, 40);
+    StaticText1->setFont(pointFont(QStringLiteral("Arial"), 12, true));
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setStyleSheet(QStringLiteral("color: black"));
+    DontSave = button(App::kDoNotSave(), this, 94, 72, 120, 24);
+    Cancel = button(App::kCancel(), this, 226, 72, 95, 24);
+    Save = button(App::kSave(), this, 333, 72, 95, 24);
     Save->setDefault(true);
-    h->addWidget(DontSave);
-    h->addStretch(1);
-    h->addWidget(Cancel);
-    h->addWidget(Save);
-    v->addLayout(h);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(DontSave, &QPushButton::clicked, this, [this] { DontSave_Action(); done(0); });
-    connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Action(); done(1); });
-    connect(Save, &QPushButton::clicked, this, [this] { Save_Action(); done(2); });
+
+    connect(DontSave, &QPushButton::clicked, this, [this] { press(kDontSave); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { press(kCancel); });
+    connect(Save, &QPushButton::clicked, this, [this] { press(kSave); });
 }
 
 void SaveChanges::Save_Action() { Globals::ButtonPressed = QStringLiteral("Save"); }
 void SaveChanges::DontSave_Action() { Globals::ButtonPressed = QStringLiteral("DontSave"); }
 void SaveChanges::Cancel_Action() { Globals::ButtonPressed = QStringLiteral("Cancel"); }
+
+// The answer is stored before the window goes, so it is in place when the modal show returns.
+void SaveChanges::press(int index)
+{
+    if (index == kSave)
+        Save_Action();
+    else if (index == kDontSave)
+        DontSave_Action();
+    else
+        Cancel_Action();
+    done(QDialog::Accepted + 1 + index);
+}
+
+void SaveChanges::reject() { press(kCancel); }
 
 void SaveChanges::ShowModalWithin(QWidget* parent)
 {
@@ -51,23 +91,20 @@ void SaveChanges::ShowModalWithin(QWidget* parent)
     req.buttons = {{DontSave->text(), platform::ButtonRole::Other},
                    {Cancel->text(), platform::ButtonRole::Cancel},
                    {Save->text(), platform::ButtonRole::Action}};
-    const int pressed = platform::Dialogs::window(req, [this, parent] {
+    bool ranForReal = false;
+    const int pressed = platform::LiveWindows::run(req, [this, parent, &ranForReal] {
+        ranForReal = true;
         if (parent && parentWidget() != parent)
             setParent(parent, windowFlags());
         setWindowModality(Qt::WindowModal);
-        const int r = exec();
-        return r >= 0 && r <= 2 ? r : -1;
+        if (parentWidget()) {
+            const QRect p = parentWidget()->geometry();
+            move(p.x() + (p.width() - width()) / 2, p.y() + (p.height() - height()) / 2);
+        }
+        exec();
+        return -1;
     });
-    switch (pressed) {
-    case 0:
-        DontSave_Action();
-        break;
-    case 2:
-        Save_Action();
-        break;
-    default:
-        // Closed without a choice (Escape): keep the puzzle, as Cancel does.
-        Cancel_Action();
-        break;
-    }
+    // A real window has stored its answer itself; a scripted one presses its button here.
+    if (!ranForReal)
+        press(pressed == kSave || pressed == kDontSave ? pressed : kCancel);
 }

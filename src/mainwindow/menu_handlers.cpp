@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow1.h"
 
+#include "dialogs/clueentrywnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
@@ -557,10 +558,7 @@ bool MainWindow1::_OptionsRemoveShape_Action()
 
 bool MainWindow1::_OptionsEnterClues_Action()
 {
-    if (Globals::totalwords > 0)
-        MenuLinks::open(QStringLiteral("ClueEntryWnd.show"));
-    else
-        Globals::MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
+    ClueEntryWnd::Open();
     return false;
 }
 

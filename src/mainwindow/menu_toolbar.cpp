@@ -1,5 +1,6 @@
 #include "mainwindow/menu_bar.h"
 
+#include "dialogs/clueentrywnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
@@ -167,10 +168,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("regeneratetool")) {
         MenuCommands::regenerateAtRandom();
     } else if (is("cluetool")) {
-        if (totalwords > 0)
-            MenuLinks::open(QStringLiteral("ClueEntryWnd.show"));
-        else
-            MessageOk(App::kErrorAlert(), App::kClueToolMsg(), QString());
+        ClueEntryWnd::Open();
     } else if (is("graphictool")) {
         Loadgraphic();
     } else if (is("nographictool")) {

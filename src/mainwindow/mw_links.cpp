@@ -1,5 +1,7 @@
 #include "mainwindow/mw_links.h"
 
+#include "dialogs/createwnd.h"
+#include "dialogs/deletewnd.h"
 #include "dialogs/manualwnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/dictextrawordswnd.h"
@@ -41,30 +43,17 @@ void showManualWindow()
     ManualWnd::Show();
 }
 
-// Until the editors' confirmation window is there, the same question goes through the
-// dialog layer under the window's name, and its Continue marks the puzzle changed as the
-// window's button does.
 QString confirmDeleteWord()
 {
     note(QStringLiteral("DeleteWnd.ShowModal"));
-    platform::DialogRequest req;
-    req.name = QStringLiteral("DeleteWnd");
-    req.message = App::kDeleteError2();
-    req.explanation = App::kDeleteError3();
-    req.buttons = {{App::kCancel(), platform::ButtonRole::Cancel}, {App::kDeleteWord(), platform::ButtonRole::Action}};
-    const int pressed = platform::Dialogs::window(req, [&req] {
-        return platform::Dialogs::message(req.message, req.explanation, 1, req.buttons);
-    });
-    if (pressed != 1)
-        return QStringLiteral("Cancel");
-    Globals::gsavecrossword = true;
-    Globals::srego = true;
-    Globals::saveaction = 2;
-    return QStringLiteral("Continue");
+    return DeleteWnd::instance().ShowModal();
 }
 
-// TODO(link): CreateWnd.Display() once the word-list editor is there.
-void openWordListEditor() { note(QStringLiteral("CreateWnd.Display")); }
+void openWordListEditor()
+{
+    note(QStringLiteral("CreateWnd.Display"));
+    CreateWnd::instance().Display();
+}
 
 void showSaveNotice()
 {

@@ -2,6 +2,7 @@
 // word/clue import, for each answer, and the Save that does not write the file.
 #include "common/testing.h"
 
+#include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_links.h"
 #include "mainwindow/mw_links.h"
@@ -162,13 +163,14 @@ TEST_F(GuardTest, CreateWordlistAsksWithoutPlacedWordsAndCancelKeepsTheEditorClo
     Dialogs::script(DialogAnswer::press("Cancel"));
     w.MenuCommand("OptionsCreateWordlist");
     EXPECT_EQ(kinds(), QStringList{"SaveChanges"});
-    EXPECT_FALSE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+    EXPECT_FALSE(CreateWnd::exists());
     Dialogs::clear();
 
     Dialogs::script(DialogAnswer::press("Save"));
     w.MenuCommand("OptionsCreateWordlist");
     EXPECT_EQ(kinds(), QStringList{"SaveChanges"}) << "nothing to save, no dialog";
-    EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+    ASSERT_TRUE(CreateWnd::exists());
+    CreateWnd::instance().close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "mainwindow/aboutwnd.h"
+#include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_commands.h"
@@ -304,12 +305,15 @@ std::vector<Row> RegistryTest::rows()
              EXPECT_TRUE(linked("AutoWnd.show"));
          }},
         {"OptionsCreateWordlist", false, Enable::Always, none, {}, [](const Requests&) {
-             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+             ASSERT_TRUE(CreateWnd::exists());
+             CreateWnd::instance().close();
          }},
         {"OptionsEditWordlist", false, Enable::Always, unsaved, {}, [](const Requests& r) {
              EXPECT_TRUE(r.empty());
              EXPECT_FALSE(editlistbox) << "create mode from the menu";
-             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+             ASSERT_TRUE(CreateWnd::exists());
+             EXPECT_EQ(CreateWnd::instance().AppendBtn->text(), "Open...");
+             CreateWnd::instance().close();
          }},
         {"OptionsClearUnusedlist", false, Enable::Always, [&w] {
              ucnt = 1;

@@ -6,6 +6,11 @@
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/dictextrawordswnd.h"
+#include "dialogs/clueentrywnd.h"
+#include "dialogs/createwnd.h"
+#include "platform/controls.h"
+
+#include <QPushButton>
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_links.h"
@@ -364,13 +369,20 @@ TEST_F(MenuTest, ToolCommandsByName)
         {"autotool", [] {}, {}, link("AutoWnd.show")},
         {"edittool", [] {}, {}, [](const auto&) {
              EXPECT_TRUE(editlistbox);
-             EXPECT_TRUE(MainWindowLinks::calls().join(",").contains("CreateWnd.Display"));
+             ASSERT_TRUE(CreateWnd::exists());
+             EXPECT_EQ(CreateWnd::instance().AppendBtn->text(), "Append");
+             CreateWnd::instance().close();
          }},
         {"sizetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(SetSizeWnd::exists()); }},
         {"sizetool", [] { worksheet = 5; }, {OK}, firstAsked("Error Alert", "Relocation Error")},
         {"regeneratetool", [] {}, {}, [](const auto&) { EXPECT_TRUE(gsavecrossword); }},
         {"cluetool", [] {}, {OK}, firstAsked("Error Alert", "You haven't entered any clues yet!\n")},
-        {"cluetool", word, {}, link("ClueEntryWnd.show")},
+        {"cluetool", word, {}, [](const auto&) {
+             ASSERT_TRUE(ClueEntryWnd::exists());
+             EXPECT_TRUE(ClueEntryWnd::instance().isVisible());
+             EXPECT_EQ(ClueEntryWnd::instance().AnswerEF->Text(), "CAT");
+             ClueEntryWnd::instance().close();
+         }},
         {"graphictool", [] {}, {DialogAnswer::cancel()}, [](const auto& r) {
              ASSERT_FALSE(r.empty());
              EXPECT_EQ(r[0].kind, "openFile");

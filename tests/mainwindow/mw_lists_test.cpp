@@ -1,11 +1,13 @@
 // The placed-word and unused-word lists: Backspace, double-click, Clear Unused Words, tabs.
 #include "common/testing.h"
 
+#include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_links.h"
 #include "model/globals.h"
 #include "platform/random.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace Globals;
@@ -166,7 +168,9 @@ TEST_F(ListsTest, DoubleClickOpensTheEditorInEditMode)
     w.ListBox1_DoubleClick();
     EXPECT_TRUE(editlistbox);
     EXPECT_EQ(pick, 1);
-    EXPECT_TRUE(MainWindowLinks::calls().contains("CreateWnd.Display:"));
+    ASSERT_TRUE(CreateWnd::exists());
+    EXPECT_EQ(CreateWnd::instance().AppendBtn->text(), "Append");
+    CreateWnd::instance().close();
 }
 
 TEST_F(ListsTest, SwitchingPagesRewritesBothCaptions)

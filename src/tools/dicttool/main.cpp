@@ -6,10 +6,14 @@
 //   vorpalix-dicttool dump     <db.sqlite>                  the rows as "word : meaning"
 //   vorpalix-dicttool text     <lines.txt> <out.txt>        the dictionary text file
 //
+// With --text, wordnet and freedict write the entries as lines "WORD : meaning" (UTF-8)
+// instead of a database: the clue entry window's default dictionaries.
+//
 // Databases are written with the dictionary key setting; the key is never printed.
 #include "dictionary/dictdatabase.h"
 #include "dictionary/dicttextwriter.h"
 #include "tools/dicttool/sources.h"
+#include "wordlists/listrules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,8 +27,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: vorpalix-dicttool wordnet <folder> <out.sqlite> [--limit N]\n"
-                 "       vorpalix-dicttool freedict <index> <dict[.dz]> <out.sqlite> [--limit N]\n"
+                 "usage: vorpalix-dicttool wordnet <folder> <out.sqlite> [--limit N] [--text]\n"
+                 "       vorpalix-dicttool freedict <index> <dict[.dz]> <out.sqlite> [--limit N] [--text]\n"
                  "       vorpalix-dicttool build <lines.txt> <out.sqlite>\n"
                  "       vorpalix-dicttool dump <db.sqlite>\n"
                  "       vorpalix-dicttool text <lines.txt> <out.txt>\n");
@@ -49,8 +53,28 @@ bool ReadLines(const QString& path, QStringList& lines)
     return true;
 }
 
-int WriteEntries(const std::vector<DictSources::Entry>& entries, const QString& out)
+int WriteEntryLines(const std::vector<DictSources::Entry>& entries, const QString& out)
 {
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly)) {
+        err(file.errorString());
+        return 1;
+    }
+    // One entry a line, whatever breaks a meaning held.
+    for (const auto& e : entries)
+        file.write((e.word + QStringLiteral(" : ") + WordLists::oneLine(e.meaning) + QLatin1Char('\n')).toUtf8());
+    if (!file.commit()) {
+        err(file.errorString());
+        return 1;
+    }
+    std::printf("%s: %zu entries\n", qPrintable(out), entries.size());
+    return 0;
+}
+
+int WriteEntries(const std::vector<DictSources::Entry>& entries, const QString& out, bool asText = false)
+{
+    if (asText)
+        return WriteEntryLines(entries, out);
     DictDatabase db;
     if (!db.openMemory() || !db.createDictTable() || !db.beginTransaction()) {
         err(db.errorString());
@@ -86,6 +110,7 @@ int main(int argc, char** argv)
     if (args.size() < 3)
         return usage();
     const QString cmd = args[1];
+    const bool asText = args.contains(QStringLiteral("--text"));
     QString error;
 
     if (cmd == QLatin1String("wordnet") && args.size() >= 4) {
@@ -94,7 +119,7 @@ int main(int argc, char** argv)
             err(error);
             return 1;
         }
-        return WriteEntries(entries, args[3]);
+        return WriteEntries(entries, args[3], asText);
     }
     if (cmd == QLatin1String("freedict") && args.size() >= 5) {
         std::vector<DictSources::Entry> entries;
@@ -102,7 +127,7 @@ int main(int argc, char** argv)
             err(error);
             return 1;
         }
-        return WriteEntries(entries, args[4]);
+        return WriteEntries(entries, args[4], asText);
     }
     if (cmd == QLatin1String("build") && args.size() >= 4) {
         QStringList lines;

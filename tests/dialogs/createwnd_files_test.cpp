@@ -1,0 +1,258 @@
+// The word-list editor's import, save, commit and cancel.
+#include "dialogs_fixture.h"
+
+#include "dialogs/createwnd_import.h"
+#include "mainwindow/menu_bar.h"
+#include "model/fill.h"
+#include "platform/controls.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Globals;
+using platform::DialogAnswer;
+using platform::Dialogs;
+
+namespace {
+
+class CreateWndFilesTest : public vpxtest::EditorsTest {
+protected:
+    MainWindow1& mw = MainWindow1::instance();
+    CreateWnd& openCreateMode()
+    {
+        mw.MenuCommand("OptionsEditWordlist");
+        return CreateWnd::instance();
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = tmp.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Builds a crossword from the words as OK would, and forgets its change mark.
+    static void buildCrossword(std::initializer_list<const char*> list)
+    {
+        setWords(list);
+        resetwords2();
+        gsavecrossword = false;
+        srego = false;
+    }
+    static QStringList gridLetters()
+    {
+        QStringList cells;
+        for (int x = 1; x <= xzone; ++x)
+            for (int y = 1; y <= yzone; ++y)
+                cells << letter(x, y);
+        return cells;
+    }
+};
+
+TEST(ImportedWord, FirstTokenCleanedUpperCasedAndTwoToTwentyFourCharacters)
+{
+    const QString w24 = QString(24, QLatin1Char('b'));
+    const struct {
+        QString line;
+        QString word;
+    } cases[] = {
+        {"cat, dog", "CAT"},
+        {"(Zebra)", "ZEBRA"},
+        {"x-ray", "X-RAY"},
+        {"R2D2", "R2D2"},
+        {" leading", ""},
+        {"a.", ""},
+        {QString(25, QLatin1Char('a')), ""},
+        {w24 + ".", w24.toUpper()},
+        {"word\tclue", "WORDCLUE"},
+        {"\"quoted!?\" rest", "QUOTED"},
+        {"a@b#c$d%e&f'g*h+i/j:k;l<m=n>o", "ABCDEFGHIJKLMNO"},
+        {"élan", "ÉLAN"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordEditors::importedWord(c.line), c.word) << c.line;
+}
+
+TEST_F(CreateWndFilesTest, ImportAddsTheCleanWordsOnceAndSwitchesToEditMode)
+{
+    const QByteArray w24(24, 'q');
+    const QString file = writeFile("words.txt", "cat, dog\r\n(Zebra)\rx-ray\nR2D2\n leading\na.\n"
+                                                    + QByteArray(25, 'z') + "\n" + w24 + ".\nCAT\n");
+    CreateWnd& w = openCreateMode();
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    const QStringList expected{"CAT", "ZEBRA", "X-RAY", "R2D2", QString::fromLatin1(w24).toUpper()};
+    EXPECT_EQ(rowsOf(w.myListbox), expected);
+    EXPECT_EQ(wordList(), expected);
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[0].title, "Apri una Lista");
+    EXPECT_EQ(Dialogs::asked()[0].message, "Create a Crossword from a wordlist.\nFormat: One word per line");
+    EXPECT_EQ(Dialogs::asked()[1].message, "Input Alert");
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "5 words added");
+    EXPECT_TRUE(editlistbox);
+    EXPECT_EQ(w.AppendBtn->text(), "Append");
+    EXPECT_EQ(currentdir, file);
+    EXPECT_EQ(w.myEditField->Text(), "");
+    // The import changes neither the crossword nor the change mark, and Cancel keeps it.
+    EXPECT_FALSE(gsavecrossword);
+    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(wcnt, 5);
+    EXPECT_EQ(totalwords, 0);
+}
+
+TEST_F(CreateWndFilesTest, ImportCountsOnlyNewWordsAndEmptyFilesAddNone)
+{
+    setWords({"ANT"});
+    const QString file = writeFile("more.txt", "ant\nowl\nOWL\n");
+    const QString empty = writeFile("empty.txt", "");
+    CreateWnd& w = openCreateMode();
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK"), DialogAnswer::file(empty),
+                     DialogAnswer::press("OK")});
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    EXPECT_EQ(wordList(), QStringList({"ANT", "OWL"}));
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "1 words added");
+    EXPECT_EQ(Dialogs::asked()[3].explanation, "0 words added");
+}
+
+TEST_F(CreateWndFilesTest, RichTextNamesAreRefusedAndCancelOrAMissingFileAddNothing)
+{
+    const QString rtf = writeFile("LIST.RTF", "{\\rtf1 ant}");
+    const QString rtf2 = writeFile("list.Rtf", "ant\n");
+    CreateWnd& w = openCreateMode();
+    w.myEditField->SetText("typed");
+    Dialogs::script({DialogAnswer::file(rtf), DialogAnswer::press("OK"), DialogAnswer::file(rtf2),
+                     DialogAnswer::press("OK")});
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    ASSERT_EQ(Dialogs::asked().size(), 4u);
+    for (int i : {1, 3}) {
+        EXPECT_EQ(Dialogs::asked()[i].message, "Error Alert");
+        EXPECT_EQ(Dialogs::asked()[i].explanation, "Import aborted.");
+    }
+    EXPECT_EQ(w.myListbox->ListCount(), 0);
+    EXPECT_EQ(w.myEditField->Text(), "typed");
+    EXPECT_EQ(w.AppendBtn->text(), "Open...");
+
+    Dialogs::clear();
+    Dialogs::script({DialogAnswer::cancel(), DialogAnswer::file(tmp.filePath("gone.txt"))});
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    EXPECT_EQ(w.myEditField->Text(), "");
+    EXPECT_EQ(w.AppendBtn->text(), "Open...");
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    EXPECT_EQ(Dialogs::asked().size(), 2u); // no message for the file that is not there
+    EXPECT_EQ(w.AppendBtn->text(), "Append");
+    EXPECT_EQ(wcnt, 0);
+    EXPECT_FALSE(editlistbox);
+}
+
+TEST_F(CreateWndFilesTest, ImportNeverOutgrowsTwoHundredWordsOrRows)
+{
+    // 150 words in the table and 50 rows added in create mode: the list is full.
+    for (int k = 1; k <= 150; ++k)
+        words(k) = QStringLiteral("W%1").arg(k);
+    wcnt = 150;
+    CreateWnd& w = openCreateMode();
+    for (int k = 1; k <= 50; ++k) {
+        w.myEditField->SetText(QStringLiteral("R%1").arg(k));
+        w.addBtn_Action();
+    }
+    ASSERT_EQ(w.myListbox->ListCount(), 200);
+    const QString file = writeFile("extra.txt", "OWL\nEMU\n");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
+    w.AppendBtn_Action();
+    EXPECT_EQ(w.myListbox->ListCount(), 200);
+    EXPECT_EQ(wcnt, 150);
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "0 words added");
+    // OK then stores at most 200 words.
+    w.ApplyBtn_Action();
+    EXPECT_EQ(wcnt, 200);
+}
+
+TEST_F(CreateWndFilesTest, SaveWritesTheRowsOnePerLine)
+{
+    setWords({"ANT", "BEE"});
+    CreateWnd& w = openCreateMode();
+    const QString file = tmp.filePath("rows.txt");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::cancel()});
+    QTest::mouseClick(w.SaveBtn, Qt::LeftButton);
+    EXPECT_EQ(readFile(file), "ANT\r\nBEE\r\n");
+    EXPECT_EQ(Dialogs::asked()[0].defaultName, "Untitled.txt");
+    EXPECT_EQ(Dialogs::asked()[0].filter, "");
+    QTest::mouseClick(w.SaveBtn, Qt::LeftButton); // cancelled: nothing written, nothing asked
+    EXPECT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_TRUE(CreateWnd::exists());
+    EXPECT_EQ(currentdir, "");
+
+    QTest::mouseClick(w.ClearBtn, Qt::LeftButton);
+    const QString empty = tmp.filePath("none.txt");
+    Dialogs::script({DialogAnswer::file(empty)});
+    QTest::mouseClick(w.SaveBtn, Qt::LeftButton);
+    EXPECT_EQ(readFile(empty), "");
+}
+
+TEST_F(CreateWndFilesTest, OKCommitsTheRowsRebuildsAndMarksThePuzzleChanged)
+{
+    buildCrossword({"ANT", "BEE"});
+    CreateWnd& w = openCreateMode();
+    w.myEditField->SetText("emu");
+    QTest::mouseClick(w.addBtn, Qt::LeftButton);
+    EXPECT_EQ(wcnt, 2); // create mode: the row waits for OK
+    QTest::mouseClick(w.ApplyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(CreateWnd::exists());
+    EXPECT_FALSE(editlistbox);
+    EXPECT_EQ(wordList(), QStringList({"ANT", "BEE", "EMU"}));
+    EXPECT_EQ(clues(1), "clue of ANT");
+    EXPECT_EQ(totalwords + ucnt, 3);
+    EXPECT_EQ(mw.ListBox1->ListCount() + mw.ListBox2->ListCount(), 3);
+    EXPECT_EQ(pick, totalwords);
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_TRUE(srego);
+    EXPECT_EQ(saveaction, 2);
+    EXPECT_TRUE(mw.nohtmlselected);
+    EXPECT_TRUE(mw.noexportselected);
+}
+
+TEST_F(CreateWndFilesTest, RemoveThenCancelLeavesTheGridTheListsAndTheChangeMark)
+{
+    buildCrossword({"CROSSWORD", "WORD", "DOG"});
+    ASSERT_GE(totalwords, 2);
+    const QStringList grid = gridLetters();
+    const QStringList placed = rowsOf(mw.ListBox1);
+    const Integer placedCount = totalwords;
+    const QString first = list(1);
+
+    mw.Toolbar12_Action(mw.Toolbar12->item("edittool"));
+    CreateWnd& w = CreateWnd::instance();
+    w.myListbox->SetListIndex(0);
+    QTest::mouseClick(w.removeBtn, Qt::LeftButton);
+    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gridLetters(), grid);
+    EXPECT_EQ(rowsOf(mw.ListBox1), placed);
+    EXPECT_EQ(totalwords, placedCount);
+    EXPECT_EQ(list(1), first);
+    EXPECT_FALSE(gsavecrossword);
+    EXPECT_FALSE(srego);
+}
+
+TEST_F(CreateWndFilesTest, OKWithAnEmptyListRebuildsAnEmptyCrossword)
+{
+    buildCrossword({"CROSSWORD", "WORD"});
+    CreateWnd& w = openCreateMode();
+    QTest::mouseClick(w.ClearBtn, Qt::LeftButton);
+    QTest::mouseClick(w.ApplyBtn, Qt::LeftButton);
+    EXPECT_EQ(wcnt, 0);
+    EXPECT_EQ(totalwords, 0);
+    EXPECT_EQ(mw.ListBox1->ListCount(), 0);
+    EXPECT_TRUE(gsavecrossword);
+}
+
+} // namespace
