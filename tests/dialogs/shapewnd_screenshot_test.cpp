@@ -127,8 +127,9 @@ TEST_F(GridWindowPictures, ShapeEditorAndAPuzzleInItsShape)
     EXPECT_GT(totalwords, 3);
     for (int c = 1; c <= 25; ++c)
         for (int r = 1; r <= 20; ++r)
-            if (!letter(c, r).isEmpty())
+            if (!letter(c, r).isEmpty()) {
                 ASSERT_EQ(heart[r - 1][c - 1], '#') << c << "," << r;
+            }
     MainWindow1& w = MainWindow1::instance();
     w.show();
     w.drawgrid4();

@@ -2,6 +2,7 @@
 // Prefs item without a tooltip, the backdrop's corners, a long clue shown from its start,
 // the menu's shortcuts over the word-entry box, Add Graphic's dialog and a missing logo.
 #include "common/testing.h"
+#include "dialogs/setsizewnd.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
@@ -135,8 +136,12 @@ TEST_F(MainWindowDetails, MenuShortcutsWinOverTheWordBoxsEditingKeys)
 
     // Undo and Delete Line of a line edit: here Puzzle Size and Auto Create.
     QTest::keyClick(w.EFHelp, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(SetSizeWnd::exists() && SetSizeWnd::instance().isVisible()) << "Ctrl+Z opens Puzzle Size";
+    SetSizeWnd::instance().close(); // a window-modal sheet would take the next key
+    w.activateWindow();
+    w.EFHelp->setFocus();
     QTest::keyClick(w.EFHelp, Qt::Key_U, Qt::ControlModifier);
-    EXPECT_EQ(MenuLinks::calls(), (QStringList{"SetSizeWnd.show", "AutoWnd.show"}));
+    EXPECT_EQ(MenuLinks::calls(), (QStringList{"AutoWnd.show"}));
     EXPECT_EQ(w.EFHelp->Text(), "ABC") << "the typing is kept";
 
     // The Edit menu leaves Select All and Paste to the box.
