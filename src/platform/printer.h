@@ -68,7 +68,7 @@ public:
     void emitSheet(const std::vector<GraphicsOp>& sheet);
 
     // Test seam: the sheets of the most recent job, as sent to the printer, in order (also for
-    // a job that printed to no file).
+    // a job that printed to no file); emptied when the next job is asked for.
     static const std::vector<std::vector<GraphicsOp>>& recordedSheets();
 
 private:
