@@ -184,7 +184,7 @@ ProgressState& progress()
 }
 } // namespace
 
-void PrintProgress::begin()
+void PrintProgress::begin(const QString& cancelCaption)
 {
     auto& s = progress();
     s.running = true;
@@ -193,6 +193,7 @@ void PrintProgress::begin()
         return;
     s.dialog = std::make_unique<QProgressDialog>();
     s.dialog->setWindowModality(Qt::ApplicationModal);
+    s.dialog->setCancelButtonText(cancelCaption);
     s.dialog->setRange(0, 0);
     s.dialog->setMinimumDuration(0);
     s.dialog->show();

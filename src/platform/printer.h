@@ -89,7 +89,8 @@ private:
 // with a Cancel button stands for it (application modal, so nothing else takes input).
 class PrintProgress {
 public:
-    static void begin();
+    // `cancelCaption` is the caption of its button.
+    static void begin(const QString& cancelCaption);
     static void end();
     static bool cancelRequested();
     // Test seam: the query answers true from its `n`-th call on (counted from 1) while a job

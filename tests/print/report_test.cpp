@@ -191,6 +191,37 @@ TEST_F(CrosswordReportTest, TwoColumnCluesOfTheFixture)
     }
 }
 
+TEST_F(CrosswordReportTest, ClueColumnsChooseHeadingsAndLists)
+{
+    const struct {
+        int columns;
+        bool across, down, list;
+    } cases[] = {{0, false, false, false}, {1, true, true, true}, {2, true, true, true}, {3, true, true, false}};
+    for (const auto& c : cases) {
+        fiveByFive();
+        Globals::cluecolumns = c.columns;
+        const auto sheets = print();
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(bool(findText(sheets[0], "Across")), c.across) << c.columns;
+        EXPECT_EQ(bool(findText(sheets[0], "Down")), c.down) << c.columns;
+        EXPECT_EQ(bool(findText(sheets[0], "Pet (3)")), c.list) << c.columns;
+    }
+    Globals::cluecolumns = 2;
+    Globals::printclues = false;
+    EXPECT_FALSE(findText(print()[0], "Across")) << "clues off: no headings either";
+}
+
+TEST_F(CrosswordReportTest, NoPuzzleTypeNoBorderBand)
+{
+    fiveByFive();
+    Globals::worksheet = 0;
+    const auto sheets = print();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(ofKind(sheets[0], GraphicsOp::RoundRect).empty());
+    EXPECT_FALSE(findText(sheets[0], "Page 1"));
+    EXPECT_TRUE(findText(sheets[0], "Crossword Puzzle")) << "the title is drawn for every type";
+}
+
 TEST_F(CrosswordReportTest, EntryTexts)
 {
     const struct {
