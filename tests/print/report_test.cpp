@@ -222,6 +222,31 @@ TEST_F(CrosswordReportTest, NoPuzzleTypeNoBorderBand)
     EXPECT_TRUE(findText(sheets[0], "Crossword Puzzle")) << "the title is drawn for every type";
 }
 
+TEST_F(CrosswordReportTest, TitleStyleAndWhereTheBodyStarts)
+{
+    fiveByFive();
+    const struct {
+        int type;
+        bool bold, underline;
+    } styles[] = {{0, true, true}, {1, true, false}, {2, false, true}, {3, false, false}, {7, false, false}};
+    for (const auto& st : styles) {
+        Globals::headingtype = st.type;
+        const auto title = findText(print()[0], "Crossword Puzzle");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->bold, st.bold) << st.type;
+        EXPECT_EQ(title->underline, st.underline) << st.type;
+    }
+    // Blank rows trimmed off a standard crossword's grid raise the lists by 20 each; the
+    // no-peeky grid keeps every row.
+    const auto across = [] { return findText(print()[0], "Across")->y; };
+    const double plain = across();
+    Globals::xblankcntop = 2;
+    Globals::xblankcntbottom = 1;
+    EXPECT_EQ(across(), plain - 60);
+    Globals::worksheet = 4;
+    EXPECT_EQ(across(), plain);
+}
+
 TEST_F(CrosswordReportTest, EntryTexts)
 {
     const struct {
@@ -284,6 +309,13 @@ TEST_F(CrosswordReportTest, WordListUnderThePuzzle)
         EXPECT_EQ(w->y, heading->y + 20) << r.word;
     }
     EXPECT_GT(heading->y, findText(sheets[0], "Sorrow (3)")->y + 20);
+
+    // Without clue lists the word list starts 20 and one line under the grid.
+    Globals::printclues = false;
+    const auto alone = findText(print()[0], "WORDLIST");
+    const auto title = findText(print()[0], "Crossword Puzzle");
+    ASSERT_TRUE(alone && title);
+    EXPECT_EQ(alone->y, title->y + 7 + 21 + 100 + 15 + 20 + 14);
 }
 
 TEST_F(CrosswordReportTest, ListsContinueOnFurtherSheets)
