@@ -74,9 +74,11 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
 
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts;
-    for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2))
-        if (!line.trimmed().isEmpty())
+    for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2)) {
+        if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("TrueType\\s+\\S+\\s+yes\\s")))) << "embedded: " << line;
+        }
+    }
 
     // A picture of the first page for the documentation, made in the build tree.
     const QString out = QStringLiteral(VPX_BINARY_DIR "/docs-out");
