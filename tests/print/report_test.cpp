@@ -379,6 +379,18 @@ TEST_F(CrosswordReportTest, ListsEndWithTheRangeAndWithACancel)
     EXPECT_FALSE(findText(sheets[0], "Page 2"));
 }
 
+TEST_F(CrosswordReportTest, ABodyThatFindsTheJobCancelledDrawsNothing)
+{
+    fiveByFive();
+    Globals::printsolution = true;
+    platform::PrintProgress::scriptCancelAt(1); // the body's own question is the first
+    const auto sheets = print();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(findText(sheets[0], "Crossword Puzzle"));
+    EXPECT_FALSE(findText(sheets[0], "Across"));
+    EXPECT_EQ(Globals::solution, 0);
+}
+
 TEST_F(CrosswordReportTest, SolutionSheetHasNoFrameAndTheFlagsComeBack)
 {
     fiveByFive();
