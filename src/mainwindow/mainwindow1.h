@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+class Page;
+class Printer;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -192,6 +194,32 @@ public:
     // Globals::worksheet (instructions in Globals::PrintLanguage).
     void Instruct();
     // ---- end printed instructions ----
+
+    // ---- print run (src/print/) ----
+    // Every printout: runs the crossword report behind the print dialog (options from Globals).
+    void PrintGPage();
+    // Numbers the crossword afresh: clnum, ac/aq/acl, dc/dq/dcl.
+    void cluenum();
+    // Draws the body of the printed page of Globals::worksheet; x is the left edge of the
+    // 500-unit block.
+    void drawpgrid(Page& page, qint64 x);
+    // Hints of the placed words into Globals::anagram by Globals::wordlisttype.
+    void ScrambleCross();
+    // Clue lists under the crossword, one or two columns, from the page's column cursors;
+    // leave CurrentLineAcross/Down under the last entries.
+    void printcrossclues1(Page& page, Printer& printer);
+    void printcrossclues21(Page& page, Printer& printer);
+    // Clue lists in columns 170 apart on a bare context; sets pcnt and pagebottom; returns
+    // the last baseline.
+    qint64 printcrossclues31(platform::Graphics& g);
+    // The sorted word list under the crossword, from under the lower column cursor; moves
+    // CurrentLine under its last row.
+    void WordlistPuzzle1(Page& page, Printer& printer);
+    // Lists of the find-a-word pages.
+    void WordlistF(Page& page);
+    void PrintFclueClues(Page& page, platform::Graphics& g);
+    void WordlistCF(Page& page, platform::Graphics& g);
+    // ---- end print run ----
 
     // ---- files ----
     // Writes the puzzle to its file, asking for a name when it has none. True when written.
