@@ -193,6 +193,29 @@ public:
     void Instruct();
     // ---- end printed instructions ----
 
+    // ---- crossword pages and clue numbering (defined in src/print/) ----
+    // Number the crossword (cluenum) or the second grid (cluefnum) afresh into clnum and the
+    // Across and Down entry lists ac/aq/acl and dc/dq/dcl; readers run one right before
+    // they read them.
+    void cluenum();
+    void cluefnum();
+    // Hint strings into Globals::anagram by Globals::wordlisttype: ScrambleCross for the
+    // placed words (2 anagram, 3 missing letters), Scramble for the second word list
+    // (2, 3) and the jumble words (5). Other modes leave anagram alone.
+    void ScrambleCross();
+    void Scramble();
+    // Edit > Copy Crossword / Copy Solution: the clipboard picture window, modal.
+    void PrintClipboardCrossword();
+    // Solution layouts on a bare graphics context, drawn in one piece. The full grid and
+    // the answers text renumber first; none moves a line cursor.
+    void DrawCrosswordSol(platform::Graphics& g, qint64 x);
+    void DrawCrosswordSolSmall(platform::Graphics& g, qint64 x);
+    void DrawCrosswordSolText(platform::Graphics& g);
+    // The crossword's answers (or hints) as a sorted list under the grid, on a bare
+    // context; further sheets through g.NextPage(). Sets pagebottom.
+    void Wordlist(platform::Graphics& g);
+    // ---- end crossword pages ----
+
     // ---- files ----
     // Writes the puzzle to its file, asking for a name when it has none. True when written.
     bool SaveFW();

@@ -169,6 +169,24 @@ void Graphics::FillRect(double x, double y, double w, double h)
     painter_->fillRect(QRectF(x, y, w, h), ForeColor);
 }
 
+void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH)
+{
+    GraphicsOp op = shapeOp(GraphicsOp::RoundRect, x, y, w, h);
+    op.arcW = arcW;
+    op.arcH = arcH;
+    record(op);
+    if (!painter_)
+        return;
+    applyPen(false);
+    painter_->drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
+}
+
+void Graphics::NextPage()
+{
+    if (sheetHandler_)
+        sheetHandler_();
+}
+
 void Graphics::DrawOval(double x, double y, double w, double h)
 {
     record(shapeOp(GraphicsOp::Oval, x, y, w, h));

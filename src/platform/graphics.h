@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace platform {
 class Picture;
 
 struct GraphicsOp {
-    enum Kind { Text, Line, Rect, FillRect, Oval, FillOval, Picture, Clear };
+    enum Kind { Text, Line, Rect, FillRect, Oval, FillOval, Picture, Clear, RoundRect };
     Kind kind = Text;
     double x = 0, y = 0, w = 0, h = 0;     // Line: (x, y) to (w, h)
     QString text;                          // Text
@@ -32,6 +33,7 @@ struct GraphicsOp {
     double wrap = 0;                       // Text: wrap width, 0 none
     double transparency = 0;               // 0 opaque .. 100 invisible
     bool antiAlias = false;                // anti-aliasing of the context when drawn
+    double arcW = 0, arcH = 0;             // RoundRect: corner arcs
 };
 
 class Graphics {
@@ -65,12 +67,20 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRect(double x, double y, double w, double h);
     void FillRect(double x, double y, double w, double h);
+    // Outline of a rectangle whose corners are arcs arcW wide and arcH high.
+    void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH);
     void DrawOval(double x, double y, double w, double h);
     void FillOval(double x, double y, double w, double h);
     void ClearRect(double x, double y, double w, double h);
     // Draws the picture scaled into (x, y, w, h); the source rectangle defaults to all of it.
     void DrawPicture(const Picture& pic, double x, double y, double w = -1, double h = -1,
                      double sx = 0, double sy = 0, double sw = -1, double sh = -1);
+
+    // ---- sheets ----
+    // Ends the current sheet and starts the next one. Only a print job's context has sheets:
+    // the job decides what happens; elsewhere it does nothing.
+    void NextPage();
+    void setSheetHandler(std::function<void()> handler) { sheetHandler_ = std::move(handler); }
 
     // ---- measures in the current font ----
     double StringWidth(const QString& text) const;
@@ -99,6 +109,7 @@ private:
     void applyOpacity();
 
     QPainter* painter_ = nullptr;
+    std::function<void()> sheetHandler_;
     double width_, height_;
     bool recording_ = false;
     bool antiAlias_ = false;

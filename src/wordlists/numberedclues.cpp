@@ -11,45 +11,6 @@
 
 namespace {
 
-// TODO(link): MainWindow1::cluenum() once the clue numbering is there; until then the same
-// numbering is made here: cells from top to bottom and left to right, one number per cell
-// where a placed word starts, the Down word entered before the Across word.
-void numberClues()
-{
-    using namespace Globals;
-    clnum.fill(0);
-    ac = 0;
-    dc = 0;
-    Integer number = 0;
-    for (Integer y = 1; y <= 20; ++y) {
-        for (Integer x = 1; x <= 25; ++x) {
-            Integer down = 0, across = 0;
-            for (Integer k = 1; k <= totalwords; ++k) {
-                if (list(k).isEmpty() || listx(k) != x || listy(k) != y)
-                    continue;
-                if (listd(k) == 1 && down == 0)
-                    down = k;
-                else if (listd(k) == 2 && across == 0)
-                    across = k;
-            }
-            if (down == 0 && across == 0)
-                continue;
-            ++number;
-            clnum(x, y) = number;
-            if (down != 0) {
-                ++dc;
-                dq(dc) = number;
-                dcl(dc) = down;
-            }
-            if (across != 0) {
-                ++ac;
-                aq(ac) = number;
-                acl(ac) = across;
-            }
-        }
-    }
-}
-
 std::vector<WordLists::NumberedClue> entries(Globals::Integer count, const platform::Array1<Globals::Integer, 200>& numbers,
                                              const platform::Array1<Globals::Integer, 200>& words)
 {
@@ -72,7 +33,7 @@ void MainWindow1::ExportFormattedClues()
                                                      WordLists::plainTextFilter(), App::kFileExport2());
     if (file.isEmpty())
         return;
-    numberClues();
+    cluenum();
     currentdir = file;
     auto oneLine = [](std::vector<WordLists::NumberedClue> list) {
         for (auto& c : list)
@@ -92,7 +53,7 @@ void MainWindow1::PrintClipboardClues()
     using namespace Globals;
     if (totalwords <= 0)
         return;
-    numberClues();
+    cluenum();
     const QString text = WordLists::numberedClueText(QStringLiteral("ACROSS CLUES"), entries(ac, aq, acl),
                                                      QStringLiteral("DOWN CLUES"), entries(dc, dq, dcl),
                                                      QStringLiteral("\r"));
