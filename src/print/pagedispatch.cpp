@@ -14,14 +14,14 @@ using Globals::Integer;
 
 QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(0, 0, 0); }
 
-// A solution drawing that outgrows the sheet goes on at the top of a further one.
+// A solution drawing that outgrows the sheet goes on at the top of a further one, framed
+// as the solution sheet is: without border or footer.
 PrintPages::SheetFlow sheetFlow(Page& page)
 {
     PrintPages::SheetFlow flow;
     flow.bottom = page.FooterTop();
     flow.nextSheet = [&page] {
         page.NewSheet();
-        page.DrawHeaderAndFooter();
         return static_cast<double>(page.BodyFirstLine());
     };
     return flow;
