@@ -105,6 +105,7 @@ bool PrinterSetup::pageSetup()
 std::unique_ptr<PrintJob> PrinterSetup::startWithDialog()
 {
     bool recordOnly = false;
+    lastSheets().clear();
     if (!Dialogs::print(*printer_, recordOnly))
         return nullptr;
     fixUnits();
@@ -113,6 +114,7 @@ std::unique_ptr<PrintJob> PrinterSetup::startWithDialog()
 
 std::unique_ptr<PrintJob> PrinterSetup::start()
 {
+    lastSheets().clear();
     fixUnits();
     return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), false, pageWidth(), pageHeight()));
 }
@@ -122,7 +124,6 @@ std::unique_ptr<PrintJob> PrinterSetup::start()
 PrintJob::PrintJob(QPrinter* printer, bool recordOnly, int width, int height)
     : printer_(printer), recordOnly_(recordOnly), width_(width), height_(height)
 {
-    lastSheets().clear();
     if (printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 0) {
         first_ = printer_->fromPage();
         last_ = std::max(first_, printer_->toPage());
@@ -183,7 +184,7 @@ ProgressState& progress()
 }
 } // namespace
 
-void PrintProgress::begin()
+void PrintProgress::begin(const QString& cancelCaption)
 {
     auto& s = progress();
     s.running = true;
@@ -192,6 +193,7 @@ void PrintProgress::begin()
         return;
     s.dialog = std::make_unique<QProgressDialog>();
     s.dialog->setWindowModality(Qt::ApplicationModal);
+    s.dialog->setCancelButtonText(cancelCaption);
     s.dialog->setRange(0, 0);
     s.dialog->setMinimumDuration(0);
     s.dialog->show();

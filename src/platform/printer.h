@@ -68,7 +68,7 @@ public:
     void emitSheet(const std::vector<GraphicsOp>& sheet);
 
     // Test seam: the sheets of the most recent job, as sent to the printer, in order (also for
-    // a job that printed to no file).
+    // a job that printed to no file); emptied when the next job is asked for.
     static const std::vector<std::vector<GraphicsOp>>& recordedSheets();
 
 private:
@@ -89,7 +89,8 @@ private:
 // with a Cancel button stands for it (application modal, so nothing else takes input).
 class PrintProgress {
 public:
-    static void begin();
+    // `cancelCaption` is the caption of its button.
+    static void begin(const QString& cancelCaption);
     static void end();
     static bool cancelRequested();
     // Test seam: the query answers true from its `n`-th call on (counted from 1) while a job

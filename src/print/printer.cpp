@@ -1,6 +1,7 @@
 #include "print/printer.h"
 
 #include "print/page.h"
+#include "text/app.h"
 
 Printer::Printer(const QString& setup) : mPrinterSetup(setup) {}
 
@@ -16,7 +17,7 @@ std::unique_ptr<Page> Printer::startPage(std::unique_ptr<platform::PrintJob> job
     const int width = mPrinterSetup.pageWidth();
     auto page = std::make_unique<Page>(std::move(job), height, width, this);
     mFinished = false;
-    platform::PrintProgress::begin();
+    platform::PrintProgress::begin(App::kCancel());
     return page;
 }
 
