@@ -10,6 +10,7 @@
 #include "print/page.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -256,6 +257,33 @@ TEST_F(CrosswordGrid, ShapeCells)
     for (const Op& t : ofKind(ops, Op::Text))
         two = two || (t.text == QStringLiteral("2") && t.x == X0 + 43);
     EXPECT_TRUE(two);
+}
+
+// A picture of the four grid styles side by side, each with another kind of hint letters,
+// written under docs/ when VPX_WRITE_DOCS=1.
+TEST_F(CrosswordGrid, PictureOfTheGridStyles)
+{
+    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") != 1)
+        GTEST_SKIP() << "pictures for the docs not asked for";
+    const int scale = 3;
+    QImage sheet(4 * 90 * scale, 90 * scale, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter out(&sheet);
+    for (Integer style = 0; style <= 3; ++style) {
+        blackouts = style;
+        hints = style; // none, first letters, vowels, consonants
+        const auto ops = draw();
+        platform::Picture pic(612 * scale, 300 * scale);
+        QPainter p(&pic.image());
+        p.scale(scale, scale);
+        platform::Graphics g(&p, 612, 300);
+        g.replay(ops);
+        p.end();
+        out.drawImage(QPoint(static_cast<int>(style) * 90 * scale, 0),
+                      pic.image().copy((275 - 15) * scale, (100 - 15) * scale, 90 * scale, 90 * scale));
+    }
+    out.end();
+    EXPECT_TRUE(sheet.save(QStringLiteral(VPX_SOURCE_DIR "/docs/print-grid-styles.png")));
 }
 
 class GridPicture : public CrosswordGrid {
