@@ -45,6 +45,7 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
     longList(60);
     Globals::instructions = QStringLiteral("Solve the clues and write the answers in the grid.");
     Globals::printsolution = true;
+    Globals::solutiontype = 2; // the answers as text alone fit on the one solution sheet
     const auto sheets = print(platform::DialogAnswer::print(pdf));
     ASSERT_EQ(sheets.size(), 3u);
     ASSERT_TRUE(QFile::exists(pdf));
