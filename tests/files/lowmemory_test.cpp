@@ -88,19 +88,18 @@ int runWithAddressLimit(qint64 headroom, qint64 ceiling, const std::function<int
 
 class LowMemoryTest : public vpxtest::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        vpxtest::ProgramTest::SetUp();
-        if (kAddressSanitizer)
-            GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
-    }
     QTemporaryDir dir;
 };
+
+#define SKIP_UNDER_ADDRESS_SANITIZER()                                                                  \
+    if (kAddressSanitizer)                                                                              \
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows"
 
 constexpr qint64 kMiB = 1024 * 1024;
 
 TEST_F(LowMemoryTest, SmallPuzzlesOpenUnderUlimitOf500000)
 {
+    SKIP_UNDER_ADDRESS_SANITIZER();
     const QString puzzle = fixture("small-current.expected");
     const QString old = fixture("version4.vpd");
     // ulimit -v 500000, or 100 MiB over what the test program holds when that is more: either
@@ -128,6 +127,7 @@ TEST_F(LowMemoryTest, SmallPuzzlesOpenUnderUlimitOf500000)
 
 TEST_F(LowMemoryTest, AFileBiggerThanTheMemoryLeftFailsWithAMessage)
 {
+    SKIP_UNDER_ADDRESS_SANITIZER();
     // A sparse file of 128 MiB: within the size a puzzle file may have, beyond the 32 MiB
     // the child may still take.
     const QString big = dir.filePath(QStringLiteral("big.vpxtext"));
