@@ -34,7 +34,7 @@ void MainWindow1::LoadVPOld()
         return;
     }
     OldPuzzleReader reader;
-    const OldPuzzleReader::Status status = reader.read(f.read(64LL * 1024 * 1024));
+    const OldPuzzleReader::Status status = reader.read(f);
     f.close();
     if (status == OldPuzzleReader::Status::Damaged) {
         platform::setArrowCursor();

@@ -1,8 +1,11 @@
 #include "files/oldpuzzlereader.h"
 
+#include "files/boundedread.h"
 #include "files/macroman.h"
 #include "files/puzzlefilereader.h"
 #include "platform/eventloop.h"
+
+#include <new>
 
 namespace {
 
@@ -48,6 +51,18 @@ private:
 };
 
 } // namespace
+
+OldPuzzleReader::Status OldPuzzleReader::read(QIODevice& device)
+{
+    constexpr qint64 kMaxOldFileSize = 64LL * 1024 * 1024;
+    const FileBytes::ReadResult in = FileBytes::readAtMost(device, kMaxOldFileSize);
+    if (!in.ok) {
+        data_ = PuzzleData();
+        error_ = in.error;
+        return Status::Damaged;
+    }
+    return read(in.bytes);
+}
 
 OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
 {
@@ -101,6 +116,10 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
         }
     } catch (const Damage& e) {
         error_ = e.what;
+        data_ = PuzzleData();
+        return Status::Damaged;
+    } catch (const std::bad_alloc&) {
+        error_ = FileBytes::outOfMemoryMessage();
         data_ = PuzzleData();
         return Status::Damaged;
     }

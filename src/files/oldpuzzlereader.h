@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 class OldPuzzleReader {
 public:
     enum class Status {
@@ -15,6 +17,9 @@ public:
     };
 
     Status read(const QByteArray& bytes);
+    // Reads the device from its position, at most the first 64 MiB (old files are small);
+    // a read error or too little memory for the bytes is damage.
+    Status read(QIODevice& device);
     QString errorString() const { return error_; }
     // Size, type, texts and placed words; letters for all 25 x 20 cells.
     const PuzzleData& data() const { return data_; }

@@ -1,5 +1,7 @@
 #include "files/puzzlefilereader.h"
 
+#include "files/boundedread.h"
+
 #include "platform/errors.h"
 
 #include <QBuffer>
@@ -9,6 +11,7 @@
 
 #include <exception>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -142,13 +145,19 @@ bool PuzzleFileReader::read(QIODevice* device)
         error_ = QStringLiteral("The file is too large for a puzzle file.");
         return false;
     }
-    const QByteArray bytes = device->read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize) {
+    // One byte past the limit tells a device of unknown size that holds too much.
+    const FileBytes::ReadResult in = FileBytes::readAtMost(*device, kMaxFileSize + 1);
+    if (!in.ok) {
+        status_ = Status::Damaged;
+        error_ = in.error;
+        return false;
+    }
+    if (in.bytes.size() > kMaxFileSize) {
         status_ = Status::Damaged;
         error_ = QStringLiteral("The file is too large for a puzzle file.");
         return false;
     }
-    return readBytes(bytes);
+    return readBytes(in.bytes);
 }
 
 bool PuzzleFileReader::readBytes(const QByteArray& bytes)
@@ -164,6 +173,10 @@ bool PuzzleFileReader::readBytes(const QByteArray& bytes)
         const PuzzleData::Layout layout = data_.layout; // the refusal's message depends on it
         data_ = PuzzleData();
         data_.layout = layout;
+    } catch (const std::bad_alloc&) {
+        status_ = Status::Damaged;
+        error_ = FileBytes::outOfMemoryMessage();
+        data_ = PuzzleData();
     } catch (const std::exception& e) {
         // A checked table access that the checks above let through: still only damage.
         status_ = Status::Damaged;

@@ -59,6 +59,18 @@ namespace MainWindowGeometry {
 
 namespace {
 int limit(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+
+// No window is larger than this, and no desktop reaches this far: a stored value beyond it
+// did not come from a window, and keeps every sum below far from overflowing.
+constexpr int kCoordinateLimit = QWIDGETSIZE_MAX;
+
+bool plausible(const MainWindowFiles::StoredBounds& s)
+{
+    for (const int v : {s.width, s.height, s.top, s.left})
+        if (v < -kCoordinateLimit || v > kCoordinateLimit)
+            return false;
+    return true;
+}
 } // namespace
 
 Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::StoredBounds>& stored,
@@ -67,7 +79,7 @@ Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::
     const int aw = available.width();
     const int ah = available.height();
     const int atop = available.top();
-    if (stored) {
+    if (stored && plausible(*stored)) {
         Bounds b;
         b.width = limit(stored->width, minSize.width(), maxSize.width());
         b.height = limit(stored->height, minSize.height(), maxSize.height());

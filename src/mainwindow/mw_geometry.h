@@ -39,8 +39,8 @@ struct Bounds {
 // The bounds the window opens with. `available` is the main display's available area;
 // the window's own size limits apply to every size it is given. Stored bounds are kept
 // unless left + width passes the available width, top + height passes the available
-// height, or left is negative; otherwise (and without a file) 90% x 80% of the available
-// area, centred across and near the top.
+// height, or left is negative; otherwise (and without a file, or with a value no window
+// can have) 90% x 80% of the available area, centred across and near the top.
 Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::StoredBounds>& stored,
                    const QSize& minSize, const QSize& maxSize);
 

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "text/app.h"
+#include "wordlists/listrules.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -93,6 +94,13 @@ bool EditFieldCentred::Event_KeyDown(int key)
     MainWindow1& w = MainWindow1::instance();
     QString word = text().toUpper().trimmed();
     SetText(QString());
+    if (WordLists::holdsJunk(word)) {
+        // Pasted or dropped into the box: a control character or an undecodable byte is
+        // no letter of the grid, and the word is refused as a pasted line break is.
+        platform::beep();
+        SetFocus();
+        return true;
+    }
     const int result = checkTypedWord(word);
     bool add = false;
     bool duplicate = false;

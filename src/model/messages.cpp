@@ -122,6 +122,11 @@ QString FindLocale(const QString& localeId)
     const int at = id.indexOf(QLatin1Char('@'));
     if (at >= 0)
         id = id.left(at);
+    // The neutral locales name no language; the program takes them as English, as the
+    // system lookup does.
+    const QString bare = id.section(QLatin1Char('.'), 0, 0);
+    if (bare == QLatin1String("C") || bare == QLatin1String("POSIX"))
+        id = QStringLiteral("en_US");
     if (id.startsWith(QLatin1String("zh")) || id.startsWith(QLatin1String("pt_BR"))) {
         MessageOk(QStringLiteral("Current Languages and Dictionaries Avaliable are"),
                   QStringLiteral("English, French, Italian, Spanish and German"));

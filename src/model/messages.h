@@ -32,6 +32,7 @@ void CheckVersion();
 QString FindLocale();
 // The language code of a locale identifier: the part before "_" for "ll_RR"; Chinese and
 // Brazilian Portuguese get a notice of the languages on offer; other forms a notice too.
+// "C" and "POSIX" (with or without a character set) are English.
 QString FindLocale(const QString& localeId);
 
 } // namespace Globals

@@ -3,11 +3,16 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+// Control-word values beyond this are taken as this: far beyond any count a document can
+// mean, and safe to negate and add to a position.
+constexpr qint64 kParamLimit = 1'000'000'000;
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; it is the code page RTF writers
 // assume when \ansicpg is missing.
@@ -77,8 +82,8 @@ public:
 
     QString run()
     {
-        int i = 0;
-        const int n = s_.size();
+        qsizetype i = 0;
+        const qsizetype n = s_.size();
         // Leading white space is tolerated; anything else before "{\rtf" is not rich text.
         while (i < n && s_.at(i).isSpace())
             ++i;
@@ -147,6 +152,8 @@ private:
         bytes_.clear();
     }
 
+    static bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
     static int hexValue(QChar c)
     {
         const ushort u = c.unicode();
@@ -160,9 +167,9 @@ private:
     }
 
     // Reads the control word or symbol after a backslash at `i`; returns where text goes on.
-    int control(int i)
+    qsizetype control(qsizetype i)
     {
-        const int n = s_.size();
+        const qsizetype n = s_.size();
         if (i >= n)
             return i;
         const QChar c = s_.at(i);
@@ -205,20 +212,26 @@ private:
                 return i + 1;
             }
         }
-        int j = i;
+        qsizetype j = i;
         while (j < n && s_.at(j).unicode() < 128 && s_.at(j).isLetter())
             ++j;
         const QString word = s_.mid(i, j - i);
         bool hasParam = false;
         int param = 0;
-        int k = j;
-        if (k < n && (s_.at(k) == QLatin1Char('-') || s_.at(k).isDigit())) {
-            int m = k + (s_.at(k) == QLatin1Char('-') ? 1 : 0);
-            int e = m;
-            while (e < n && s_.at(e).isDigit())
+        qsizetype k = j;
+        if (k < n && (s_.at(k) == QLatin1Char('-') || isAsciiDigit(s_.at(k)))) {
+            const bool negative = s_.at(k) == QLatin1Char('-');
+            const qsizetype m = k + (negative ? 1 : 0);
+            qsizetype e = m;
+            // The value saturates instead of overflowing: a writer's numbers are far
+            // smaller, and every use below clamps it to what it may mean.
+            qint64 value = 0;
+            while (e < n && isAsciiDigit(s_.at(e))) {
+                value = std::min<qint64>(value * 10 + (s_.at(e).unicode() - '0'), kParamLimit);
                 ++e;
+            }
             if (e > m) {
-                param = s_.mid(k, e - k).toInt();
+                param = static_cast<int>(negative ? -value : value);
                 hasParam = true;
                 k = e;
             }
@@ -228,16 +241,20 @@ private:
         return apply(word, hasParam, param, k);
     }
 
-    int apply(const QString& word, bool hasParam, int param, int next)
+    qsizetype apply(const QString& word, bool hasParam, int param, qsizetype next)
     {
         if (word == QLatin1String("bin") && hasParam) {
-            // Binary data: skipped whole, whatever the group.
-            return next + (param > 0 ? param : 0);
+            // Binary data: skipped whole, whatever the group, but never past the end of
+            // the text (a count read from the file may be anything).
+            const qsizetype left = s_.size() - next;
+            return next + std::clamp<qsizetype>(param, 0, left);
         }
         if (word == QLatin1String("u") && hasParam) {
             flushBytes();
+            // A 16-bit value, written signed above 32767; anything else is no character.
+            const bool inRange = param >= -32768 && param <= 65535;
             const int code = param < 0 ? param + 65536 : param;
-            if (!top().skip && pendingSkip_ == 0)
+            if (inRange && !top().skip && pendingSkip_ == 0)
                 out_ += QChar(static_cast<char16_t>(code));
             pendingSkip_ = top().uc;
             return next;

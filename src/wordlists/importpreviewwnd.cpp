@@ -250,7 +250,9 @@ void ImportPreviewWnd::ProcessRawTA()
         FiletypeLabel->setText(kind + sep);
     }
     const int rows = ListBox1->ListCount();
-    WcountST->setText(QString::number(rows) + QStringLiteral(" words successfully imported"));
+    // The count says what OK will take: a parse stopped at a bad word takes nothing.
+    const int taken = parse.valid ? rows : 0;
+    WcountST->setText(QString::number(taken) + QStringLiteral(" words successfully imported"));
     // The list takes at most 199 rows over: more rows draw the same warning as bad words.
     if (parse.warning || rows > kMaxRows)
         platform::Dialogs::alert(tooManyText());

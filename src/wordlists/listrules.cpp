@@ -29,11 +29,22 @@ QString removeIf(const QString& s, bool (*test)(QChar))
     return out;
 }
 
-bool clipboardDeletes(QChar c) { return c.unicode() >= 33 && c.unicode() <= 64; }
+// A TAB is no letter: deleted as the open dialog's reader deletes it.
+bool clipboardDeletes(QChar c) { return c.unicode() == 9 || (c.unicode() >= 33 && c.unicode() <= 64); }
 
 bool holdsBlank(const QString& s) { return s.contains(QLatin1Char(' ')); }
 
 } // namespace
+
+bool holdsJunk(const QString& s)
+{
+    for (QChar c : s) {
+        const ushort u = c.unicode();
+        if (u < 32 || u == 127 || u == 0xFFFD)
+            return true;
+    }
+    return false;
+}
 
 QStringList splitLines(const QString& text)
 {
@@ -80,7 +91,7 @@ QStringList loadlistWords(const QStringList& lines, long long worksheet)
     for (const QString& line : lines) {
         const QString w = cleanLoadlistLine(line);
         const int n = charCount(w);
-        if (n >= 25 || n < 2 || holdsBlank(w))
+        if (n >= 25 || n < 2 || holdsBlank(w) || holdsJunk(w))
             continue;
         kept << w;
     }
@@ -104,7 +115,7 @@ LaunchWords launchlistWords(const QStringList& lines)
         if (fields.size() == 1) {
             const QString w = fields.first().toUpper();
             const int n = charCount(w);
-            if (out.words.size() < 200 && n >= 2 && n <= 25)
+            if (out.words.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w))
                 out.words << w;
             continue;
         }
@@ -112,7 +123,7 @@ LaunchWords launchlistWords(const QStringList& lines)
         for (const QString& f : fields) {
             const QString w = f.trimmed().toUpper();
             const int n = charCount(w);
-            if (out.words.size() < 200 && n >= 2 && n <= 25 && !containsText(out.words, w))
+            if (out.words.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w) && !containsText(out.words, w))
                 out.words << w;
         }
     }
@@ -131,7 +142,7 @@ QStringList clipboardWords(const QString& text)
         for (const QString& field : line.split(QLatin1Char(' '))) {
             const QString w = field.toUpper();
             const int n = charCount(w);
-            if (accepted.size() < 200 && n >= 2 && n <= 25 && !containsText(accepted, w))
+            if (accepted.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w) && !containsText(accepted, w))
                 accepted << w;
         }
     }
@@ -147,7 +158,7 @@ QStringList flistWords(const QStringList& lines)
     for (const QString& raw : lines) {
         const QString w = removeIf(raw.trimmed(), fileReaderDeletes);
         const int n = charCount(w);
-        if (n >= 2 && n <= 25)
+        if (n >= 2 && n <= 25 && !holdsJunk(w))
             accepted << w.toUpper();
     }
     if (accepted.size() > 1)
@@ -229,6 +240,8 @@ PreviewParse parsePreview(const QStringList& lines, int separator)
                 continue;
             PreviewRow row{fields.at(0), QString()};
             const QString word = fields.at(0).trimmed();
+            if (holdsJunk(word))
+                continue; // never a word of the grid: dropped, the parse goes on
             if (charCount(word) >= 20 || holdsBlank(word)) {
                 out.rows.push_back(row);
                 out.valid = false;
@@ -241,7 +254,7 @@ PreviewParse parsePreview(const QStringList& lines, int separator)
             out.rows.push_back(row);
         } else if (separator == kColon) {
             const QStringList fields = line.split(QLatin1Char(':'));
-            if (fields.size() != 2 || charCount(fields.at(0)) >= 20)
+            if (fields.size() != 2 || charCount(fields.at(0)) >= 20 || holdsJunk(fields.at(0).trimmed()))
                 continue;
             out.rows.push_back({fields.at(0), fields.at(1).trimmed()});
             if (holdsBlank(fields.at(0).trimmed()))

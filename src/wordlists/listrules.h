@@ -24,12 +24,18 @@ void sortTexts(QStringList& list);
 // True when `word` equals an entry of `list` (letter case ignored).
 bool containsText(const QStringList& list, const QString& word);
 
+// True when the text holds a character that is never a letter of the grid: a control
+// character (codes 0 to 31 and 127, TAB and the line ends among them) or U+FFFD, which
+// stands for bytes that were not UTF-8. Every reader drops a word that holds one, as it
+// drops a word that holds a blank.
+bool holdsJunk(const QString& s);
+
 // ---- plain word lists from the open dialog ----
 
 // Upper-cases a line and deletes TAB and the signs 33..64 other than the hyphen and the digits.
 QString cleanLoadlistLine(const QString& line);
 // The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
-// blank, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
+// blank and no junk, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
 // then longest first (stable).
 QStringList loadlistWords(const QStringList& lines, long long worksheet);
 
@@ -39,20 +45,20 @@ struct LaunchWords {
     QStringList words;    // ascending order
     bool notice = false;  // a line held several words
 };
-// Trimmed lines, nothing deleted, 2 to 25 characters, at most 200; only the words of a
-// multi-word line are tested against the words taken before them.
+// Trimmed lines, nothing deleted, 2 to 25 characters, no junk, at most 200; only the words
+// of a multi-word line are tested against the words taken before them.
 LaunchWords launchlistWords(const QStringList& lines);
 
 // ---- clipboard word lists ----
 
-// Deletes every sign 33..64, cuts at line ends and blanks, keeps 2 to 25 characters, drops
-// repeats, takes at most 200 and sorts them.
+// Deletes TAB and every sign 33..64, cuts at line ends and blanks, keeps 2 to 25 characters
+// without junk, drops repeats, takes at most 200 and sorts them.
 QStringList clipboardWords(const QString& text);
 
 // ---- second-grid word lists ----
 
 // Trimmed, then TAB and the signs 33..64 other than the hyphen and the digits deleted,
-// 2 to 25 characters (blanks allowed), upper-cased, sorted, the first 199.
+// 2 to 25 characters (blanks allowed, junk not), upper-cased, sorted, the first 199.
 QStringList flistWords(const QStringList& lines);
 
 // ---- word-and-clue list files ----
@@ -85,7 +91,7 @@ struct PreviewParse {
     bool warning = false;         // a colon-rule word holds a blank
 };
 // The preview's reading of the lines by the separator in force. A line that is blank after
-// trimming gives no row under either rule.
+// trimming, or whose trimmed word holds junk, gives no row under either rule.
 PreviewParse parsePreview(const QStringList& lines, int separator);
 
 // ---- writers ----

@@ -98,8 +98,9 @@ TEST_F(PuzzleFileWriteTest, SavedPuzzleReadsBackToTheSameState)
             EXPECT_EQ(again.data().grid(x, y), outside ? 1 : 2) << x << "," << y;
             EXPECT_EQ(shapegrid(y, x), outside ? 1 : 2) << x << "," << y;
             // Blocked cells come back empty: the reader clears the letter of a state-1 cell.
-            if (outside)
+            if (outside) {
                 EXPECT_EQ(letter(x, y), "");
+            }
         }
     EXPECT_EQ(newbmp, 1);
     EXPECT_TRUE(stretch);
@@ -135,9 +136,11 @@ TEST_F(PuzzleFileWriteTest, SavedPuzzleReadsBackToTheSameState)
     ASSERT_TRUE(w.SaveFW());
     const QList<QByteArray> second = splitFile(readAll(file)).lines;
     ASSERT_EQ(second.size(), first.size());
-    for (qsizetype i = 0; i < first.size(); ++i)
-        if ((i < 60 || i >= 85) && first[i] != "~\r")
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if ((i < 60 || i >= 85) && first[i] != "~\r") {
             EXPECT_EQ(second[i], first[i]) << "line " << (i + 1);
+        }
+    }
 }
 
 TEST_F(PuzzleFileWriteTest, EmptyPuzzleAndPictureStates)

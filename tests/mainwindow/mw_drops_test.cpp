@@ -156,6 +156,28 @@ TEST_F(DocumentTest, DroppedFilesAreRoutedLikeHandedOverOnes)
     EXPECT_EQ(MainWindowLinks::calls(), QStringList{"ShapeWnd.LaunchShape:/tmp/s.svptext"});
 }
 
+TEST_F(DocumentTest, ADroppedBinaryFileNamedTxtPutsNoJunkIntoTheGrid)
+{
+    // Control bytes and bytes that are not UTF-8 around two real words.
+    const QString file = dir.filePath("program.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    static const char bytes[] = "\x7f" "ELF\x02\x01\x01\0\0\0\r\nME\x01LON\r\nGRAPE\r\n\xff\xfe\xfd\r\n"
+                                "LI\tME\nKIWI\n\x03\x04 \x1b[0m\n";
+    f.write(bytes, sizeof bytes - 1);
+    f.close();
+    Dialogs::script({DialogAnswer::press("OK")}); // the several-words notice of the last line
+    w.Event_DropObject(DropItem{file, QString()});
+    EXPECT_EQ(Globals::wcnt, 2);
+    EXPECT_EQ(Globals::words(1), "GRAPE");
+    EXPECT_EQ(Globals::words(2), "KIWI");
+    for (Integer c = 1; c <= 25; ++c)
+        for (Integer r = 1; r <= 20; ++r) {
+            const QString l = letter(c, r);
+            ASSERT_TRUE(l.isEmpty() || l == "~" || l.at(0).isLetter()) << c << "," << r << ": " << l;
+        }
+}
+
 TEST_F(DocumentTest, ADroppedPictureGoesBehindTheGridAndRemovesTheShape)
 {
     type("APPLE");

@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QLabel>
 
+#include <climits>
+
 using namespace Globals;
 using MainWindowFiles::StoredBounds;
 using MainWindowGeometry::Bounds;
@@ -39,6 +41,12 @@ TEST(StartBoundsTest, TableOfStoredAndDefaultBounds)
         {"task bar at the top", topBar, std::nullopt, {96, 80, 1728, 832}},
         {"1366 wide", QRect(0, 0, 1366, 728), std::nullopt, {68, 0, 1229, 611}},
         {"stored smaller than the window allows", bottomBar, StoredBounds{300, 200, 10, 10}, {10, 10, 800, 611}},
+        // Values no window has: the sums of the bounds test must not overflow.
+        {"left at the largest whole number", bottomBar, StoredBounds{2, 4, 1, INT_MAX}, defaults},
+        {"top at the largest whole number", bottomBar, StoredBounds{1000, 700, INT_MAX, 100}, defaults},
+        {"top at the smallest whole number", bottomBar, StoredBounds{1000, 700, INT_MIN, 100}, defaults},
+        {"width at the largest whole number", bottomBar, StoredBounds{INT_MAX, 700, 50, 100}, defaults},
+        {"height at the smallest whole number", bottomBar, StoredBounds{1000, INT_MIN, 50, 100}, defaults},
     };
     for (const auto& c : cases)
         EXPECT_EQ(startBounds(c.available, c.stored, minS, maxS), c.expected) << c.what;
@@ -240,8 +248,9 @@ TEST(PrefsNumbersTest, LeadingNumbers)
     for (const auto& c : cases) {
         qint64 v = 0;
         EXPECT_EQ(MainWindowPrefs::leadingNumber(QString::fromLatin1(c.line), v), c.ok) << c.line;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(v, c.value) << c.line;
+        }
     }
     EXPECT_NE(MainWindowPrefs::protectPassword("pw"), "pw");
     EXPECT_EQ(MainWindowPrefs::unprotectPassword(MainWindowPrefs::protectPassword("pässwörd")), "pässwörd");

@@ -189,6 +189,31 @@ TEST_F(WordEntryTest, PastingALineBreakIsRefusedWithABeep)
     EXPECT_EQ(w.EFHelp->Text(), "");
 }
 
+TEST_F(WordEntryTest, ControlCharactersAndUndecodableBytesNeverBecomeLetters)
+{
+    // A TAB or another control character pasted or dropped into the box, or the stand-in
+    // for a byte that was not UTF-8: refused with a beep, nothing added, the box emptied.
+    const char16_t junk[] = {0x09, 0x01, 0x1B, 0x7F, 0xFFFD};
+    for (const char16_t j : junk) {
+        const long long beeps = platform::beepCount();
+        w.EFHelp->SetText(QStringLiteral("DU") + QChar(j) + QStringLiteral("CK"));
+        QTest::keyClick(w.EFHelp, Qt::Key_Return);
+        EXPECT_EQ(wcnt, 0) << int(j);
+        EXPECT_EQ(platform::beepCount(), beeps + 1) << int(j);
+        EXPECT_EQ(w.EFHelp->Text(), "") << int(j);
+        EXPECT_TRUE(Dialogs::asked().empty()) << int(j);
+    }
+    QApplication::clipboard()->setText("CAT\tDOG");
+    QTest::keyClick(w.EFHelp, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w.EFHelp, Qt::Key_Return);
+    EXPECT_EQ(wcnt, 0);
+    // White space at the ends is trimmed as before.
+    w.EFHelp->SetText(QStringLiteral("\tDUCK\t"));
+    QTest::keyClick(w.EFHelp, Qt::Key_Return);
+    ASSERT_EQ(wcnt, 1);
+    EXPECT_EQ(words(1), "DUCK");
+}
+
 TEST_F(WordEntryTest, AClickEmptiesTheBoxAndTypingStopsAt25)
 {
     w.EFHelp->SetText("Enter Words Here");

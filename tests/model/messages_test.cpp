@@ -172,6 +172,11 @@ TEST_F(MessagesTest, FindLocaleCases)
         {"en-US", "en-US", "I don't know what country you are in??", "Please select a different language."},
         {"", "", "I don't know what country you are in??", "Please select a different language."},
         {"sv_SE@x@y", "sv", nullptr, nullptr},
+        {"C", "en", nullptr, nullptr},
+        {"POSIX", "en", nullptr, nullptr},
+        {"C.UTF-8", "en", nullptr, nullptr},
+        {"POSIX@euro", "en", nullptr, nullptr},
+        {"Cy", "Cy", "Unknown Language", "Cy"},
     };
     for (const auto& c : cases) {
         Dialogs::clear();

@@ -25,6 +25,9 @@ struct FitCase {
     std::function<void()> setup;
 };
 
+// gtest prints a case through this (the test list, failures): its name, not its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckfitTest : public vpxtest::ProgramTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(CheckfitTest, RuleDecides)

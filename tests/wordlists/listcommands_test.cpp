@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/textlookup.h"
 #include "wordlists/importpreviewwnd.h"
+#include "wordlists/listrules.h"
 
 #include "common/testing.h"
 
@@ -49,6 +50,33 @@ QStringList clueList()
     for (Integer i = 1; i <= wcnt; ++i)
         out << clues(i);
     return out;
+}
+
+// What a program file renamed ".txt" holds: a header, NUL and other control bytes, bytes
+// that are not UTF-8, and here and there a TAB, a colon, a blank or a line end.
+QByteArray binaryBytes(int size)
+{
+    QByteArray b("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+    quint32 x = 20261217u;
+    while (b.size() < size) {
+        x = x * 1103515245u + 12345u;
+        const int r = int(x >> 24);
+        b.append(r < 6 ? "\t:\r\n  "[r] : r < 80 ? char('A' + r % 26) : char(r));
+    }
+    return b;
+}
+
+// True when a word, a placed word or a cell of the grid holds a character that is no letter.
+bool junkInThePuzzle()
+{
+    for (Integer i = 1; i <= 200; ++i)
+        if (WordLists::holdsJunk(words(i)) || WordLists::holdsJunk(list(i)))
+            return true;
+    for (Integer c = 1; c <= 25; ++c)
+        for (Integer r = 1; r <= 20; ++r)
+            if (WordLists::holdsJunk(letter(c, r)))
+                return true;
+    return false;
 }
 
 class ListCommands : public vpxtest::ProgramTest {
@@ -389,9 +417,9 @@ TEST_F(ListCommands, InvalidTabImportIsAbortedOnOk)
     MainWindow1::instance().LoadWordClue();
     const QStringList a = asked();
     ASSERT_EQ(a.size(), 3);
-    // The lines are sorted first, so the long word stops the parse after BEE; the count
-    // includes it, and no file kind is shown.
-    EXPECT_EQ(a.at(1), QStringLiteral("window|Import Preview|3 words successfully imported|"));
+    // The lines are sorted first, so the long word stops the parse after BEE. The rows stay
+    // in view, but the count says what OK takes: nothing. No file kind is shown.
+    EXPECT_EQ(a.at(1), QStringLiteral("window|Import Preview|0 words successfully imported|"));
     ASSERT_EQ(ImportPreviewWnd::instance().ListBox1->ListCount(), 3);
     EXPECT_EQ(a.at(2), QStringLiteral("message||Error Alert|Import aborted."));
     // Nothing taken over, and nothing counted that the tables do not hold.
@@ -529,6 +557,87 @@ TEST_F(ListCommands, ClipboardImportAsksToSaveAndCanBeCancelled)
                                              "different Import option."));
     EXPECT_EQ(words(1), QStringLiteral("KEEP"));
     EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - Untitled.vpxtext"));
+}
+
+// ---- files and text that are not word lists ----
+
+TEST_F(ListCommands, ABinaryFileWhoseWordsAreAllJunkTakesEachReadersNothingFoundRoad)
+{
+    // Every word holds a control character or a byte that is not UTF-8.
+    static const char bytes[] = "\x7f" "ELF\x02\x01\0 \x03\0>\r\n\xff\xfe\t\x10:\x0b\n\x01\x02\n";
+    const QByteArray junk(bytes, sizeof bytes - 1);
+    const QString file = write(QStringLiteral("program.txt"), junk);
+    MainWindow1::instance().setWindowTitle(QStringLiteral("Vorpalix V6 - mine.vpxtext"));
+
+    // Handed over or dropped: the several-words notice, then nothing to build.
+    Dialogs::script({DialogAnswer::press(QStringLiteral("OK")), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().Launchlist(file);
+    QStringList a = asked();
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a.last(), QStringLiteral("message||Error Alert|Import aborted."));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), QStringLiteral("Vorpalix V6 - mine.vpxtext"));
+
+    // The open dialog's reader.
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().Loadlist();
+    EXPECT_EQ(asked().last(), QStringLiteral("message||Error Alert|Import aborted."));
+
+    // The word-and-clue import: no row, a count of none, and OK agrees.
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClue();
+    a = asked();
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_TRUE(a.at(1).startsWith(QStringLiteral("window|Import Preview|0 words successfully imported|"))) << a.at(1);
+    EXPECT_EQ(a.at(2), QStringLiteral("message||Error Alert|Import aborted."));
+    EXPECT_EQ(wcnt, 0);
+
+    // The clipboard.
+    platform::setClipboardText(QString::fromUtf8(junk));
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    MainWindow1::instance().ClipboardImport();
+    EXPECT_TRUE(asked().last().startsWith(QStringLiteral("message||Import Error|")));
+    EXPECT_FALSE(junkInThePuzzle());
+}
+
+TEST_F(ListCommands, TwentyKilobytesOfABinaryFileNeverPutJunkIntoTheGrid)
+{
+    const QString file = write(QStringLiteral("program.txt"), binaryBytes(20 * 1024));
+    for (int road = 0; road < 3; ++road) {
+        vpxtest::resetProgram();
+        // Answers enough for every notice the road may give; the ones left are dropped.
+        if (road == 0) {
+            Dialogs::script({DialogAnswer::press("OK"), DialogAnswer::press("OK")});
+            MainWindow1::instance().Launchlist(file);
+        } else if (road == 1) {
+            Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
+            MainWindow1::instance().Loadlist();
+        } else {
+            Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK"), DialogAnswer::press("OK"),
+                             DialogAnswer::press("OK")});
+            MainWindow1::instance().LoadWordClue();
+            // The preview's count is what OK took.
+            const QStringList a = asked();
+            ASSERT_GE(a.size(), 2);
+            int shown = -1;
+            for (const QString& r : a)
+                if (r.startsWith(QStringLiteral("window|Import Preview|")))
+                    shown = r.section(QLatin1Char('|'), 2).section(QLatin1Char(' '), 0, 0).toInt();
+            EXPECT_EQ(std::min<Integer>(shown, 199), wcnt) << a.join(QLatin1Char('\n'));
+            EXPECT_EQ(shown == 0, a.last() == QStringLiteral("message||Error Alert|Import aborted."));
+        }
+        EXPECT_FALSE(junkInThePuzzle()) << "road " << road;
+        Dialogs::clear();
+    }
+}
+
+TEST_F(ListCommands, ClipboardTabsAreDeletedFromTheWords)
+{
+    platform::setClipboardText(QStringLiteral("DUCK\tSAYS\nCAT\tDOG\n"));
+    MainWindow1::instance().ClipboardImport();
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_EQ(wordList(), (QStringList{"CATDOG", "DUCKSAYS"}));
+    EXPECT_FALSE(junkInThePuzzle());
 }
 
 // ---- word orders ----

@@ -101,7 +101,7 @@ TEST(LaunchlistRules, TrimsOnlyAndSplitsMultiWordLines)
         {{"cat", "cat"}, {"CAT", "CAT"}, false},        // lines of their own are never tested
         {{"cat", "CAT DOG"}, {"CAT", "DOG"}, true},     // words of a multi-word line are
         {{"a", letters(25), letters(26)}, {letters(25).toUpper()}, false},
-        {{"cat\tdog"}, {"CAT\tDOG"}, false},            // a tab is no separator
+        {{"cat\tdog"}, {}, false},                      // a tab is no separator, and no letter
         {{"", "  ", "cat"}, {"CAT"}, false},            // empty lines bring no notice
         {{"ice  cream"}, {"CREAM", "ICE"}, true},       // a run of blanks gives empty fields
     };
@@ -138,7 +138,7 @@ TEST(ClipboardRules, DeletesSignsAndDigitsAndDropsRepeats)
         {"ICE CREAM", {"CREAM", "ICE"}},
         {"Cat\rCAT\r\ncat\ndog", {"CAT", "DOG"}},
         {"Café A_B", {"A_B", "CAFÉ"}},
-        {"CAT\tDOG", {"CAT\tDOG"}},
+        {"CAT\tDOG", {"CATDOG"}}, // a TAB is no letter: deleted as the open dialog's reader does
         {letters(25) + " " + letters(26, 'b') + " z", {letters(25).toUpper()}},
         {"  lead  trail  ", {"LEAD", "TRAIL"}},
     };
@@ -294,7 +294,8 @@ TEST(PreviewParse, ColonRule)
         {{w19 + " :too long with its blank"}, {}, false},
         {{"ICE CREAM:cold", "HOT DOG:food"}, {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, true},
         {{"CAT\tpet"}, {}, false},                       // no colon: one field
-        {{"CAT\t:pet"}, {{"CAT\t", "pet"}}, false},     // a TAB is no blank
+        {{"CAT\t:pet"}, {{"CAT\t", "pet"}}, false},     // a TAB is no blank; OK trims it away
+        {{"C\tAT:pet"}, {}, false},                      // but inside the word it is junk
     };
     for (const Case& c : cases) {
         const PreviewParse p = parsePreview(c.lines, kColon);
@@ -307,6 +308,38 @@ TEST(PreviewParse, ColonRule)
         EXPECT_EQ(p.warning, c.warning) << c.lines.join(QLatin1Char('|'));
     }
     EXPECT_TRUE(parsePreview({"CAT:pet", "DOG\tbark"}, kNoSeparator).rows.empty());
+}
+
+// ---- junk ----
+
+TEST(JunkRules, NoReaderTakesAWordWithAControlCharacterOrAnUndecodableByte)
+{
+    EXPECT_FALSE(holdsJunk(QStringLiteral("CAFÉ-X_2 ~")));
+    EXPECT_FALSE(holdsJunk(QString()));
+    // Each junk character inside a word, next to a word every reader takes.
+    const char16_t junk[] = {0x00, 0x01, 0x03, 0x0B, 0x0C, 0x1B, 0x1F, 0x7F, 0xFFFD};
+    for (const char16_t j : junk) {
+        const QString bad = QStringLiteral("CA") + QChar(j) + QStringLiteral("T");
+        const QString what = QStringLiteral("code %1").arg(int(j));
+        EXPECT_TRUE(holdsJunk(bad)) << what;
+        EXPECT_EQ(loadlistWords({bad, "dog"}, 1), (QStringList{"DOG"})) << what;
+        EXPECT_EQ(launchlistWords({bad, "dog"}).words, (QStringList{"DOG"})) << what;
+        EXPECT_EQ(launchlistWords({bad + " emu", "dog"}).words, (QStringList{"DOG", "EMU"})) << what;
+        EXPECT_EQ(clipboardWords(bad + "\ndog"), (QStringList{"DOG"})) << what;
+        EXPECT_EQ(flistWords({bad, "dog"}), (QStringList{"DOG"})) << what;
+        for (const int sep : {int(kTab), int(kColon)}) {
+            const QString s = sep == kTab ? QStringLiteral("\t") : QStringLiteral(":");
+            const PreviewParse p = parsePreview({bad + s + "clue", "DOG" + s + "bark"}, sep);
+            ASSERT_EQ(p.rows.size(), 1u) << what;
+            EXPECT_EQ(p.rows[0].word, "DOG") << what;
+            EXPECT_TRUE(p.valid) << what;
+        }
+    }
+    // A TAB at a word's edge is white space that the trimming readers take away; inside it
+    // is junk, except for the two readers that delete TABs.
+    EXPECT_EQ(launchlistWords({"\tcat\t"}).words, (QStringList{"CAT"}));
+    EXPECT_EQ(loadlistWords({"ca\tt"}, 1), (QStringList{"CAT"}));
+    EXPECT_EQ(flistWords({"ca\tt"}), (QStringList{"CAT"}));
 }
 
 // ---- writers ----
@@ -345,8 +378,9 @@ QStringList wordsOf(const std::vector<Entry>& l)
     for (const auto& e : l) {
         out << e.word;
         // Every clue stays with its word; empty words have empty clues after the move.
-        if (!e.word.isEmpty())
+        if (!e.word.isEmpty()) {
             EXPECT_TRUE(e.clue.startsWith(QStringLiteral("clue of ") + e.word.left(4))) << e.word;
+        }
     }
     return out;
 }
@@ -384,8 +418,9 @@ TEST(WordOrders, SortsAreStableAndCarryTheClues)
         // Shortest first and A to Z take the empty words out, clues and all; the other two
         // orders move them to the end with their clues.
         const bool takenOut = c.order == 1 ? c.alpha : !c.alpha;
-        if (takenOut && !l.empty() && l.back().word.isEmpty())
+        if (takenOut && !l.empty() && l.back().word.isEmpty()) {
             EXPECT_TRUE(l.back().clue.isEmpty()) << c.what;
+        }
     }
     // The same pair twice keeps each clue beside its own entry.
     std::vector<Entry> twins{{"CAT", "first"}, {"DOG", "x"}, {"cat", "second"}};

@@ -51,6 +51,26 @@ TEST(RtfReader, TurnsMarkupIntoPlainText)
         EXPECT_EQ(platform::rtfToPlainText(QString::fromUtf8(c.rtf)), QString::fromUtf16(c.plain)) << c.what;
 }
 
+TEST(RtfReader, NumbersFromTheFileNeverMoveThePositionOutsideTheText)
+{
+    const RtfCase cases[] = {
+        // 19 bytes: the binary count runs far past the end of the text.
+        {"binary count near the largest whole number", R"({\rtf\bin2147483642)", u""},
+        {"binary count with more digits than any number", R"({\rtf1 a\bin99999999999999999999999 b})", u"a"},
+        {"binary count inside the text", R"({\rtf1 a\bin3 xyzb})", u"ab"},
+        {"negative binary count skips nothing", R"({\rtf1 a\bin-2147483648 b})", u"ab"},
+        {"unicode value past 16 bits gives no character", R"({\rtf1 \u99999999999?x})", u"x"},
+        {"unicode value at the smallest whole number", R"({\rtf1 \u-2147483648?x})", u"x"},
+        {"huge fallback count only hides what follows", R"({\rtf1\uc2147483647 \u233 abc})", u"é"},
+        {"code page at the smallest whole number", R"({\rtf1\ansicpg-2147483648 caf\'e9})", u"café"},
+        {"backslash at the very end", "{\\rtf1 a\\", u"a"},
+        {"hex escape cut short", "{\\rtf1 a\\'e", u"ae"},
+        {"nothing but opening braces", "{\\rtf1{{{{{{{{{{{{{{{{", u""},
+    };
+    for (const RtfCase& c : cases)
+        EXPECT_EQ(platform::rtfToPlainText(QByteArray(c.rtf)), QString::fromUtf16(c.plain)) << c.what;
+}
+
 TEST(RtfReader, ReadsAWordProcessorStyleDocument)
 {
     // Page styles, user properties, a hyperlink field, runs split inside a word, unicode and
