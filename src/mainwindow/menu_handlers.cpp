@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow1.h"
 
+#include "dialogs/printwnd.h"
 #include "dictionary/savechanges.h"
 #include "files/puzzlefile.h"
 #include "mainwindow/aboutwnd.h"
@@ -165,7 +166,7 @@ void print()
     worksheet = 1;
     if (loadpuzzle == 0)
         MainWindow1::instance().Instruct();
-    MenuLinks::open(QStringLiteral("PrintWnd.ShowModal"));
+    PrintWnd::ShowModal();
 }
 
 void regenerateAtRandom()
