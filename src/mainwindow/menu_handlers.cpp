@@ -105,7 +105,7 @@ void copyPicture(Integer solution)
     const Integer kept = Globals::numbersize;
     Globals::numbersize = 10;
     Globals::solution = solution;
-    MenuLinks::open(QStringLiteral("PrintClipWnd.ShowModal"));
+    MainWindow1::instance().PrintClipboardCrossword();
     Globals::numbersize = kept;
 }
 

@@ -1,33 +1,55 @@
-// The clue numbering of the crossword, as the printouts and the numbered clue lists use it.
-// TODO(link): the clue numbering of the crossword pages replaces this body; until then it is
-// the numbering the numbered clue lists have always made: cells from top to bottom and left
-// to right, one number per cell where a placed word starts, the Down word entered before the
-// Across word.
+// Clue numbering of the crossword and of the second grid. Both write the same result
+// properties (clnum, ac/aq/acl, dc/dq/dcl), so every reader numbers its own grid right
+// before it reads them.
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
+#include "platform/eventloop.h"
 
-void MainWindow1::cluenum()
+namespace {
+
+using Globals::Integer;
+using Letters = platform::Array2<QString, 25, 20>;
+using Table = platform::Array1<Integer, 200>;
+
+struct GridWords {
+    const Letters& letter;
+    Integer width, height;
+    const Table& startx;
+    const Table& starty;
+    const Table& direction; // 1 Down, 2 Across
+    Integer count;
+};
+
+void numberGrid(const GridWords& g)
 {
     using namespace Globals;
-    clnum.fill(0);
     ac = 0;
     dc = 0;
+    // Cleared over the largest grid whatever this one's size, so no number of a bigger
+    // earlier grid survives. Row and column 0 are not part of any grid.
+    for (Integer y = 1; y <= 20; ++y)
+        for (Integer x = 1; x <= 25; ++x)
+            clnum(x, y) = 0;
+
     Integer number = 0;
-    for (Integer y = 1; y <= 20; ++y) {
-        for (Integer x = 1; x <= 25; ++x) {
+    for (Integer y = 1; y <= g.height; ++y) {
+        for (Integer x = 1; x <= g.width; ++x) {
+            if (g.letter(x, y).isEmpty())
+                continue;
+            // The first Down and the first Across word starting here, in placement order.
             Integer down = 0, across = 0;
-            for (Integer k = 1; k <= totalwords; ++k) {
-                if (list(k).isEmpty() || listx(k) != x || listy(k) != y)
+            for (Integer k = 1; k <= g.count; ++k) {
+                if (g.startx(k) != x || g.starty(k) != y)
                     continue;
-                if (listd(k) == 1 && down == 0)
+                if (g.direction(k) == 1 && down == 0)
                     down = k;
-                else if (listd(k) == 2 && across == 0)
+                else if (g.direction(k) == 2 && across == 0)
                     across = k;
             }
             if (down == 0 && across == 0)
                 continue;
-            ++number;
-            clnum(x, y) = number;
+            clnum(x, y) = ++number;
+            // One number heads both entries; the Down entry is written first.
             if (down != 0) {
                 ++dc;
                 dq(dc) = number;
@@ -39,5 +61,20 @@ void MainWindow1::cluenum()
                 acl(ac) = across;
             }
         }
+        platform::yieldToEventLoop();
     }
+}
+
+} // namespace
+
+void MainWindow1::cluenum()
+{
+    using namespace Globals;
+    numberGrid({letter, xzone, yzone, listx, listy, listd, totalwords});
+}
+
+void MainWindow1::cluefnum()
+{
+    using namespace Globals;
+    numberGrid({fletter, fxzone, fyzone, flistx, flisty, flistd, ftotalwords});
 }

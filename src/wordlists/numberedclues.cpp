@@ -11,8 +11,6 @@
 
 namespace {
 
-void numberClues() { MainWindow1::instance().cluenum(); }
-
 std::vector<WordLists::NumberedClue> entries(Globals::Integer count, const platform::Array1<Globals::Integer, 200>& numbers,
                                              const platform::Array1<Globals::Integer, 200>& words)
 {
@@ -35,7 +33,7 @@ void MainWindow1::ExportFormattedClues()
                                                      WordLists::plainTextFilter(), App::kFileExport2());
     if (file.isEmpty())
         return;
-    numberClues();
+    cluenum();
     currentdir = file;
     auto oneLine = [](std::vector<WordLists::NumberedClue> list) {
         for (auto& c : list)
@@ -55,7 +53,7 @@ void MainWindow1::PrintClipboardClues()
     using namespace Globals;
     if (totalwords <= 0)
         return;
-    numberClues();
+    cluenum();
     const QString text = WordLists::numberedClueText(QStringLiteral("ACROSS CLUES"), entries(ac, aq, acl),
                                                      QStringLiteral("DOWN CLUES"), entries(dc, dq, dcl),
                                                      QStringLiteral("\r"));

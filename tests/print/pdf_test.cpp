@@ -45,6 +45,7 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
     longList(60);
     Globals::instructions = QStringLiteral("Solve the clues and write the answers in the grid.");
     Globals::printsolution = true;
+    Globals::solutiontype = 2; // the answers as text alone fit on the one solution sheet
     const auto sheets = print(platform::DialogAnswer::print(pdf));
     ASSERT_EQ(sheets.size(), 3u);
     ASSERT_TRUE(QFile::exists(pdf));
@@ -74,9 +75,11 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
 
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts;
-    for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2))
-        if (!line.trimmed().isEmpty())
+    for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2)) {
+        if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("TrueType\\s+\\S+\\s+yes\\s")))) << "embedded: " << line;
+        }
+    }
 
     // A picture of the first page for the documentation, made in the build tree.
     const QString out = QStringLiteral(VPX_BINARY_DIR "/docs-out");

@@ -71,8 +71,11 @@ void longList(int n)
     for (int k = 1; k <= n; ++k) {
         const int x = 1 + (k - 1) % 25;
         const int y = 1 + (k - 1) / 25;
-        // The list needs only the start cells; no letters are written, so the words may overlap.
+        // The list needs only the start cells, each holding the word's first letter (the
+        // numbering counts a word only where its first cell has a letter); the rest of each
+        // word is not written, so the words may overlap.
         Globals::list(k) = QStringLiteral("WORD%1").arg(k);
+        Globals::letter(x, y) = QStringLiteral("W");
         Globals::listx(k) = x;
         Globals::listy(k) = y;
         Globals::listd(k) = k % 2 == 0 ? 1 : 2;

@@ -147,7 +147,8 @@ TEST_F(CrosswordReportTest, FirstSheetFrameFooterAndTitle)
     const auto tall = ofKind(sheets[0], GraphicsOp::RoundRect);
     ASSERT_GE(tall.size(), 1u);
     EXPECT_EQ(tall[0].h, 723) << "without a footer the frame is 4 short of the print area";
-    EXPECT_TRUE(ofKind(sheets[0], GraphicsOp::FillRect).empty());
+    for (const auto& f : ofKind(sheets[0], GraphicsOp::FillRect))
+        EXPECT_LT(f.y, 719) << "no footer box in the footer band";
     const auto name = findText(sheets[0], "    Name:");
     ASSERT_TRUE(name);
     EXPECT_EQ(name->y, 25);
@@ -179,8 +180,9 @@ TEST_F(CrosswordReportTest, TwoColumnCluesOfTheFixture)
     EXPECT_GT(findText(s, "Sorrow (3)")->y, pet->y);
     EXPECT_EQ(pet->size, 12);
     EXPECT_FALSE(pet->bold);
-    // Heading line: the grid's 5 rows of 20 and 15 below the title block.
-    EXPECT_EQ(heading->y, findText(s, "Crossword Puzzle")->y + 7 + 21 + 100 + 15);
+    // Heading line: the grid's 3 used rows of 20 (its two blank rows trimmed) and 15 below
+    // the title block.
+    EXPECT_EQ(heading->y, findText(s, "Crossword Puzzle")->y + 7 + 21 + 60 + 15);
     const QStringList order = strings(s);
     EXPECT_LT(order.indexOf("1)"), order.indexOf("Pet (3)"));
     const auto rules = ofKind(s, GraphicsOp::Line);
@@ -236,15 +238,15 @@ TEST_F(CrosswordReportTest, TitleStyleAndWhereTheBodyStarts)
         EXPECT_EQ(title->bold, st.bold) << st.type;
         EXPECT_EQ(title->underline, st.underline) << st.type;
     }
-    // Blank rows trimmed off a standard crossword's grid raise the lists by 20 each; the
-    // no-peeky grid keeps every row.
+    // Blank rows trimmed off a standard crossword's grid raise the lists by 20 each: three
+    // more blank rows under the words leave the lists where they were; the no-peeky grid
+    // keeps every row.
     const auto across = [] { return findText(print()[0], "Across")->y; };
     const double plain = across();
-    Globals::xblankcntop = 2;
-    Globals::xblankcntbottom = 1;
-    EXPECT_EQ(across(), plain - 60);
-    Globals::worksheet = 4;
+    Globals::yzone = 8;
     EXPECT_EQ(across(), plain);
+    Globals::worksheet = 4;
+    EXPECT_EQ(across(), plain + 100);
 }
 
 TEST_F(CrosswordReportTest, EntryTexts)
@@ -315,7 +317,11 @@ TEST_F(CrosswordReportTest, WordListUnderThePuzzle)
     const auto alone = findText(print()[0], "WORDLIST");
     const auto title = findText(print()[0], "Crossword Puzzle");
     ASSERT_TRUE(alone && title);
-    EXPECT_EQ(alone->y, title->y + 7 + 21 + 100 + 15 + 20 + 14);
+    // The line is one of the font the grid left on the page: its clue numbers' Times at 8.
+    platform::Graphics m(612, 792);
+    m.TextFont = QStringLiteral("Times");
+    m.TextSize = 8;
+    EXPECT_EQ(alone->y, title->y + 7 + 21 + 60 + 15 + 20 + std::lround(m.TextAscent() + 3));
 }
 
 TEST_F(CrosswordReportTest, ListsContinueOnFurtherSheets)
@@ -379,6 +385,18 @@ TEST_F(CrosswordReportTest, ListsEndWithTheRangeAndWithACancel)
     EXPECT_FALSE(findText(sheets[0], "Page 2"));
 }
 
+TEST_F(CrosswordReportTest, ABodyThatFindsTheJobCancelledDrawsNothing)
+{
+    fiveByFive();
+    Globals::printsolution = true;
+    platform::PrintProgress::scriptCancelAt(1); // the body's own question is the first
+    const auto sheets = print();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(findText(sheets[0], "Crossword Puzzle"));
+    EXPECT_FALSE(findText(sheets[0], "Across"));
+    EXPECT_EQ(Globals::solution, 0);
+}
+
 TEST_F(CrosswordReportTest, SolutionSheetHasNoFrameAndTheFlagsComeBack)
 {
     fiveByFive();
@@ -388,7 +406,9 @@ TEST_F(CrosswordReportTest, SolutionSheetHasNoFrameAndTheFlagsComeBack)
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_TRUE(findText(sheets[0], "Page 1")) << "the puzzle sheet is a puzzle sheet";
     const Sheet& sol = sheets[1];
-    EXPECT_TRUE(ofKind(sol, GraphicsOp::RoundRect).empty());
+    // The answers box is the sheet's only rounded frame; no border, no footer box.
+    for (const auto& r : ofKind(sol, GraphicsOp::RoundRect))
+        EXPECT_NE(r.x, 21) << "no page border";
     EXPECT_TRUE(ofKind(sol, GraphicsOp::FillRect).empty());
     EXPECT_TRUE(strings(sol).filter(QRegularExpression("^Page ")).isEmpty());
     const auto title = findText(sol, "Crossword Puzzle");

@@ -92,6 +92,10 @@ protected:
             listy(i + 1) = y[i];
             listd(i + 1) = d[i];
             MainWindow1::instance().ListBox1->AddRow(list(i + 1));
+            // The numbering reads the grid too: a word is numbered where its first letter is.
+            const QString word = list(i + 1);
+            for (int k = 0; k < word.size(); ++k)
+                letter(x[i] + (d[i] == 2 ? k : 0), y[i] + (d[i] == 1 ? k : 0)) = word.mid(k, 1);
         }
         totalwords = 3;
     }

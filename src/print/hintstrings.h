@@ -1,0 +1,22 @@
+#pragma once
+// The hint forms a clue list or word list can show in place of an answer: its letters in a
+// random order, or its letters with every second one hidden. The routines that fill
+// Globals::anagram (ScrambleCross for the crossword, Scramble for the second word list and
+// the jumbles) are built on these two.
+#include <QString>
+
+namespace PrintHints {
+
+// The characters of `word` in a uniformly random order, drawn from platform::Random: each
+// next character is taken from the ones still left. Any length; "" gives "".
+QString scrambled(const QString& word);
+
+// The first character, then for each later position the character itself at odd positions
+// (third, fifth ...) and "__" at even ones: CROSSWORD gives C__O__S__O__D, AT gives A__.
+QString missingLetters(const QString& word);
+
+// Scramble's hint strings made from the crossword's placed words (1..totalwords) instead of
+// the second word list, for the crossword's own word list.
+void scrambleCrosswordWords();
+
+} // namespace PrintHints

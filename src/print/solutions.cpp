@@ -1,0 +1,210 @@
+// The solution layouts of the standard, communicative and no-peeky crosswords.
+#include "print/solutions.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/graphics.h"
+#include "text/app.h"
+
+#include <cmath>
+
+namespace PrintPages {
+
+namespace {
+
+using Globals::Integer;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kBlockGrey(100, 100, 100);
+
+// Where an answers box stands and how its text sits in it.
+struct AnswerBox {
+    double left, top, width;
+    double measureWrap; // the width the box's height is measured at
+    double drawWrap;    // the width the text is drawn wrapped at
+    double textDx, textDy;
+    double extra;       // added to the measured text height
+};
+
+double boxHeight(const platform::Graphics& g, const QString& text, const AnswerBox& b)
+{
+    return std::trunc(g.StringHeight(text, b.measureWrap) + b.extra);
+}
+
+void drawOneBox(platform::Graphics& g, const QString& text, const AnswerBox& b)
+{
+    g.DrawRoundRect(b.left, b.top, b.width, boxHeight(g, text, b), 20, 20);
+    g.DrawString(text, b.left + b.textDx, b.top + b.textDy, b.drawWrap);
+}
+
+// The box in one piece when it fits (or the sheet cannot break); otherwise as many whole
+// lines as fit on each sheet, every part in a box of its own, so no answer runs off a sheet.
+void drawAnswerBox(platform::Graphics& g, const QString& text, AnswerBox b, const SheetFlow& flow)
+{
+    if (!flow.canBreak() || b.top + boxHeight(g, text, b) <= flow.bottom) {
+        drawOneBox(g, text, b);
+        return;
+    }
+    const QStringList lines = wrapLines(g, text, b.drawWrap);
+    qsizetype next = 0;
+    bool freshSheet = false;
+    while (next < lines.size()) {
+        qsizetype end = next;
+        while (end < lines.size()
+               && b.top + boxHeight(g, lines.mid(next, end - next + 1).join(QChar(13)), b) <= flow.bottom)
+            ++end;
+        // A fresh sheet always takes at least one line, so the loop cannot run without end.
+        if (end == next && freshSheet)
+            end = next + 1;
+        if (end > next) {
+            drawOneBox(g, lines.mid(next, end - next).join(QChar(13)), b);
+            next = end;
+        }
+        if (next < lines.size()) {
+            b.top = flow.nextSheet();
+            freshSheet = true;
+        }
+    }
+}
+
+} // namespace
+
+QString answerEntries(bool across)
+{
+    using namespace Globals;
+    QString out;
+    const Integer count = across ? ac : dc;
+    for (Integer k = 1; k <= count; ++k) {
+        const Integer number = across ? aq(k) : dq(k);
+        const Integer word = across ? acl(k) : dcl(k);
+        out += QString::number(number) + QLatin1Char('.') + list(word).toUpper() + QStringLiteral("   ");
+    }
+    return out;
+}
+
+QString answersText(const QString& acrossHeading, const QString& downHeading)
+{
+    const QChar cr(13);
+    return acrossHeading + cr + answerEntries(true) + cr + cr + downHeading + cr + answerEntries(false);
+}
+
+QStringList wrapLines(const platform::Graphics& g, const QString& text, double width)
+{
+    QStringList lines;
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    for (const QString& paragraph : normalised.split(QLatin1Char('\r'))) {
+        // Words with the blanks that follow them; a line breaks only between such tokens.
+        QStringList tokens;
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            qsizetype j = i;
+            while (j < paragraph.size() && paragraph.at(j) != QLatin1Char(' '))
+                ++j;
+            while (j < paragraph.size() && paragraph.at(j) == QLatin1Char(' '))
+                ++j;
+            tokens << paragraph.mid(i, j - i);
+            i = j;
+        }
+        QString line;
+        for (const QString& token : tokens) {
+            const QString candidate = line + token;
+            if (!line.isEmpty() && g.StringWidth(candidate.trimmed()) > width) {
+                lines << line;
+                line = token;
+            } else {
+                line = candidate;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+void drawSolutionText(platform::Graphics& g, const SheetFlow& flow)
+{
+    using namespace Globals;
+    MainWindow1::instance().cluenum();
+    const QString text = answersText(App::kAcross(PrintLanguage).toUpper() + QLatin1Char(':'),
+                                     App::kDown(PrintLanguage).toUpper());
+    const double W = g.Width();
+    double top = 0;
+    if (solutiontype == 0)
+        top = static_cast<double>(yzone * 20 + 130);
+    else if (solutiontype == 2)
+        top = 100;
+    const double left = std::trunc(10 + (W - 30 - 520) / 2);
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    drawAnswerBox(g, text, {left, top, W - (left + 40), W - (left + 40), W - (left + 50), 10, 20, 30}, flow);
+}
+
+void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
+{
+    using namespace Globals;
+    const double W = g.Width();
+    const double L = std::trunc(W / 2 - 5.0 * static_cast<double>(xzone));
+    for (Integer r = 1; r <= yzone; ++r) {
+        const double y = 90 + static_cast<double>(r - 1) * 10;
+        for (Integer c = 1; c <= xzone; ++c) {
+            const double x = L + static_cast<double>(c - 1) * 10;
+            g.ForeColor = kBlack;
+            if (totalwords < 1)
+                continue;
+            const QString& cell = letter(c, r);
+            g.ForeColor = cell.isEmpty() ? kBlockGrey : kWhite;
+            g.FillRect(x, y, 11, 11);
+            g.ForeColor = kBlack;
+            g.DrawRect(x, y, 11, 11);
+            if (cell.isEmpty())
+                continue;
+            g.TextFont = QStringLiteral("Times");
+            g.TextSize = 6;
+            const double h = g.TextHeight();
+            const double w = g.StringWidth(cell);
+            g.DrawString(lettercase == 1 ? cell : cell.toLower(), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
+        }
+    }
+    // Only the answers box reads the numbering, so it runs after the grid.
+    MainWindow1::instance().cluenum();
+    const QString text = answersText(App::kAcross(PrintLanguage), App::kDown(PrintLanguage));
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    const double B = std::trunc(W / 2 - 125);
+    const double T = 100 + 10 * static_cast<double>(yzone);
+    drawAnswerBox(g, text, {B, T, 250, 240, 240, 10, 15, 50}, flow);
+}
+
+} // namespace PrintPages
+
+void MainWindow1::DrawCrosswordSolText(platform::Graphics& g) { PrintPages::drawSolutionText(g, {}); }
+
+void MainWindow1::DrawCrosswordSolSmall(platform::Graphics& g, qint64) { PrintPages::drawSolutionSmall(g, {}); }
+
+void MainWindow1::DrawCrosswordSol(platform::Graphics& g, qint64 n)
+{
+    using namespace Globals;
+    cluenum();
+    const double xoff = static_cast<double>((25 - xzone) * 20 / 2);
+    for (Integer r = 1; r <= yzone; ++r) {
+        const double y = 90 + static_cast<double>(r - 1) * 20;
+        for (Integer c = 1; c <= xzone; ++c) {
+            const double x = static_cast<double>(n) + xoff + static_cast<double>(c - 1) * 20;
+            g.ForeColor = QColor(0, 0, 0);
+            const QString& cell = letter(c, r);
+            if (totalwords <= 0 || cell.isEmpty())
+                continue;
+            g.DrawRect(x, y, 20, 20);
+            if (clnum(c, r) > 0) {
+                g.TextFont = QStringLiteral("Times");
+                g.TextSize = static_cast<double>(numbersize);
+                g.DrawString(QString::number(clnum(c, r)), x + 2, y + static_cast<double>(numbersize) - 1);
+            }
+            g.TextFont = puzzlefont;
+            g.TextSize = 12;
+            const double w = g.StringWidth(cell);
+            g.DrawString(lettercase == 1 ? cell : cell.toLower(), x + (20 - w) / 2 + 0.5, y + 18);
+        }
+    }
+}

@@ -1,0 +1,98 @@
+// The crossword's answers (or their hint strings) as a sorted word list drawn straight on a
+// graphics context under the printed grid, in rows of three or four columns.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "platform/graphics.h"
+#include "print/hintstrings.h"
+#include "text/app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Globals::Integer;
+
+QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(0, 0, 0); }
+
+// The entries in ascending order at 1..n; element 0 is the empty one, which sorts first.
+std::vector<QString> sortedEntries()
+{
+    using namespace Globals;
+    const Integer n = totalwords;
+    if (wordlisttype != 1)
+        PrintHints::scrambleCrosswordWords();
+    std::vector<QString> table(static_cast<size_t>(n) + 1);
+    for (Integer i = 1; i <= n; ++i) {
+        table[static_cast<size_t>(i)] = (wordlisttype == 1 ? list(i) : anagram(i)).toUpper();
+        platform::yieldToEventLoop();
+    }
+    std::sort(table.begin(), table.end());
+    return table;
+}
+
+} // namespace
+
+void MainWindow1::Wordlist(platform::Graphics& g)
+{
+    using namespace Globals;
+    const Integer n = totalwords;
+
+    g.TextSize = 14;
+    const QString heading = App::kWordList(PrintLanguage).toUpper();
+    g.ForeColor = inColour(WordlistHeadingColour);
+    g.Underline = true;
+    g.DrawString(heading, std::trunc((g.Width() - g.StringWidth(heading)) / 2),
+                 static_cast<double>((yzone - 1) * 20 + 140));
+    g.Underline = false;
+    g.ForeColor = inColour(WordlistColour);
+
+    const std::vector<QString> entry = sortedEntries();
+    double y = static_cast<double>((yzone - 1) * 20 + 170);
+    g.TextSize = static_cast<double>(cluesize);
+
+    // The measured width only centres the block and picks the column count; the columns
+    // themselves stand 125 apart.
+    double colw = 50;
+    for (Integer i = 1; i <= n; ++i) {
+        colw = std::max(colw, std::trunc(g.StringWidth(entry[static_cast<size_t>(i)])));
+        platform::yieldToEventLoop();
+    }
+    colw += 30;
+    const Integer cols = colw < 121 ? 4 : 3;
+    double x0 = std::trunc(20 + (g.Width() - static_cast<double>(cols) * colw) / 2);
+
+    for (Integer k = 1; k <= n; k += cols) {
+        if (entry[static_cast<size_t>(k)].isEmpty())
+            continue; // a row led by an empty entry is left out whole
+        QString last;
+        for (Integer c = 0; c < cols && k + c <= n; ++c) {
+            last = entry[static_cast<size_t>(k + c)];
+            g.DrawString(last, x0 + 125 * static_cast<double>(c), y);
+        }
+        y = std::trunc(g.StringHeight(last, 145) + y + 2);
+        const double bottom = std::trunc(g.Height() - 60);
+        pagebottom = static_cast<qint64>(bottom);
+        // Every row that would pass the bottom goes to a further sheet, so no answer is
+        // printed off the paper; a sheet is started only when rows are left for it.
+        if (y > bottom && k + cols <= n) {
+            g.NextPage();
+            g.ForeColor = inColour(BorderColour);
+            if (printborder)
+                g.DrawRoundRect(1, 1, g.Width() - 30, g.Height() - 30, 20, 20);
+            g.TextSize = 14;
+            const QString cont = App::kWordList(PrintLanguage).toUpper() + QStringLiteral(" Cont.");
+            g.ForeColor = inColour(WordlistHeadingColour);
+            g.Underline = true;
+            g.DrawString(cont, std::trunc((g.Width() - 30 - g.StringWidth(cont)) / 2), 50);
+            g.Underline = false;
+            g.ForeColor = inColour(WordlistColour);
+            g.TextSize = 12;
+            y = 100;
+            x0 = std::trunc((g.Width() - 530) / 2);
+        }
+        platform::yieldToEventLoop();
+    }
+}

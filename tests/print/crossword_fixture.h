@@ -1,0 +1,49 @@
+#pragma once
+// Small crosswords laid straight into the shared state: letters on the grid and the placed
+// word tables, in the order given.
+#include "model/globals.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace printtest {
+
+struct Placed {
+    const char* word;
+    Globals::Integer x, y, d; // start column, start row, 1 Down / 2 Across
+    const char* clue = "";
+};
+
+// Lays `words` on an xzone x yzone grid (the rest of the grid empty) as placed words 1..n.
+inline void layWords(Globals::Integer xzone, Globals::Integer yzone, const std::vector<Placed>& words)
+{
+    using namespace Globals;
+    Globals::xzone = xzone;
+    Globals::yzone = yzone;
+    for (Integer c = 0; c <= 25; ++c)
+        for (Integer r = 0; r <= 20; ++r)
+            letter(c, r) = QString();
+    totalwords = 0;
+    for (const Placed& p : words) {
+        ++totalwords;
+        const QString w = QString::fromUtf8(p.word);
+        list(totalwords) = w;
+        clist(totalwords) = QString::fromUtf8(p.clue);
+        listx(totalwords) = p.x;
+        listy(totalwords) = p.y;
+        listd(totalwords) = p.d;
+        for (int k = 0; k < w.size(); ++k)
+            letter(p.x + (p.d == 2 ? k : 0), p.y + (p.d == 1 ? k : 0)) = w.mid(k, 1);
+    }
+}
+
+// The 5 x 5 example: CAT and WOE across rows 1 and 3, COW and TOE down columns 1 and 3.
+inline void layFiveByFive()
+{
+    layWords(5, 5,
+             {{"CAT", 1, 1, 2, "Pet"}, {"COW", 1, 1, 1, "Farm animal"}, {"TOE", 3, 1, 1, "Foot digit"},
+              {"WOE", 1, 3, 2, "Sorrow"}});
+}
+
+} // namespace printtest
