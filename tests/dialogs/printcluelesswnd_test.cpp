@@ -2,6 +2,7 @@
 // level buttons, the secret message, the second grid laid on OK and the empty-puzzle check.
 #include "dialogs/printwnd_fixture.h"
 
+#include "print/standins.h"
 #include "text/app.h"
 
 #include <QTemporaryDir>
@@ -119,6 +120,7 @@ TEST_F(PrintCluelessWndTest, LongTitleAtSize20PrintsOnA15By15SecondGrid)
     EXPECT_EQ(d.EditField1()->Text().size(), 44);
     QTest::keyClicks(d.EditField3(), QStringLiteral("FRUIT IS GOOD"));
     click(d, "CheckBox1");
+    PrintPages::standInCalls().clear();
     Dialogs::script(DialogAnswer::print(pdf));
     click(d, "OKBtn");
     QApplication::processEvents();
@@ -134,6 +136,7 @@ TEST_F(PrintCluelessWndTest, LongTitleAtSize20PrintsOnA15By15SecondGrid)
     EXPECT_EQ(Globals::level, 1);
     EXPECT_TRUE(Globals::printborder);
     EXPECT_FALSE(Globals::PrintDate); // the Name follows Border only when the dialog opens
+    EXPECT_EQ(PrintPages::standInCalls(), QStringList{QStringLiteral("DrawClueless")});
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QString(44, QLatin1Char('t')))) << pages[0];
@@ -145,8 +148,11 @@ TEST_F(PrintCluelessWndTest, CurrentCrosswordIsNotLaidAgain)
     Globals::ftotalwords = 4;
     PrintCluelessWnd& d = open();
     click(d, "CheckBox5");
+    PrintPages::standInCalls().clear();
     Dialogs::script(DialogAnswer::print(QString()));
     click(d, "OKBtn");
+    EXPECT_EQ(PrintPages::standInCalls(),
+              (QStringList{QStringLiteral("DrawCurrentClueless"), QStringLiteral("DrawCurrentCluelessSol")}));
     EXPECT_EQ(Globals::fxzone, 5);
     EXPECT_EQ(Globals::fyzone, 5);
     EXPECT_EQ(askedOf("print"), 1);

@@ -3,6 +3,7 @@
 #include "dialogs/printwnd_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
+#include "print/standins.h"
 #include "text/app.h"
 
 #include <QPushButton>
@@ -30,10 +31,12 @@ TEST_F(PrintCommWndTest, SheetChoiceFromTheAnswerBoxes)
     const struct {
         bool untickAcross, untickDown;
         Globals::Integer earlier, expected;
+        QStringList sheets; // the sheet kinds drawn
+        size_t pages;
     } cases[] = {
-        {false, false, 0, 3},
-        {true, false, 0, 2},
-        {false, true, 0, 1},
+        {false, false, 0, 3, {"DrawCrosswordCom 3", "DrawCrosswordCom 4"}, 2},
+        {true, false, 0, 2, {"DrawCrosswordCom 2"}, 1},
+        {false, true, 0, 1, {"DrawCrosswordCom 1"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -45,11 +48,14 @@ TEST_F(PrintCommWndTest, SheetChoiceFromTheAnswerBoxes)
             click(d, "CheckBox8");
         if (c.untickDown)
             click(d, "CheckBox7");
+        PrintPages::standInCalls().clear();
         Dialogs::script(DialogAnswer::print(QString()));
         click(d, "OKBtn");
         QApplication::processEvents();
         EXPECT_FALSE(PrintCommWnd::exists());
         EXPECT_EQ(Globals::Communicative, c.expected);
+        EXPECT_EQ(PrintPages::standInCalls(), c.sheets);
+        EXPECT_EQ(sheetsSent(), c.pages);
     }
     EXPECT_EQ(PrintCommWnd::sheetsFor(false, false, 2), 2);
 }
@@ -124,11 +130,14 @@ TEST_F(PrintCommWndTest, RefusedTitleKeepsWhatOkStoredAndAPdfComesOut)
     click(e, "CheckBox5");
     Dialogs::script(DialogAnswer::print(pdf));
     click(e, "OKBtn");
+    // Both boxes ticked again: the Across sheet, the Down sheet under the title again, the
+    // solution.
     const QStringList pages = pdfPages(pdf);
-    ASSERT_EQ(pages.size(), 2); // the puzzle page and the solution
+    ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Partners")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Partners")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Pet"))); // no clue lists for this type
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Solution")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Solution")));
 }
 
 } // namespace

@@ -304,6 +304,9 @@ TEST_F(PrintWndTest, OkPrintsThePuzzleAndTheSolutionIntoAPdf)
     for (const char* t : {"Farmyard Words", "Across", "Down", "Pet (3)", "Farm animal (3)"})
         EXPECT_TRUE(pages[0].contains(QLatin1String(t))) << t << "\n" << pages[0];
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Solution"))) << pages[1];
+    // The answers are on the solution sheet only.
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("WOE"))) << pages[0];
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("WOE"))) << pages[1];
 }
 
 } // namespace
