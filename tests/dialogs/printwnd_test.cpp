@@ -3,6 +3,7 @@
 #include "dialogs/printwnd_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_bar.h"
 #include "text/app.h"
 
 #include <QTemporaryDir>
@@ -307,6 +308,20 @@ TEST_F(PrintWndTest, OkPrintsThePuzzleAndTheSolutionIntoAPdf)
     // The answers are on the solution sheet only.
     EXPECT_FALSE(pages[0].contains(QStringLiteral("WOE"))) << pages[0];
     EXPECT_TRUE(pages[1].contains(QStringLiteral("WOE"))) << pages[1];
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDialogTest, PrintToolOpensTheDialogLikeFilePrint)
+{
+    MainWindow1& w = MainWindow1::instance();
+    Globals::worksheet = 2;
+    w.Toolbar12_Action(w.Toolbar12->item(QStringLiteral("printtool")));
+    ASSERT_TRUE(PrintWnd::exists());
+    EXPECT_TRUE(PrintWnd::instance().isVisible());
+    EXPECT_EQ(Globals::worksheet, 1);
 }
 
 } // namespace
