@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow1.h"
 
 #include "dialogs/clueentrywnd.h"
+#include "dialogs/printwnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/savechanges.h"
@@ -169,7 +170,7 @@ void print()
     worksheet = 1;
     if (loadpuzzle == 0)
         MainWindow1::instance().Instruct();
-    MenuLinks::open(QStringLiteral("PrintWnd.ShowModal"));
+    PrintWnd::ShowModal();
 }
 
 void regenerateAtRandom()

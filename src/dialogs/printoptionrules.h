@@ -1,0 +1,47 @@
+#pragma once
+// The print-option rules every print-options dialog of the crossword family applies the same
+// way: how long a title may be at each title size, how typed instructions are cleaned, the
+// four print flags a Cancel puts back, the check for an empty puzzle and the clue-style reset.
+// Plain functions over the shared puzzle state; no window is involved, so the later puzzle
+// types' dialogs use them too.
+#include "model/globals.h"
+
+#include <QString>
+
+namespace PrintOptionRules {
+
+// Characters the title field takes at this title size: 32, 36, 40, 44, 48 or 52 for the sizes
+// 32, 28, 24, 20, 18 and 16. Any other size gets the field's own 32.
+int titleFieldLimit(Globals::Integer titlesize);
+// The longest title OK accepts at this size: 32, 36, 40, 40, 42 or 48; any other size is
+// held to 32, like the field, so such a title still prints.
+int longestTitle(Globals::Integer titlesize);
+// True when the title fits the size (counted in characters).
+bool titleFits(const QString& title, Globals::Integer titlesize);
+// Shows "Heading Size Error" with its explanation and an OK button only.
+void showTitleTooLong();
+
+// The instructions as stored: every carriage return becomes one blank; line feeds and
+// everything else stay as typed.
+QString cleanInstructions(const QString& text);
+
+// The four print flags as a dialog found them when it opened.
+struct SavedFlags {
+    bool oldx = false; // Globals::printpuzzle
+    bool oldy = false; // Globals::printborder
+    bool oldz = false; // Globals::printclues
+    bool olds = false; // Globals::printsolution
+};
+SavedFlags saveFlags();
+// Cancel: the four flags go back and the puzzle type returns to the standard crossword.
+// Everything else a dialog wrote while open keeps its new value.
+void restoreFlags(const SavedFlags& saved);
+
+// True when the crossword (or, `secondGrid`, the clueless second grid) has placed words;
+// otherwise shows "Printing Error" / "There is no puzzle to print yet." and answers false.
+bool checkPuzzle(bool secondGrid = false);
+
+// Every opening starts from plain clues; the instructions are left as the opener set them.
+void resetClueStyle();
+
+} // namespace PrintOptionRules

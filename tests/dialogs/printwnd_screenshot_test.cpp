@@ -1,0 +1,49 @@
+// Pictures of the four crossword print dialogs as they open on a crossword, written to docs/
+// when VPX_WRITE_DOCS is set; otherwise only checked for their size.
+#include "dialogs/printwnd_fixture.h"
+
+#include "mainwindow/mainwindow1.h"
+
+#include <QDir>
+#include <QImage>
+
+using namespace printwndtest;
+
+namespace {
+
+QImage shot(QWidget& w, const char* name)
+{
+    w.show();
+    QApplication::processEvents();
+    const QImage image = w.grab().toImage();
+    if (qEnvironmentVariableIsSet("VPX_WRITE_DOCS")) {
+        QDir().mkpath(VPX_SOURCE_DIR "/docs");
+        image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + QLatin1String(name));
+    }
+    return image;
+}
+
+using PrintDialogPictures = PrintDialogTest;
+
+TEST_F(PrintDialogPictures, EachDialogAsItOpens)
+{
+    Globals::printborder = true;
+    Globals::hints = 1;
+    Globals::worksheet = 1;
+    MainWindow1::instance().Instruct();
+    EXPECT_EQ(shot(PrintWnd::instance(), "printwnd.png").size(), QSize(565, 503));
+    closeAll();
+    Globals::worksheet = 4;
+    MainWindow1::instance().Instruct();
+    EXPECT_EQ(shot(PrintNoPeekyWnd::instance(), "printnopeekywnd.png").size(), QSize(565, 497));
+    closeAll();
+    Globals::worksheet = 3;
+    Globals::cmess = QStringLiteral("EAT MORE FRUIT");
+    EXPECT_EQ(shot(PrintCluelessWnd::instance(), "printcluelesswnd.png").size(), QSize(563, 471));
+    closeAll();
+    Globals::worksheet = 2;
+    MainWindow1::instance().Instruct();
+    EXPECT_EQ(shot(PrintCommWnd::instance(), "printcommwnd.png").size(), QSize(564, 368));
+}
+
+} // namespace
