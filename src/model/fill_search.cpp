@@ -546,7 +546,12 @@ void crossingSearch(bool typed)
     try {
         Crossing c;
         Failure now;
-        if (findCrossing(c, nullptr, &now, false)) {
+        // Within a session whose grid is already seen, the seen cells and letters stay current
+        // (only the newest placed words need folding), so the search may read them.
+        const bool looked = g_trusted;
+        if (looked)
+            lookAtGrid();
+        if (findCrossing(c, nullptr, &now, looked)) {
             reolet = c.p + 1;
             renlet = c.i;
             relnum = c.m;
