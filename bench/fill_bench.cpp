@@ -2,6 +2,7 @@
 // find-a-word grid and of a clueless grid, with the event-loop turns of a real run in place.
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
+#include "model/fillview.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -70,6 +71,26 @@ void BM_BuildCrossword(benchmark::State& state)
     state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - heapBefore);
 }
 BENCHMARK(BM_BuildCrossword)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same fills with no view told: the fill's own cost, without the window's refresh.
+void BM_BuildCrosswordModel(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    resetCrossword();
+    const std::vector<QString> ws = fixtureWords(n);
+    wcnt = n;
+    for (int i = 1; i <= n; ++i) {
+        words(i) = ws[i - 1];
+        clues(i) = QStringLiteral("clue %1").arg(i);
+    }
+    FillView* window = setFillView(nullptr);
+    resetwords2();
+    for (auto _ : state)
+        resetwords2();
+    setFillView(window);
+    state.counters["placed"] = static_cast<double>(totalwords);
+}
+BENCHMARK(BM_BuildCrosswordModel)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_Regenerate(benchmark::State& state)
 {

@@ -86,6 +86,7 @@ ADictionary::ADictionary(const QString& file)
             }
             platform::yieldToEventLoop();
         }
+        keyIndex_.build(order_);
     } catch (const platform::IndexError&) {
         ReportLoadFailure(QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
                                          "format. Try using Import in the File Menu(Out)"));
@@ -99,6 +100,7 @@ void ADictionary::store(const QString& key, const QString& value)
 {
     ourDict.insert(key, value);
     order_.append(key);
+    keyIndex_.clear();
 }
 
 QString ADictionary::KeyAt(int position) const
@@ -162,6 +164,7 @@ bool ADictionary::RemoveFromDictionary(const QString& word)
         return false;
     ourDict.remove(key);
     order_.removeOne(key);
+    keyIndex_.clear();
     DictionaryChanged = true;
     for (qsizetype i = 0; i < wordList.size(); ++i) {
         if (wordList.at(i).compare(word, Qt::CaseInsensitive) == 0) {
@@ -232,6 +235,27 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
         throw platform::RegExException(re.errorString());
     re.optimize();
     bool found = false;
+    // A pattern of letters, "." and counts is decided on the compact keys; only keys that are
+    // not letters only, and other patterns, meet the expression itself.
+    const auto steps = DictSearch::StepsOf(expression);
+    if (steps) {
+        if (!keyIndex_.built())
+            keyIndex_.build(order_);
+        keyIndex_.search(
+            *steps,
+            [&](int i) {
+                results.append(order_.at(i));
+                found = true;
+            },
+            [&](int i) {
+                if (re.match(order_.at(i)).hasMatch()) {
+                    results.append(order_.at(i));
+                    found = true;
+                }
+            });
+        platform::yieldToEventLoop();
+        return found;
+    }
     for (const QString& key : std::as_const(order_)) {
         if (re.match(key).hasMatch()) {
             results.append(key);

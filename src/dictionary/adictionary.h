@@ -2,6 +2,7 @@
 // The word-to-definition store: built from dictionary lines ("word : definition") in
 // Globals::tempwc, held in Globals::myDictionary, searched by pattern and asked for the
 // definitions that become clues. Keys are upper case and keep the order of their first lines.
+#include "dictionary/dictkeyindex.h"
 #include "platform/array.h"
 
 #include <QHash>
@@ -46,6 +47,8 @@ private:
     static int letterNumber(const QString& word);
     void store(const QString& key, const QString& value);
     QStringList order_;
+    // The keys of order_ for pattern search; made again after the keys change.
+    DictSearch::KeyIndex keyIndex_;
 };
 
 namespace DictPattern {

@@ -54,6 +54,7 @@ MainWindow1::MainWindow1()
 {
     Layout();
     buildControls();
+    Globals::setFillView(this);
 }
 
 void MainWindow1::Layout()

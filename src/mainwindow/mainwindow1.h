@@ -3,6 +3,7 @@
 // tab panel, the clue and size fields and the grid view. One instance, reached through
 // MainWindow1::instance().
 #include "mainwindow/mw_controls.h"
+#include "model/fillview.h"
 #include "platform/array.h"
 #include "platform/controls.h"
 
@@ -17,8 +18,17 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 
-class MainWindow1 : public QMainWindow {
+class MainWindow1 : public QMainWindow, public Globals::FillView {
 public:
+    // ---- what the puzzle logic tells the window (mw_fillview.cpp) ----
+    void listsChanged(const Globals::ListsChange& change) override;
+    void wordSelected(qint64 entry) override;
+    void repaintGrid() override;
+    void focus(Globals::ViewFocus where) override;
+    void typedWordTaken(bool clear) override;
+    void askSaveChanges() override;
+    bool saveCrossword() override;
+
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).
     static bool exists();

@@ -7,6 +7,7 @@
 // Every search walks its candidates in one fixed order and takes the first crossing that the
 // fit test accepts: placed words from the newest to the oldest, the new word's letters from
 // the first to the last, and each letter's occurrences in the placed word from left to right.
+#include "model/fillview.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 
@@ -20,15 +21,15 @@ inline constexpr int kFirstWordDrawLimit = 1000;
 // ---- crossing search ----
 
 // Places `currword` (with `currentclue`) at the first accepted crossing with a placed word,
-// refreshing the placed-word list and the tab captions, then retries the unused words; a
-// word with no crossing joins the unused words (a blank one is dropped). `index` is the
+// then retries the unused words; a word with no crossing joins the unused words (a blank one
+// is dropped). The caller refreshes the view. `index` is the
 // word's index in `words`; the search does not use it.
 void Searchwords(Integer index);
-// The same search for a build: it writes the tables only and leaves the lists to the build.
+// The same search for a build (it differs in its failure report).
 void Searchwords2(Integer index);
 
 // One pass over the unused words, each offered every crossing; a word that finds one is
-// placed and leaves the unused list, and both lists and captions are refreshed.
+// placed and leaves the unused list; then the view's lists and captions are refreshed.
 void tryunusedwords();
 
 // ---- building ----
@@ -122,10 +123,26 @@ bool FindCrossing(Crossing& found);
 void LayWord(Integer x, Integer y, Integer dir, bool withClue);
 // Caption of the unused-word tab for the given count.
 QString UnusedTabCaption(Integer count);
-// Refills the unused-word list box from `ulist` 1..`ucnt`.
-void RefillUnusedList();
-// Refills the placed-word list box from `list` 1..`totalwords`.
-void RefillPlacedList();
+// While one lives, the grid and the placed words change only through LayWord (the fill's
+// own writes), so the search need not look at the whole grid again after each placement.
+// Whatever changes them otherwise must end the session first.
+class FillSession {
+public:
+    FillSession();
+    ~FillSession();
+    FillSession(const FillSession&) = delete;
+    FillSession& operator=(const FillSession&) = delete;
+};
+// What one pass of the retry did: whether it ran (there were unused words) and whether it
+// placed any of them.
+struct RetryOutcome {
+    bool ran = false;
+    bool placed = false;
+};
+// tryunusedwords without telling the view: the routine that called it tells it once.
+RetryOutcome RetryUnused();
+// The change of the lists that a pass of the retry makes.
+ListsChange RetryChange(const RetryOutcome& out);
 // Adds `currword` to the unused words unless it is blank or already there (ignoring case).
 void KeepAsUnused();
 

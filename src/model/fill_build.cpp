@@ -1,7 +1,7 @@
 // Building the crossword from the word list, regenerating it, and adding a typed word.
 #include "model/fill.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "model/fillview.h"
 #include "model/messages.h"
 #include "model/placement.h"
 #include "platform/cursor.h"
@@ -144,10 +144,21 @@ void regenerateFirstInShape()
     KeepAsUnused();
 }
 
-void selectNewestPlaced()
+// The end of a build or a regenerate: the lists anew, the newest word selected, the grid
+// repainted, the placed list focused.
+void showBuilt(bool sortUnused)
 {
-    platform::ListBox& box = *MainWindow1::instance().ListBox1;
-    box.SetListIndex(box.LastIndex());
+    FillView& view = shownView();
+    ListsChange change;
+    change.placedAnew = true;
+    change.placedCaption = WordListTabCaption();
+    change.unused = true;
+    change.unusedCaption = UnusedTabCaption(ucnt);
+    change.sortUnused = sortUnused;
+    view.listsChanged(change);
+    view.wordSelected(totalwords);
+    view.repaintGrid();
+    view.focus(ViewFocus::PlacedList);
 }
 
 } // namespace
@@ -176,15 +187,18 @@ void ClearWords()
         listy(i) = 0;
         fillcore::Pace();
     }
-    MainWindow1::instance().ListBox2->DeleteAllRows();
+    ListsChange change;
+    change.unused = true;
+    fillView().listsChanged(change);
 }
 
 void resetwords2()
 {
-    MainWindow1& w = MainWindow1::instance();
     try {
         platform::setWaitCursor();
+        QuietView quiet;
         ClearWords();
+        FillSession session;
         totalwords = 0;
         usearch = 0;
         for (Integer m = 1; m <= wcnt; ++m) {
@@ -205,16 +219,9 @@ void resetwords2()
             fillcore::Pace();
         }
 
-        RefillPlacedList();
-        RefillUnusedList();
-        w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
-        w.TabPanel1->SetCaption(0, WordListTabCaption());
         srego = true;
         sarego = true;
-        selectNewestPlaced();
-        w.highlightword();
-        w.Canvas1->Invalidate(true);
-        w.ListBox1->SetFocus();
+        showBuilt(false);
         platform::setArrowCursor();
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
@@ -227,10 +234,11 @@ void resetwords2()
 
 void resetwords()
 {
-    MainWindow1& w = MainWindow1::instance();
     try {
         platform::setWaitCursor();
+        QuietView quiet;
         ClearWords();
+        FillSession session;
         totalwords = 0;
         usearch = 0;
         for (Integer i = 1; i <= wcnt; ++i) {
@@ -250,17 +258,9 @@ void resetwords()
             fillcore::Pace();
         }
 
-        RefillPlacedList();
-        selectNewestPlaced();
-        RefillUnusedList();
-        w.ListBox2->Sort();
-        w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
-        w.TabPanel1->SetCaption(0, WordListTabCaption());
         srego = true;
         sarego = true;
-        w.Canvas1->Invalidate(true);
-        w.ListBox1->SetFocus();
-        w.highlightword();
+        showBuilt(true);
         platform::setArrowCursor();
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
@@ -275,11 +275,13 @@ Integer SetwordsEntry() { return g_typedEntry; }
 
 void Setwords()
 {
-    MainWindow1& w = MainWindow1::instance();
     g_typedEntry = 0;
+    bool clearEntry = false;
     // The typed word comes without a clue; whatever an earlier word left here is not its.
     currentclue.clear();
     try {
+        QuietView quiet;
+        FillSession session;
         const Integer before = totalwords;
         if (wcnt == 1 || totalwords == 0) {
             currword = words(1);
@@ -327,17 +329,19 @@ void Setwords()
             Searchwords(wcnt);
             if (totalwords > before)
                 g_typedEntry = before + 1;
-            w.EFHelp->SetText(QString());
+            clearEntry = true;
         }
 
-        w.TabPanel1->SetCaption(0, App::kWordList() + QStringLiteral("  (") + QString::number(totalwords) + QStringLiteral(")"));
-        RefillUnusedList();
-        w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
-        w.EFHelp->SetFocus();
+        FillView& view = shownView();
+        ListsChange change;
+        change.placedCaption = App::kWordList() + QStringLiteral("  (") + QString::number(totalwords) + QStringLiteral(")");
+        change.unused = true;
+        change.unusedCaption = UnusedTabCaption(ucnt);
+        view.listsChanged(change);
+        view.typedWordTaken(clearEntry);
         platform::setArrowCursor();
         srego = true;
         sarego = true;
-        w.noexportselected = true;
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(5)"));

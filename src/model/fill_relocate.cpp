@@ -1,7 +1,7 @@
 // Removing the last placed word, and laying it again at its next possible crossing.
 #include "model/fill.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "model/fillview.h"
 #include "model/messages.h"
 #include "model/placement.h"
 #include "platform/cursor.h"
@@ -39,10 +39,10 @@ bool atOrAfter(const Candidate& c, Integer m, Integer n, Integer g)
 
 void finishRelocation()
 {
-    MainWindow1& w = MainWindow1::instance();
-    w.ListBox1->AddRow(list(totalwords));
-    w.Canvas1->Invalidate(true);
-    w.EFHelp->SetFocus();
+    FillView& view = fillView();
+    view.listsChanged(ListsChange{});
+    view.repaintGrid();
+    view.focus(ViewFocus::WordEntry);
     gsavecrossword = true;
 }
 
@@ -84,7 +84,6 @@ void RememberRemovedWord(const QString& word, Integer x, Integer y, Integer dir,
 
 void moveold(Integer n)
 {
-    MainWindow1& w = MainWindow1::instance();
     if (totalwords < 2) {
         MessageOkCancel(App::kDeleteError(), App::kDeleteError1(), QString());
         return;
@@ -113,10 +112,11 @@ void moveold(Integer n)
     listd(n) = 0;
     listx(n) = 0;
     listy(n) = 0;
-    w.ListBox1->RemoveRow(static_cast<int>(n - 1));
     totalwords -= 1;
-    w.TabPanel1->SetCaption(0, WordListTabCaption());
-    tryunusedwords();
+    FillSession session;
+    ListsChange change = RetryChange(RetryUnused());
+    change.placedCaption = WordListTabCaption();
+    fillView().listsChanged(change);
     gsavecrossword = true;
     platform::setArrowCursor();
 }
@@ -181,8 +181,10 @@ void relosearch2()
     }
     // Nowhere to put it back: keep it visible among the unused words.
     KeepAsUnused();
-    RefillUnusedList();
-    MainWindow1::instance().TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
+    ListsChange change;
+    change.unused = true;
+    change.unusedCaption = UnusedTabCaption(ucnt);
+    fillView().listsChanged(change);
 }
 
 } // namespace Globals

@@ -2,7 +2,7 @@
 // found no place.
 #include "model/fill.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "model/fillview.h"
 #include "model/messages.h"
 #include "model/placement.h"
 #include "platform/cursor.h"
@@ -230,9 +230,17 @@ inline quint32 cellCode(const QString& cell)
     return quint32(fold(cell.at(0))) + 1;
 }
 
+// Within a fill session, once the grid has been looked at whole, every write of a cell goes
+// through LayWord, which notes it: the grid need not be looked at again until the session ends.
+int g_sessionDepth = 0;
+bool g_trusted = false;
+Integer g_lookedWords = 0; // placed words looked at while trusted
+
 // Compares the grid with what the retry last saw and notes the changed area.
 void lookAtCells()
 {
+    if (g_trusted)
+        return;
     if (!g_seen.valid || g_seen.xz != xzone || g_seen.yz != yzone || g_seen.shape != applyshape) {
         g_seen.valid = true;
         g_seen.xz = xzone;
@@ -294,10 +302,50 @@ bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int
 // from what was seen.
 void lookAtGrid()
 {
-    lookAtCells();
     const Integer n = std::min<Integer>(totalwords, 200);
+    if (g_trusted) {
+        // Only LayWord wrote since the last look: the older entries are as they were.
+        for (Integer m = std::min(g_lookedWords, n) + 1; m <= n; ++m)
+            folded(m);
+        g_lookedWords = n;
+        return;
+    }
+    lookAtCells();
     for (Integer m = 1; m <= n; ++m)
         folded(m);
+    g_trusted = g_sessionDepth > 0;
+    g_lookedWords = n;
+}
+
+// What LayWord wrote, noted as the look at the cells would have noted it.
+void noteLaid(Integer x, Integer y, Integer dir, Integer L)
+{
+    if (!g_trusted)
+        return;
+    int c0 = 26, r0 = 21, c1 = -1, r1 = -1;
+    for (Integer k = 0; k < L; ++k) {
+        const int c = static_cast<int>(dir == 1 ? x : x + k);
+        const int r = static_cast<int>(dir == 1 ? y + k : y);
+        if (c < 0 || c > 25 || r < 0 || r > 20) {
+            g_trusted = false; // outside what is seen: look again
+            return;
+        }
+        const quint32 code = cellCode(letter(c, r));
+        if (code != g_seen.code[c][r]) {
+            g_seen.code[c][r] = code;
+            c0 = std::min(c0, c);
+            r0 = std::min(r0, r);
+            c1 = std::max(c1, c);
+            r1 = std::max(r1, r);
+        }
+    }
+    if (c1 < 0)
+        return;
+    g_changed.push_back(ChangedArea{++g_changes, c0, r0, c1, r1});
+    if (g_changed.size() > kKeptAreas) {
+        g_forgotten = g_changed.front().at;
+        g_changed.erase(g_changed.begin());
+    }
 }
 
 // A word that found no crossing: when, with how many placed words, and which placed words
@@ -441,6 +489,19 @@ void LayWord(Integer x, Integer y, Integer dir, bool withClue)
     if (withClue)
         clist(n) = currentclue;
     list(n) = Cased(currword);
+    noteLaid(x, y, dir, L);
+}
+
+FillSession::FillSession()
+{
+    if (g_sessionDepth++ == 0)
+        g_trusted = false;
+}
+
+FillSession::~FillSession()
+{
+    if (--g_sessionDepth == 0)
+        g_trusted = false;
 }
 
 QString UnusedTabCaption(Integer count)
@@ -448,20 +509,16 @@ QString UnusedTabCaption(Integer count)
     return App::kUnused() + QStringLiteral(" (") + QString::number(count) + QStringLiteral(")");
 }
 
-void RefillUnusedList()
+ListsChange RetryChange(const RetryOutcome& out)
 {
-    platform::ListBox& box = *MainWindow1::instance().ListBox2;
-    box.DeleteAllRows();
-    for (Integer k = 1; k <= ucnt; ++k)
-        box.AddRow(ulist(k));
-}
-
-void RefillPlacedList()
-{
-    platform::ListBox& box = *MainWindow1::instance().ListBox1;
-    box.DeleteAllRows();
-    for (Integer k = 1; k <= totalwords; ++k)
-        box.AddRow(list(k));
+    ListsChange change;
+    if (out.placed)
+        change.placedCaption = WordListTabCaption();
+    if (out.ran) {
+        change.unused = true;
+        change.unusedCaption = UnusedTabCaption(ucnt);
+    }
+    return change;
 }
 
 void KeepAsUnused()
@@ -481,25 +538,25 @@ namespace {
 
 using namespace fillcore;
 
-// The two searches differ only in how much of the window they refresh and in their
-// failure report.
-void crossingSearch(bool refreshWindow)
+// The two searches differ only in their failure report; neither tells the window, which
+// the routine that called them refreshes once when it is done.
+void crossingSearch(bool typed)
 {
     search = 0;
     try {
         Crossing c;
         Failure now;
-        if (findCrossing(c, nullptr, &now, false)) {
+        // Within a session whose grid is already seen, the seen cells and letters stay current
+        // (only the newest placed words need folding), so the search may read them.
+        const bool looked = g_trusted;
+        if (looked)
+            lookAtGrid();
+        if (findCrossing(c, nullptr, &now, looked)) {
             reolet = c.p + 1;
             renlet = c.i;
             relnum = c.m;
             LayWord(c.x, c.y, c.dir, true);
-            MainWindow1& w = MainWindow1::instance();
-            if (refreshWindow)
-                w.ListBox1->AddRow(list(totalwords));
-            tryunusedwords();
-            if (refreshWindow)
-                w.TabPanel1->SetCaption(0, WordListTabCaption());
+            RetryUnused();
             return;
         }
         if (currword.trimmed().isEmpty())
@@ -510,19 +567,14 @@ void crossingSearch(bool refreshWindow)
         lookAtGrid();
         now.at = g_changes;
         g_failure[ucnt] = std::move(now);
-        if (refreshWindow) {
-            MainWindow1& w = MainWindow1::instance();
-            w.TabPanel1->SetCaption(1, UnusedTabCaption(w.ListBox2->ListCount() + 1));
-            w.ListBox2->InsertRow(w.ListBox2->ListIndex(), currword, 0);
-        }
     } catch (const platform::NilObjectError&) {
-        if (!refreshWindow)
+        if (!typed)
             platform::setArrowCursor();
-        ReportFillError(refreshWindow ? QStringLiteral("(VP Code 3)") : QStringLiteral("(4)"));
+        ReportFillError(typed ? QStringLiteral("(VP Code 3)") : QStringLiteral("(4)"));
     } catch (const platform::IndexError&) {
-        if (!refreshWindow)
+        if (!typed)
             platform::setArrowCursor();
-        ReportFillError(refreshWindow ? QStringLiteral("(VP Code 3)") : QStringLiteral("(4)"));
+        ReportFillError(typed ? QStringLiteral("(VP Code 3)") : QStringLiteral("(4)"));
     }
 }
 
@@ -552,11 +604,14 @@ QString clueOf(const QString& word)
 
 } // namespace
 
-void tryunusedwords()
+namespace fillcore {
+
+RetryOutcome RetryUnused()
 {
+    RetryOutcome out;
     if (ucnt < 1)
-        return;
-    MainWindow1& w = MainWindow1::instance();
+        return out;
+    out.ran = true;
     usearch = 1;
     lookAtGrid();
     for (Integer j = 1; j <= ucnt; ++j) {
@@ -598,11 +653,18 @@ void tryunusedwords()
                 break;
             }
         }
-        w.ListBox1->AddRow(list(totalwords));
-        w.TabPanel1->SetCaption(0, WordListTabCaption());
+        out.placed = true;
     }
-    RefillUnusedList();
-    w.TabPanel1->SetCaption(1, UnusedTabCaption(ucnt));
+    return out;
+}
+
+} // namespace fillcore
+
+void tryunusedwords()
+{
+    FillSession session;
+    const RetryOutcome out = RetryUnused();
+    fillView().listsChanged(RetryChange(out));
 }
 
 } // namespace Globals

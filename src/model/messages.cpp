@@ -1,7 +1,6 @@
 #include "model/messages.h"
 
-#include "dictionary/savechanges.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/fillview.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/system.h"
@@ -104,9 +103,10 @@ bool SaveCheck()
 {
     if (!(totalwords > 0 && gsavecrossword))
         return true;
-    SaveChanges::instance().ShowModalWithin(&MainWindow1::instance());
+    FillView& view = shownView();
+    view.askSaveChanges();
     if (ButtonPressed == QLatin1String("Save"))
-        return MainWindow1::instance().SaveFW();
+        return view.saveCrossword();
     if (ButtonPressed == QLatin1String("DontSave"))
         return true;
     return false;

@@ -1,6 +1,6 @@
 #include "model/placement.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "model/fillview.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
@@ -172,9 +172,9 @@ void Tryword(Integer x, Integer y)
             listy(k) = y;
             clist(k) = currentclue;
             list(k) = lettercase == 1 ? currword.toUpper() : currword.toLower();
-            MainWindow1& w = MainWindow1::instance();
-            w.ListBox1->AddRow(list(k));
-            w.TabPanel1->SetCaption(0, WordListTabCaption());
+            ListsChange change;
+            change.placedCaption = WordListTabCaption();
+            fillView().listsChanged(change);
         } else {
             platform::beep();
             MessageOkCancel(App::kWordEntryError(), App::kWordEntryError1(), QString());

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
+#include "recordingview.h"
 
 #include <vector>
 
@@ -328,6 +329,31 @@ TEST_F(BuildTest, ClearWordsEmptiesUpToTheOldCountInclusive)
     worksheet = 5;
     ClearWords();
     EXPECT_EQ(grid(5, 5), 0);
+}
+
+// A build and a regenerate run without a window and tell the view once, at the end, however
+// many words the retry placed on the way.
+TEST_F(BuildTest, BuildAndRegenerateTellTheViewOnceAtTheEnd)
+{
+    startpos = 1;
+    setList({{"DOG", "pet"}, {"ZEBRA", ""}, {"APPLE", ""}, {"GOOD", "fine"}, {"ZAP", ""}, {"PLOD", ""}});
+    for (bool regenerate : {false, true}) {
+        vpxtest::RecordingView view;
+        if (regenerate)
+            resetwords();
+        else
+            resetwords2();
+        ASSERT_EQ(view.changes.size(), 1u) << regenerate;
+        const ListsChange& c = view.changes[0];
+        EXPECT_TRUE(c.placedAnew && c.unused);
+        EXPECT_EQ(c.sortUnused, regenerate);
+        EXPECT_EQ(view.selected, std::vector<Integer>{totalwords});
+        EXPECT_EQ(view.repaints, 1);
+        EXPECT_EQ(view.placedRows.size(), totalwords);
+        EXPECT_EQ(view.placedCaption, QStringLiteral("Wordlist (%1)     ").arg(totalwords));
+        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (%1)").arg(ucnt));
+        EXPECT_GE(totalwords, 3) << "the retry placed words on the way";
+    }
 }
 
 TEST_F(BuildTest, RegenerateSortsOnlyTheUnusedListBox)

@@ -7,6 +7,7 @@
 #include "model/placement.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
+#include "recordingview.h"
 
 using namespace Globals;
 
@@ -145,39 +146,44 @@ TEST_F(SearchTest, BlankWordIsNeitherPlacedNorUnused)
     EXPECT_EQ(MainWindow1::instance().ListBox2->ListCount(), 0);
 }
 
-TEST_F(SearchTest, InteractiveSearchRefreshesTheWindowAndTheBuildSearchDoesNot)
+// The searches run inside a fill and tell the view nothing; the fill that called them tells
+// it once when done (the typed word here), with the lists as the search left them.
+TEST_F(SearchTest, SearchesTellTheViewNothingAndTheTypedWordTellsItOnce)
 {
-    MainWindow1& w = MainWindow1::instance();
+    vpxtest::RecordingView view;
     place("CAT", 5, 5, 1);
-    w.TabPanel1->SetCaption(0, "untouched");
-    w.TabPanel1->SetCaption(1, "untouched");
-
     search2("TOP");
     EXPECT_EQ(totalwords, 2);
-    EXPECT_EQ(w.ListBox1->ListCount(), 1);
     search2("XYZ");
     EXPECT_EQ(ucnt, 1);
-    EXPECT_EQ(w.ListBox2->ListCount(), 0);
-    EXPECT_EQ(w.TabPanel1->Caption(0), "untouched");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "untouched");
-
-    currword = "PIG"; // crosses TOP's P; the retry then refills the unused list
+    currword = "PIG"; // crosses TOP's P; the retry then tries XYZ again
     Searchwords(0);
     EXPECT_EQ(totalwords, 3);
-    ASSERT_EQ(w.ListBox1->ListCount(), 2);
-    EXPECT_EQ(w.ListBox1->List(1), "PIG");
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (3)     ");
-    ASSERT_EQ(w.ListBox2->ListCount(), 1);
-    EXPECT_EQ(w.ListBox2->List(0), "XYZ");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
-
     currword = "QQQ";
     Searchwords(0);
     EXPECT_EQ(ucnt, 2);
     EXPECT_EQ(ulist(2), "QQQ");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (2)");
-    ASSERT_EQ(w.ListBox2->ListCount(), 2);
-    EXPECT_TRUE(w.ListBox2->List(0) == "QQQ" || w.ListBox2->List(1) == "QQQ");
+    EXPECT_TRUE(view.changes.empty());
+    EXPECT_EQ(view.repaints, 0);
+
+    wcnt = 1;
+    words(1) = "CAT";
+    wcnt = 2;
+    words(2) = "OPT"; // placed or not, one notice at the end
+    Setwords();
+    ASSERT_EQ(view.changes.size(), 1u);
+    EXPECT_EQ(view.typed, 1);
+    QStringList placed;
+    for (Integer k = 1; k <= totalwords; ++k)
+        placed << list(k);
+    EXPECT_EQ(view.placedRows, placed);
+    QStringList waiting;
+    for (Integer k = 1; k <= ucnt; ++k)
+        waiting << ulist(k);
+    EXPECT_EQ(view.unusedRows, waiting);
+    EXPECT_TRUE(waiting.startsWith("XYZ"));
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Wordlist  (%1)").arg(totalwords));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (%1)").arg(ucnt));
 }
 
 TEST_F(SearchTest, FailureIsReportedWithTheSearchsCode)

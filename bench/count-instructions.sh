@@ -1,0 +1,27 @@
+#!/bin/sh
+# Instructions per crossword fill, counted by callgrind: unlike a time, the count barely
+# moves on a busy machine. Usage: bench/count-instructions.sh [build dir] [words ...]
+# (default: build, 200 words), with the main window told at the end and with no view.
+# Needs valgrind and the built bench_fill_bench.
+set -eu
+build=${1:-build}
+[ $# -gt 0 ] && shift
+sizes=${*:-200}
+bench="$build/bench_fill_bench"
+[ -x "$bench" ] || { echo "no $bench: build the benchmarks first" >&2; exit 1; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for kind in BM_BuildCrossword BM_BuildCrosswordModel; do
+for n in $sizes; do
+    # Only the fill itself is counted; ClearWords runs once per fill, so its calls count the fills.
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out/cg.$n" --compress-strings=no --compress-pos=no \
+        --toggle-collect='Globals::resetwords2()' \
+        "$bench" --benchmark_filter="$kind/$n\$" --benchmark_min_time=1 \
+        >"$out/log.$n" 2>&1
+    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p;s/^summary: *\([0-9]*\).*/\1/p' "$out/cg.$n" | head -n 1)
+    fills=$(awk '/^cfn=.*ClearWords/ { want = 1; next } want && /^calls=/ { split($0, a, "[= ]"); s += a[2]; want = 0 } END { print s + 0 }' "$out/cg.$n")
+    [ "$fills" -gt 0 ] || { echo "no fill counted for $n words" >&2; cat "$out/log.$n" >&2; exit 1; }
+    case $kind in *Model) what="fill without a view" ;; *) what="fill with the window" ;; esac
+    echo "$n-word $what: $((total / fills)) instructions per fill ($fills fills)"
+done
+done

@@ -1,0 +1,67 @@
+// The main window as the view of the puzzle logic: its word lists, tab captions, grid view
+// and word-entry box.
+#include "mainwindow/mainwindow1.h"
+
+#include "dictionary/savechanges.h"
+#include "model/globals.h"
+
+void MainWindow1::listsChanged(const Globals::ListsChange& change)
+{
+    using namespace Globals;
+    const int placed = static_cast<int>(totalwords);
+    if (change.placedAnew) {
+        ListBox1->DeleteAllRows();
+        for (int k = 1; k <= placed; ++k)
+            ListBox1->AddRow(list(k));
+    } else {
+        // The rows that still show their entry stay (and with them the selection); from the
+        // first that differs on, the rows are laid anew.
+        const int rows = ListBox1->ListCount();
+        int keep = 0;
+        while (keep < rows && keep < placed && ListBox1->List(keep) == list(keep + 1))
+            ++keep;
+        for (int r = rows - 1; r >= keep; --r)
+            ListBox1->RemoveRow(r);
+        for (int k = keep + 1; k <= placed; ++k)
+            ListBox1->AddRow(list(k));
+    }
+    if (change.unused) {
+        ListBox2->DeleteAllRows();
+        for (Integer k = 1; k <= ucnt; ++k)
+            ListBox2->AddRow(ulist(k));
+        if (change.sortUnused)
+            ListBox2->Sort();
+    }
+    if (change.placedCaption)
+        TabPanel1->SetCaption(0, *change.placedCaption);
+    if (change.unusedCaption)
+        TabPanel1->SetCaption(1, *change.unusedCaption);
+}
+
+void MainWindow1::wordSelected(qint64 entry)
+{
+    ListBox1->SetListIndex(static_cast<int>(entry) - 1);
+    highlightword();
+}
+
+void MainWindow1::repaintGrid() { Canvas1->Invalidate(true); }
+
+void MainWindow1::focus(Globals::ViewFocus where)
+{
+    if (where == Globals::ViewFocus::PlacedList)
+        ListBox1->SetFocus();
+    else
+        EFHelp->SetFocus();
+}
+
+void MainWindow1::typedWordTaken(bool clear)
+{
+    if (clear)
+        EFHelp->SetText(QString());
+    EFHelp->SetFocus();
+    noexportselected = true;
+}
+
+void MainWindow1::askSaveChanges() { SaveChanges::instance().ShowModalWithin(this); }
+
+bool MainWindow1::saveCrossword() { return SaveFW(); }
