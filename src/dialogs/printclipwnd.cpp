@@ -58,6 +58,16 @@ QSize PrintClipWnd::pictureSize(int S)
     return {int(21 * S * xzone + 15), int(21 * S * yzone + 15)};
 }
 
+platform::PicturePtr PrintClipWnd::newPicture(const QSize& size)
+{
+    // A new picture starts white, so the blank parts of the copy are white. At 72 dots an
+    // inch a point is one pixel, the unit the cell geometry and the text sizes share.
+    auto pic = std::make_shared<platform::Picture>(size.width(), size.height(), QColor(255, 255, 255));
+    pic->image().setDotsPerMeterX(2835);
+    pic->image().setDotsPerMeterY(2835);
+    return pic;
+}
+
 PrintClipWnd::PrintClipWnd()
 {
     setWindowTitle(App::kPrintTitle());
@@ -205,8 +215,7 @@ void PrintClipWnd::OKBtn_Action()
     using namespace Globals;
     const int S = int(ScaleCrossClip);
     const QSize size = pictureSize(S);
-    // A new picture starts white, so the blank parts of the copy are white.
-    cliptemp = std::make_shared<platform::Picture>(size.width(), size.height(), QColor(255, 255, 255));
+    cliptemp = newPicture(size);
     if (solution != 0)
         MainWindow1::instance().DrawCrosswordClipSolSmall(cliptemp->graphics(), 0);
     else

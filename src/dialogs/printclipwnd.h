@@ -2,6 +2,8 @@
 // The clipboard picture dialog of Edit > Copy Crossword and Copy Solution: hint letters,
 // grid style, colour and one of three sizes. Every choice goes into Globals at once; Copy
 // draws the crossword (or its solution) into a new picture and puts it on the clipboard.
+#include "platform/graphics.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -22,6 +24,8 @@ public:
 
     // The picture's size for scale S and the current grid (solution, grid picture, plain).
     static QSize pictureSize(int S);
+    // The new, white picture that Copy draws into.
+    static platform::PicturePtr newPicture(const QSize& size);
 
     QLabel* StaticText1 = nullptr;
     QGroupBox* PuzzleGBox = nullptr;

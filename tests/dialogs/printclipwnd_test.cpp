@@ -171,13 +171,13 @@ std::vector<GraphicsOp> drawn(Integer S, bool solutionCopy)
     ScaleCrossClip = S;
     solution = solutionCopy ? 1 : 0;
     const QSize size = PrintClipWnd::pictureSize(int(S));
-    platform::Picture pic(size.width(), size.height());
-    pic.graphics().setRecording(true);
+    const platform::PicturePtr pic = PrintClipWnd::newPicture(size);
+    pic->graphics().setRecording(true);
     if (solutionCopy)
-        MainWindow1::instance().DrawCrosswordClipSolSmall(pic.graphics(), 0);
+        MainWindow1::instance().DrawCrosswordClipSolSmall(pic->graphics(), 0);
     else
-        MainWindow1::instance().DrawCrosswordClip(pic.graphics(), 0);
-    return pic.graphics().ops();
+        MainWindow1::instance().DrawCrosswordClip(pic->graphics(), 0);
+    return pic->graphics().ops();
 }
 
 TEST_F(ClipTest, CrosswordCellsAtScaleTwo)

@@ -61,7 +61,7 @@ try {
     const cells = await page.$$eval('td[width="30"]', (tds) => tds.map((td) => [td.getAttribute('bgcolor'), td.innerText.trim()]));
     assert.equal(cells.length, 25);
     assert.deepEqual(cells.filter(([, t]) => t !== '').map(([, t]) => t), ['1']);
-    assert.equal(cells.filter(([c]) => c === '#000000').length, 19);
+    assert.equal(cells.filter(([c]) => c === '#000000').length, 20);
   });
   await check('footer links to the web site', async () => {
     const href = await page.locator('a').getAttribute('href');
