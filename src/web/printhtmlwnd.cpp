@@ -302,6 +302,8 @@ void PrintHTMLWnd::CancelBtn_Action()
 
 void PrintHTMLWnd::Show()
 {
+    const QRect main = MainWindow1::instance().frameGeometry();
+    move(main.center() - QPoint(width() / 2, height() / 2));
     setWindowModality(Qt::ApplicationModal);
     show();
 }
