@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+class Page;
+class Printer;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -193,16 +195,39 @@ public:
     void Instruct();
     // ---- end printed instructions ----
 
-    // ---- crossword pages and clue numbering (defined in src/print/) ----
-    // Number the crossword (cluenum) or the second grid (cluefnum) afresh into clnum and the
-    // Across and Down entry lists ac/aq/acl and dc/dq/dcl; readers run one right before
-    // they read them.
+    // ---- print run (src/print/) ----
+    // Every printout: runs the crossword report behind the print dialog (options from Globals).
+    void PrintGPage();
+    // Numbers the crossword afresh: clnum, ac/aq/acl, dc/dq/dcl.
     void cluenum();
-    void cluefnum();
-    // Hint strings into Globals::anagram by Globals::wordlisttype: ScrambleCross for the
-    // placed words (2 anagram, 3 missing letters), Scramble for the second word list
-    // (2, 3) and the jumble words (5). Other modes leave anagram alone.
+    // Draws the body of the printed page of Globals::worksheet; x is the left edge of the
+    // 500-unit block.
+    void drawpgrid(Page& page, qint64 x);
+    // Hints of the placed words into Globals::anagram by Globals::wordlisttype.
     void ScrambleCross();
+    // Clue lists under the crossword, one or two columns, from the page's column cursors;
+    // leave CurrentLineAcross/Down under the last entries.
+    void printcrossclues1(Page& page, Printer& printer);
+    void printcrossclues21(Page& page, Printer& printer);
+    // Clue lists in columns 170 apart on a bare context; sets pcnt and pagebottom; returns
+    // the last baseline.
+    qint64 printcrossclues31(platform::Graphics& g);
+    // The sorted word list under the crossword, from under the lower column cursor; moves
+    // CurrentLine under its last row.
+    void WordlistPuzzle1(Page& page, Printer& printer);
+    // Lists of the find-a-word pages.
+    void WordlistF(Page& page);
+    void PrintFclueClues(Page& page, platform::Graphics& g);
+    void WordlistCF(Page& page, platform::Graphics& g);
+    // ---- end print run ----
+
+    // ---- crossword pages and clue numbering (defined in src/print/) ----
+    // The second grid's numbering, into the same results as cluenum (which the
+    // code-cracker pages read).
+    void cluefnum();
+    // Hint strings into Globals::anagram by Globals::wordlisttype, for the second word list
+    // (2 anagram, 3 missing letters) and the jumble words (5); ScrambleCross does 2 and 3
+    // for the placed words. Other modes leave anagram alone.
     void Scramble();
     // Edit > Copy Crossword / Copy Solution: the clipboard picture window, modal.
     void PrintClipboardCrossword();
@@ -221,7 +246,49 @@ public:
     // The crossword's answers (or hints) as a sorted list under the grid, on a bare
     // context; further sheets through g.NextPage(). Sets pagebottom.
     void Wordlist(platform::Graphics& g);
+    // The standard crossword's grid, trimmed and centred on the print area with its top
+    // row at CurrentLine - 15 (x is not used); numbers the clues, sets the blank counts,
+    // oldxzone/oldyzone and both cell scales to 1; does not move the cursor.
+    void DrawCrossword(Page& page, platform::Graphics& g, qint64 x);
     // ---- end crossword pages ----
+
+    // ---- page routines of the other puzzle types (their own work fills them in) ----
+    // Communicative sheet 1..4 from CurrentLine; the caller moves the cursor afterwards.
+    void DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 x, qint64 sheet);
+    // No-peeky grid from CurrentLine; numbers the clues for the lists after it.
+    void DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 x);
+    // Code-cracker pages from the current crossword, or from the second grid (g only).
+    void DrawCurrentClueless(Page& page, platform::Graphics& g);
+    void DrawCurrentCluelessSol(Page& page, platform::Graphics& g);
+    void DrawClueless(platform::Graphics& g);
+    void DrawCluelessSol(platform::Graphics& g);
+    // Find-a-word, clue find-a-word and circle pages and their solutions.
+    void DrawStandard(Page& page, platform::Graphics& g, qint64 x);
+    void DrawStandardSol(Page& page, platform::Graphics& g, qint64 x);
+    void DrawClueFword(Page& page, platform::Graphics& g, qint64 x);
+    void DrawClueFwordSol(platform::Graphics& g, qint64 x);
+    // The solution word list, placed by fyzone; sets CurrentLine.
+    void WordlistFSol(Page& page, qint64 x);
+    // The circle's 20 x 8 second grid and its ring strings.
+    void Setcircle();
+    void DrawPCircle(Page& page, platform::Graphics& g, qint64 x);
+    void DrawPCircleSol(Page& page, platform::Graphics& g, qint64 x);
+    // Jumble, word match, code words, definitions and word scramble pages and solutions.
+    void DrawJumbleWord(Page& page, platform::Graphics& g);
+    void DrawJumbleWordSol(Page& page, platform::Graphics& g);
+    void DrawJumbleClue(Page& page, platform::Graphics& g);
+    void DrawJumbleClueSol(Page& page, platform::Graphics& g);
+    void DrawJumbleCartoon(Page& page, platform::Graphics& g);
+    void DrawJumbleCartoonSol(Page& page, platform::Graphics& g);
+    void DrawWordmatch(Page& page, platform::Graphics& g);
+    void DrawWordmatchSol(Page& page, platform::Graphics& g);
+    void DrawCodeWords(Page& page, platform::Graphics& g);
+    void DrawCodeWordsSol(Page& page, platform::Graphics& g);
+    void DrawDefinitions(Page& page, platform::Graphics& g);
+    void DrawDefinitionsSol(Page& page, platform::Graphics& g);
+    void DrawWordScramble(Page& page, platform::Graphics& g, qint64 x);
+    void DrawWordScrambleSol(Page& page, platform::Graphics& g);
+    // ---- end page routines of the other puzzle types ----
 
     // ---- files ----
     // Writes the puzzle to its file, asking for a name when it has none. True when written.

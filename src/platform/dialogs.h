@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
+
 namespace platform {
 
 enum class ButtonRole { Action, Cancel, Alternate, Other };
@@ -44,12 +46,26 @@ struct DialogAnswer {
     int index = -1;       // or the index of the button in the request (wins when >= 0)
     QString path;         // file dialogs: chosen path; empty means cancelled
     std::optional<QColor> color; // colour picker: the chosen colour; none means cancelled
+    int fromPage = 0, toPage = 0; // print dialog: the page range asked for, 0 for every page
+    QString paper;                // print dialog: the paper chosen ("Letter", "A4"), empty keeps it
 
     static DialogAnswer press(const QString& caption) { DialogAnswer a; a.button = caption; return a; }
     static DialogAnswer pressIndex(int i) { DialogAnswer a; a.index = i; return a; }
     static DialogAnswer file(const QString& p) { DialogAnswer a; a.path = p; return a; }
     static DialogAnswer cancel() { return DialogAnswer(); }
     static DialogAnswer pick(const QColor& c) { DialogAnswer a; a.color = c; return a; }
+    // Print dialog confirmed: into the PDF file `pdf` (empty: the job is only recorded, see
+    // PrintJob::recordedSheets), pages `from` to `to` (0, 0: all).
+    static DialogAnswer print(const QString& pdf, int from = 0, int to = 0, const QString& paper = QStringLiteral("Letter"))
+    {
+        DialogAnswer a;
+        a.button = QStringLiteral("Print");
+        a.path = pdf;
+        a.fromPage = from;
+        a.toPage = to;
+        a.paper = paper;
+        return a;
+    }
 };
 
 class Dialogs {
@@ -83,6 +99,10 @@ public:
                             const QString& filter, const QString& prompt = QString());
     static QString selectFolder(const QString& title, const QString& directory);
     static std::optional<QColor> selectColor(const QColor& initial, const QString& prompt);
+    // The print dialog for `printer`, shown without an owner window (printdialog.cpp). True
+    // when the user chose to print; the choices are then in `printer`. `recordOnly` is set
+    // when a test's answer prints to no file.
+    static bool print(QPrinter& printer, bool& recordOnly);
 
 private:
     static std::optional<DialogAnswer> take(const DialogRequest& request);

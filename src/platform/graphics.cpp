@@ -27,6 +27,26 @@ namespace {
 bool g_recordNew = false;
 }
 
+namespace {
+QFont fontFor(const QString& family, double size, bool bold, bool italic, bool underline)
+{
+    QFont font(Graphics::mapFamily(family));
+    font.setPointSizeF(size > 0 ? size : 12);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+// CR and CR LF break lines as LF does.
+QString lineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
 void Graphics::setRecordNewContexts(bool on) { g_recordNew = on; }
 
 Graphics::Graphics(QPainter* painter, double width, double height)
@@ -50,7 +70,15 @@ bool isDarkMode()
 
 QColor systemHighlightColor() { return QApplication::palette().color(QPalette::Highlight); }
 
-Graphics::Graphics(double width, double height) : width_(width), height_(height), recording_(true) {}
+Graphics::Graphics(double width, double height, int dpi)
+    : measure_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)), width_(width), height_(height), recording_(true)
+{
+    // A 72-dpi image makes one unit one point, as on the printer; the screen's 96 dpi would
+    // make every text a third wider than it prints.
+    const int dpm = qRound(dpi / 0.0254);
+    measure_->setDotsPerMeterX(dpm);
+    measure_->setDotsPerMeterY(dpm);
+}
 
 Graphics::~Graphics() = default;
 
@@ -67,20 +95,11 @@ QString Graphics::mapFamily(const QString& family)
     return family;
 }
 
-QFont Graphics::currentFont() const
-{
-    QFont font(mapFamily(TextFont));
-    font.setPointSizeF(TextSize > 0 ? TextSize : 12);
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    font.setUnderline(Underline);
-    return font;
-}
+QFont Graphics::currentFont() const { return fontFor(TextFont, TextSize, Bold, Italic, Underline); }
+
 
 void Graphics::record(GraphicsOp op)
 {
-    if (!recording_)
-        return;
     op.font = TextFont;
     op.size = TextSize;
     op.bold = Bold;
@@ -91,27 +110,89 @@ void Graphics::record(GraphicsOp op)
     op.penHeight = PenHeight;
     op.transparency = Transparency;
     op.antiAlias = antiAlias_;
-    ops_.push_back(std::move(op));
+    if (painter_)
+        paintOp(op);
+    if (recording_)
+        ops_.push_back(std::move(op));
 }
 
-void Graphics::applyPen(bool fill)
+const QPaintDevice* Graphics::measureDevice() const
 {
-    if (!painter_)
-        return;
-    applyOpacity();
-    if (fill) {
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(ForeColor);
-    } else {
-        QPen pen(ForeColor);
-        pen.setWidthF(std::max(PenWidth, PenHeight));
+    if (painter_)
+        return painter_->device();
+    return measure_.get();
+}
+
+void Graphics::paintOp(const GraphicsOp& op)
+{
+    QPainter& p = *painter_;
+    p.setOpacity(std::clamp(1.0 - op.transparency / 100.0, 0.0, 1.0));
+    if (p.testRenderHint(QPainter::Antialiasing) != op.antiAlias)
+        p.setRenderHint(QPainter::Antialiasing, op.antiAlias);
+    auto outline = [&] {
+        QPen pen(op.color);
+        pen.setWidthF(std::max(op.penWidth, op.penHeight));
         pen.setJoinStyle(Qt::MiterJoin);
-        painter_->setPen(pen);
-        painter_->setBrush(Qt::NoBrush);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+    };
+    // An outline lies inside its rectangle, as a pen of 1 by 1 does on a pixel grid.
+    const double pw = std::max(op.penWidth, op.penHeight);
+    const QRectF inset(op.x + pw / 2, op.y + pw / 2, std::max(0.0, op.w - pw), std::max(0.0, op.h - pw));
+    switch (op.kind) {
+    case GraphicsOp::Text: {
+        const QFont font = fontFor(op.font, op.size, op.bold, op.italic, op.underline);
+        p.setFont(font);
+        p.setPen(op.color);
+        const QFontMetricsF fm(font, p.device());
+        if (op.wrap <= 0) {
+            p.drawText(QPointF(op.x, op.y), op.text);
+        } else if (op.condense) {
+            const QString one = lineBreaks(op.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            p.drawText(QPointF(op.x, op.y), fm.elidedText(one, Qt::ElideRight, op.wrap));
+        } else {
+            const QRectF box(op.x, op.y - fm.ascent(), op.wrap, 1e6);
+            p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, lineBreaks(op.text));
+        }
+        break;
+    }
+    case GraphicsOp::Line:
+        outline();
+        p.drawLine(QPointF(op.x, op.y), QPointF(op.w, op.h));
+        break;
+    case GraphicsOp::Rect:
+        outline();
+        p.drawRect(inset);
+        break;
+    case GraphicsOp::RoundRect:
+        outline();
+        p.drawRoundedRect(inset, op.arcW / 2, op.arcH / 2, Qt::AbsoluteSize);
+        break;
+    case GraphicsOp::FillRect:
+        p.fillRect(QRectF(op.x, op.y, op.w, op.h), op.color);
+        break;
+    case GraphicsOp::Oval:
+        outline();
+        p.drawEllipse(QRectF(op.x, op.y, op.w, op.h));
+        break;
+    case GraphicsOp::FillOval:
+        p.setPen(Qt::NoPen);
+        p.setBrush(op.color);
+        p.drawEllipse(QRectF(op.x, op.y, op.w, op.h));
+        break;
+    case GraphicsOp::Clear:
+        p.fillRect(QRectF(op.x, op.y, op.w, op.h), Qt::white);
+        break;
+    case GraphicsOp::Picture:
+        if (op.image.isNull())
+            break;
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(op.x, op.y, op.w, op.h), op.image, QRectF(op.sx, op.sy, op.sw, op.sh));
+        break;
     }
 }
 
-void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth)
+void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
     GraphicsOp op;
     op.kind = GraphicsOp::Text;
@@ -119,55 +200,24 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     op.y = y;
     op.text = text;
     op.wrap = wrapWidth;
+    op.condense = condense && wrapWidth > 0;
     record(op);
-    if (!painter_)
-        return;
-    applyOpacity();
-    painter_->setFont(currentFont());
-    painter_->setPen(ForeColor);
-    if (wrapWidth <= 0) {
-        painter_->drawText(QPointF(x, y), text);
-        return;
-    }
-    const QFontMetricsF fm(currentFont(), painter_->device());
-    const QRectF box(x, y - fm.ascent(), wrapWidth, 1e6);
-    painter_->drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
-    GraphicsOp op;
-    op.kind = GraphicsOp::Line;
-    op.x = x1;
-    op.y = y1;
-    op.w = x2;
-    op.h = y2;
-    record(op);
-    if (!painter_)
-        return;
-    applyPen(false);
-    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    record(shapeOp(GraphicsOp::Line, x1, y1, x2, y2));
 }
 
-void Graphics::DrawRect(double x, double y, double w, double h)
-{
-    record(shapeOp(GraphicsOp::Rect, x, y, w, h));
-    if (!painter_)
-        return;
-    applyPen(false);
-    // The outline lies inside the rectangle, as a pen of 1 by 1 does on a pixel grid.
-    const double pw = std::max(PenWidth, PenHeight);
-    painter_->drawRect(QRectF(x + pw / 2, y + pw / 2, std::max(0.0, w - pw), std::max(0.0, h - pw)));
-}
+void Graphics::DrawRect(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::Rect, x, y, w, h)); }
 
-void Graphics::FillRect(double x, double y, double w, double h)
-{
-    record(shapeOp(GraphicsOp::FillRect, x, y, w, h));
-    if (!painter_)
-        return;
-    applyOpacity();
-    painter_->fillRect(QRectF(x, y, w, h), ForeColor);
-}
+void Graphics::FillRect(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::FillRect, x, y, w, h)); }
+
+void Graphics::DrawOval(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::Oval, x, y, w, h)); }
+
+void Graphics::FillOval(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::FillOval, x, y, w, h)); }
+
+void Graphics::ClearRect(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::Clear, x, y, w, h)); }
 
 void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH)
 {
@@ -175,10 +225,18 @@ void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcW
     op.arcW = arcW;
     op.arcH = arcH;
     record(op);
-    if (!painter_)
-        return;
-    applyPen(false);
-    painter_->drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
+}
+
+void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, double h, double sx, double sy,
+                           double sw, double sh)
+{
+    GraphicsOp op = shapeOp(GraphicsOp::Picture, x, y, w < 0 ? pic.Width() : w, h < 0 ? pic.Height() : h);
+    op.image = pic.image();
+    op.sx = sx;
+    op.sy = sy;
+    op.sw = sw < 0 ? pic.Width() : sw;
+    op.sh = sh < 0 ? pic.Height() : sh;
+    record(op);
 }
 
 void Graphics::NextPage()
@@ -187,75 +245,42 @@ void Graphics::NextPage()
         sheetHandler_();
 }
 
-void Graphics::DrawOval(double x, double y, double w, double h)
+void Graphics::replay(const std::vector<GraphicsOp>& ops)
 {
-    record(shapeOp(GraphicsOp::Oval, x, y, w, h));
-    if (!painter_)
-        return;
-    applyPen(false);
-    painter_->drawEllipse(QRectF(x, y, w, h));
-}
-
-void Graphics::FillOval(double x, double y, double w, double h)
-{
-    record(shapeOp(GraphicsOp::FillOval, x, y, w, h));
-    if (!painter_)
-        return;
-    applyPen(true);
-    painter_->drawEllipse(QRectF(x, y, w, h));
-}
-
-void Graphics::ClearRect(double x, double y, double w, double h)
-{
-    record(shapeOp(GraphicsOp::Clear, x, y, w, h));
-    if (!painter_)
-        return;
-    applyOpacity();
-    painter_->fillRect(QRectF(x, y, w, h), Qt::white);
-}
-
-void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, double h, double sx, double sy,
-                           double sw, double sh)
-{
-    if (w < 0)
-        w = pic.Width();
-    if (h < 0)
-        h = pic.Height();
-    if (sw < 0)
-        sw = pic.Width();
-    if (sh < 0)
-        sh = pic.Height();
-    record(shapeOp(GraphicsOp::Picture, x, y, w, h));
-    if (!painter_)
-        return;
-    applyOpacity();
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter_->drawImage(QRectF(x, y, w, h), pic.image(), QRectF(sx, sy, sw, sh));
+    if (painter_)
+        for (const auto& op : ops)
+            paintOp(op);
+    if (recording_)
+        ops_.insert(ops_.end(), ops.begin(), ops.end());
 }
 
 double Graphics::StringWidth(const QString& text) const
 {
-    if (painter_)
-        return QFontMetricsF(currentFont(), painter_->device()).horizontalAdvance(text);
-    return QFontMetricsF(currentFont()).horizontalAdvance(text);
+    const QPaintDevice* dev = measureDevice();
+    const QFontMetricsF fm = dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)) : QFontMetricsF(currentFont());
+    return fm.horizontalAdvance(text);
 }
 
 double Graphics::StringHeight(const QString& text, double wrapWidth) const
 {
-    const QFontMetricsF fm = painter_ ? QFontMetricsF(currentFont(), painter_->device()) : QFontMetricsF(currentFont());
+    const QPaintDevice* dev = measureDevice();
+    const QFontMetricsF fm = dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)) : QFontMetricsF(currentFont());
+    const QString t = lineBreaks(text);
     if (wrapWidth <= 0)
-        return fm.height();
-    return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text).height();
+        return fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, t).height();
+    return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, t).height();
 }
 
 double Graphics::TextHeight() const
 {
-    return painter_ ? QFontMetricsF(currentFont(), painter_->device()).height() : QFontMetricsF(currentFont()).height();
+    const QPaintDevice* dev = measureDevice();
+    return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).height() : QFontMetricsF(currentFont()).height();
 }
 
 double Graphics::TextAscent() const
 {
-    return painter_ ? QFontMetricsF(currentFont(), painter_->device()).ascent() : QFontMetricsF(currentFont()).ascent();
+    const QPaintDevice* dev = measureDevice();
+    return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).ascent() : QFontMetricsF(currentFont()).ascent();
 }
 
 std::vector<QString> Graphics::texts() const
@@ -267,12 +292,24 @@ std::vector<QString> Graphics::texts() const
     return out;
 }
 
-void Graphics::applyOpacity()
-{
-    painter_->setOpacity(std::clamp(1.0 - Transparency / 100.0, 0.0, 1.0));
-}
 
 // ---- Picture ----
+
+std::shared_ptr<Picture> Picture::greyscale() const
+{
+    const QImage grey = image_.convertToFormat(QImage::Format_Grayscale8);
+    if (!image_.hasAlphaChannel())
+        return std::make_shared<Picture>(grey);
+    QImage out = grey.convertToFormat(QImage::Format_ARGB32);
+    const QImage alpha = image_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto* src = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            dst[x] = qRgba(qRed(dst[x]), qGreen(dst[x]), qBlue(dst[x]), qAlpha(src[x]));
+    }
+    return std::make_shared<Picture>(out);
+}
 
 std::shared_ptr<Picture> Picture::Open(const QString& path)
 {

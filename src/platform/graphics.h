@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+class QPaintDevice;
 
 namespace platform {
 
@@ -31,17 +32,21 @@ struct GraphicsOp {
     QColor color;
     double penWidth = 1, penHeight = 1;
     double wrap = 0;                       // Text: wrap width, 0 none
+    bool condense = false;                 // Text: shortened to one line of `wrap` instead of wrapped
+    double arcW = 0, arcH = 0;             // RoundRect: corner arc
+    QImage image;                          // Picture: the picture drawn (shared, not copied)
+    double sx = 0, sy = 0, sw = -1, sh = -1; // Picture: source rectangle
     double transparency = 0;               // 0 opaque .. 100 invisible
     bool antiAlias = false;                // anti-aliasing of the context when drawn
-    double arcW = 0, arcH = 0;             // RoundRect: corner arcs
 };
 
 class Graphics {
 public:
     // Draws on `painter` (not owned), a device of width x height units.
     Graphics(QPainter* painter, double width, double height);
-    // Records only: nothing is painted, measures use the font metrics at 72 dpi.
-    Graphics(double width, double height);
+    // Records only: nothing is painted. Texts are measured as on a device of `dpi` dots per
+    // inch, the one the recording stands for: 72 for a printed page, where one unit is a point.
+    Graphics(double width, double height, int dpi = 72);
     ~Graphics();
 
     // ---- state ----
@@ -63,27 +68,36 @@ public:
     double Height() const { return height_; }
 
     // ---- drawing ----
-    void DrawString(const QString& text, double x, double y, double wrapWidth = 0);
+    // With a width, the text wraps onto further lines within it; with `condense` it stays on
+    // one line instead and is shortened (with an ellipsis) when wider. CR, LF and CR LF
+    // break lines.
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false);
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRect(double x, double y, double w, double h);
     void FillRect(double x, double y, double w, double h);
-    // Outline of a rectangle whose corners are arcs arcW wide and arcH high.
-    void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH);
     void DrawOval(double x, double y, double w, double h);
     void FillOval(double x, double y, double w, double h);
     void ClearRect(double x, double y, double w, double h);
+    // Outline with rounded corners; the arc is the corner ellipse's width and height.
+    void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH);
     // Draws the picture scaled into (x, y, w, h); the source rectangle defaults to all of it.
     void DrawPicture(const Picture& pic, double x, double y, double w = -1, double h = -1,
                      double sx = 0, double sy = 0, double sw = -1, double sh = -1);
 
     // ---- sheets ----
     // Ends the current sheet and starts the next one. Only a print job's context has sheets:
-    // the job decides what happens; elsewhere it does nothing.
+    // the job decides what happens (see print/page.h); elsewhere it does nothing.
     void NextPage();
     void setSheetHandler(std::function<void()> handler) { sheetHandler_ = std::move(handler); }
 
+    // Draws recorded calls here, each with the state it was recorded in; this context's own
+    // state is put back afterwards.
+    void replay(const std::vector<GraphicsOp>& ops);
+
     // ---- measures in the current font ----
     double StringWidth(const QString& text) const;
+    // Height of the text wrapped at the width (0: one line per line break); CR, LF and CR LF
+    // break lines.
     double StringHeight(const QString& text, double wrapWidth) const;
     double TextHeight() const;
     double TextAscent() const;
@@ -105,10 +119,11 @@ public:
 
 private:
     void record(GraphicsOp op);
-    void applyPen(bool fill);
-    void applyOpacity();
+    void paintOp(const GraphicsOp& op);
+    const QPaintDevice* measureDevice() const;
 
     QPainter* painter_ = nullptr;
+    std::unique_ptr<QImage> measure_; // the device a recording-only context measures on
     std::function<void()> sheetHandler_;
     double width_, height_;
     bool recording_ = false;
@@ -139,6 +154,8 @@ public:
     Graphics& graphics();
     // Ends drawing so that image() holds everything drawn so far.
     void flush();
+    // A grey-scale copy of the picture (alpha kept); the picture itself is unchanged.
+    std::shared_ptr<Picture> greyscale() const;
 
 private:
     QImage image_;

@@ -6,8 +6,8 @@ PicturePtr GrayScale(const PicturePtr& pic, int)
 {
     if (!pic)
         return nullptr;
-    pic->flush();
-    return std::make_shared<Picture>(pic->image().convertToFormat(QImage::Format_Grayscale8));
+    pic->flush(); // whatever was drawn into it so far belongs to the copy
+    return pic->greyscale();
 }
 
 } // namespace platform

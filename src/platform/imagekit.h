@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// A grey-scale copy of `pic` of the same size (8-bit grey); nil for a nil picture. The mode
+// A grey-scale copy of `pic` of the same size (Picture::greyscale); nil for a nil picture. The mode
 // argument is the kit's own and only mode 2 (luminance) is used; every mode gives that copy.
 PicturePtr GrayScale(const PicturePtr& pic, int mode = 2);
 

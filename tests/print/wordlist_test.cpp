@@ -91,7 +91,7 @@ TEST_F(WordlistDrawing, SevenNarrowWordsInFourColumns)
 TEST_F(WordlistDrawing, AWideWordGivesThreeColumnsAndColours)
 {
     printpuzzcolour = true;
-    placeWords({"CATERPILLARS", "ANT", "BEE", "DOG"}, 20);
+    placeWords({"HIPPOPOTAMUSES", "ANT", "BEE", "DOG"}, 20);
     MainWindow1::instance().Wordlist(g);
     const auto t = texts();
     ASSERT_EQ(t.size(), 5u);
@@ -101,13 +101,13 @@ TEST_F(WordlistDrawing, AWideWordGivesThreeColumnsAndColours)
     EXPECT_EQ(t[1].color, WordlistColour);
     platform::Graphics m(612, 792);
     m.TextSize = 12;
-    const double colw = std::trunc(m.StringWidth(QStringLiteral("CATERPILLARS"))) + 30;
+    const double colw = std::trunc(m.StringWidth(QStringLiteral("HIPPOPOTAMUSES"))) + 30;
     ASSERT_GE(colw, 121);
     const double x0 = std::trunc(20 + (612 - 3 * colw) / 2);
-    // ANT BEE CATERPILLARS on row 1, DOG alone on row 2 at the first column.
-    EXPECT_EQ(t[3].text, QStringLiteral("CATERPILLARS"));
+    // ANT BEE DOG on row 1, HIPPOPOTAMUSES alone on row 2 at the first column.
+    EXPECT_EQ(t[3].text, QStringLiteral("DOG"));
     EXPECT_EQ(t[3].x, x0 + 250);
-    EXPECT_EQ(t[4].text, QStringLiteral("DOG"));
+    EXPECT_EQ(t[4].text, QStringLiteral("HIPPOPOTAMUSES"));
     EXPECT_EQ(t[4].x, x0);
     EXPECT_GT(t[4].y, t[1].y);
 }

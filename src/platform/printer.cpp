@@ -1,0 +1,232 @@
+#include "platform/printer.h"
+
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+
+#include <climits>
+
+namespace platform {
+
+namespace {
+std::vector<std::vector<GraphicsOp>>& lastSheets()
+{
+    static std::vector<std::vector<GraphicsOp>> sheets;
+    return sheets;
+}
+} // namespace
+
+// ---- PrinterSetup ----
+
+PrinterSetup::PrinterSetup(const QString& settings) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    fixUnits();
+    if (!settings.isEmpty())
+        applySettings(settings);
+}
+
+PrinterSetup::~PrinterSetup() = default;
+
+void PrinterSetup::fixUnits()
+{
+    // The printing routines work in points on the whole sheet: no margins of the printer's
+    // own, 72 dots per inch. The print dialog may pick another output format, which resets
+    // the resolution, so this runs again after it.
+    printer_->setFullPage(true);
+    printer_->setResolution(72);
+}
+
+QString PrinterSetup::settings() const
+{
+    QStringList lines;
+    lines << QStringLiteral("printer=") + printer_->printerName();
+    lines << QStringLiteral("file=") + printer_->outputFileName();
+    lines << QStringLiteral("paper=") + printer_->pageLayout().pageSize().key();
+    lines << QStringLiteral("orientation=")
+            + QString::number(printer_->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
+    lines << QStringLiteral("copies=") + QString::number(printer_->copyCount());
+    lines << QStringLiteral("colour=") + QString::number(printer_->colorMode() == QPrinter::Color ? 1 : 0);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void PrinterSetup::applySettings(const QString& settings)
+{
+    for (const QString& line : settings.split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq);
+        const QString value = line.mid(eq + 1);
+        if (key == QLatin1String("printer") && !value.isEmpty()) {
+            printer_->setPrinterName(value);
+        } else if (key == QLatin1String("file")) {
+            if (!value.isEmpty()) {
+                printer_->setOutputFormat(QPrinter::PdfFormat);
+                printer_->setOutputFileName(value);
+            }
+        } else if (key == QLatin1String("paper")) {
+            for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+                const QPageSize size(static_cast<QPageSize::PageSizeId>(id));
+                if (size.key() == value) {
+                    printer_->setPageSize(size);
+                    break;
+                }
+            }
+        } else if (key == QLatin1String("orientation")) {
+            printer_->setPageOrientation(value == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait);
+        } else if (key == QLatin1String("copies")) {
+            const int n = value.toInt();
+            if (n >= 1 && n <= 999)
+                printer_->setCopyCount(n);
+        } else if (key == QLatin1String("colour")) {
+            printer_->setColorMode(value == QLatin1String("1") ? QPrinter::Color : QPrinter::GrayScale);
+        }
+    }
+    fixUnits();
+}
+
+int PrinterSetup::pageWidth() const { return printer_->pageLayout().fullRectPoints().width(); }
+
+int PrinterSetup::pageHeight() const { return printer_->pageLayout().fullRectPoints().height(); }
+
+bool PrinterSetup::pageSetup()
+{
+    QPageSetupDialog dialog(printer_.get(), nullptr);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    fixUnits();
+    return ok;
+}
+
+std::unique_ptr<PrintJob> PrinterSetup::startWithDialog()
+{
+    bool recordOnly = false;
+    lastSheets().clear();
+    if (!Dialogs::print(*printer_, recordOnly))
+        return nullptr;
+    fixUnits();
+    return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), recordOnly, pageWidth(), pageHeight()));
+}
+
+std::unique_ptr<PrintJob> PrinterSetup::start()
+{
+    lastSheets().clear();
+    fixUnits();
+    return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), false, pageWidth(), pageHeight()));
+}
+
+// ---- PrintJob ----
+
+PrintJob::PrintJob(QPrinter* printer, bool recordOnly, int width, int height)
+    : printer_(printer), recordOnly_(recordOnly), width_(width), height_(height)
+{
+    if (printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 0) {
+        first_ = printer_->fromPage();
+        last_ = std::max(first_, printer_->toPage());
+    } else {
+        first_ = 1;
+        last_ = INT_MAX;
+    }
+    // The range is honoured by the page layer, which sends only the sheets asked for; the
+    // printer itself must then print everything it gets.
+    printer_->setPrintRange(QPrinter::AllPages);
+    printer_->setFromTo(0, 0);
+}
+
+PrintJob::~PrintJob()
+{
+    out_.reset();
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+void PrintJob::emitSheet(const std::vector<GraphicsOp>& sheet)
+{
+    lastSheets().push_back(sheet);
+    if (recordOnly_ || failed_)
+        return;
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(printer_)) {
+            failed_ = true;
+            return;
+        }
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        out_ = std::make_unique<Graphics>(painter_.get(), width_, height_);
+        out_->setRecording(false);
+    } else {
+        printer_->newPage();
+    }
+    ++emitted_;
+    out_->replay(sheet);
+}
+
+const std::vector<std::vector<GraphicsOp>>& PrintJob::recordedSheets() { return lastSheets(); }
+
+// ---- PrintProgress ----
+
+namespace {
+struct ProgressState {
+    std::unique_ptr<QProgressDialog> dialog;
+    bool running = false;
+    int queries = 0;
+    int cancelAt = 0;
+    QElapsedTimer sinceEvents;
+};
+ProgressState& progress()
+{
+    static ProgressState s;
+    return s;
+}
+} // namespace
+
+void PrintProgress::begin(const QString& cancelCaption)
+{
+    auto& s = progress();
+    s.running = true;
+    s.queries = 0;
+    if (Dialogs::scripting() || !QApplication::instance())
+        return;
+    s.dialog = std::make_unique<QProgressDialog>();
+    s.dialog->setWindowModality(Qt::ApplicationModal);
+    s.dialog->setCancelButtonText(cancelCaption);
+    s.dialog->setRange(0, 0);
+    s.dialog->setMinimumDuration(0);
+    s.dialog->show();
+    s.sinceEvents.start();
+    QCoreApplication::processEvents();
+}
+
+void PrintProgress::end()
+{
+    auto& s = progress();
+    s.running = false;
+    s.dialog.reset();
+    s.cancelAt = 0;
+}
+
+bool PrintProgress::cancelRequested()
+{
+    auto& s = progress();
+    if (!s.running)
+        return false;
+    ++s.queries;
+    if (s.cancelAt > 0 && s.queries >= s.cancelAt)
+        return true;
+    if (!s.dialog)
+        return false;
+    // The dialog is application modal: only its own Cancel button can take a click here.
+    if (s.sinceEvents.elapsed() >= 16) {
+        QCoreApplication::processEvents();
+        s.sinceEvents.restart();
+    }
+    return s.dialog->wasCanceled();
+}
+
+void PrintProgress::scriptCancelAt(int n) { progress().cancelAt = n; }
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// The platform's printer: its setup (printer, paper, job settings) and one print job at a
+// time. Every job runs at 72 dots per inch on the whole sheet, so one unit is one point and a
+// Letter sheet is 612 by 792 units.
+//
+// The sheets are laid out on a recording Graphics (72 dpi, the size of the sheet) and sent
+// to the job as recorded calls. Printer sheets cannot be taken back, so the page layer
+// records each sheet and sends only those the user asked for (see print/page.h).
+#include "platform/graphics.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace platform {
+
+class PrintJob;
+
+class PrinterSetup {
+public:
+    // The default printer and settings; a non-empty settings string (read from settings())
+    // is applied on top.
+    explicit PrinterSetup(const QString& settings = QString());
+    ~PrinterSetup();
+    PrinterSetup(const PrinterSetup&) = delete;
+    PrinterSetup& operator=(const PrinterSetup&) = delete;
+
+    // The setup as one string of "key=value" lines, and back.
+    QString settings() const;
+    void applySettings(const QString& settings);
+
+    int horizontalResolution() const { return 72; }
+    int verticalResolution() const { return 72; }
+    // The whole sheet in dots, as the printer and paper now chosen give it.
+    int pageWidth() const;
+    int pageHeight() const;
+
+    // The page-setup dialog, without an owner window; true when confirmed.
+    bool pageSetup();
+    // Shows the print dialog; a job on the chosen printer, or none when the user cancelled.
+    std::unique_ptr<PrintJob> startWithDialog();
+    // A job with the current settings and no dialog; none when the printer does not open.
+    std::unique_ptr<PrintJob> start();
+
+private:
+    void fixUnits();
+    std::unique_ptr<QPrinter> printer_;
+};
+
+class PrintJob {
+public:
+    ~PrintJob(); // completes the job
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // The sheet's size in dots.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pages the user asked for, counted from 1; without a range 1 to a very large number.
+    int firstPage() const { return first_; }
+    int lastPage() const { return last_; }
+
+    // Prints one sheet: the calls are drawn on a new printer page.
+    void emitSheet(const std::vector<GraphicsOp>& sheet);
+
+    // Test seam: the sheets of the most recent job, as sent to the printer, in order (also for
+    // a job that printed to no file); emptied when the next job is asked for.
+    static const std::vector<std::vector<GraphicsOp>>& recordedSheets();
+
+private:
+    friend class PrinterSetup;
+    PrintJob(QPrinter* printer, bool recordOnly, int width, int height);
+
+    QPrinter* printer_;
+    bool recordOnly_;
+    int width_, height_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<Graphics> out_;
+    int first_ = 1, last_ = 1;
+    int emitted_ = 0;
+    bool failed_ = false;
+};
+
+// Whether the user has asked to cancel the work in progress. While a job runs a small window
+// with a Cancel button stands for it (application modal, so nothing else takes input).
+class PrintProgress {
+public:
+    // `cancelCaption` is the caption of its button.
+    static void begin(const QString& cancelCaption);
+    static void end();
+    static bool cancelRequested();
+    // Test seam: the query answers true from its `n`-th call on (counted from 1) while a job
+    // runs; 0 never.
+    static void scriptCancelAt(int n);
+};
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "print/cluetexts.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+
+namespace PrintLists {
+
+std::vector<QString> clueTexts()
+{
+    using namespace Globals;
+    const Integer n = std::clamp<Integer>(totalwords, 0, 200);
+    std::vector<QString> texts(static_cast<size_t>(n) + 1);
+    if (wordlisttype == 2 || wordlisttype == 3) {
+        MainWindow1::instance().cluenum();
+        MainWindow1::instance().ScrambleCross();
+    }
+    for (Integer k = 1; k <= n; ++k) {
+        if (wordlisttype == 1)
+            texts[static_cast<size_t>(k)] = clist(k);
+        else if (wordlisttype == 2 || wordlisttype == 3)
+            texts[static_cast<size_t>(k)] = anagram(k);
+        platform::yieldToEventLoop();
+    }
+    return texts;
+}
+
+AnswerLength answerLength(const QString& answer)
+{
+    const qsizetype p = answer.indexOf(QLatin1Char('-'));
+    if (p < 0)
+        return {QString(), QString::number(answer.size())};
+    return {QStringLiteral(" [x2]"), QString::number(p) + QLatin1Char(',') + QString::number(answer.size() - p - 1)};
+}
+
+QString entryText(const QString& answer, const QString& text)
+{
+    using namespace Globals;
+    QString out;
+    if (wordlisttype == 1 && answerlength) {
+        const AnswerLength a = answerLength(answer);
+        out = text + a.mark + QStringLiteral(" (") + a.length + QLatin1Char(')');
+    } else if (wordlisttype == 1) {
+        out = text + (answer.contains(QLatin1Char('-')) ? QStringLiteral(" [x2]") : QString());
+    } else if (wordlisttype == 2 || wordlisttype == 3) {
+        out = text;
+    }
+    return out.isEmpty() ? QStringLiteral(" ") : out;
+}
+
+QString entryText3(const QString& answer, const QString& text)
+{
+    if (Globals::answerlength) {
+        const AnswerLength a = answerLength(answer);
+        return text + a.mark + QStringLiteral(" (") + a.length + QLatin1Char(')');
+    }
+    return text + (answer.contains(QLatin1Char('-')) ? QStringLiteral(" [x2]") : QString());
+}
+
+} // namespace PrintLists

@@ -1,0 +1,310 @@
+// The crossword report's events: the page set-up, the border band of the first sheet, the
+// title and instructions, and the body (the puzzle, its lists and the solution sheet).
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/errors.h"
+#include "print/reporttemplate.h"
+#include "text/app.h"
+
+#include <cmath>
+
+namespace {
+const QColor kBlack(0, 0, 0);
+int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
+QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : kBlack; }
+
+MainWindow1& mainWindow()
+{
+    if (!MainWindow1::exists())
+        throw platform::NilObjectError(QStringLiteral("MainWindow1 is nil"));
+    return MainWindow1::instance();
+}
+
+// Puts back the options the solution sheet changes, on every way out of it.
+struct SolutionSheetScope {
+    Page& page;
+    bool border = Globals::printborder;
+    bool footer = Globals::printfooter;
+    explicit SolutionSheetScope(Page& p) : page(p)
+    {
+        page.PrintNoBorder = true;
+        Globals::printfooter = false;
+        Globals::solution = 1;
+    }
+    ~SolutionSheetScope()
+    {
+        Globals::printborder = border;
+        Globals::printfooter = footer;
+        page.PrintNoBorder = false;
+        Globals::solution = 0;
+    }
+};
+} // namespace
+
+CrosswordReport::CrosswordReport()
+{
+    implement(QStringLiteral("DefineMargins"), [this] { Event_DefineMargins(); });
+    implement(QStringLiteral("DefineHeaders"), [this] { Event_DefineHeaders(); });
+    implement(QStringLiteral("DefineFooters"), [this] { Event_DefineFooters(); });
+    implement(QStringLiteral("DrawTitle"), [this] { Event_DrawTitle(); });
+    implement(QStringLiteral("DefineColumns"), [this] { Event_DefineColumns(); });
+    implement(QStringLiteral("DrawBody"), [this] { Event_DrawBody(); });
+    implement(QStringLiteral("DrawBord"), [this] { Event_DrawBord(); });
+}
+
+// ---- set-up ----
+
+void CrosswordReport::Event_DefineMargins()
+{
+    Page& p = platform::deref(myPage, "page");
+    p.TopMargin = 0.4;
+    p.BottomMargin = 0.5;
+    p.LeftMargin = 0.3;
+    p.RightMargin = 0.3;
+}
+
+void CrosswordReport::Event_DefineHeaders() {}
+
+void CrosswordReport::Event_DefineFooters()
+{
+    Page& p = platform::deref(myPage, "page");
+    if (Globals::printfooter && Globals::solution == 0) {
+        p.Footer.Height = 0.5;
+        p.Footer.TextCenter = Globals::footer;
+        p.Footer.FontSize = 9;
+    }
+}
+
+void CrosswordReport::Event_DefineColumns()
+{
+    Page& p = platform::deref(myPage, "page");
+    struct Row {
+        QString name;
+        double width, pad;
+        int alignment;
+    };
+    std::vector<Row> rows;
+    if (Globals::cluecolumns == 1)
+        rows = {{QString(), 0.5, 0, 2}, {Globals::acrosstitle, 6.5, 0.1, 0}};
+    else if (Globals::cluecolumns == 2 || Globals::cluecolumns == 3)
+        rows = {{QString(), 0.5, 0, 2}, {Globals::acrosstitle, 3.3, 0.1, 0}, {QString(), 0.45, 0, 2},
+                {Globals::downtitle, 3.3, 0.1, 0}};
+    for (const Row& r : rows) {
+        p.AddColumn(r.name, r.width, r.pad);
+        p.Columns.back().Alignment = r.alignment;
+    }
+    p.CurrentLineAcross = p.CurrentLine;
+    p.CurrentLineDown = p.CurrentLine;
+}
+
+// ---- border band of the first sheet ----
+
+void CrosswordReport::Event_DrawBord()
+{
+    if (Globals::worksheet <= 0)
+        return;
+    Page& p = platform::deref(myPage, "page");
+    if (!p.hasG())
+        return;
+    platform::Graphics& g = p.g();
+    const int line = p.CurrentLine;
+    const QString face = g.TextFont;
+    const int size = static_cast<int>(g.TextSize);
+    const bool bold = g.Bold, italic = g.Italic, underline = g.Underline;
+    if (Globals::printborder) {
+        g.PenWidth = 2;
+        g.PenHeight = 2;
+        g.ForeColor = inColour(Globals::BorderColour);
+        const int h = p.PrintAreaHeight() - (Globals::printfooter ? 11 : 4);
+        g.DrawRoundRect(p.PrintAreaLeft(), p.HeaderTop(), p.PrintAreaWidth(), h, 20, 20);
+        g.PenWidth = 1;
+        g.PenHeight = 1;
+    }
+    if (Globals::PrintDate) {
+        g.TextFont = p.Header.FontName;
+        g.TextSize = p.Header.FontSize;
+        g.Bold = p.Header.FontBold;
+        g.Italic = p.Header.FontItalic;
+        g.Underline = p.Header.FontUnderline;
+        p.CurrentLine = p.HeaderTop() - 3;
+        g.ForeColor = inColour(Globals::FooterColour);
+        // The Name line is in the interface's language, whatever the print language.
+        p.DrawLeft(QStringLiteral("    ") + App::kName());
+    }
+    if (Globals::printfooter) {
+        g.ForeColor = QColor(255, 255, 255);
+        // The width is the print area's right edge less 200, as the band has always had it.
+        g.FillRect(p.PrintAreaLeft() + 100, p.FooterTop() + 15, p.PrintAreaRight() - 200, 15);
+        g.ForeColor = inColour(Globals::BorderColour);
+        g.DrawRect(p.PrintAreaLeft() + 100, p.FooterTop() + 15, p.PrintAreaRight() - 200, 15);
+        g.TextFont = p.Footer.FontName;
+        g.TextSize = p.Footer.FontSize;
+        g.Bold = p.Footer.FontBold;
+        g.Italic = p.Footer.FontItalic;
+        g.Underline = p.Footer.FontUnderline;
+        p.CurrentLine = p.FooterBottom() - 9;
+        g.ForeColor = inColour(Globals::FooterColour);
+        p.DrawLeft(p.ReplaceConstants(p.Footer.TextLeft));
+        p.DrawCenter(p.ReplaceConstants(p.Footer.TextCenter));
+        p.DrawRight(p.ReplaceConstants(p.Footer.TextRight));
+        g.TextFont = face;
+        g.TextSize = size;
+        g.Bold = bold;
+        g.Italic = italic;
+        g.Underline = underline;
+    }
+    p.CurrentLine = line;
+    g.ForeColor = inColour(Globals::WordlistHeadingColour);
+}
+
+// ---- title and instructions ----
+
+void CrosswordReport::Event_DrawTitle()
+{
+    Page& p = platform::deref(myPage, "page");
+    platform::Graphics& g = p.g();
+    const bool colour = Globals::solution == 0 && Globals::printpuzzcolour;
+    g.ForeColor = colour ? Globals::HeaderColour : kBlack;
+    switch (Globals::headingtype) {
+    case 0:
+        p.FontBold(true);
+        p.FontUnderline(true);
+        break;
+    case 1:
+        p.FontBold(true);
+        break;
+    case 2:
+        p.FontUnderline(true);
+        break;
+    case 3:
+        p.FontBold(false);
+        p.FontUnderline(false);
+        break;
+    default:
+        break;
+    }
+    p.FontSize(static_cast<int>(Globals::titlesize));
+    p.FontName(Globals::titlefont);
+    p.DrawCenter(Globals::Puzzletitle);
+    p.FontSize(12);
+    p.FontBold(false);
+    p.FontUnderline(false);
+    p.NextLine(0.5);
+    g.ForeColor = colour ? Globals::InstructionColour : kBlack;
+    if (!Globals::instructions.isEmpty()) {
+        p.NextLine(1);
+        p.FontItalic(true);
+        p.FontName(QStringLiteral("Arial"));
+        p.DrawCenterInstruct(Globals::instructions);
+        p.FontItalic(false);
+        p.NextLine(1);
+    } else {
+        p.NextLine(1.5);
+    }
+}
+
+// ---- body ----
+
+void CrosswordReport::Event_DrawBody()
+{
+    Page& p = platform::deref(myPage, "page");
+    Printer& printer = platform::deref(myPrinter, "printer");
+    if (!printer.isPrinting())
+        return;
+    using namespace Globals;
+    MainWindow1& w = mainWindow();
+    const double W = p.g().Width();
+    const qint64 x = newbmp == 1 ? itrunc((W - 500) / 2 - 3) : itrunc((W - 500) / 2);
+    w.drawpgrid(p, x);
+
+    switch (worksheet) {
+    case 1:
+        p.CurrentLine = itrunc(p.CurrentLine + 20.0 * yzone + 15 - 20.0 * (xblankcntop + xblankcntbottom) * scalecrossy);
+        break;
+    case 4:
+        p.CurrentLine = static_cast<int>(p.CurrentLine + 20 * yzone + 15);
+        break;
+    case 3:
+    case 5:
+    case 6:
+        p.CurrentLine = static_cast<int>(p.CurrentLine + 20 * fyzone);
+        p.NextLine(1.5);
+        break;
+    default:
+        break;
+    }
+
+    if (printclues) {
+        if (worksheet == 1 || worksheet == 4) {
+            p.CurrentLineAcross = p.CurrentLine;
+            p.CurrentLineDown = p.CurrentLine;
+            p.FontName(cluefont);
+            p.FontSize(static_cast<int>(cluesize + 2));
+            p.FontBold(true);
+            p.FontUnderline(true);
+            p.heading = true;
+            p.g().ForeColor = inColour(WordlistHeadingColour);
+            for (int i = 1; i <= p.ColumnCount(); ++i)
+                p.DrawColumn(i, p.Columns[static_cast<size_t>(i)].Name);
+            p.heading = false;
+            p.FontUnderline(false);
+            p.FontSize(static_cast<int>(cluesize));
+            p.FontBold(false);
+            p.NextLine(1.5);
+            p.CurrentLineAcross = p.CurrentLine;
+            p.CurrentLineDown = p.CurrentLine;
+            p.PrintAcross = true;
+            p.PrintDown = true;
+            if (cluecolumns == 1)
+                w.printcrossclues1(p, printer);
+            else if (cluecolumns == 2)
+                w.printcrossclues21(p, printer);
+        } else if (worksheet == 5) {
+            w.WordlistF(p);
+        } else if (worksheet == 6) {
+            if (wordlisttype == 2 || wordlisttype == 3)
+                w.WordlistCF(p, p.g());
+            else if (wordlisttype == 4)
+                w.PrintFclueClues(p, p.g());
+        }
+    }
+
+    if (printwordlist && (worksheet == 1 || worksheet == 4)) {
+        if (!printclues) {
+            p.CurrentLineAcross = p.CurrentLine;
+            p.CurrentLineDown = p.CurrentLine;
+        }
+        w.WordlistPuzzle1(p, printer);
+    }
+
+    if (printsolution)
+        solutionPage();
+}
+
+void CrosswordReport::solutionPage()
+{
+    using namespace Globals;
+    Page& p = *myPage;
+    const SolutionSheetScope scope(p);
+    p.NewSheet();
+    const int top = p.BodyFirstLine() + 20;
+    p.CurrentLine = top;
+    p.CurrentLineAcross = top;
+    p.CurrentLineDown = top;
+    platform::Graphics& g = p.g();
+    g.ForeColor = kBlack;
+    g.Bold = true;
+    g.Underline = true;
+    p.FontSize(24);
+    p.FontName(titlefont);
+    p.DrawCenter(Puzzletitle);
+    p.FontSize(12);
+    p.NextLine(1.5);
+    p.g().Underline = false;
+    p.DrawCenter(App::kSolution(PrintLanguage));
+    p.FontSize(10);
+    p.FontBold(false);
+    p.NextLine(0.5);
+    const double W = p.g().Width();
+    mainWindow().drawpgrid(p, itrunc((W - 500) / 2));
+}

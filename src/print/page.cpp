@@ -1,0 +1,428 @@
+#include "print/page.h"
+
+#include "model/globals.h"
+#include "platform/printer.h"
+#include "print/printer.h"
+
+#include <cmath>
+
+namespace {
+// Colour of borders and later footers: the border colour in colour printing, else black.
+QColor borderColour() { return Globals::printpuzzcolour ? Globals::BorderColour : QColor(0, 0, 0); }
+int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
+} // namespace
+
+Page::Page(std::unique_ptr<platform::PrintJob> job, int height, int width, Printer* printer)
+    : job_(std::move(job)), g_(std::make_unique<platform::Graphics>(width, height, 72)), mPrinter(printer),
+      mHeight(height), mWidth(width)
+{
+    g_->setSheetHandler([this] { NewSheet(); });
+    padpuzzle = mPrinter ? mPrinter->HorizontalResolution() : 72;
+}
+
+Page::~Page()
+{
+    // Releasing the page completes the job: the sheet in hand goes out when it is wanted.
+    letGo();
+    platform::PrintProgress::end();
+}
+
+bool Page::Finished() { return !hasG() || !mPrinter || !mPrinter->isPrinting(); }
+
+// ---- geometry ----
+
+int Page::PrintAreaLeft() const
+{
+    return itrunc(mPrinter->HorizontalResolution() * LeftMargin - mPrinter->LeftOffset());
+}
+
+int Page::PrintAreaTop() const { return itrunc(mPrinter->VerticalResolution() * TopMargin - mPrinter->TopOffset()); }
+
+int Page::PrintAreaWidth() const
+{
+    const double hr = mPrinter->HorizontalResolution();
+    return itrunc(mWidth - hr * LeftMargin - hr * RightMargin);
+}
+
+int Page::PrintAreaHeight() const
+{
+    const double vr = mPrinter->VerticalResolution();
+    return itrunc(mHeight - vr * TopMargin - vr * BottomMargin);
+}
+
+int Page::HeaderBottom() const { return itrunc(mPrinter->VerticalResolution() * Header.Height + PrintAreaTop()); }
+
+int Page::BodyBottom() const
+{
+    const int bottom = PrintAreaTop() + PrintAreaHeight();
+    return itrunc(bottom - mPrinter->VerticalResolution() * Footer.Height - 1.0);
+}
+
+int Page::LineHeight() const { return static_cast<int>(std::lround((g_->TextAscent() + 3.0) * Spacing)); }
+
+// ---- line cursor and sheets ----
+
+void Page::topCursors()
+{
+    const int top = BodyFirstLine() + 20;
+    CurrentLine = top;
+    CurrentLineAcross = top;
+    CurrentLineDown = top;
+}
+
+void Page::NextLine(double factor)
+{
+    const int n = itrunc(CurrentLine + LineHeight() * factor);
+    if (n <= BodyLastLine()) {
+        CurrentLine = n;
+        return;
+    }
+    Print();
+    NextPage();
+}
+
+void Page::NextPage()
+{
+    if (!hasG() || !mPrinter->isPrinting())
+        return;
+    Erase();
+    ++mPageNum;
+    ++sheet_;
+    DrawHeaderAndFooter();
+    topCursors();
+}
+
+void Page::Print()
+{
+    if (!hasG())
+        return;
+    if (!mPrinter->isPrinting()) {
+        // Ended or cancelled: the sheet in hand is the last one.
+        letGo();
+        return;
+    }
+    if (job_->lastPage() <= sheet_) {
+        letGo();
+        return;
+    }
+    if (job_->firstPage() <= sheet_) {
+        DrawHeaderAndFooter();
+        sendSheet();
+        topCursors();
+    }
+    // Before the range the sheet is not sent; NextPage erases it and lays the next one over it.
+}
+
+void Page::Erase()
+{
+    if (hasG())
+        g_->clearOps();
+}
+
+void Page::sendSheet()
+{
+    job_->emitSheet(g_->ops());
+    g_->clearOps();
+}
+
+void Page::NewSheet()
+{
+    if (!hasG())
+        return;
+    if (!mPrinter->isPrinting() || job_->lastPage() <= sheet_) {
+        letGo();
+        return;
+    }
+    if (job_->firstPage() <= sheet_)
+        sendSheet();
+    else
+        g_->clearOps();
+    ++sheet_;
+}
+
+void Page::letGo()
+{
+    if (!job_)
+        return;
+    if (job_->firstPage() <= sheet_ && sheet_ <= job_->lastPage())
+        sendSheet();
+    // The context goes on drawing and measuring for the rest of the run, into nothing.
+    g_->setRecording(false);
+    g_->clearOps();
+    g_->setSheetHandler(nullptr);
+    job_.reset();
+}
+
+// ---- font ----
+
+QString Page::FontName() const { return g_->TextFont; }
+void Page::FontName(const QString& name) { g_->TextFont = name; }
+int Page::FontSize() const { return static_cast<int>(g_->TextSize); }
+void Page::FontSize(int size) { g_->TextSize = size; }
+bool Page::FontBold() const { return g_->Bold; }
+void Page::FontBold(bool on) { g_->Bold = on; }
+bool Page::FontItalic() const { return g_->Italic; }
+void Page::FontItalic(bool on) { g_->Italic = on; }
+bool Page::FontUnderline() const { return g_->Underline; }
+void Page::FontUnderline(bool on) { g_->Underline = on; }
+
+// ---- single lines ----
+
+void Page::Draw(const QString& text, int x, int width, bool condense)
+{
+    if (!hasG())
+        return;
+    if (CurrentLine == 0)
+        CurrentLine = BodyFirstLine();
+    g_->DrawString(text, x, CurrentLine, width, condense);
+}
+
+void Page::DrawLeft(const QString& text) { Draw(text, PrintAreaLeft(), PrintAreaWidth(), true); }
+
+void Page::DrawCenter(const QString& text)
+{
+    const double w = g_->StringWidth(text);
+    const int x = itrunc(PrintAreaWidth() / 2.0 + PrintAreaLeft() - w / 2.0);
+    Draw(text, x, PrintAreaRight() - x, true);
+}
+
+void Page::DrawRight(const QString& text)
+{
+    const double w = g_->StringWidth(text);
+    const int x = itrunc(PrintAreaRight() - w - 2.0);
+    Draw(text, x, PrintAreaRight() - x, true);
+}
+
+// ---- framing ----
+
+void Page::DrawHeaderAndFooter()
+{
+    if (!hasG() || !Globals::printborder)
+        return;
+    const int line = CurrentLine;
+    const QString face = g_->TextFont;
+    const int size = static_cast<int>(g_->TextSize);
+    const bool bold = g_->Bold, italic = g_->Italic, underline = g_->Underline;
+    DrawBorder(2);
+    g_->TextFont = Footer.FontName;
+    g_->TextSize = Footer.FontSize;
+    g_->Bold = Footer.FontBold;
+    g_->Italic = Footer.FontItalic;
+    g_->Underline = Footer.FontUnderline;
+    CurrentLine = FooterBottom() - 9;
+    DrawLeft(ReplaceConstants(Footer.TextLeft));
+    DrawCenter(ReplaceConstants(Footer.TextCenter));
+    DrawRight(ReplaceConstants(Footer.TextRight));
+    CurrentLine = line;
+    g_->TextFont = face;
+    g_->TextSize = size;
+    g_->Bold = bold;
+    g_->Italic = italic;
+    g_->Underline = underline;
+}
+
+QString Page::ReplaceConstants(const QString& text) const
+{
+    QString out = text;
+    return out.replace(QStringLiteral("*PageNumber*"), QString::number(mPageNum));
+}
+
+void Page::DrawBorder(int)
+{
+    if (Globals::printborder) {
+        g_->PenWidth = 2;
+        g_->PenHeight = 2;
+        g_->ForeColor = borderColour();
+        const int h = PrintAreaHeight() - (Globals::printfooter ? 11 : 4);
+        g_->DrawRoundRect(PrintAreaLeft(), HeaderTop(), PrintAreaWidth(), h, 20, 20);
+        g_->PenWidth = 1;
+        g_->PenHeight = 1;
+    }
+    if (Globals::printfooter) {
+        g_->PenWidth = 1;
+        g_->PenHeight = 1;
+        g_->ForeColor = QColor(255, 255, 255);
+        // The width is the print area's right edge less 200, as the band has always had it.
+        g_->FillRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
+        g_->ForeColor = borderColour();
+        g_->DrawRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
+    }
+}
+
+// ---- instruction text ----
+
+int Page::wrappedHeight(const QString& text) { return itrunc(g_->StringHeight(text, ColumnWidthPixels)); }
+
+void Page::DrawCenterInstruct(const QString& text)
+{
+    const double w = g_->StringWidth(text);
+    int width = 0;
+    if (w < PrintAreaWidth() - 20) {
+        const int x = itrunc(PrintAreaWidth() / 2.0 + PrintAreaLeft() - w / 2.0);
+        width = PrintAreaRight() - x;
+        Draw(text, x, width, true);
+    } else {
+        const int x = PrintAreaLeft() + 10;
+        width = PrintAreaRight() - x - 20;
+        Draw(text, x, width, false);
+    }
+    const double h = g_->StringHeight(text, width);
+    CurrentLine = itrunc(h + CurrentLine + 2.0);
+}
+
+// ---- columns ----
+
+void Page::AddColumn(const QString& name, double widthIn, double padIn)
+{
+    const double hr = mPrinter->HorizontalResolution();
+    Columns.emplace_back(name, itrunc(hr * widthIn), itrunc(hr * padIn));
+}
+
+void Page::RemoveColumn(int index)
+{
+    if (ColumnExists(index))
+        Columns.erase(Columns.begin() + index);
+}
+
+bool Page::ColumnExists(int index) const { return index >= 1 && index <= ColumnCount(); }
+
+int Page::ColumnLeft(int index) const
+{
+    int x = PrintAreaLeft();
+    for (int i = 1; i < index && i <= ColumnCount(); ++i)
+        x += Columns[static_cast<size_t>(i)].Width;
+    return x;
+}
+
+void Page::DrawColumn(int index, const QString& text)
+{
+    if (!ColumnExists(index))
+        return;
+    const Column& c = Columns[static_cast<size_t>(index)];
+    const int left = ColumnLeft(index) + c.Pad;
+    const int right = ColumnLeft(index) + c.Width - c.Pad;
+    ColumnWidthPixels = right - left;
+    int x = left;
+    if (c.Alignment == 1)
+        x = left + (right - left) / 2 - itrunc(g_->StringWidth(text)) / 2;
+    else if (c.Alignment == 2)
+        x = itrunc(right - g_->StringWidth(text) - 2.0);
+    Draw1(text, x, right - left, false, index);
+}
+
+void Page::Draw1(const QString& text, int x, int width, bool condense, int index)
+{
+    if (!hasG())
+        return;
+    if (CurrentLine == 0)
+        CurrentLine = BodyFirstLine();
+    const int y = (index == 1 || index == 2) ? CurrentLineAcross : (index == 3 || index == 4) ? CurrentLineDown : CurrentLine;
+    g_->DrawString(text, x, y, width, condense);
+    if (Globals::cluecolumns == 2)
+        DrawColumnLine(2, 1, text);
+}
+
+void Page::DrawColumnLine(int index, int, const QString&)
+{
+    if (!Globals::printclues || index != 2 || !ColumnExists(index))
+        return;
+    const int x = ColumnLeft(index) + Columns[static_cast<size_t>(index)].Width;
+    g_->PenWidth = 1;
+    g_->PenHeight = 1;
+    const int bottom = std::max(CurrentLineAcross, CurrentLineDown);
+    if (mPageNum == 1 && !heading)
+        g_->DrawLine(x, CurrentLine - 10, x, bottom - 10);
+    else if (mPageNum > 1)
+        g_->DrawLine(x, BodyTop() + 20, x, bottom);
+}
+
+int Page::GetCluePosition(const QString& text)
+{
+    ClueHeight = wrappedHeight(text);
+    return ClueHeight;
+}
+
+void Page::NextLineColumn(const QString& name, const QString& text)
+{
+    if (Globals::cluecolumns == 1) {
+        AClueHeight = wrappedHeight(text);
+        CurrentLineAcross += AClueHeight;
+    } else if (Globals::cluecolumns == 2) {
+        if (name == QLatin1String("Across") && PrintAcross) {
+            AClueHeight = wrappedHeight(text);
+            CurrentLineAcross += AClueHeight;
+        }
+        if (name == QLatin1String("Down") && PrintDown) {
+            DClueHeight = wrappedHeight(text);
+            CurrentLineDown += DClueHeight;
+        }
+    }
+}
+
+void Page::NextLineAColumn(const QString&)
+{
+    if (Globals::cluecolumns == 1) {
+        NextLine(1);
+    } else if (Globals::cluecolumns == 2) {
+        PrintAcross = false;
+        if (downcomplete || !PrintDown) {
+            NextLine(1);
+            PrintAcross = true;
+            PrintDown = true;
+        }
+    }
+}
+
+void Page::NextLineDColumn(const QString&)
+{
+    PrintDown = false;
+    if (!PrintAcross || acrosscomplete) {
+        NextLine(1);
+        PrintAcross = true;
+        PrintDown = true;
+    }
+}
+
+// ---- further drawings ----
+
+void Page::DrawCenterPic(int cols, int rows)
+{
+    if (!hasG() || !Globals::Clipart)
+        return;
+    const int w = cols * 20, h = rows * 20;
+    const int x = itrunc(g_->Width()) / 2 - w / 2;
+    g_->DrawPicture(*Globals::Clipart, x, CurrentLine + 10, w, h);
+}
+
+void Page::DrawPuzzle(int cols, int rows)
+{
+    const int left = itrunc((g_->Width() - cols * 20) / 2.0);
+    const int top = CurrentLine + 10;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g_->DrawRect(left + c * 20, top + r * 20, 21, 21);
+}
+
+void Page::DEBUGDrawBodyMarginBorder(int)
+{
+    g_->DrawLine(PrintAreaLeft(), BodyTop(), PrintAreaRight(), BodyTop());
+    g_->DrawLine(PrintAreaLeft(), BodyTop(), PrintAreaLeft(), BodyBottom());
+    g_->DrawLine(PrintAreaRight(), BodyTop(), PrintAreaRight(), BodyBottom());
+    g_->DrawLine(PrintAreaLeft(), BodyBottom(), PrintAreaRight(), BodyBottom());
+}
+
+void Page::DEBUGDrawFooterMarginBorder(int)
+{
+    g_->DrawLine(PrintAreaLeft(), FooterTop(), PrintAreaRight(), FooterTop());
+    g_->DrawLine(PrintAreaLeft(), FooterTop(), PrintAreaLeft(), FooterBottom());
+    g_->DrawLine(PrintAreaRight(), FooterTop(), PrintAreaRight(), FooterBottom());
+    g_->DrawLine(PrintAreaLeft(), FooterBottom(), PrintAreaRight(), FooterBottom());
+}
+
+void Page::DEBUGDrawHeaderMarginBorder(int)
+{
+    g_->DrawLine(PrintAreaLeft(), HeaderTop(), PrintAreaRight(), HeaderTop());
+    g_->DrawLine(PrintAreaLeft(), HeaderTop(), PrintAreaLeft(), HeaderBottom());
+    g_->DrawLine(PrintAreaRight(), HeaderTop(), PrintAreaRight(), HeaderBottom());
+    g_->DrawLine(PrintAreaLeft(), HeaderBottom(), PrintAreaRight(), HeaderBottom());
+}

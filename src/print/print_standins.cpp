@@ -1,0 +1,53 @@
+// TODO(link): stand-ins for the page routines the print run and the page dispatch call
+// before their own work lands: the find-a-word lists and the pages of the puzzle types
+// other than the standard crossword. They take the arguments the real routines take, draw
+// nothing and only note that they were called (PrintPages::standInCalls, for tests).
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "print/page.h"
+#include "print/standins.h"
+
+void MainWindow1::WordlistF(Page&) { PrintPages::noteStandIn("WordlistF"); }
+
+void MainWindow1::PrintFclueClues(Page&, platform::Graphics&) {}
+
+void MainWindow1::WordlistCF(Page&, platform::Graphics&) {}
+
+QStringList& PrintPages::standInCalls()
+{
+    static QStringList calls;
+    return calls;
+}
+
+void PrintPages::noteStandIn(const char* name) { standInCalls() << QString::fromLatin1(name); }
+
+// clang-format off
+void MainWindow1::DrawCrosswordCom(Page&, platform::Graphics&, qint64, qint64 sheet) { PrintPages::noteStandIn(sheet == 1 ? "DrawCrosswordCom 1" : sheet == 2 ? "DrawCrosswordCom 2" : sheet == 3 ? "DrawCrosswordCom 3" : "DrawCrosswordCom 4"); }
+void MainWindow1::DrawCrosswordNoPeeky(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawCrosswordNoPeeky"); }
+void MainWindow1::DrawCurrentClueless(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawCurrentClueless"); }
+void MainWindow1::DrawCurrentCluelessSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawCurrentCluelessSol"); }
+void MainWindow1::DrawClueless(platform::Graphics&) { PrintPages::noteStandIn("DrawClueless"); }
+void MainWindow1::DrawCluelessSol(platform::Graphics&) { PrintPages::noteStandIn("DrawCluelessSol"); }
+void MainWindow1::DrawStandard(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawStandard"); }
+void MainWindow1::DrawStandardSol(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawStandardSol"); }
+void MainWindow1::DrawClueFword(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawClueFword"); }
+void MainWindow1::DrawClueFwordSol(platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawClueFwordSol"); }
+void MainWindow1::WordlistFSol(Page&, qint64) { PrintPages::noteStandIn("WordlistFSol"); }
+void MainWindow1::Setcircle() { PrintPages::noteStandIn("Setcircle"); }
+void MainWindow1::DrawPCircle(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawPCircle"); }
+void MainWindow1::DrawPCircleSol(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawPCircleSol"); }
+void MainWindow1::DrawJumbleWord(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleWord"); }
+void MainWindow1::DrawJumbleWordSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleWordSol"); }
+void MainWindow1::DrawJumbleClue(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleClue"); }
+void MainWindow1::DrawJumbleClueSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleClueSol"); }
+void MainWindow1::DrawJumbleCartoon(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleCartoon"); }
+void MainWindow1::DrawJumbleCartoonSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleCartoonSol"); }
+void MainWindow1::DrawWordmatch(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawWordmatch"); }
+void MainWindow1::DrawWordmatchSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawWordmatchSol"); }
+void MainWindow1::DrawCodeWords(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawCodeWords"); }
+void MainWindow1::DrawCodeWordsSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawCodeWordsSol"); }
+void MainWindow1::DrawDefinitions(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawDefinitions"); }
+void MainWindow1::DrawDefinitionsSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawDefinitionsSol"); }
+void MainWindow1::DrawWordScramble(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawWordScramble"); }
+void MainWindow1::DrawWordScrambleSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawWordScrambleSol"); }
+// clang-format on

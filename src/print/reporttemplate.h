@@ -1,0 +1,60 @@
+#pragma once
+// One run of a report: the template obtains the printer and the first page, then raises its
+// events in a fixed order (margins, headers, footers, columns, border band, title, body) and
+// ends the job. A derived report implements any of the events by registering a handler
+// under the event's name in its constructor; an event without one is skipped.
+#include "print/page.h"
+#include "print/printer.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QWidget;
+
+class ReportTemplate {
+public:
+    virtual ~ReportTemplate();
+
+    // Runs the report once; with showDialog the user picks the printer in the print dialog.
+    // Returns at once, raising nothing, when no page comes (dialog cancelled, no printer).
+    // An error raised by a handler ends the run there and passes to the caller.
+    virtual void Run(bool showDialog, QWidget* parent);
+
+    std::unique_ptr<Printer> myPrinter;
+
+    // The names of the events, in the order Run raises them.
+    static const std::vector<QString>& runOrder();
+
+protected:
+    // Registers the handler of an event by its declared name ("DefineMargins" …).
+    void implement(const QString& event, std::function<void()> handler);
+    std::unique_ptr<Page> myPage;
+
+private:
+    bool IsEventImplemented(const QString& name) const;
+    friend class ReportTemplateTestAccess;
+    std::map<QString, std::function<void()>> handlers_;
+};
+
+// The crossword report: every printout of the program is one run of it.
+class CrosswordReport : public ReportTemplate {
+public:
+    CrosswordReport();
+
+    void Event_DrawBody();
+    void Event_DefineHeaders();
+    void Event_DefineMargins();
+    void Event_DefineFooters();
+    void Event_DrawTitle();
+    void Event_DefineColumns();
+    void Event_DrawBord();
+
+    // The report's page while it runs (tests read its state after a handler).
+    Page* page() { return myPage.get(); }
+
+private:
+    void solutionPage();
+};

@@ -1,0 +1,52 @@
+// The word list under a printed crossword: the heading, then every placed word in capitals,
+// sorted, row by row in three or four columns centred on the sheet.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "print/page.h"
+#include "text/app.h"
+
+#include <algorithm>
+#include <cmath>
+
+void MainWindow1::WordlistPuzzle1(Page& page, Printer&)
+{
+    using namespace Globals;
+    const QColor black(0, 0, 0);
+    platform::Graphics& g = page.g();
+    const double W = g.Width();
+    page.CurrentLine = (page.CurrentLineAcross < page.CurrentLineDown ? page.CurrentLineDown : page.CurrentLineAcross) + 20;
+    page.NextLine(1);
+
+    g.TextSize = 14;
+    const QString heading = App::kWordList(PrintLanguage).toUpper();
+    g.ForeColor = printpuzzcolour ? WordlistHeadingColour : black;
+    g.Underline = true;
+    g.DrawString(heading, std::trunc((W - g.StringWidth(heading)) / 2), page.CurrentLine);
+    g.Underline = false;
+    page.CurrentLine += 20;
+
+    const Integer n = std::clamp<Integer>(totalwords, 0, 200);
+    std::vector<QString> table(static_cast<size_t>(n) + 1);
+    for (Integer i = 1; i <= n; ++i)
+        table[static_cast<size_t>(i)] = list(i).toUpper();
+    std::sort(table.begin(), table.end());
+
+    const QColor wordColour = printpuzzcolour ? WordlistColour : black;
+    g.ForeColor = wordColour;
+    g.TextSize = static_cast<double>(cluesize);
+    int colw = 50;
+    for (Integer i = 1; i <= n; ++i)
+        colw = std::max(colw, static_cast<int>(std::trunc(g.StringWidth(table[static_cast<size_t>(i)]))));
+    colw += 30;
+    const int cols = colw < 121 ? 4 : 3;
+    const int x0 = static_cast<int>(std::trunc(20 + (W - cols * colw) / 2));
+
+    for (Integer k = 1; k <= n; k += cols) {
+        g.ForeColor = wordColour;
+        if (table[static_cast<size_t>(k)].isEmpty())
+            continue;
+        for (int c = 0; c < cols && k + c <= n; ++c)
+            g.DrawString(table[static_cast<size_t>(k + c)], x0 + c * colw, page.CurrentLine);
+        page.NextLine(1);
+    }
+}

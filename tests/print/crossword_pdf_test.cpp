@@ -1,0 +1,245 @@
+// Real print jobs of the standard crossword into PDF files, read back with the poppler tools:
+// the printed grid's numbers where they belong, the three solution layouts, a solution that
+// goes on over a further sheet, and the grid picture in colour and in grey. Set
+// VPX_WRITE_DOCS=1 to write pictures of the pages under docs/.
+#include "print/print_fixture.h"
+
+#include "files/puzzlefile.h"
+#include "mainwindow/mainwindow1.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+using namespace Globals;
+using platform::DialogAnswer;
+
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every word of the file with its box, pages counted from 1.
+std::vector<PdfWord> wordsOf(const QString& pdf)
+{
+    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    std::vector<PdfWord> out;
+    int page = 0;
+    static const QRegularExpression token(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    auto it = token.globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), m.captured(5)});
+    }
+    return out;
+}
+
+int pageCount(const std::vector<PdfWord>& words)
+{
+    int n = 0;
+    for (const auto& w : words)
+        n = std::max(n, w.page);
+    return n;
+}
+
+QStringList textOfPage(const std::vector<PdfWord>& words, int page)
+{
+    QStringList out;
+    for (const auto& w : words)
+        if (w.page == page)
+            out << w.text;
+    return out;
+}
+
+// Page `page` of the PDF as docs/<name>.png when pictures for the docs are asked for.
+void writeDocsPicture(const QString& pdf, int page, const QString& name)
+{
+    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") != 1)
+        return;
+    const QString base = QStringLiteral(VPX_SOURCE_DIR "/docs/") + name;
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdf, base});
+}
+
+class CrosswordPdf : public printtest::PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        numbersize = 8;
+        puzzlefont = QStringLiteral("Arial");
+        lettercase = 1;
+        blackouts = 0;
+        hints = 0;
+    }
+    QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
+    std::vector<PdfWord> printTo(const QString& file)
+    {
+        printtest::print(DialogAnswer::print(file));
+        EXPECT_TRUE(QFile::exists(file));
+        return wordsOf(file);
+    }
+    // A crossword built by the fill from a word list, as Auto Create leaves it.
+    void fillCrossword()
+    {
+        const std::pair<const char*, const char*> entries[] = {
+            {"CROSSWORD", "A puzzle of crossing words"}, {"ACORN", "Seed of an oak"},
+            {"NOTE", "A short written message"},         {"ZEBU", "Humped ox"},
+            {"BOW", "Knot with two loops"},              {"SWORD", "Blade with a hilt"},
+            {"ORCHARD", "Field of fruit trees"},         {"DRUM", "It is beaten in a band"},
+            {"ROSE", "Flower with thorns"},              {"WREN", "Small brown bird"},
+        };
+        wcnt = 0;
+        for (const auto& [w, c] : entries) {
+            ++wcnt;
+            words(wcnt) = QString::fromLatin1(w);
+            clues(wcnt) = QString::fromLatin1(c);
+        }
+        startpos = 1;
+        resetwords2();
+        ASSERT_GE(totalwords, 6);
+        worksheet = 1;
+        wordlisttype = 1;
+        MainWindow1::instance().Instruct();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CrosswordPdf, FiveByFiveGridNumbersWhereTheyBelong)
+{
+    printtest::fiveByFive();
+    const auto words = printTo(pdf(QStringLiteral("five")));
+    ASSERT_EQ(pageCount(words), 1);
+    // Numbers at X + 3 of the boxes at 275, 295 (none) and 315.
+    std::vector<PdfWord> numbers;
+    for (const auto& w : words)
+        if (w.text == QStringLiteral("1") || w.text == QStringLiteral("2") || w.text == QStringLiteral("3"))
+            numbers.push_back(w);
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_NEAR(numbers[0].xMin, 278, 1.5);
+    EXPECT_NEAR(numbers[1].xMin, 318, 1.5);
+    EXPECT_NEAR(numbers[2].xMin, 278, 1.5);
+    EXPECT_NEAR(numbers[2].yMin - numbers[0].yMin, 40, 1);
+    // The clue lists read the numbering the grid made.
+    const QStringList page1 = textOfPage(words, 1);
+    EXPECT_TRUE(page1.contains(QStringLiteral("Pet")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("Sorrow")));
+}
+
+TEST_F(CrosswordPdf, StandardCrosswordAndItsThreeSolutionLayouts)
+{
+    fillCrossword();
+    printsolution = true;
+    const char* names[] = {"print-solution-full", "print-solution-small", "print-solution-text"};
+    for (Integer layout : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "layout " << layout);
+        solutiontype = layout;
+        const QString file = pdf(QString::fromLatin1(names[layout]));
+        const auto words = printTo(file);
+        ASSERT_EQ(pageCount(words), 2);
+        const QStringList solution = textOfPage(words, 2);
+        EXPECT_TRUE(solution.contains(QStringLiteral("Solution")));
+        // Every answer in the answers box, after its number.
+        MainWindow1::instance().cluenum();
+        for (Integer n = 1; n <= ac; ++n)
+            EXPECT_TRUE(solution.join(QLatin1Char(' ')).contains(
+                QStringLiteral("%1.%2").arg(aq(n)).arg(list(acl(n)))))
+                << list(acl(n));
+        for (Integer n = 1; n <= dc; ++n)
+            EXPECT_TRUE(solution.join(QLatin1Char(' ')).contains(
+                QStringLiteral("%1.%2").arg(dq(n)).arg(list(dcl(n)))))
+                << list(dcl(n));
+        if (layout == 0)
+            writeDocsPicture(file, 1, QStringLiteral("print-crossword"));
+        writeDocsPicture(file, 2, QString::fromLatin1(names[layout]));
+    }
+}
+
+TEST_F(CrosswordPdf, SmallSolutionOfManyAnswersGoesOnToAFurtherSheet)
+{
+    ASSERT_TRUE(OpenFW(QStringLiteral(VPX_TEST_DATA "/print/many_answers.vpxtext")));
+    ASSERT_EQ(totalwords, 120);
+    printtest::printOptions();
+    printclues = false; // only the solution matters here
+    printsolution = true;
+    solutiontype = 1;
+    const QString file = pdf(QStringLiteral("many"));
+    const auto words = printTo(file);
+    ASSERT_GE(pageCount(words), 3); // the puzzle, the solution, and where its box goes on
+    QString solution;
+    for (const auto& w : words)
+        if (w.page >= 2)
+            solution += w.text + QLatin1Char(' ');
+    MainWindow1::instance().cluenum();
+    ASSERT_EQ(ac, 120);
+    for (Integer n = 1; n <= ac; ++n)
+        EXPECT_EQ(solution.count(QStringLiteral(" %1.%2 ").arg(aq(n)).arg(list(acl(n)))), 1) << n;
+    // Nothing of the solution below the footer band's top on any of its sheets.
+    for (const auto& w : words)
+        if (w.page >= 2)
+            EXPECT_LT(w.yMax, 719 + 1) << w.text.toStdString() << " page " << w.page;
+    writeDocsPicture(file, 2, QStringLiteral("print-solution-small-many"));
+    writeDocsPicture(file, 3, QStringLiteral("print-solution-small-continued"));
+}
+
+TEST_F(CrosswordPdf, GridPictureInColourAndInGrey)
+{
+    printtest::fiveByFive();
+    QImage img(120, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            img.setPixelColor(x, y, QColor(2 * x, 200 - 3 * y, 90));
+    const QString jpg = dir.filePath(QStringLiteral("picture.jpg"));
+    ASSERT_TRUE(img.save(jpg, "JPG", 100));
+    Clipart = platform::Picture::Open(jpg);
+    ASSERT_TRUE(Clipart);
+    newbmp = 1;
+    blackouts = 3;
+    for (bool colour : {true, false}) {
+        for (bool stretched : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "colour " << colour << " stretched " << stretched);
+            printpuzzcolour = colour;
+            stretch = stretched;
+            const QString file = pdf(QStringLiteral("picture"));
+            printTo(file);
+            // The picture as the file holds it: grey pixels only in black-and-white printing.
+            const QString prefix = dir.filePath(QStringLiteral("img"));
+            run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), file, prefix});
+            const QImage held(prefix + QStringLiteral("-000.png"));
+            ASSERT_FALSE(held.isNull());
+            EXPECT_EQ(held.allGray(), !colour);
+            QFile::remove(prefix + QStringLiteral("-000.png"));
+            if (colour && stretched)
+                writeDocsPicture(file, 1, QStringLiteral("print-grid-picture"));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The page dispatch (MainWindow1::drawpgrid): which routine draws the body of each puzzle
+// type's page and solution page, the communicative sheets with their ruled lines, and the
+// circle's borrowed second-grid size.
+#include "print/recorded_page.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "print/standins.h"
+
+namespace {
+
+using namespace Globals;
+using platform::GraphicsOp;
+
+class Dispatch : public printtest::RecordedPageTest {
+protected:
+    void SetUp() override
+    {
+        RecordedPageTest::SetUp();
+        startPage();
+        PrintPages::standInCalls().clear();
+    }
+    QStringList dispatch(Integer type, Integer sol)
+    {
+        worksheet = type;
+        solution = sol;
+        PrintPages::standInCalls().clear();
+        page->g().clearOps();
+        MainWindow1::instance().drawpgrid(*page, 56);
+        return PrintPages::standInCalls();
+    }
+};
+
+TEST_F(Dispatch, EachTypeToItsRoutines)
+{
+    printclues = false;
+    struct Case {
+        Integer type, currentclueless;
+        QStringList puzzle, solution;
+    };
+    const Case cases[] = {
+        {3, 1, {"DrawCurrentClueless"}, {"DrawCurrentCluelessSol"}},
+        {3, 0, {"DrawClueless"}, {"DrawCluelessSol"}},
+        {4, 0, {"DrawCrosswordNoPeeky"}, {}},
+        {5, 0, {"DrawStandard"}, {"DrawStandardSol", "WordlistFSol"}},
+        {6, 0, {"DrawClueFword"}, {"DrawClueFwordSol", "WordlistFSol"}},
+        {7, 0, {"Setcircle", "DrawPCircle"}, {"DrawPCircleSol", "WordlistFSol"}},
+        {8, 0, {"DrawJumbleWord"}, {"DrawJumbleWordSol"}},
+        {9, 0, {"DrawJumbleClue"}, {"DrawJumbleClueSol"}},
+        {10, 0, {"DrawJumbleCartoon"}, {"DrawJumbleCartoonSol"}},
+        {11, 0, {"DrawWordmatch"}, {"DrawWordmatchSol"}},
+        {12, 0, {"DrawCodeWords"}, {"DrawCodeWordsSol"}},
+        {13, 0, {"DrawDefinitions"}, {"DrawDefinitionsSol"}},
+        {15, 0, {"DrawWordScramble"}, {"DrawWordScrambleSol"}},
+        {0, 0, {}, {}},
+        {14, 0, {}, {}},
+    };
+    printtest::fiveByFive();
+    solutiontype = 3; // the crossword types' solution: a layout that draws nothing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " currentclueless " << c.currentclueless);
+        currentclueless = c.currentclueless;
+        EXPECT_EQ(dispatch(c.type, 0), c.puzzle);
+        EXPECT_EQ(dispatch(c.type, 1), c.solution);
+        if (c.solution.isEmpty()) {
+            EXPECT_TRUE(page->g().ops().empty());
+        }
+    }
+}
+
+TEST_F(Dispatch, CrosswordSolutionLayouts)
+{
+    printtest::fiveByFive();
+    for (Integer type : {1, 2, 4}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        solutiontype = 0;
+        dispatch(type, 1);
+        auto ops = page->g().ops();
+        EXPECT_EQ(printtest::ofKind(ops, GraphicsOp::Rect).size(), 8u); // the full grid
+        auto boxes = printtest::ofKind(ops, GraphicsOp::RoundRect);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].y, 230); // under it
+        solutiontype = 1;
+        dispatch(type, 1);
+        ops = page->g().ops();
+        EXPECT_EQ(printtest::ofKind(ops, GraphicsOp::FillRect).size(), 25u); // the small grid
+        solutiontype = 2;
+        dispatch(type, 1);
+        ops = page->g().ops();
+        EXPECT_TRUE(printtest::ofKind(ops, GraphicsOp::Rect).empty());
+        boxes = printtest::ofKind(ops, GraphicsOp::RoundRect);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].y, 100);
+    }
+    // The standard puzzle page is the printed grid.
+    dispatch(1, 0);
+    EXPECT_EQ(printtest::ofKind(page->g().ops(), GraphicsOp::Rect).size(), 8u);
+}
+
+TEST_F(Dispatch, CircleWordListAndItsBorrowedSize)
+{
+    printclues = true;
+    page->CurrentLine = 200;
+    EXPECT_EQ(dispatch(7, 0), (QStringList{"Setcircle", "DrawPCircle", "WordlistF"}));
+    EXPECT_EQ(page->CurrentLine, 520);
+    // The solution list is drawn whatever printclues holds, and the circle is 20 x 8 after it.
+    printclues = false;
+    fxzone = 25;
+    fyzone = 20;
+    EXPECT_EQ(dispatch(7, 1), (QStringList{"DrawPCircleSol", "WordlistFSol"}));
+    EXPECT_EQ(fxzone, 20);
+    EXPECT_EQ(fyzone, 8);
+}
+
+TEST_F(Dispatch, CommunicativeSheetAndRuledLines)
+{
+    printtest::fiveByFive();
+    scalecrossy = 1;
+    xblankcntop = 1;
+    xblankcntbottom = 1;
+    Communicative = 1;
+    page->CurrentLine = 200;
+    EXPECT_EQ(dispatch(2, 0), (QStringList{"DrawCrosswordCom 1"}));
+    // The trimmed grid (3 rows) plus 20, then one line.
+    const int cursor = 200 + 5 * 20 + 20 - 2 * 20 + page->LineHeight();
+    EXPECT_EQ(page->CurrentLine, cursor);
+    auto lines = printtest::ofKind(page->g().ops(), GraphicsOp::Line);
+    int expected = 0;
+    for (int i = 0; i <= 20; ++i)
+        expected += cursor + 20 * i < page->PrintAreaBottom() - 40 ? 1 : 0;
+    ASSERT_EQ(static_cast<int>(lines.size()), expected);
+    EXPECT_EQ(lines[0].x, 40);
+    EXPECT_EQ(lines[0].y, cursor);
+    EXPECT_EQ(lines[0].w, page->PrintAreaRight() - 40);
+    EXPECT_EQ(lines[1].y, cursor + 20);
+
+    // With the cursor at PrintAreaBottom - 60 after the advance exactly one line fits; at
+    // PrintAreaBottom - 40 none.
+    for (const auto& [gap, count] : {std::pair{60, 1u}, std::pair{40, 0u}}) {
+        page->CurrentLine = page->PrintAreaBottom() - gap - (5 * 20 + 20 - 2 * 20) - page->LineHeight();
+        Communicative = 2;
+        EXPECT_EQ(dispatch(2, 0), (QStringList{"DrawCrosswordCom 2"}));
+        EXPECT_EQ(printtest::ofKind(page->g().ops(), GraphicsOp::Line).size(), count) << gap;
+    }
+    EXPECT_EQ(dispatch(2, 0).size(), 1u);
+    Communicative = 4;
+    EXPECT_TRUE(dispatch(2, 0).isEmpty());
+}
+
+TEST_F(Dispatch, CommunicativeBothSheetsOnTwoPages)
+{
+    printtest::fiveByFive();
+    scalecrossy = 1;
+    Communicative = 3;
+    headingtype = 1;
+    titlesize = 20;
+    titlefont = QStringLiteral("Arial");
+    Puzzletitle = QStringLiteral("Talk It Over");
+    instructions = QStringLiteral("Work with a partner.");
+    page->CurrentLine = 150;
+    EXPECT_EQ(dispatch(2, 0), (QStringList{"DrawCrosswordCom 3", "DrawCrosswordCom 4"}));
+    const auto sheets = finish();
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_FALSE(printtest::ofKind(sheets[0], GraphicsOp::Line).empty());
+    const auto title = printtest::findText(sheets[1], QStringLiteral("Talk It Over"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->size, 20);
+    EXPECT_TRUE(title->bold);
+    EXPECT_FALSE(title->underline);
+    const auto said = printtest::findText(sheets[1], QStringLiteral("Work with a partner."));
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(said->italic);
+    EXPECT_EQ(said->size, 12);
+    EXPECT_GT(said->y, title->y);
+    EXPECT_FALSE(printtest::ofKind(sheets[1], GraphicsOp::Line).empty());
+}
+
+} // namespace
