@@ -241,6 +241,13 @@ public:
     void Scramble();
     // Edit > Copy Crossword / Copy Solution: the clipboard picture window, modal.
     void PrintClipboardCrossword();
+    // The clipboard pictures: the crossword at scale Globals::ScaleCrossClip, and its solved
+    // grid; `n` is not read. Both draw only into g and paint no background.
+    void DrawCrosswordClip(platform::Graphics& g, qint64 n);
+    void DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 n);
+    // The static web page and its solution page (src/web/); the saved-picture export.
+    void ExportHTML();
+    void ExportAsPicture();
     // Solution layouts on a bare graphics context, drawn in one piece. The full grid and
     // the answers text renumber first; none moves a line cursor.
     void DrawCrosswordSol(platform::Graphics& g, qint64 x);

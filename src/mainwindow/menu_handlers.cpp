@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "text/app.h"
 #include "prefs/preferencewnd.h"
+#include "web/printhtmlwnd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -100,17 +101,20 @@ void exportWebPage(Integer kind)
         return;
     }
     Globals::htmltype = kind;
-    MenuLinks::open(QStringLiteral("PrintHTMLWnd.show"));
+    PrintHTMLWnd::instance().Show();
 }
 
 // The clipboard picture of the crossword (0) or its solution (1), numbered at size 10.
 void copyPicture(Integer solution)
 {
-    const Integer kept = Globals::numbersize;
+    // Put back on every path, a failure in the window included.
+    struct Keep {
+        Integer numbersize = Globals::numbersize, solution = Globals::solution;
+        ~Keep() { Globals::numbersize = numbersize; Globals::solution = solution; }
+    } keep;
     Globals::numbersize = 10;
     Globals::solution = solution;
     MainWindow1::instance().PrintClipboardCrossword();
-    Globals::numbersize = kept;
 }
 
 bool manual(const QString& file)

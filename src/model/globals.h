@@ -228,6 +228,7 @@ struct State {
     QString HTMLTitleHexColor;
     QString HTMLBkgndHexColor;
     QString HTMLTextHexColor;
+    bool HTMLColoursChosen = false; // the web colours were confirmed once in this run
     // Clipboard copy
     PicturePtr cliptemp;
     Integer ScaleCrossClip = 0;
@@ -482,6 +483,7 @@ inline QColor& HTMLTextColor = detail::state.HTMLTextColor;
 inline QString& HTMLTitleHexColor = detail::state.HTMLTitleHexColor;
 inline QString& HTMLBkgndHexColor = detail::state.HTMLBkgndHexColor;
 inline QString& HTMLTextHexColor = detail::state.HTMLTextHexColor;
+inline bool& HTMLColoursChosen = detail::state.HTMLColoursChosen;
 // Clipboard copy
 inline PicturePtr& cliptemp = detail::state.cliptemp;
 inline Integer& ScaleCrossClip = detail::state.ScaleCrossClip;

@@ -16,6 +16,7 @@
 #include "model/placement.h"
 #include "platform/clipboard.h"
 #include "prefs/preferencewnd.h"
+#include "web/printhtmlwnd.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -225,7 +226,8 @@ std::vector<Row> RegistryTest::rows()
         {"ExportAsHTMLStaticWebPage", true, Enable::Web, [] { placeCat(); htmltype = 2; }, {}, [](const Requests& r) {
              EXPECT_TRUE(r.empty());
              EXPECT_EQ(htmltype, 0);
-             EXPECT_TRUE(linked("PrintHTMLWnd.show"));
+             ASSERT_TRUE(PrintHTMLWnd::exists());
+             PrintHTMLWnd::instance().CancelBtn_Action();
          }},
         {"ExportWordClueListTabSeparated", true, Enable::Export, [] { placeCat(); sseparator = 1; }, {cancel},
          [](const Requests& r) {
@@ -248,14 +250,16 @@ std::vector<Row> RegistryTest::rows()
              EXPECT_EQ(totalwords, 1);
          }},
         {"EditSelectAll", false, Enable::Focus, [&w] { w.ListBox1->setFocus(); }, {}, nothing},
-        {"EditCopyCrossword", false, Enable::Always, [] { numbersize = 6; solution = 1; }, {}, [](const Requests&) {
-             EXPECT_TRUE(linked("PrintClipWnd.ShowModal"));
-             EXPECT_EQ(solution, 0);
+        {"EditCopyCrossword", false, Enable::Always, [] { numbersize = 6; solution = 1; }, {DialogAnswer::press("Cancel")}, [](const Requests& r) {
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_EQ(r[0].name, "PrintClipWnd");
+             EXPECT_EQ(solution, 1) << "put back after the copy";
              EXPECT_EQ(numbersize, 6) << "size 10 only while the window is open";
          }},
-        {"EditCopySolution", false, Enable::Always, [] { numbersize = 8; }, {}, [](const Requests&) {
-             EXPECT_TRUE(linked("PrintClipWnd.ShowModal"));
-             EXPECT_EQ(solution, 1);
+        {"EditCopySolution", false, Enable::Always, [] { numbersize = 8; solution = 0; }, {DialogAnswer::press("Cancel")}, [](const Requests& r) {
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_EQ(r[0].name, "PrintClipWnd");
+             EXPECT_EQ(solution, 0) << "put back after the copy";
              EXPECT_EQ(numbersize, 8);
          }},
         {"EditCopyClues", false, Enable::Always, placeCat, {}, [](const Requests&) {
@@ -415,7 +419,8 @@ std::vector<Row> RegistryTest::rows()
         {"ExportAsHTMLStaticGraphicWebPage", true, Enable::NoItem, placeCat, {}, [](const Requests& r) {
              EXPECT_TRUE(r.empty());
              EXPECT_EQ(htmltype, 2);
-             EXPECT_TRUE(linked("PrintHTMLWnd.show"));
+             ASSERT_TRUE(PrintHTMLWnd::exists());
+             PrintHTMLWnd::instance().CancelBtn_Action();
          }},
     };
 }

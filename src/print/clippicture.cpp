@@ -1,0 +1,159 @@
+// The two clipboard pictures: the crossword as a puzzle (grid style, clue numbers, hint
+// letters, hyphens and the grid picture) at scale S = Globals::ScaleCrossClip, and the small
+// solved grid. Both draw only into the context they are given.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "platform/graphics.h"
+
+#include <cmath>
+
+namespace {
+
+using Globals::Integer;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kShadow(50, 50, 50);
+const QColor kBlockGrey(100, 100, 100);
+
+bool isVowel(const QString& t) { return !t.isEmpty() && QStringLiteral("AEIOU").contains(t, Qt::CaseInsensitive); }
+
+// A hint letter or a hyphen in its cell, centred on the 20 x S square.
+void drawCellText(platform::Graphics& g, const QString& stored, double x, double y, Integer S, bool hyphen)
+{
+    using namespace Globals;
+    g.TextFont = puzzlefont;
+    double dy;
+    const QString text = lettercase == 1 ? stored : stored.toLower();
+    if (scaletofit == 0) {
+        g.TextSize = 10.0 * S;
+        dy = std::trunc(g.StringHeight(stored, 30) - 1);
+    } else {
+        g.TextSize = 12.0 * S;
+        dy = std::trunc(g.StringHeight(stored, 30) - 2);
+    }
+    const double dx = std::trunc((20.0 * S - g.StringWidth(stored)) / 2 + 1);
+    int k;
+    if (lettercase == 1)
+        k = preview == 1 ? (hyphen ? 5 : 6) : 8;
+    else
+        k = 7;
+    g.DrawString(text, x + dx, y + double(k) * S + dy);
+}
+
+} // namespace
+
+void MainWindow1::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
+{
+    using namespace Globals;
+    oldxzone = xzone;
+    oldyzone = yzone;
+    cluenum();
+    const Integer S = ScaleCrossClip;
+    if (newbmp == 1 && blackouts != 1 && Clipart)
+        g.DrawPicture(*Clipart, 0, 0, double(21 * xzone + 5) * S, double(21 * yzone + 5) * S);
+
+    const double pitch = 21.0 * S - 1;
+    const double side = preview == 1 ? 21.0 * S : 20.0 * S;
+    const bool shaped = applyshape != 0;
+    // In colour every outline takes the puzzle colour.
+    const QColor outline = printpuzzcolour ? PuzzleColour : kBlack;
+    for (Integer i = 1; i <= yzone; ++i) {
+        const double y = 5 + double(i - 1) * pitch;
+        for (Integer j = 1; j <= xzone; ++j) {
+            const double x = 5 + double(j - 1) * pitch;
+            platform::yieldToEventLoop();
+            if (totalwords < 1)
+                continue;
+            const QString t = letter(j, i);
+            if (t.isEmpty()) {
+                QColor fill, edge;
+                bool draw = true;
+                if (shaped) {
+                    draw = grid(j, i) == 2;
+                    fill = printpuzzcolour ? BoxfillColour : kBlockGrey;
+                    edge = printpuzzcolour ? PuzzleColour : kBlack;
+                } else if (blackouts == 1) {
+                    fill = printpuzzcolour ? BoxfillColour : kBlockGrey;
+                    edge = printpuzzcolour ? PuzzleColour : kBlack;
+                } else if (blackouts == 2) {
+                    fill = edge = printpuzzcolour ? PuzzleColour : kBlockGrey;
+                } else {
+                    draw = false;
+                }
+                if (draw) {
+                    g.ForeColor = fill;
+                    g.FillRect(x, y, side, side);
+                    g.ForeColor = edge;
+                    g.DrawRect(x, y, side, side);
+                }
+                continue;
+            }
+            if (blackouts != 3 && !shaped) {
+                g.ForeColor = kWhite;
+                g.FillRect(x + 4, y + 4, side, side);
+            }
+            if (blackouts == 0 && !shaped) {
+                g.ForeColor = kShadow;
+                g.FillRect(x + 4, y + 4, side, side);
+            }
+            if (!shaped) {
+                g.ForeColor = kWhite;
+                g.FillRect(x, y, side, side);
+            }
+            g.ForeColor = outline;
+            if (!shaped || grid(j, i) == 2)
+                g.DrawRect(x, y, side, side);
+            g.ForeColor = kBlack;
+            if (clnum(j, i) > 0) {
+                g.TextFont = QStringLiteral("Times");
+                g.TextSize = double(numbersize) * S;
+                const double h = std::trunc(g.TextHeight() - S);
+                g.DrawString(QString::number(clnum(j, i)), x + 3, y + h);
+            }
+            const bool notOutside = t != QLatin1String("~");
+            const bool hint = notOutside
+                              && ((hints == 1 && clnum(j, i) > 0) || (hints == 2 && isVowel(t) && clnum(j, i) == 0)
+                                  || (hints == 3 && !isVowel(t) && clnum(j, i) == 0));
+            if (hint)
+                drawCellText(g, t, x, y, S, false);
+            if (t == QLatin1String("-"))
+                drawCellText(g, t, x, y, S, true);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+void MainWindow1::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/)
+{
+    using namespace Globals;
+    const double S = double(ScaleCrossClip);
+    for (Integer r = 1; r <= yzone; ++r) {
+        const double y = 10 + double(r - 1) * 10 * S;
+        for (Integer c = 1; c <= xzone; ++c) {
+            const double x = 5 + double(c - 1) * 10 * S;
+            g.ForeColor = kBlack;
+            const QString t = letter(c, r);
+            if (totalwords <= 0 || t == QLatin1String("~"))
+                continue;
+            if (t.isEmpty()) {
+                g.ForeColor = kBlockGrey;
+                g.FillRect(x, y, 11 * S, 11 * S);
+                g.ForeColor = kBlack;
+                g.DrawRect(x, y, 11 * S, 11 * S);
+                continue;
+            }
+            g.ForeColor = kWhite;
+            g.FillRect(x, y, 11 * S, 11 * S);
+            g.ForeColor = kBlack;
+            g.DrawRect(x, y, 11 * S, 11 * S);
+            g.TextFont = QStringLiteral("Times");
+            g.TextSize = 6 * S;
+            const double h = g.TextHeight();
+            const QString shown = lettercase == 1 ? t : t.toLower();
+            const double w = g.StringWidth(shown);
+            g.DrawString(shown, x + (10 * S - w) / 2, y + 10 * S - h / 2 + 1);
+        }
+    }
+}

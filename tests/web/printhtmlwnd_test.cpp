@@ -1,0 +1,176 @@
+// The web page options window: what each opening puts in, the colour picks, the clue-style
+// buttons, OK's storing and dispatch, Cancel, and the menu command that opens it.
+#include "common/testing.h"
+#include "print/crossword_fixture.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_bar.h"
+#include "mainwindow/menu_links.h"
+#include "mainwindow/mw_controls.h"
+#include "model/globals.h"
+#include "web/printhtmlwnd.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Globals;
+using platform::DialogAnswer;
+using platform::Dialogs;
+
+class WebOptionsTest : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        printtest::layWords(5, 5, {{"CAT", 1, 1, 2, "Pet"}, {"CUP", 1, 1, 1, "Tea vessel"}});
+        MenuLinks::calls().clear();
+    }
+    void TearDown() override
+    {
+        if (PrintHTMLWnd::exists())
+            PrintHTMLWnd::instance().CancelBtn_Action();
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(WebOptionsTest, FirstOpeningPutsInTheDefaults)
+{
+    wordlisttype = 3;
+    Puzzletitle.clear();
+    instructions = QStringLiteral("Old");
+    answerlength = true;
+    printhtmlsol = false;
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Web Page Options"));
+    EXPECT_EQ(w.size(), QSize(563, 416));
+    EXPECT_EQ(wordlisttype, 1);
+    EXPECT_TRUE(w.RadioButton4->isChecked());
+    EXPECT_EQ(Puzzletitle, QStringLiteral("Web Crossword"));
+    EXPECT_EQ(w.EditField1->text(), QStringLiteral("Web Crossword"));
+    EXPECT_EQ(instructions, QStringLiteral("Print the Crossword and complete the puzzle. Check the solution online when completed."));
+    EXPECT_TRUE(w.AnswerLenBox->isChecked());
+    EXPECT_TRUE(w.PrintHTMLSolCB->isChecked());
+    EXPECT_EQ(w.Rectangle9->FillColor, QColor(170, 170, 170));
+    EXPECT_EQ(w.Rectangle3->FillColor, QColor(170, 170, 170));
+    EXPECT_EQ(w.Rectangle1->FillColor, QColor(255, 255, 255));
+    EXPECT_EQ(w.Rectangle2->FillColor, QColor(0, 0, 0));
+    EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("AAAAAA"));
+    EXPECT_EQ(HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
+    EXPECT_EQ(HTMLTextHexColor, QStringLiteral("000000"));
+}
+
+TEST_F(WebOptionsTest, PickedColoursAndWhatOkKeeps)
+{
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    Dialogs::script(DialogAnswer::pick(QColor(5, 10, 200)));
+    EXPECT_FALSE(w.Rectangle2_MouseDown());
+    EXPECT_EQ(Dialogs::asked()[0].message, QStringLiteral("Select a Color for your puzzle TEXT"));
+    EXPECT_EQ(Dialogs::asked()[0].color, QColor(0, 0, 0));
+    EXPECT_EQ(HTMLTextHexColor, QStringLiteral("050AC8")); // at once
+    EXPECT_EQ(w.Rectangle2->FillColor, QColor(5, 10, 200));
+    EXPECT_EQ(HTMLTextColor, QColor(0, 0, 0)); // only OK stores the colour itself
+
+    Dialogs::script(DialogAnswer::cancel());
+    w.Rectangle9_MouseDown();
+    EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("AAAAAA"));
+
+    // A black background confirmed with OK is kept at the next opening.
+    Dialogs::script({DialogAnswer::pick(QColor(0, 0, 0)), DialogAnswer::cancel()});
+    w.Rectangle1_MouseDown();
+    htmltype = 0;
+    w.OKBtn_Action(); // the exporter's save dialog is cancelled
+    EXPECT_FALSE(PrintHTMLWnd::exists());
+    EXPECT_EQ(Dialogs::asked().back().title, QStringLiteral("Export As HTML"));
+    EXPECT_EQ(HTMLBkgndColor, QColor(0, 0, 0));
+    PrintHTMLWnd& again = PrintHTMLWnd::instance();
+    EXPECT_EQ(again.Rectangle1->FillColor, QColor(0, 0, 0));
+    EXPECT_EQ(again.Rectangle2->FillColor, QColor(5, 10, 200));
+    EXPECT_EQ(HTMLBkgndHexColor, QStringLiteral("000000"));
+    EXPECT_EQ(HTMLTextHexColor, QStringLiteral("050AC8"));
+}
+
+TEST_F(WebOptionsTest, CancelKeepsPickedStringButNotTheColour)
+{
+    PrintHTMLWnd::instance().CancelBtn_Action(); // defaults confirmed by nobody
+    Dialogs::clear();
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    Dialogs::script(DialogAnswer::pick(QColor(255, 0, 0)));
+    w.Rectangle9_MouseDown();
+    worksheet = 4;
+    w.CancelBtn_Action();
+    EXPECT_EQ(ButtonPressed, QStringLiteral("Cancel"));
+    EXPECT_EQ(worksheet, 1);
+    EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("FF0000"));
+    EXPECT_FALSE(PrintHTMLWnd::exists());
+}
+
+TEST_F(WebOptionsTest, ClueStylesAndSwitches)
+{
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    w.AnswerLenBox->setChecked(true);
+    EXPECT_TRUE(answerlength);
+    w.RadioButton5->click();
+    EXPECT_EQ(wordlisttype, 2);
+    EXPECT_FALSE(w.AnswerLenBox->isChecked());
+    EXPECT_FALSE(answerlength);
+    w.AnswerLenBox->setChecked(true);
+    w.RadioButton6->click();
+    EXPECT_EQ(wordlisttype, 3);
+    EXPECT_FALSE(answerlength);
+    w.RadioButton4->click();
+    EXPECT_EQ(wordlisttype, 1);
+    EXPECT_FALSE(w.AnswerLenBox->isChecked()); // Standard does not tick it again
+    w.PrintHTMLSolCB->setChecked(false);
+    EXPECT_FALSE(printhtmlsol);
+}
+
+TEST_F(WebOptionsTest, OkStoresTheFieldsAndRunsTheChosenExporter)
+{
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    w.EditField1->setText(QStringLiteral(" Don't "));
+    w.EditField2->setPlainText(QStringLiteral("It's here\nnow")); // a line feed stays
+    w.RadioButton6->click();
+    htmltype = 2;
+    w.OKBtn_Action();
+    EXPECT_EQ(Puzzletitle, QStringLiteral(" Don't "));
+    EXPECT_EQ(instructions, QStringLiteral("It-s here\nnow"));
+    EXPECT_EQ(wordlisttype, 3);
+    EXPECT_TRUE(printhtmlsol);
+    EXPECT_TRUE(ButtonPressed.isEmpty());
+    EXPECT_EQ(MenuLinks::calls(), (QStringList{QStringLiteral("MainWindow1.ExportHTMLP4"),
+                                               QStringLiteral("MainWindow1.ExportHTMLP2Solution")}));
+}
+
+TEST_F(WebOptionsTest, TheMenuCommandOpensTheWindowModal)
+{
+    MainWindow1& mw = MainWindow1::instance();
+    printtest::layWords(5, 5, {{"CAT", 1, 1, 2, "Pet"}});
+    htmltype = 5;
+    mw._ExportAsHTMLStaticWebPage_Action();
+    EXPECT_EQ(htmltype, 0);
+    ASSERT_TRUE(PrintHTMLWnd::exists());
+    EXPECT_TRUE(PrintHTMLWnd::instance().isVisible());
+    EXPECT_TRUE(PrintHTMLWnd::instance().isModal());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the window for the documentation, into the folder VPX_SHOTS names.
+TEST_F(WebOptionsTest, WindowPicture)
+{
+    const QString out = qEnvironmentVariable("VPX_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "only for the documentation pictures";
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    EXPECT_TRUE(w.grab().save(out + QStringLiteral("/web_options_window.png")));
+}
+
+} // namespace
