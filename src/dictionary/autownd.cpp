@@ -49,6 +49,13 @@ AutoWnd& AutoWnd::instance()
 
 bool AutoWnd::exists() { return g_window != nullptr; }
 
+// The window goes with its parent too; the accessor must not hand out a destroyed one.
+AutoWnd::~AutoWnd()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 AutoWnd::AutoWnd(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {

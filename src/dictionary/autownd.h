@@ -13,6 +13,7 @@ public:
     // The live window, created when there is none.
     static AutoWnd& instance();
     static bool exists();
+    ~AutoWnd() override;
 
     // Centres the window over the main window and shows it, modal to that window.
     void Show();

@@ -55,6 +55,13 @@ CurrentWnd& CurrentWnd::instance()
 
 bool CurrentWnd::exists() { return g_window != nullptr; }
 
+// The window goes with its parent too; the accessor must not hand out a destroyed one.
+CurrentWnd::~CurrentWnd()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
 CurrentWnd::CurrentWnd(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {

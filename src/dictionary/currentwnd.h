@@ -20,6 +20,7 @@ public:
     // The live window, created when there is none.
     static CurrentWnd& instance();
     static bool exists();
+    ~CurrentWnd() override;
 
     // Opens the window (Event_Open on its first showing), modal to the window in front.
     void Show();

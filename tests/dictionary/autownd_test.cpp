@@ -200,14 +200,24 @@ TEST_F(AutoWndTest, DictionaryHandsTheFoundWordsToANewCrossword)
 TEST_F(AutoWndTest, SavePromptForEachSource)
 {
     enum class Button { WordlistOnly, WordlistClues, Dictionary };
+    for (const bool fromToolbar : {false, true})
     for (const Button button : {Button::WordlistOnly, Button::WordlistClues, Button::Dictionary}) {
         for (const char* answer : {"Cancel", "Save?", "Don't Save"}) {
-            SCOPED_TRACE(QString("%1 / %2").arg(int(button)).arg(answer).toStdString());
+            SCOPED_TRACE(QString("%1 / %2 / %3").arg(fromToolbar ? "toolbar" : "menu").arg(int(button)).arg(answer).toStdString());
             Fresh();
             MenuLinks::calls().clear();
             PlaceCat(true);
             const bool goesOn = QString(answer) == "Don't Save";
-            AutoWnd& w = Opened();
+            if (fromToolbar) {
+                // "Don't Save" before the window leaves the work unsaved: the source asks again.
+                MainWindow1& mw = MainWindow1::instance();
+                Dialogs::script(DialogAnswer::press("Don't Save"));
+                mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+                ASSERT_EQ(AskedKinds(), QStringList{"SaveChanges"});
+                Dialogs::clear();
+            }
+            AutoWnd& w = fromToolbar ? AutoWnd::instance() : Opened();
+            ASSERT_TRUE(w.isVisible());
             if (button == Button::Dictionary) {
                 Dialogs::script(DialogAnswer::cancel());
                 Click(w.DictBtn);

@@ -267,19 +267,6 @@ TEST_F(CurrentWndTest, UseCurrentCopiesPlacedOrInputWordsAsEachTypeNeeds)
     EXPECT_TRUE(fclues.at(4).isEmpty());
     EXPECT_EQ(ftotalwords, 10);
 
-    // Word match: only the placed words, and nothing of the earlier, longer list after them.
-    earlierLists();
-    Click(Requested(11).CurrentButton);
-    EXPECT_EQ(Entries(flist, 1, 10), placed);
-    EXPECT_EQ(Entries(fwords, 1, 10), placed);
-    EXPECT_EQ(Entries(fclues, 1, 10), placedClues);
-    for (Integer i = 11; i <= 200; ++i)
-        ASSERT_TRUE(flist.at(i).isEmpty() && fwords.at(i).isEmpty() && fclues.at(i).isEmpty()) << i;
-    EXPECT_TRUE(flist.at(0).isEmpty());
-    EXPECT_EQ(ftotalwords, 10);
-    EXPECT_EQ(fwcnt, 30) << "word match leaves the input count";
-    EXPECT_EQ(Puzzletitle, "Word Match");
-
     // Word jumble: the placed words over the earlier list, whose tail stays.
     earlierLists();
     Click(Requested(8).CurrentButton);
@@ -297,6 +284,39 @@ TEST_F(CurrentWndTest, UseCurrentCopiesPlacedOrInputWordsAsEachTypeNeeds)
     EXPECT_EQ(fwcnt, 10);
     EXPECT_EQ(Puzzletitle, "Communicative Crossword Puzzle");
     EXPECT_EQ(totalwords, 10) << "the crossword stays";
+}
+
+TEST_F(CurrentWndTest, WordMatchShowsExactlyThePlacedWordsAfterALongerList)
+{
+    const QStringList input{"STARE", "TEARS", "RATES", "ASTER", "TREAT", "EATS",
+                            "SEAT", "RAT", "TAR", "ART", "STAR", "TEAR"};
+    for (int i = 0; i < input.size(); ++i) {
+        words.at(i + 1) = input[i];
+        clues.at(i + 1) = "clue " + input[i];
+    }
+    wcnt = 12;
+    resetwords2();
+    ASSERT_EQ(totalwords, 12);
+    for (Integer i = 0; i <= 30; ++i) {
+        flist.at(i) = QString("OLD%1").arg(i);
+        fwords.at(i) = QString("OLD%1").arg(i);
+        fclues.at(i) = "old clue";
+    }
+    fwcnt = 30;
+    ftotalwords = 30;
+    for (const Integer type : {Integer(11), Integer(13)}) {
+        SCOPED_TRACE(type);
+        Click(Requested(type).CurrentButton);
+        EXPECT_EQ(Entries(flist, 1, 12), Entries(list, 1, 12));
+        EXPECT_EQ(Entries(fwords, 1, 12), Entries(list, 1, 12));
+        EXPECT_EQ(Entries(fclues, 1, 12), Entries(clist, 1, 12));
+        for (Integer i = 13; i <= 200; ++i)
+            ASSERT_TRUE(flist.at(i).isEmpty() && fwords.at(i).isEmpty() && fclues.at(i).isEmpty()) << i;
+        EXPECT_TRUE(flist.at(0).isEmpty());
+        EXPECT_EQ(ftotalwords, 12);
+        EXPECT_EQ(fwcnt, 30) << "the input count is left as it was";
+        EXPECT_EQ(Puzzletitle, type == 11 ? "Word Match" : "Word Definitions");
+    }
 }
 
 TEST_F(CurrentWndTest, UseCurrentForTheStandardCrosswordFillsTheGridAnew)
