@@ -36,6 +36,8 @@ protected:
             clues.at(i + 1) = i == 3 ? QString() : "clue " + input[i];
         }
         wcnt = 12;
+        // The first word centred Down: the fill then lays the same crossword every time.
+        startpos = 1;
         resetwords2();
     }
     QString ListFile()
@@ -295,6 +297,7 @@ TEST_F(CurrentWndTest, WordMatchShowsExactlyThePlacedWordsAfterALongerList)
         clues.at(i + 1) = "clue " + input[i];
     }
     wcnt = 12;
+    startpos = 1;
     resetwords2();
     ASSERT_EQ(totalwords, 12);
     for (Integer i = 0; i <= 30; ++i) {

@@ -11,6 +11,7 @@
 #include "mainwindow/menu_links.h"
 #include "model/globals.h"
 #include "model/placement.h"
+#include "platform/random.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,6 +70,9 @@ protected:
         Globals::initmsg = 1;
         Globals::showprompt = 1;
         Globals::PrintLanguage = QStringLiteral("Default");
+        // Crosswords built from the test lists start centred Down, so each build is the same.
+        Globals::startpos = 1;
+        platform::random().seed(11);
     }
     void TearDown() override
     {
