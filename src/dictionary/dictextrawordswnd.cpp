@@ -60,10 +60,15 @@ void DictExtraWordsWnd::UseButton_Action()
             MessageOkCancel(App::kDictionaryError(), App::kDictionaryError1(), QString());
             return;
         }
+        // An empty list or the "No Words" row of a failed search gives nothing to add, and
+        // the crossword is not rebuilt for it.
+        const Integer rows = FoundList->ListCount();
+        if (rows == 0 || FoundList->Cell(0, 0) == QLatin1String(DictHandOver::kNoWordsRow)) {
+            DictHandOver::ReportUseFailure();
+            return;
+        }
         platform::setArrowCursor();
         regen = 1;
-        // "No Words" is never taken: a search that lists it leaves MaxWords at 0.
-        const Integer rows = FoundList->ListCount();
         const Integer k = std::max<Integer>(0, std::min<Integer>(rows, 199 - wcnt));
         for (Integer r = 0; r < k; ++r) {
             const QString word = FoundList->Cell(static_cast<int>(r), 0);
@@ -73,7 +78,8 @@ void DictExtraWordsWnd::UseButton_Action()
         }
         wcnt += k;
         MaxWords = 0;
-        wordplacement = 0;
+        // The rebuilt list is in word-length order, and the order code says so.
+        wordplacement = 1;
         startpos = 1;
         DictHandOver::OrderLongestFirst();
         DictHandOver::RebuildAndShow();

@@ -3,11 +3,12 @@
 #include "dictionary/adictionary.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
-#include "model/globals.h"
 #include "model/messages.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
+#include "platform/random.h"
 
 #include <QRadioButton>
 
@@ -17,13 +18,31 @@
 
 namespace DictHandOver {
 
-QString ClueFor(const QString& word, const QRadioButton* wordsAndClues)
+bool RowsReady(const platform::ListBox& found, Globals::Integer rows)
 {
-    using namespace Globals;
+    if (rows < 1 || rows > 199 || found.ListCount() < rows)
+        return false;
+    return found.Cell(0, 0) != QLatin1String(kNoWordsRow);
+}
+
+QString DefinitionOf(const QString& word)
+{
+    return platform::deref(Globals::myDictionary, "dictionary").GetDefinition(word);
+}
+
+QString PlainClueFor(const QString& word, const QRadioButton* wordsAndClues)
+{
     if (!platform::deref(wordsAndClues, "radio button").isChecked())
         return QString();
-    QString clue = platform::deref(myDictionary, "dictionary").GetDefinition(word);
-    const QString code = PrintLanguage.toUpper();
+    return DefinitionOf(word);
+}
+
+QString ClueFor(const QString& word, const QRadioButton* wordsAndClues)
+{
+    if (!platform::deref(wordsAndClues, "radio button").isChecked())
+        return QString();
+    QString clue = DefinitionOf(word);
+    const QString code = Globals::PrintLanguage.toUpper();
     if (code != QLatin1String("DEFAULT"))
         clue += QStringLiteral(" (") + code + QStringLiteral(")");
     return clue;
@@ -41,6 +60,50 @@ void OrderLongestFirst()
         words.at(i) = entries[static_cast<size_t>(i - 1)].first;
         clues.at(i) = entries[static_cast<size_t>(i - 1)].second;
         platform::yieldToEventLoop();
+    }
+}
+
+void ShuffleWords()
+{
+    using namespace Globals;
+    ranlist.redim(wcnt);
+    ranlist.at(0) = 0;
+    for (Integer i = 1; i <= wcnt; ++i) {
+        ranlist.at(i) = i;
+        platform::yieldToEventLoop();
+    }
+    // Fisher-Yates over the whole table, entry 0 included: every order is equally likely.
+    for (Integer i = wcnt; i > 0; --i) {
+        const Integer j = platform::random().InRange(0, i);
+        std::swap(ranlist.at(i), ranlist.at(j));
+    }
+    // The 0 that landed among 1..wcnt takes the value that landed in entry 0.
+    for (Integer j = 1; j <= wcnt; ++j) {
+        if (ranlist.at(j) == 0) {
+            ranlist.at(j) = ranlist.at(0);
+            ranlist.at(0) = 0;
+        }
+        platform::yieldToEventLoop();
+    }
+    // Entry k takes the word that the permutation names. (Swapping k with its entry in turn
+    // would not keep the order uniform: some words could then never come first.)
+    std::vector<std::pair<QString, QString>> before;
+    for (Integer i = 1; i <= wcnt; ++i)
+        before.emplace_back(words.at(i), clues.at(i));
+    for (Integer k = 1; k <= wcnt; ++k) {
+        const auto& from = before.at(static_cast<size_t>(ranlist.at(k) - 1));
+        words.at(k) = from.first;
+        clues.at(k) = from.second;
+        platform::yieldToEventLoop();
+    }
+}
+
+void OrderByPlacement()
+{
+    switch (Globals::wordplacement) {
+    case 0: ShuffleWords(); break;
+    case 1: OrderLongestFirst(); break;
+    default: break; // the found order
     }
 }
 

@@ -1,17 +1,39 @@
 #pragma once
-// Steps the two dictionary hand-overs share: the clue of a found word, the longest-first
-// order and the refresh of the main window after the crossword has been rebuilt.
+// Steps the dictionary hand-overs share: the check of the found list before anything is
+// replaced, the clue of a found word, the word orders and the refresh of the main window
+// after the crossword has been rebuilt.
+#include "model/globals.h"
+
 #include <QString>
 
 class QRadioButton;
+namespace platform {
+class ListBox;
+}
 
 namespace DictHandOver {
 
+// The row a search lists when it found nothing; it is never a word to hand over.
+inline constexpr const char* kNoWordsRow = "No Words";
+
+// True when the found list holds at least `rows` rows (1..199) to read and is not the
+// "No Words" row of a failed search.
+bool RowsReady(const platform::ListBox& found, Globals::Integer rows);
 // The clue of a found word: empty with "Words Only", else its definition, followed by
 // " (XX)" for a language other than English.
 QString ClueFor(const QString& word, const QRadioButton* wordsAndClues);
+// The plain definition when "Words and Clues" is on, else empty (no language ending).
+QString PlainClueFor(const QString& word, const QRadioButton* wordsAndClues);
+// The definition of a word in the open dictionary (a missing dictionary throws NilObjectError).
+QString DefinitionOf(const QString& word);
 // Orders Globals::words / clues 1..wcnt longest first; equal lengths keep their order.
 void OrderLongestFirst();
+// Shuffles Globals::words / clues 1..wcnt into a uniformly random order through
+// Globals::ranlist (entry 0 holds 0 afterwards).
+void ShuffleWords();
+// The order of a new word list by Globals::wordplacement: 0 random, 1 longest first,
+// 2 (and any other value) the found list's own order, which the search sorted.
+void OrderByPlacement();
 // Builds the crossword with the fill engine, selects the last placed word, redraws the main
 // window and marks the puzzle changed.
 void RebuildAndShow();

@@ -262,7 +262,10 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
 
 void DictSearchWindow::SetFoundButtons(bool on)
 {
-    UseButton->setEnabled(on);
+    // The search window hands words only to the types 1 to 13: for any other type OK would
+    // do nothing, so it is not offered.
+    const bool handedOver = extraWords_ || (Globals::worksheet >= 1 && Globals::worksheet <= 13);
+    UseButton->setEnabled(on && handedOver);
     if (SaveList)
         SaveList->setEnabled(on);
 }

@@ -24,6 +24,13 @@ protected:
 
 private:
     explicit DictWnd(QWidget* parent);
-    // The standard crossword's hand-over.
+    // True when found words are waiting and every row to be read is there; otherwise the
+    // refusal or failure message has been shown and nothing has changed.
+    bool FoundWordsReady();
+    // The hand-over of each kind of puzzle type (dictwnd_handover.cpp).
     void UseForCrossword();
+    void UseForCrosswordVariant(); // 2 communicative, 4 no-peeky
+    void UseForClueless();         // 3
+    void UseForFindAWord();        // 5, 6, 7
+    void UseForListPuzzle();       // 8 to 13
 };

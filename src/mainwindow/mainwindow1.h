@@ -111,8 +111,8 @@ public:
 
     // ---- word lists (declarations of the word-list work) ----
     // Plain word-list files: read one into a new crossword (longest first), write the
-    // placed words.
-    void Loadlist();
+    // placed words. Loadlist is true when a file's words were loaded.
+    bool Loadlist();
     void ExportList();
     void Savelist();
     // Refills the placed-word list from `list` (none: only shows the window).

@@ -4,6 +4,7 @@
 #include "dialogs/printwnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
+#include "dictionary/autownd.h"
 #include "dictionary/savechanges.h"
 #include "files/puzzlefile.h"
 #include "mainwindow/aboutwnd.h"
@@ -498,7 +499,7 @@ bool MainWindow1::_Preferences_Action()
 bool MainWindow1::_OptionsAutoCreate_Action()
 {
     // The menu opens the window at once; its sources ask the save prompt themselves.
-    MenuLinks::open(QStringLiteral("AutoWnd.show"));
+    AutoWnd::instance().Show();
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
+#include "dictionary/autownd.h"
 #include "dictionary/savechanges.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
@@ -156,7 +157,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
     } else if (is("autotool")) {
         if (!MenuCommands::savePrompt(false))
             return;
-        MenuLinks::open(QStringLiteral("AutoWnd.show"));
+        AutoWnd::instance().Show();
     } else if (is("edittool")) {
         editlistbox = true;
         MainWindowLinks::openWordListEditor();

@@ -41,7 +41,7 @@ bool writePlacedRows(const MainWindow1& w, const QString& file)
 
 } // namespace
 
-void MainWindow1::Loadlist()
+bool MainWindow1::Loadlist()
 {
     using namespace Globals;
     textformat = 0;
@@ -49,7 +49,7 @@ void MainWindow1::Loadlist()
                                                      WordLists::plainAndRichFilter(), App::kWordListPrompt());
     if (file.isEmpty()) {
         platform::setArrowCursor();
-        return;
+        return false;
     }
     currentdir = file;
 
@@ -57,7 +57,7 @@ void MainWindow1::Loadlist()
     if (!WordLists::readTextFile(file, text, error)) {
         WordLists::reportReadFailure(error);
         platform::setArrowCursor();
-        return;
+        return false;
     }
     RTFtext = text;
 
@@ -79,7 +79,7 @@ void MainWindow1::Loadlist()
     if (found.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         platform::setArrowCursor();
-        return;
+        return false;
     }
 
     newfw();
@@ -94,6 +94,7 @@ void MainWindow1::Loadlist()
     sarego = true;
     Canvas1->Invalidate(true);
     platform::setArrowCursor();
+    return true;
 }
 
 void MainWindow1::ExportList()

@@ -275,6 +275,7 @@ TEST_F(DictWndTest, CluesCarryTheLanguageUnlessEnglishAndWordsOnlyLeavesThemEmpt
 {
     Globals::initmsg = 1;
     Globals::PrintLanguage = QStringLiteral("de");
+    Globals::wordplacement = 2; // the found order
     DictWnd& w = DictWnd::instance();
     Search(w, QStringLiteral("30"), QStringLiteral("{4}"));
     ASSERT_EQ(Rows(w.FoundList), (QStringList{QStringLiteral("BAUM"), QStringLiteral("GRÜN"), QStringLiteral("HAUS")}));
@@ -309,7 +310,7 @@ TEST_F(DictWndTest, ExtraWordsAreAddedAfterTheWordListUpTo199AndOrderedLongestFi
     EXPECT_EQ(words, (QStringList{QStringLiteral("HOUSE"), QStringLiteral("TREE"), QStringLiteral("DOG"),
                                   QStringLiteral("AB"), QStringLiteral("ÇA"), QStringLiteral("ÖL")}));
     EXPECT_EQ(Globals::clues.at(4), QStringLiteral("an abdominal muscle"));
-    EXPECT_EQ(Globals::wordplacement, 0);
+    EXPECT_EQ(Globals::wordplacement, 1); // the word-length order
 
     Globals::wcnt = 197;
     for (Globals::Integer i = 1; i <= 197; ++i)

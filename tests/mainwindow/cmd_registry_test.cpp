@@ -5,6 +5,7 @@
 #include "dialogs/manualwnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
+#include "dictionary/autownd.h"
 #include "mainwindow/aboutwnd.h"
 #include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
@@ -306,7 +307,8 @@ std::vector<Row> RegistryTest::rows()
          }},
         {"OptionsAutoCreate", false, Enable::Always, unsaved, {}, [](const Requests& r) {
              EXPECT_TRUE(r.empty()) << "no save prompt from the menu";
-             EXPECT_TRUE(linked("AutoWnd.show"));
+             ASSERT_TRUE(AutoWnd::exists());
+             AutoWnd::instance().Close();
          }},
         {"OptionsCreateWordlist", false, Enable::Always, none, {}, [](const Requests&) {
              ASSERT_TRUE(CreateWnd::exists());

@@ -5,6 +5,7 @@
 #include "dialogs/manualwnd.h"
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
+#include "dictionary/autownd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/createwnd.h"
@@ -289,7 +290,8 @@ TEST_F(MenuTest, AutoCreateFromTheMenuAsksNoSavePrompt)
     gsavecrossword = true;
     MainWindow1::instance().MenuCommand("OptionsAutoCreate");
     EXPECT_TRUE(Dialogs::asked().empty());
-    EXPECT_TRUE(linked("AutoWnd.show"));
+    ASSERT_TRUE(AutoWnd::exists());
+    AutoWnd::instance().Close();
 }
 
 // ---- toolbar ----
@@ -366,7 +368,10 @@ TEST_F(MenuTest, ToolCommandsByName)
          }},
         {"savetool", [] {}, {OK}, firstAsked("Save Message", "You have not created a puzzle to SAVE, start adding a few words.")},
         {"printtool", [] {}, {OK}, firstAsked("Printing Error", "There is no puzzle to print yet.")},
-        {"autotool", [] {}, {}, link("AutoWnd.show")},
+        {"autotool", [] {}, {}, [](const auto&) {
+             ASSERT_TRUE(AutoWnd::exists());
+             AutoWnd::instance().Close();
+         }},
         {"edittool", [] {}, {}, [](const auto&) {
              EXPECT_TRUE(editlistbox);
              ASSERT_TRUE(CreateWnd::exists());

@@ -4,6 +4,7 @@
 #include "common/testing.h"
 #include "dialogs/setsizewnd.h"
 
+#include "dictionary/autownd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_links.h"
@@ -141,7 +142,10 @@ TEST_F(MainWindowDetails, MenuShortcutsWinOverTheWordBoxsEditingKeys)
     w.activateWindow();
     w.EFHelp->setFocus();
     QTest::keyClick(w.EFHelp, Qt::Key_U, Qt::ControlModifier);
-    EXPECT_EQ(MenuLinks::calls(), (QStringList{"AutoWnd.show"}));
+    ASSERT_TRUE(AutoWnd::exists() && AutoWnd::instance().isVisible()) << "Ctrl+U opens Auto Create";
+    AutoWnd::instance().Close();
+    w.activateWindow();
+    w.EFHelp->setFocus();
     EXPECT_EQ(w.EFHelp->Text(), "ABC") << "the typing is kept";
 
     // The Edit menu leaves Select All and Paste to the box.

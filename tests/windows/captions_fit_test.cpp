@@ -6,6 +6,8 @@
 #include "common/testing.h"
 #include "dictionary/dictfixture.h"
 
+#include "dictionary/autownd.h"
+#include "dictionary/currentwnd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dictionary/dictwnd.h"
 #include "dictionary/savechanges.h"
@@ -158,6 +160,17 @@ const std::vector<WindowRow>& kWindows()
         {"DictWnd", {}, [] { return &DictWnd::instance(); }, [] { DictWnd::instance().Close(); }},
         {"DictExtraWordsWnd", {}, [] { return &DictExtraWordsWnd::instance(); },
          [] { DictExtraWordsWnd::instance().Close(); }},
+        {"AutoWnd", {}, [] { return &AutoWnd::instance(); }, [] { AutoWnd::instance().Close(); }},
+        {"CurrentWnd", {},
+         [] {
+             // The longest instruction text, with every button enabled.
+             Globals::totalwords = 1;
+             Globals::Pworksheet = 9;
+             Globals::worksheet = 9;
+             CurrentWnd::instance().Event_Open();
+             return &CurrentWnd::instance();
+         },
+         [] { CurrentWnd::instance().Close(); }},
     };
     return rows;
 }

@@ -1,0 +1,150 @@
+#include "dictionary/autownd.h"
+
+#include "dictionary/dictwnd.h"
+#include "dictionary/sourcecontrols.h"
+#include "dictionary/sourcepictures.h"
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_commands.h"
+#include "model/globals.h"
+#include "text/app.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+AutoWnd* g_window = nullptr;
+
+using SourceControls::Kind;
+using SourceControls::Row;
+
+// In creation order; the picture's well comes last.
+const Row kControls[] = {
+    {Kind::Button, "WordlistBtn", 329, 110, 166, 22, &App::kWordlistOnly, 12, false, false},
+    {Kind::Button, "DictBtn", 329, 195, 166, 22, &App::kDictionary, 12, false, false},
+    {Kind::Button, "PushButton4", 362, 237, 100, 22, &App::kCancel, 12, false, true},
+    {Kind::Label, "StaticText1", 29, 101, 288, 40, &App::kAutoInstruct2, 12, false, false},
+    {Kind::Label, "StaticText3", 29, 195, 288, 22, &App::kAutoInstruct4, 12, false, false},
+    {Kind::Label, "StaticText4", 134, 33, 361, 55, &App::kAutoInstruct1, 12, true, false},
+    {Kind::Button, "WordlistClueBtn", 329, 152, 166, 22, &App::kWordlistClues, 12, false, false},
+    {Kind::Label, "Label1", 29, 143, 288, 40, &App::kAutoInstruct3, 12, false, false},
+    {Kind::Label, "ImageWell1", 29, 20, 75, 75, nullptr, 12, false, false},
+};
+
+template <typename T>
+T* made(const Row& row, QWidget* parent)
+{
+    return static_cast<T*>(SourceControls::build(row, parent));
+}
+
+} // namespace
+
+AutoWnd& AutoWnd::instance()
+{
+    if (!g_window)
+        g_window = new AutoWnd(MainWindow1::exists() ? &MainWindow1::instance() : nullptr);
+    return *g_window;
+}
+
+bool AutoWnd::exists() { return g_window != nullptr; }
+
+// The window goes with its parent too; the accessor must not hand out a destroyed one.
+AutoWnd::~AutoWnd()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+AutoWnd::AutoWnd(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("AutoWnd"));
+    setWindowTitle(QStringLiteral("Auto-Create Crossword"));
+    setFixedSize(515, 281);
+    setSizeGripEnabled(false);
+
+    WordlistBtn = made<QPushButton>(kControls[0], this);
+    DictBtn = made<QPushButton>(kControls[1], this);
+    PushButton4 = made<QPushButton>(kControls[2], this);
+    StaticText1 = made<QLabel>(kControls[3], this);
+    StaticText3 = made<QLabel>(kControls[4], this);
+    StaticText4 = made<QLabel>(kControls[5], this);
+    WordlistClueBtn = made<QPushButton>(kControls[6], this);
+    Label1 = made<QLabel>(kControls[7], this);
+    ImageWell1 = made<QLabel>(kControls[8], this);
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    ImageWell1->setPixmap(SourcePictures::auto60());
+
+    // The keys follow the creation order, not the rows on screen.
+    setTabOrder(WordlistBtn, DictBtn);
+    setTabOrder(DictBtn, PushButton4);
+    setTabOrder(PushButton4, WordlistClueBtn);
+
+    connect(WordlistBtn, &QPushButton::clicked, this, [this] { WordlistBtn_Action(); });
+    connect(DictBtn, &QPushButton::clicked, this, [this] { DictBtn_Action(); });
+    connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
+    connect(WordlistClueBtn, &QPushButton::clicked, this, [this] { WordlistClueBtn_Action(); });
+}
+
+void AutoWnd::Show()
+{
+    if (QWidget* over = parentWidget())
+        move(over->x() + (over->width() - width()) / 2, over->y() + (over->height() - height()) / 2);
+    setWindowModality(Qt::WindowModal);
+    show();
+}
+
+void AutoWnd::Close()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    if (g_window == this)
+        g_window = nullptr;
+    hide();
+    deleteLater();
+}
+
+void AutoWnd::reject() { PushButton4_Action(); }
+
+void AutoWnd::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    Close();
+}
+
+void AutoWnd::WordlistBtn_Action()
+{
+    Close();
+    Globals::worksheet = 1;
+    // The list replaces the puzzle: unsaved work is offered for saving first.
+    if (!MenuCommands::savePrompt(true))
+        return;
+    MainWindow1::instance().Loadlist();
+}
+
+void AutoWnd::WordlistClueBtn_Action()
+{
+    Close();
+    Globals::worksheet = 1;
+    const MenuCommands::Guard answer = MenuCommands::saveGuard(true, false);
+    if (answer == MenuCommands::Guard::Stop)
+        return;
+    // With no placed words "Save" wrote nothing, and the document keeps its name until a
+    // list is read.
+    if (answer != MenuCommands::Guard::NothingSaved)
+        MenuCommands::newDocument();
+    MainWindow1::instance().LoadWordClue();
+}
+
+void AutoWnd::DictBtn_Action()
+{
+    Close();
+    // The window makes standard crosswords: the found words go to one, whatever type the
+    // gallery left behind. The hand-over asks the save prompt itself.
+    Globals::worksheet = 1;
+    DictWnd::instance().ShowModalWithin(&MainWindow1::instance());
+}
+
+void AutoWnd::PushButton4_Action() { Close(); }

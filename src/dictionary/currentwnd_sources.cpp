@@ -1,0 +1,185 @@
+// The two sources of the puzzle-request window that hand words over themselves: a word-list
+// file (Open...) and the current crossword (Use Current). Each ends in the print dialog of
+// the chosen type, opened with its plain show.
+#include "dictionary/currentwnd.h"
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_commands.h"
+#include "mainwindow/menu_links.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "model/messages.h"
+#include "text/app.h"
+
+namespace {
+
+using Globals::Integer;
+
+void ShowPrintDialog(const char* window)
+{
+    MenuLinks::open(QLatin1String(window) + QStringLiteral(".show"));
+}
+
+// The communicative and no-peeky crosswords are printed from a crossword in the main
+// window; a word list becomes one as a standard crossword does, then keeps the type.
+void OpenForCrosswordVariant(Integer type)
+{
+    using namespace Globals;
+    if (!MenuCommands::savePrompt(true))
+        return;
+    MainWindow1& mw = MainWindow1::instance();
+    if (!mw.Loadlist())
+        return;
+    worksheet = type;
+    mw.Instruct();
+    ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
+}
+
+// A second-grid list from a file; false when no file came back.
+bool ReadSecondGridList() { return !MainWindow1::instance().LoadFlist().isEmpty(); }
+
+// The placed words in placement order with their clues, as both lists of the second grid.
+void CopyPlacedWords()
+{
+    using namespace Globals;
+    for (Integer n = 1; n <= totalwords; ++n) {
+        flist.at(n) = list.at(n);
+        fwords.at(n) = list.at(n);
+        fclues.at(n) = clist.at(n);
+    }
+}
+
+// The crossword's whole input list (placed or not), with the input clues when asked.
+void CopyInputWords(bool withClues)
+{
+    using namespace Globals;
+    fwcnt = wcnt;
+    for (Integer n = 1; n <= wcnt; ++n) {
+        fwords.at(n) = words.at(n);
+        if (withClues)
+            fclues.at(n) = clues.at(n);
+    }
+}
+
+} // namespace
+
+void CurrentWnd::OpenButton_Action()
+{
+    using namespace Globals;
+    Close();
+    loadpuzzle = 0;
+    MainWindow1& mw = MainWindow1::instance();
+    switch (worksheet) {
+    case 1:
+        // The file replaces the crossword: unsaved work is offered for saving first.
+        if (!MenuCommands::savePrompt(true))
+            return;
+        // Only a list that was read still needs its clues.
+        if (mw.Loadlist())
+            MessageOk(App::kErrorAlert(), App::kErrorAlert19(), QString());
+        return;
+    case 2:
+    case 4: OpenForCrosswordVariant(worksheet); return;
+    case 3:
+        currentclueless = 0;
+        if (!ReadSecondGridList())
+            return;
+        mw.Instruct();
+        ShowPrintDialog("PrintCluelessWnd");
+        return;
+    case 5:
+    case 6:
+        // Their print dialogs set the title and instructions when they open.
+        if (ReadSecondGridList())
+            ShowPrintDialog(worksheet == 5 ? "PrintFWnd" : "PrintCFWnd");
+        return;
+    case 7:
+    case 8:
+    case 10:
+        if (!ReadSecondGridList())
+            return;
+        mw.Instruct();
+        ShowPrintDialog(worksheet == 7 ? "PrintCircleWnd" : worksheet == 8 ? "PrintJumbleWnd" : "CartoonJumbleWnd");
+        return;
+    case 13:
+    case 15:
+        if (!ReadSecondGridList())
+            return;
+        mw.Instruct();
+        MessageOk(App::kErrorAlert(), worksheet == 13 ? App::kErrorAlert20() : App::kErrorAlert21(), QString());
+        ShowPrintDialog("PrintScramWnd");
+        return;
+    default: return; // 9, 11, 12 take no plain list
+    }
+}
+
+void CurrentWnd::CurrentButton_Action()
+{
+    using namespace Globals;
+    Close();
+    loadpuzzle = 0;
+    worksheet = Pworksheet;
+    MainWindow1& mw = MainWindow1::instance();
+    switch (Pworksheet) {
+    case 1:
+        regen = 1;
+        resetwords2();
+        relnum = totalwords;
+        pick = totalwords;
+        mw.Instruct();
+        ShowPrintDialog("PrintWnd");
+        return;
+    case 2:
+    case 4:
+        if (totalwords <= 0) {
+            MessageOkCancel(App::kCurrentEntryError(), App::kCurrentEntryError1(), QString());
+            return;
+        }
+        ftotalwords = totalwords;
+        fwcnt = totalwords;
+        CopyPlacedWords();
+        mw.Instruct();
+        ShowPrintDialog(Pworksheet == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
+        return;
+    case 3:
+        currentclueless = 1;
+        mw.Instruct();
+        CopyInputWords(false);
+        ftotalwords = totalwords;
+        ShowPrintDialog("PrintCluelessWnd");
+        return;
+    case 5:
+    case 7:
+        CopyInputWords(false);
+        ShowPrintDialog(Pworksheet == 5 ? "PrintFWnd" : "PrintCircleWnd");
+        return;
+    case 6:
+        ftotalwords = totalwords;
+        CopyInputWords(true);
+        ShowPrintDialog("PrintCFWnd");
+        return;
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+        mw.Instruct();
+        ftotalwords = totalwords;
+        fwcnt = totalwords;
+        CopyPlacedWords();
+        ShowPrintDialog(Pworksheet == 10 ? "CartoonJumbleWnd" : "PrintJumbleWnd");
+        return;
+    case 11:
+    case 13:
+        mw.Instruct();
+        ftotalwords = totalwords;
+        // Nothing of an earlier, longer list may show through after the placed words.
+        for (Integer n = 0; n <= flist.ubound(); ++n) {
+            flist.at(n).clear();
+            fwords.at(n).clear();
+            fclues.at(n).clear();
+        }
+        CopyPlacedWords();
+        ShowPrintDialog("PrintScramWnd");
+        return;
+    default: return; // no hand-over of the current crossword for this type
+    }
+}

@@ -1,0 +1,228 @@
+// The search window's OK: the words found handed to the puzzle type being built. The
+// crossword types get a new crossword in the main window; the others get the second-grid
+// lists, and each type's print dialog takes over from there.
+#include "dictionary/dicthandover.h"
+#include "dictionary/dictwnd.h"
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_commands.h"
+#include "mainwindow/menu_links.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "model/messages.h"
+#include "platform/cursor.h"
+#include "platform/errors.h"
+#include "platform/eventloop.h"
+#include "text/app.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The print dialog of a puzzle type, opened with its plain show.
+void ShowPrintDialog(const char* window)
+{
+    MenuLinks::open(QLatin1String(window) + QStringLiteral(".show"));
+}
+
+} // namespace
+
+void DictWnd::UseButton_Action()
+{
+    using namespace Globals;
+    try {
+        switch (worksheet) {
+        case 1: UseForCrossword(); break;
+        case 2:
+        case 4: UseForCrosswordVariant(); break;
+        case 3: UseForClueless(); break;
+        case 5:
+        case 6:
+        case 7: UseForFindAWord(); break;
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13: UseForListPuzzle(); break;
+        default: break; // no hand-over for this type; the button stays disabled for it
+        }
+    } catch (const platform::NilObjectError&) {
+        DictHandOver::ReportUseFailure();
+    } catch (const platform::IndexError&) {
+        DictHandOver::ReportUseFailure();
+    }
+}
+
+bool DictWnd::FoundWordsReady()
+{
+    using namespace Globals;
+    if (cnt <= 0 || MaxWords <= 0) {
+        MessageOkCancel(App::kDictionaryError(), App::kDictionaryError1(), QString());
+        return false;
+    }
+    // Every row to be taken must be there before anything is replaced.
+    if (!DictHandOver::RowsReady(*FoundList, MaxWords)) {
+        DictHandOver::ReportUseFailure();
+        return false;
+    }
+    return true;
+}
+
+void DictWnd::UseForCrossword()
+{
+    using namespace Globals;
+    if (!FoundWordsReady())
+        return;
+    // Replacing the document: unsaved work is offered for saving first.
+    if (!MenuCommands::savePrompt(true))
+        return;
+    platform::setArrowCursor();
+    regen = 1;
+    const platform::PicturePtr picture = Clipart;
+    MainWindow1::instance().newfw();
+    Clipart = picture;
+    if (picture)
+        newbmp = 1;
+    for (Integer i = 0; i < MaxWords; ++i) {
+        const QString word = FoundList->Cell(static_cast<int>(i), 0);
+        words.at(i + 1) = word;
+        clues.at(i + 1) = DictHandOver::ClueFor(word, WCRadioBtn);
+        platform::yieldToEventLoop();
+    }
+    wcnt = MaxWords;
+    MaxWords = 0;
+    Close();
+    // Chinese words go in by length whatever order was chosen.
+    if (PrintLanguage.toUpper() == QLatin1String("CN"))
+        wordplacement = 1;
+    startpos = 1;
+    DictHandOver::OrderByPlacement();
+    DictHandOver::RebuildAndShow();
+}
+
+void DictWnd::UseForCrosswordVariant()
+{
+    using namespace Globals;
+    const Integer type = worksheet;
+    if (!FoundWordsReady())
+        return;
+    if (!MenuCommands::savePrompt(true))
+        return;
+    platform::setWaitCursor();
+    regen = 1;
+    MainWindow1& mw = MainWindow1::instance();
+    mw.newfw();
+    worksheet = type;
+    lettercase = 1;
+    gposition = 0;
+    const Integer n = MaxWords;
+    for (Integer r = 0; r < n; ++r) {
+        const QString word = FoundList->Cell(static_cast<int>(r), 0);
+        words.at(r + 1) = word;
+        clues.at(r + 1) = DictHandOver::PlainClueFor(word, WCRadioBtn);
+        platform::yieldToEventLoop();
+    }
+    wcnt = n;
+    Close();
+    DictHandOver::OrderLongestFirst();
+    regen = 1;
+    resetwords2();
+    oldpick = totalwords;
+    pick = totalwords;
+    platform::setArrowCursor();
+    mw.Canvas1->Invalidate(true);
+    mw.nohtmlselected = true;
+    mw.noexportselected = true;
+    gsavecrossword = true;
+    srego = true;
+    saveaction = 2;
+    mw.Instruct();
+    ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
+}
+
+void DictWnd::UseForClueless()
+{
+    using namespace Globals;
+    if (!FoundWordsReady())
+        return;
+    platform::setWaitCursor();
+    lettercase = 1;
+    gposition = 0;
+    const Integer n = MaxWords;
+    for (Integer r = 0; r < n; ++r) {
+        fwords.at(r + 1) = FoundList->Cell(static_cast<int>(r), 0);
+        fclues.at(r + 1) = QString();
+        platform::yieldToEventLoop();
+    }
+    fwcnt = n;
+    Close();
+    platform::setArrowCursor();
+    ShowPrintDialog("PrintCluelessWnd");
+}
+
+void DictWnd::UseForFindAWord()
+{
+    using namespace Globals;
+    if (!FoundWordsReady())
+        return;
+    const Integer type = worksheet;
+    platform::setWaitCursor();
+    lettercase = 1;
+    gposition = 0;
+    const Integer n = MaxWords;
+    for (Integer r = 0; r < n; ++r) {
+        fwords.at(r + 1) = FoundList->Cell(static_cast<int>(r), 0);
+        // Only the clue find-a-word prints clues, and it needs them whatever the choice.
+        if (type == 6)
+            fclues.at(r + 1) = DictHandOver::DefinitionOf(fwords.at(r + 1));
+        platform::yieldToEventLoop();
+    }
+    fwcnt = n;
+    Close();
+    platform::setArrowCursor();
+    ShowPrintDialog(type == 5 ? "PrintFWnd" : type == 6 ? "PrintCFWnd" : "PrintCircleWnd");
+}
+
+void DictWnd::UseForListPuzzle()
+{
+    using namespace Globals;
+    if (!FoundWordsReady())
+        return;
+    const Integer type = worksheet;
+    MainWindow1& mw = MainWindow1::instance();
+    // Word match and word definitions print a definition for every word.
+    const bool alwaysDefined = type == 11 || type == 13;
+    const char* dialog = type == 10 ? "CartoonJumbleWnd" : alwaysDefined ? "PrintScramWnd" : "PrintJumbleWnd";
+    if (alwaysDefined)
+        mw.Instruct();
+    platform::setWaitCursor();
+    lettercase = 1;
+    gposition = 0;
+    if (type == 13)
+        mw.nographicselected = false;
+    const Integer n = MaxWords;
+    for (Integer r = 0; r < n; ++r) {
+        const Integer k = r + 1;
+        fwords.at(k) = FoundList->Cell(static_cast<int>(r), 0);
+        flist.at(k) = fwords.at(k);
+        fclues.at(k) = alwaysDefined ? DictHandOver::DefinitionOf(fwords.at(k))
+                                     : DictHandOver::PlainClueFor(fwords.at(k), WCRadioBtn);
+        platform::yieldToEventLoop();
+    }
+    fwcnt = n;
+    ftotalwords = n;
+    Close();
+    if (alwaysDefined) {
+        platform::setArrowCursor();
+        ShowPrintDialog(dialog);
+    } else if (type == 10) {
+        platform::setArrowCursor();
+        mw.Instruct();
+        ShowPrintDialog(dialog);
+    } else {
+        mw.Instruct();
+        ShowPrintDialog(dialog);
+        platform::setArrowCursor();
+    }
+}

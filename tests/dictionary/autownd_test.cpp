@@ -1,0 +1,281 @@
+// The auto-create window: its layout, its two openers and its four buttons, each with the
+// save prompt where it replaces unsaved work.
+#include "sourcefixture.h"
+
+#include "mainwindow/menu_bar.h"
+#include "text/app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Globals;
+using namespace sourcetest;
+
+namespace {
+
+class AutoWndTest : public SourceTest {
+protected:
+    static AutoWnd& Opened()
+    {
+        MainWindow1::instance().MenuCommand("OptionsAutoCreate");
+        EXPECT_TRUE(AutoWnd::exists());
+        return AutoWnd::instance();
+    }
+    QString ListFile()
+    {
+        const QString path = dir.filePath("animals.txt");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("horse\nzebra\nhen\n");
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(AutoWndTest, LayoutAsDesignedWithEveryCaptionWhole)
+{
+    AutoWnd& w = Opened();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Auto-Create Crossword");
+    EXPECT_EQ(w.size(), QSize(515, 281));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
+    EXPECT_EQ(w.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(w.parentWidget(), &MainWindow1::instance());
+    struct Place {
+        QWidget* control;
+        QRect rect;
+        QString text;
+    };
+    const Place places[] = {
+        {w.WordlistBtn, {329, 110, 166, 22}, "Wordlist Only"},
+        {w.DictBtn, {329, 195, 166, 22}, "Dictionary"},
+        {w.PushButton4, {362, 237, 100, 22}, "Cancel"},
+        {w.StaticText1, {29, 101, 288, 40}, "Create a Crossword from a wordlist.\nFormat: One word per line"},
+        {w.StaticText3, {29, 195, 288, 22}, "Create a Crossword from the built-in dictionary."},
+        {w.StaticText4, {134, 33, 361, 55}, "You can auto-create a Crossword by selecting one of the following options."},
+        {w.WordlistClueBtn, {329, 152, 166, 22}, "Wordlist + Clues"},
+        {w.Label1, {29, 143, 288, 40}, "Create a Crossword from a wordlist including clues. \nFormat = Word : Clue"},
+        {w.ImageWell1, {29, 20, 75, 75}, ""},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->geometry(), p.rect);
+        if (auto* b = qobject_cast<QPushButton*>(p.control)) {
+            EXPECT_EQ(b->text(), p.text);
+            EXPECT_FALSE(b->isDefault());
+        } else {
+            EXPECT_EQ(static_cast<QLabel*>(p.control)->text(), p.text);
+        }
+    }
+    EXPECT_TRUE(w.StaticText4->font().bold());
+    EXPECT_FALSE(w.StaticText1->font().bold());
+    EXPECT_EQ(w.WordlistBtn->font().family(), "Arial");
+    // The keys go Wordlist Only, Dictionary, Cancel, Wordlist + Clues.
+    EXPECT_EQ(NextTabStop(w.WordlistBtn), w.DictBtn);
+    EXPECT_EQ(NextTabStop(w.DictBtn), w.PushButton4);
+    EXPECT_EQ(NextTabStop(w.PushButton4), w.WordlistClueBtn);
+    ExpectCaptionsWhole(w);
+    if (QFile::exists(QCoreApplication::applicationDirPath() + "/resources/auto60.png")) {
+        EXPECT_FALSE(w.ImageWell1->pixmap().isNull());
+    }
+}
+
+TEST_F(AutoWndTest, CancelEscapeAndTheCloseBoxOnlyCloseTheWindow)
+{
+    PlaceCat(true);
+    const auto ways = std::vector<std::function<void(AutoWnd&)>>{
+        [](AutoWnd& w) { Click(w.PushButton4); },
+        [](AutoWnd& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](AutoWnd& w) { w.close(); },
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(i);
+        worksheet = 6;
+        AutoWnd& w = Opened();
+        ways[i](w);
+        EXPECT_FALSE(AutoWnd::exists());
+        EXPECT_TRUE(Dialogs::asked().empty());
+        EXPECT_TRUE(CatStillThere());
+        EXPECT_EQ(worksheet, 6);
+    }
+    // The next opening is a fresh window.
+    AutoWnd& again = Opened();
+    EXPECT_TRUE(again.isVisible());
+}
+
+TEST_F(AutoWndTest, TheMenuOpensAtOnceAndTheToolbarAsksFirst)
+{
+    PlaceCat(true);
+    Opened();
+    EXPECT_TRUE(Dialogs::asked().empty()) << "no prompt from the menu";
+    AutoWnd::instance().Close();
+
+    MainWindow1& mw = MainWindow1::instance();
+    Dialogs::script(DialogAnswer::press("Cancel"));
+    mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+    EXPECT_EQ(AskedKinds(), QStringList{"SaveChanges"});
+    EXPECT_FALSE(AutoWnd::exists());
+
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::press("Don't Save"));
+    mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+    EXPECT_TRUE(AutoWnd::exists());
+    EXPECT_TRUE(gsavecrossword) << "still unsaved: a source that replaces it asks again";
+    AutoWnd::instance().Close();
+
+    // No placed words: nothing to lose, no prompt.
+    Fresh();
+    gsavecrossword = true;
+    mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_TRUE(AutoWnd::exists());
+}
+
+TEST_F(AutoWndTest, WordlistOnlyBuildsFromTheFileAndKeepsTheName)
+{
+    PlaceCat(false);
+    worksheet = 6;
+    AutoWnd& w = Opened();
+    Dialogs::script(DialogAnswer::file(ListFile()));
+    Click(w.WordlistBtn);
+    EXPECT_FALSE(AutoWnd::exists());
+    ASSERT_EQ(AskedKinds(), QStringList{"openFile"});
+    EXPECT_EQ(Dialogs::asked()[0].title, App::kWordListPrompt1());
+    EXPECT_EQ(worksheet, 1);
+    EXPECT_EQ(Entries(words, 1, wcnt), (QStringList{"HORSE", "ZEBRA", "HEN"}));
+    EXPECT_GE(totalwords, 2);
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Mine.vpxtext");
+}
+
+TEST_F(AutoWndTest, WordlistAndCluesStartsAnUntitledPuzzleBeforeItsFileDialog)
+{
+    PlaceCat(false);
+    AutoWnd& w = Opened();
+    Dialogs::script(DialogAnswer::cancel());
+    Click(w.WordlistClueBtn);
+    EXPECT_FALSE(AutoWnd::exists());
+    EXPECT_EQ(AskedKinds(), QStringList{"openFile"});
+    EXPECT_EQ(totalwords, 0) << "a cancelled file dialog leaves the new empty puzzle";
+    EXPECT_EQ(currentfile, "Untitled.vpxtext");
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
+}
+
+TEST_F(AutoWndTest, WordlistAndCluesWithUnsavedWorkButNothingPlaced)
+{
+    gsavecrossword = true;
+    currentfile = "Mine.vpxtext";
+    MainWindow1::instance().setWindowTitle("Vorpalix V6 - Mine.vpxtext");
+    xzone = 12;
+    AutoWnd& w = Opened();
+    Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
+    Click(w.WordlistClueBtn);
+    EXPECT_EQ(AskedKinds(), (QStringList{"SaveChanges", "openFile"})) << "nothing to save, no save dialog";
+    EXPECT_EQ(xzone, 12) << "no new puzzle before the file dialog";
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Mine.vpxtext");
+}
+
+TEST_F(AutoWndTest, DictionaryHandsTheFoundWordsToANewCrossword)
+{
+    worksheet = 6; // left behind by the gallery's close box
+    AutoWnd& w = Opened();
+    Dialogs::script(DialogAnswer::cancel()); // the search window's modal run, scripted
+    Click(w.DictBtn);
+    EXPECT_FALSE(AutoWnd::exists());
+    ASSERT_EQ(AskedKinds(), QStringList{"DictWnd"});
+    EXPECT_EQ(worksheet, 1);
+    ASSERT_TRUE(DictWnd::exists());
+    DictWnd& d = DictWnd::instance();
+    OpenD(d);
+    d.show();
+    Search(d, "30", "{3,5}");
+    Click(d.UseButton);
+    EXPECT_EQ(wcnt, 12);
+    EXPECT_GT(totalwords, 1);
+}
+
+// Each button with unsaved work: Cancel keeps it, a Save whose dialog is cancelled keeps it,
+// Don't Save lets the source replace it. The Dictionary asks at its hand-over, once.
+TEST_F(AutoWndTest, SavePromptForEachSource)
+{
+    enum class Button { WordlistOnly, WordlistClues, Dictionary };
+    for (const bool fromToolbar : {false, true})
+    for (const Button button : {Button::WordlistOnly, Button::WordlistClues, Button::Dictionary}) {
+        for (const char* answer : {"Cancel", "Save?", "Don't Save"}) {
+            SCOPED_TRACE(QString("%1 / %2 / %3").arg(fromToolbar ? "toolbar" : "menu").arg(int(button)).arg(answer).toStdString());
+            Fresh();
+            MenuLinks::calls().clear();
+            PlaceCat(true);
+            const bool goesOn = QString(answer) == "Don't Save";
+            if (fromToolbar) {
+                // "Don't Save" before the window leaves the work unsaved: the source asks again.
+                MainWindow1& mw = MainWindow1::instance();
+                Dialogs::script(DialogAnswer::press("Don't Save"));
+                mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+                ASSERT_EQ(AskedKinds(), QStringList{"SaveChanges"});
+                Dialogs::clear();
+            }
+            AutoWnd& w = fromToolbar ? AutoWnd::instance() : Opened();
+            ASSERT_TRUE(w.isVisible());
+            if (button == Button::Dictionary) {
+                Dialogs::script(DialogAnswer::cancel());
+                Click(w.DictBtn);
+                DictWnd& d = DictWnd::instance();
+                OpenD(d);
+                d.show();
+                Search(d, "30", "{3,5}");
+                Dialogs::clear();
+            }
+            if (QString(answer) == "Save?")
+                Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
+            else
+                Dialogs::script(DialogAnswer::press(answer));
+            QStringList expected{"SaveChanges"};
+            if (QString(answer) == "Save?")
+                expected << "saveFile";
+            if (goesOn && button != Button::Dictionary) {
+                Dialogs::script(DialogAnswer::file(button == Button::WordlistOnly ? ListFile() : QString()));
+                expected << "openFile";
+            }
+
+            switch (button) {
+            case Button::WordlistOnly: Click(w.WordlistBtn); break;
+            case Button::WordlistClues: Click(w.WordlistClueBtn); break;
+            case Button::Dictionary: Click(DictWnd::instance().UseButton); break;
+            }
+
+            EXPECT_EQ(AskedKinds(), expected);
+            EXPECT_FALSE(AutoWnd::exists());
+            if (!goesOn) {
+                EXPECT_TRUE(CatStillThere());
+                EXPECT_TRUE(gsavecrossword);
+                continue;
+            }
+            switch (button) {
+            case Button::WordlistOnly:
+                EXPECT_EQ(Entries(words, 1, wcnt), (QStringList{"HORSE", "ZEBRA", "HEN"}));
+                break;
+            case Button::WordlistClues:
+                EXPECT_EQ(totalwords, 0);
+                EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
+                break;
+            case Button::Dictionary: EXPECT_EQ(Entries(words, 1, wcnt).size(), 12); break;
+            }
+        }
+    }
+}
+
+TEST_F(AutoWndTest, Screenshot)
+{
+    AutoWnd& w = Opened();
+    QApplication::processEvents();
+    const QImage image = w.grab().toImage();
+    EXPECT_EQ(image.size(), QSize(515, 281) * w.devicePixelRatioF());
+    if (qEnvironmentVariableIsSet("VPX_WRITE_DOCS")) {
+        QDir().mkpath(VPX_SOURCE_DIR "/docs");
+        image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/autownd.png"));
+    }
+}
+
+} // namespace
