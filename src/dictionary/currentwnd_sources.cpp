@@ -2,6 +2,7 @@
 // file (Open...) and the current crossword (Use Current). Each ends in the print dialog of
 // the chosen type, opened with its plain show.
 #include "dictionary/currentwnd.h"
+#include "dictionary/dicthandover.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/menu_links.h"
@@ -13,11 +14,6 @@
 namespace {
 
 using Globals::Integer;
-
-void ShowPrintDialog(const char* window)
-{
-    MenuLinks::open(QLatin1String(window) + QStringLiteral(".show"));
-}
 
 // The communicative and no-peeky crosswords are printed from a crossword in the main
 // window; a word list becomes one as a standard crossword does, then keeps the type.
@@ -31,7 +27,7 @@ void OpenForCrosswordVariant(Integer type)
         return;
     worksheet = type;
     mw.Instruct();
-    ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
+    DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }
 
 // A second-grid list from a file; false when no file came back.
@@ -84,13 +80,13 @@ void CurrentWnd::OpenButton_Action()
         if (!ReadSecondGridList())
             return;
         mw.Instruct();
-        ShowPrintDialog("PrintCluelessWnd");
+        DictHandOver::ShowPrintDialog("PrintCluelessWnd");
         return;
     case 5:
     case 6:
         // Their print dialogs set the title and instructions when they open.
         if (ReadSecondGridList())
-            ShowPrintDialog(worksheet == 5 ? "PrintFWnd" : "PrintCFWnd");
+            DictHandOver::ShowPrintDialog(worksheet == 5 ? "PrintFWnd" : "PrintCFWnd");
         return;
     case 7:
     case 8:
@@ -98,7 +94,7 @@ void CurrentWnd::OpenButton_Action()
         if (!ReadSecondGridList())
             return;
         mw.Instruct();
-        ShowPrintDialog(worksheet == 7 ? "PrintCircleWnd" : worksheet == 8 ? "PrintJumbleWnd" : "CartoonJumbleWnd");
+        DictHandOver::ShowPrintDialog(worksheet == 7 ? "PrintCircleWnd" : worksheet == 8 ? "PrintJumbleWnd" : "CartoonJumbleWnd");
         return;
     case 13:
     case 15:
@@ -106,7 +102,7 @@ void CurrentWnd::OpenButton_Action()
             return;
         mw.Instruct();
         MessageOk(App::kErrorAlert(), worksheet == 13 ? App::kErrorAlert20() : App::kErrorAlert21(), QString());
-        ShowPrintDialog("PrintScramWnd");
+        DictHandOver::ShowPrintDialog("PrintScramWnd");
         return;
     default: return; // 9, 11, 12 take no plain list
     }
@@ -126,7 +122,7 @@ void CurrentWnd::CurrentButton_Action()
         relnum = totalwords;
         pick = totalwords;
         mw.Instruct();
-        ShowPrintDialog("PrintWnd");
+        DictHandOver::ShowPrintDialog("PrintWnd");
         return;
     case 2:
     case 4:
@@ -138,24 +134,24 @@ void CurrentWnd::CurrentButton_Action()
         fwcnt = totalwords;
         CopyPlacedWords();
         mw.Instruct();
-        ShowPrintDialog(Pworksheet == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
+        DictHandOver::ShowPrintDialog(Pworksheet == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
         return;
     case 3:
         currentclueless = 1;
         mw.Instruct();
         CopyInputWords(false);
         ftotalwords = totalwords;
-        ShowPrintDialog("PrintCluelessWnd");
+        DictHandOver::ShowPrintDialog("PrintCluelessWnd");
         return;
     case 5:
     case 7:
         CopyInputWords(false);
-        ShowPrintDialog(Pworksheet == 5 ? "PrintFWnd" : "PrintCircleWnd");
+        DictHandOver::ShowPrintDialog(Pworksheet == 5 ? "PrintFWnd" : "PrintCircleWnd");
         return;
     case 6:
         ftotalwords = totalwords;
         CopyInputWords(true);
-        ShowPrintDialog("PrintCFWnd");
+        DictHandOver::ShowPrintDialog("PrintCFWnd");
         return;
     case 8:
     case 9:
@@ -165,7 +161,7 @@ void CurrentWnd::CurrentButton_Action()
         ftotalwords = totalwords;
         fwcnt = totalwords;
         CopyPlacedWords();
-        ShowPrintDialog(Pworksheet == 10 ? "CartoonJumbleWnd" : "PrintJumbleWnd");
+        DictHandOver::ShowPrintDialog(Pworksheet == 10 ? "CartoonJumbleWnd" : "PrintJumbleWnd");
         return;
     case 11:
     case 13:
@@ -178,7 +174,7 @@ void CurrentWnd::CurrentButton_Action()
             fclues.at(n).clear();
         }
         CopyPlacedWords();
-        ShowPrintDialog("PrintScramWnd");
+        DictHandOver::ShowPrintDialog("PrintScramWnd");
         return;
     default: return; // no hand-over of the current crossword for this type
     }

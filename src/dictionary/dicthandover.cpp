@@ -1,7 +1,12 @@
 #include "dictionary/dicthandover.h"
 
 #include "dictionary/adictionary.h"
+#include "dialogs/printcluelesswnd.h"
+#include "dialogs/printcommwnd.h"
+#include "dialogs/printnopeekywnd.h"
+#include "dialogs/printwnd.h"
 #include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_links.h"
 #include "model/fill.h"
 #include "model/messages.h"
 #include "platform/controls.h"
@@ -134,6 +139,21 @@ void ReportUseFailure()
     platform::setArrowCursor();
     Globals::MessageOkCancel(QStringLiteral("Dictionary Error"),
                              QStringLiteral("Problem Using dictionary. Please contact Talvane Software."), QString());
+}
+
+void ShowPrintDialog(const char* window)
+{
+    const QLatin1String name(window);
+    if (name == QLatin1String("PrintWnd"))
+        PrintWnd::ShowModal();
+    else if (name == QLatin1String("PrintCommWnd"))
+        PrintCommWnd::Show();
+    else if (name == QLatin1String("PrintNoPeekyWnd"))
+        PrintNoPeekyWnd::Show();
+    else if (name == QLatin1String("PrintCluelessWnd"))
+        PrintCluelessWnd::Show();
+    else
+        MenuLinks::open(name + QStringLiteral(".show"));
 }
 
 } // namespace DictHandOver

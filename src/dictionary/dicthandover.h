@@ -26,6 +26,9 @@ QString ClueFor(const QString& word, const QRadioButton* wordsAndClues);
 QString PlainClueFor(const QString& word, const QRadioButton* wordsAndClues);
 // The definition of a word in the open dictionary (a missing dictionary throws NilObjectError).
 QString DefinitionOf(const QString& word);
+// Opens the print dialog of a puzzle type by its window name ("PrintWnd", "PrintCommWnd", ...)
+// with its plain show; a type whose dialog is not there yet is noted through MenuLinks.
+void ShowPrintDialog(const char* window);
 // Orders Globals::words / clues 1..wcnt longest first; equal lengths keep their order.
 void OrderLongestFirst();
 // Shuffles Globals::words / clues 1..wcnt into a uniformly random order through

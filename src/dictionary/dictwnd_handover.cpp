@@ -17,16 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-// The print dialog of a puzzle type, opened with its plain show.
-void ShowPrintDialog(const char* window)
-{
-    MenuLinks::open(QLatin1String(window) + QStringLiteral(".show"));
-}
-
-} // namespace
-
 void DictWnd::UseButton_Action()
 {
     using namespace Globals;
@@ -138,7 +128,7 @@ void DictWnd::UseForCrosswordVariant()
     srego = true;
     saveaction = 2;
     mw.Instruct();
-    ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
+    DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }
 
 void DictWnd::UseForClueless()
@@ -158,7 +148,7 @@ void DictWnd::UseForClueless()
     fwcnt = n;
     Close();
     platform::setArrowCursor();
-    ShowPrintDialog("PrintCluelessWnd");
+    DictHandOver::ShowPrintDialog("PrintCluelessWnd");
 }
 
 void DictWnd::UseForFindAWord()
@@ -181,7 +171,7 @@ void DictWnd::UseForFindAWord()
     fwcnt = n;
     Close();
     platform::setArrowCursor();
-    ShowPrintDialog(type == 5 ? "PrintFWnd" : type == 6 ? "PrintCFWnd" : "PrintCircleWnd");
+    DictHandOver::ShowPrintDialog(type == 5 ? "PrintFWnd" : type == 6 ? "PrintCFWnd" : "PrintCircleWnd");
 }
 
 void DictWnd::UseForListPuzzle()
@@ -215,14 +205,14 @@ void DictWnd::UseForListPuzzle()
     Close();
     if (alwaysDefined) {
         platform::setArrowCursor();
-        ShowPrintDialog(dialog);
+        DictHandOver::ShowPrintDialog(dialog);
     } else if (type == 10) {
         platform::setArrowCursor();
         mw.Instruct();
-        ShowPrintDialog(dialog);
+        DictHandOver::ShowPrintDialog(dialog);
     } else {
         mw.Instruct();
-        ShowPrintDialog(dialog);
+        DictHandOver::ShowPrintDialog(dialog);
         platform::setArrowCursor();
     }
 }

@@ -150,14 +150,14 @@ TEST_F(CurrentWndTest, ReturnUsesTheCurrentCrosswordOnlyWhenThereIsOne)
     CurrentWnd& w = Requested(5);
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_TRUE(CurrentWnd::exists()) << "no crossword: Use Current is off, Return does nothing";
-    EXPECT_TRUE(MenuLinks::calls().isEmpty());
+    EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
     w.Close();
 
     PlaceCat(false);
     CurrentWnd& again = Requested(5);
     QTest::keyClick(&again, Qt::Key_Return);
     EXPECT_FALSE(CurrentWnd::exists());
-    EXPECT_EQ(MenuLinks::calls(), QStringList{"PrintFWnd.show"});
+    EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintFWnd.show"});
 }
 
 TEST_F(CurrentWndTest, CancelGoesBackToTheCrosswordAndTheCloseBoxKeepsTheType)
@@ -195,7 +195,7 @@ TEST_F(CurrentWndTest, DictionaryOpensTheSearchForTheChosenType)
     Search(d, "30", "{3,5}");
     Click(d.UseButton);
     EXPECT_EQ(Entries(flist, 1, ftotalwords), kFound);
-    EXPECT_EQ(MenuLinks::calls(), QStringList{"PrintJumbleWnd.show"});
+    EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintJumbleWnd.show"});
 }
 
 // ---- Use Current ----
@@ -222,7 +222,7 @@ TEST_F(CurrentWndTest, UseCurrentOpensTheDialogOfEachType)
         EXPECT_FALSE(CurrentWnd::exists());
         EXPECT_EQ(loadpuzzle, 0);
         EXPECT_EQ(worksheet, r.type);
-        EXPECT_EQ(MenuLinks::calls(), r.dialog[0] ? QStringList{r.dialog} : QStringList{});
+        EXPECT_EQ(sourcetest::openedWindows(), r.dialog[0] ? QStringList{r.dialog} : QStringList{});
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(CurrentWndTest, UseCurrentForTheStandardCrosswordFillsTheGridAnew)
     EXPECT_EQ(pick, totalwords);
     EXPECT_EQ(relnum, totalwords);
     EXPECT_EQ(Puzzletitle, "Crossword Puzzle");
-    EXPECT_EQ(MenuLinks::calls(), QStringList{"PrintWnd.show"});
+    EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintWnd.show"});
 }
 
 TEST_F(CurrentWndTest, VariantsRefuseWithoutAPlacedWord)
@@ -353,7 +353,7 @@ TEST_F(CurrentWndTest, VariantsRefuseWithoutAPlacedWord)
         EXPECT_FALSE(CurrentWnd::exists());
         EXPECT_EQ(worksheet, type);
         EXPECT_EQ(fwcnt, 7);
-        EXPECT_TRUE(MenuLinks::calls().isEmpty());
+        EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
     }
 }
 
@@ -398,12 +398,12 @@ TEST_F(CurrentWndTest, OpenReadsAListForEachTypeAndOpensItsDialog)
                 EXPECT_EQ(currentclueless, 0);
             }
             if (!chosen) {
-                EXPECT_TRUE(MenuLinks::calls().isEmpty());
+                EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
                 EXPECT_EQ(Puzzletitle, "Mine");
                 continue;
             }
             EXPECT_EQ(Entries(fwords, 1, fwcnt), (QStringList{"HEN", "HORSE", "ZEBRA"}));
-            EXPECT_EQ(MenuLinks::calls(), QStringList{r.dialog});
+            EXPECT_EQ(sourcetest::openedWindows(), QStringList{r.dialog});
             EXPECT_EQ(Puzzletitle != "Mine", r.instruct);
             if (r.notice[0]) {
                 EXPECT_EQ(Dialogs::asked()[1].message, "Error Alert");
@@ -459,7 +459,7 @@ TEST_F(CurrentWndTest, OpenForTheStandardCrosswordAsksToSaveAndNamesTheMissingCl
         } else {
             EXPECT_TRUE(CatStillThere()) << "no notice after a cancelled file dialog either";
         }
-        EXPECT_TRUE(MenuLinks::calls().isEmpty());
+        EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
     }
 }
 
@@ -473,7 +473,7 @@ TEST_F(CurrentWndTest, OpenForTheCommunicativeCrosswordBuildsItFromTheList)
     EXPECT_GE(totalwords, 2);
     EXPECT_EQ(worksheet, 2);
     EXPECT_EQ(Puzzletitle, "Communicative Crossword Puzzle");
-    EXPECT_EQ(MenuLinks::calls(), QStringList{"PrintCommWnd.show"});
+    EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintCommWnd.show"});
 }
 
 TEST_F(CurrentWndTest, Screenshot)

@@ -38,7 +38,7 @@ struct TypeRow {
 const TypeRow kTypes[] = {
     {1, Target::Crossword, Clue::Suffixed, "", "Crossword Puzzle"},
     {2, Target::Crossword, Clue::Chosen, "PrintCommWnd.show", "Communicative Crossword Puzzle"},
-    {3, Target::SecondGrid, Clue::Empty, "PrintCluelessWnd.show", ""},
+    {3, Target::SecondGrid, Clue::Empty, "PrintCluelessWnd.show", "Clueless Crossword"},
     {4, Target::Crossword, Clue::Chosen, "PrintNoPeekyWnd.show", "No Peeky Crossword Puzzle"},
     {5, Target::SecondGrid, Clue::Untouched, "PrintFWnd.show", ""},
     {6, Target::SecondGrid, Clue::Always, "PrintCFWnd.show", ""},
@@ -110,7 +110,7 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
             Click(w.UseButton);
 
             EXPECT_FALSE(DictWnd::exists()) << "the search window is closed";
-            EXPECT_EQ(MenuLinks::calls(), row.dialog[0] ? QStringList{row.dialog} : QStringList{});
+            EXPECT_EQ(sourcetest::openedWindows(), row.dialog[0] ? QStringList{row.dialog} : QStringList{});
             EXPECT_EQ(Dialogs::asked().size(), 0u);
             EXPECT_EQ(lettercase, 1);
             if (row.target == Target::Crossword) {
@@ -257,7 +257,7 @@ TEST_F(HandOverTest, ChecksComeBeforeAnythingIsReplaced)
         EXPECT_EQ(flist.at(1), "OLDLIST");
         EXPECT_EQ(ftotalwords, 20);
         EXPECT_EQ(Puzzletitle, "Mine");
-        EXPECT_TRUE(MenuLinks::calls().isEmpty());
+        EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
         Dialogs::clear();
     }
 }
@@ -305,11 +305,12 @@ TEST_F(HandOverTest, CrosswordTypesAskTheSavePromptAndStopWhenNothingWasSaved)
             if (QString(answer) == "Don't Save") {
                 EXPECT_FALSE(DictWnd::exists());
                 EXPECT_EQ(Entries(words, 1, wcnt), kLongest);
+                sourcetest::openedWindows(); // closes the print dialog the hand-over opened
             } else {
                 EXPECT_TRUE(DictWnd::exists()) << "the user can still cancel the search";
                 EXPECT_TRUE(CatStillThere());
                 EXPECT_TRUE(gsavecrossword);
-                EXPECT_TRUE(MenuLinks::calls().isEmpty());
+                EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
             }
         }
     }
@@ -346,7 +347,7 @@ TEST_F(HandOverTest, AFailingDictionaryDuringTheCopyShowsTheFailureAndKeepsTheCo
     EXPECT_EQ(Dialogs::asked()[0].explanation, "Problem Using dictionary. Please contact Talvane Software.");
     EXPECT_TRUE(DictWnd::exists());
     EXPECT_EQ(fwcnt, 20);
-    EXPECT_TRUE(MenuLinks::calls().isEmpty());
+    EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
     EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
 }
 

@@ -3,6 +3,10 @@
 // a small placed crossword to see untouched, and a check that a window's captions show whole.
 #include "common/testing.h"
 
+#include "dialogs/printcluelesswnd.h"
+#include "dialogs/printcommwnd.h"
+#include "dialogs/printnopeekywnd.h"
+#include "dialogs/printwnd.h"
 #include "dictionary/autownd.h"
 #include "dictionary/currentwnd.h"
 #include "dictionary/dictextrawordswnd.h"
@@ -166,6 +170,32 @@ inline void ExpectCaptionsWhole(const QWidget& window)
         for (const QString& word : l->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             EXPECT_LE(l->fontMetrics().horizontalAdvance(word), l->width()) << l->objectName().toStdString();
     }
+}
+
+} // namespace sourcetest
+
+namespace sourcetest {
+
+// The windows a hand-over opened, as "Window.show": the print dialogs that are real windows
+// (closed here, so the next case starts without them) followed by the calls noted for those
+// that are not there yet.
+template <class Dialog>
+inline void takeShown(QStringList& shown, const char* name)
+{
+    if (Dialog::exists() && Dialog::instance().isVisible()) {
+        shown << QLatin1String(name) + QStringLiteral(".show");
+        Dialog::instance().close();
+    }
+}
+
+inline QStringList openedWindows()
+{
+    QStringList shown;
+    takeShown<PrintWnd>(shown, "PrintWnd");
+    takeShown<PrintCommWnd>(shown, "PrintCommWnd");
+    takeShown<PrintNoPeekyWnd>(shown, "PrintNoPeekyWnd");
+    takeShown<PrintCluelessWnd>(shown, "PrintCluelessWnd");
+    return shown + MenuLinks::calls();
 }
 
 } // namespace sourcetest
