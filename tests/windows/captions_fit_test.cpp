@@ -6,6 +6,17 @@
 #include "common/testing.h"
 #include "dictionary/dictfixture.h"
 
+#include "dialogs/clueentrywnd.h"
+#include "dialogs/createwnd.h"
+#include "dialogs/deletewnd.h"
+#include "dialogs/manualwnd.h"
+#include "dialogs/printclipwnd.h"
+#include "dialogs/printcluelesswnd.h"
+#include "dialogs/printcommwnd.h"
+#include "dialogs/printnopeekywnd.h"
+#include "dialogs/printwnd.h"
+#include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
 #include "dictionary/currentwnd.h"
 #include "dictionary/dictextrawordswnd.h"
@@ -15,6 +26,8 @@
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/saveprogresswnd.h"
 #include "model/globals.h"
+#include "prefs/preferencewnd.h"
+#include "web/printhtmlwnd.h"
 #include "wordlists/importpreviewwnd.h"
 
 #include <QAbstractButton>
@@ -171,6 +184,20 @@ const std::vector<WindowRow>& kWindows()
              return &CurrentWnd::instance();
          },
          [] { CurrentWnd::instance().Close(); }},
+        // The windows below are shown by the test itself: their captions are set when built.
+        {"SetSizeWnd", {}, [] { return static_cast<QWidget*>(&SetSizeWnd::instance()); }, [] {}},
+        {"ManualWnd", {}, [] { return static_cast<QWidget*>(&ManualWnd::instance()); }, [] {}},
+        {"ShapeWnd", {}, [] { return static_cast<QWidget*>(&ShapeWnd::instance()); }, [] {}},
+        {"CreateWnd", {}, [] { return static_cast<QWidget*>(&CreateWnd::instance()); }, [] {}},
+        {"DeleteWnd", {}, [] { return static_cast<QWidget*>(&DeleteWnd::instance()); }, [] {}},
+        {"ClueEntryWnd", {}, [] { return static_cast<QWidget*>(&ClueEntryWnd::instance()); }, [] {}},
+        {"PreferenceWnd", {}, [] { return static_cast<QWidget*>(&PreferenceWnd::instance()); }, [] {}},
+        {"PrintWnd", {}, [] { return static_cast<QWidget*>(&PrintWnd::instance()); }, [] {}},
+        {"PrintNoPeekyWnd", {}, [] { return static_cast<QWidget*>(&PrintNoPeekyWnd::instance()); }, [] {}},
+        {"PrintCluelessWnd", {}, [] { return static_cast<QWidget*>(&PrintCluelessWnd::instance()); }, [] {}},
+        {"PrintCommWnd", {}, [] { return static_cast<QWidget*>(&PrintCommWnd::instance()); }, [] {}},
+        {"PrintHTMLWnd", {}, [] { return static_cast<QWidget*>(&PrintHTMLWnd::instance()); }, [] {}},
+        {"PrintClipWnd", {}, [] { return static_cast<QWidget*>(&PrintClipWnd::instance()); }, [] {}},
     };
     return rows;
 }
