@@ -94,7 +94,7 @@ bool importWordClue(Integer separator)
     return false;
 }
 
-// The web page options window, not modal, for the static page (0) or the interactive one (2).
+// The web page options window (modal over the main window) for the static page (0) or the interactive one (2).
 void exportWebPage(Integer kind)
 {
     if (Globals::totalwords == 0) {

@@ -1,9 +1,8 @@
 #pragma once
 // The windows of other parts of the program that the menu and toolbar commands open by
-// name and that the program does not have yet: the auto-create window, the print dialogs,
-// the size dialog, the clue entry and shape windows, the preferences, the puzzle gallery,
-// the clipboard picture window and the web page options. Until one is there, its call only
-// notes itself.
+// name and that the program does not have yet: the print dialogs of the find-a-word, circle,
+// jumble and other puzzle types, the interactive and exercise web pages, and the puzzle
+// gallery. Until one is there, its call only notes itself.
 #include <QString>
 #include <QStringList>
 
