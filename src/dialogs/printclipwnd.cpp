@@ -1,4 +1,5 @@
 #include "dialogs/printclipwnd.h"
+#include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -21,13 +22,7 @@ namespace {
 
 PrintClipWnd* g_window = nullptr;
 
-QFont arial(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
+using platform::arial;
 
 template <typename W>
 W* place(W* w, int left, int top, int width, int height, const QPoint& origin = {})

@@ -1,17 +1,10 @@
 #include "dictionary/sourcecontrols.h"
+#include "platform/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace SourceControls {
-
-QFont arial(int size, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
 
 QWidget* build(const Row& row, QWidget* parent)
 {
@@ -36,7 +29,7 @@ QWidget* build(const Row& row, QWidget* parent)
         f.setPixelSize(row.fontSize);
         w->setFont(f);
     } else {
-        w->setFont(arial(row.fontSize, row.bold));
+        w->setFont(platform::arial(row.fontSize, row.bold));
     }
     return w;
 }

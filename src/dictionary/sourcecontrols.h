@@ -20,8 +20,6 @@ struct Row {
     bool systemFont;   // the system font at that size instead of Arial
 };
 
-// Arial (Liberation Sans here) at `size` window units.
-QFont arial(int size, bool bold = false);
 // Makes the control of `row` on `parent`: a push button that is never the automatic
 // default, or a multi-line, top-left aligned, opaque label.
 QWidget* build(const Row& row, QWidget* parent);

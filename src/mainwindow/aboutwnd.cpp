@@ -1,4 +1,5 @@
 #include "mainwindow/aboutwnd.h"
+#include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
@@ -70,13 +71,7 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, 
     return l;
 }
 
-QFont arial(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
+using platform::arial;
 } // namespace
 
 About& About::instance()

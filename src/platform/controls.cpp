@@ -10,6 +10,14 @@
 
 namespace platform {
 
+QFont arial(int size, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
 ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
 {
     setColumnCount(columns);

@@ -1,6 +1,7 @@
 #pragma once
 // Controls with the vocabulary the windows are written in (rows counted from 0, -1 for no
 // row). They are Qt widgets underneath; the windows own them.
+#include <QFont>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -11,6 +12,10 @@
 namespace platform {
 
 class Graphics;
+
+// Arial (Liberation Sans here) at `size` window units: the window layouts give text sizes in
+// the same units as positions.
+QFont arial(int size, bool bold = false);
 
 class ListBox : public QTreeWidget {
 public:

@@ -1,4 +1,5 @@
 #include "web/printhtmlwnd.h"
+#include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_links.h"
@@ -25,13 +26,7 @@ PrintHTMLWnd* g_window = nullptr;
 constexpr int kTitleLimit = 32;
 constexpr int kInstructionsLimit = 180;
 
-QFont arial(int size, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
+using platform::arial;
 
 template <typename W>
 W* place(W* w, int left, int top, int width, int height, const QPoint& origin = {})
