@@ -36,8 +36,9 @@ TEST(DictTextWriterTest, UsableEntriesBecomeUpperCaseWordColonTitleCaseDefinitio
         QString line;
         const bool written = DictTextWriter::LineFor(QString::fromUtf8(c.entry), line);
         EXPECT_EQ(written, c.line != nullptr) << c.entry;
-        if (c.line)
+        if (c.line) {
             EXPECT_EQ(line, QString::fromUtf8(c.line)) << c.entry;
+        }
     }
 }
 

@@ -100,8 +100,9 @@ TEST_F(GuardTest, EachAnswerForNewOpenAndImport)
 
         EXPECT_EQ(kinds(), expected);
         EXPECT_EQ(saveaction, 2) << "the prompt marks the save as one for a replacing command";
-        if (answer == "Save")
+        if (answer == "Save") {
             EXPECT_TRUE(QFile::exists(target)) << "saved before going on";
+        }
         const bool reset = row.outcome == Outcome::Reset || row.outcome == Outcome::ResetThenOpenAsked;
         if (reset) {
             EXPECT_EQ(totalwords, 0);
@@ -115,8 +116,9 @@ TEST_F(GuardTest, EachAnswerForNewOpenAndImport)
             EXPECT_EQ(list(1), "CAT");
             // A save that wrote the file leaves it saved; otherwise the work is still unsaved.
             EXPECT_EQ(gsavecrossword, answer != "Save");
-            if (answer != "Save")
+            if (answer != "Save") {
                 EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Mine.vpxtext");
+            }
         }
         // The import reports a stop at the prompt as handled; New and Open always do.
         if (QLatin1String(row.command) == QLatin1String("FileImportWordClue"))

@@ -16,6 +16,7 @@
 #include "model/globals.h"
 #include "model/placement.h"
 #include "platform/clipboard.h"
+#include "platform/random.h"
 #include "prefs/preferencewnd.h"
 #include "web/printhtmlwnd.h"
 
@@ -136,15 +137,13 @@ std::vector<Row> RegistryTest::rows()
 {
     MainWindow1& w = MainWindow1::instance();
     const auto none = [] {};
-    const auto link = [](const char* call) {
-        return [call](const Requests&) { EXPECT_TRUE(linked(call)) << MenuLinks::calls().join(","); };
-    };
     const auto asked = [](const char* message, const char* explanation = nullptr) {
         return [message, explanation](const Requests& r) {
             ASSERT_FALSE(r.empty());
             EXPECT_EQ(r[0].message, message);
-            if (explanation)
+            if (explanation) {
                 EXPECT_EQ(r[0].explanation, explanation);
+            }
         };
     };
     const auto nothing = [](const Requests& r) {
@@ -268,7 +267,9 @@ std::vector<Row> RegistryTest::rows()
          }},
         {"EditSize", false, Enable::Always, [] { worksheet = 5; }, {},
          [](const Requests&) { EXPECT_TRUE(SetSizeWnd::exists()); }},
-        {"EditRegenerate", false, Enable::Always, [] { placeTwo(); wordplacement = 2; },
+        // A random regenerate may start CAT where TOE cannot cross it; a fixed draw keeps the row about
+        // the command, not about the dice.
+        {"EditRegenerate", false, Enable::Always, [] { placeTwo(); wordplacement = 2; platform::random().seed(7); },
          {}, [](const Requests&) {
              EXPECT_EQ(wordplacement, 2);
              EXPECT_TRUE(Menu::instance().item("RegeneratePuzzleRandomOrder")->isChecked()) << "marks untouched";

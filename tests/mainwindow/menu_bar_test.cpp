@@ -354,9 +354,6 @@ TEST_F(MenuTest, ToolCommandsByName)
             EXPECT_EQ(r[0].explanation, explanation);
         };
     };
-    const auto link = [](const char* call) {
-        return [call](const auto&) { EXPECT_TRUE(MenuLinks::calls().contains(call)) << MenuLinks::calls().join(","); };
-    };
     std::vector<ToolRow> rows = {
         {"Newtool", [] { xzone = 9; }, {}, [&w](const auto&) {
              EXPECT_EQ(xzone, 25);

@@ -202,9 +202,11 @@ TEST_F(CrosswordPdf, SmallSolutionOfManyAnswersGoesOnToAFurtherSheet)
     for (Integer n = 1; n <= ac; ++n)
         EXPECT_EQ(solution.count(QStringLiteral(" %1.%2 ").arg(aq(n)).arg(list(acl(n)))), 1) << n;
     // Nothing of the solution below the footer band's top on any of its sheets.
-    for (const auto& w : words)
-        if (w.page >= 2)
+    for (const auto& w : words) {
+        if (w.page >= 2) {
             EXPECT_LT(w.yMax, 719 + 1) << w.text.toStdString() << " page " << w.page;
+        }
+    }
     writeDocsPicture(file, 2, QStringLiteral("print-solution-small-many"));
     writeDocsPicture(file, 3, QStringLiteral("print-solution-small-continued"));
 }
