@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace printwndtest;
 using platform::DialogAnswer;
 using platform::Dialogs;
@@ -136,10 +138,13 @@ TEST_F(PrintCluelessWndTest, LongTitleAtSize20PrintsOnA15By15SecondGrid)
     EXPECT_EQ(Globals::level, 1);
     EXPECT_TRUE(Globals::printborder);
     EXPECT_FALSE(Globals::PrintDate); // the Name follows Border only when the dialog opens
-    EXPECT_EQ(PrintPages::standInCalls(), QStringList{QStringLiteral("DrawClueless")});
+    EXPECT_TRUE(PrintPages::standInCalls().isEmpty());
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QString(44, QLatin1Char('t')))) << pages[0];
+    // The code-cracker page on the second grid, with the message typed.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Code Cracker Table"))) << pages[0];
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Solve the Secret Message"))) << pages[0];
 }
 
 TEST_F(PrintCluelessWndTest, CurrentCrosswordIsNotLaidAgain)
@@ -151,8 +156,13 @@ TEST_F(PrintCluelessWndTest, CurrentCrosswordIsNotLaidAgain)
     PrintPages::standInCalls().clear();
     Dialogs::script(DialogAnswer::print(QString()));
     click(d, "OKBtn");
-    EXPECT_EQ(PrintPages::standInCalls(),
-              (QStringList{QStringLiteral("DrawCurrentClueless"), QStringLiteral("DrawCurrentCluelessSol")}));
+    EXPECT_TRUE(PrintPages::standInCalls().isEmpty());
+    // The puzzle page and its solution page, each with its code table.
+    for (const auto& sheet : platform::PrintJob::recordedSheets()) {
+        EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const platform::GraphicsOp& op) {
+            return op.kind == platform::GraphicsOp::Text && op.text == QStringLiteral("Code Cracker Table");
+        }));
+    }
     EXPECT_EQ(Globals::fxzone, 5);
     EXPECT_EQ(Globals::fyzone, 5);
     EXPECT_EQ(askedOf("print"), 1);

@@ -39,8 +39,6 @@ TEST_F(Dispatch, EachTypeToItsRoutines)
         QStringList puzzle, solution;
     };
     const Case cases[] = {
-        {3, 1, {"DrawCurrentClueless"}, {"DrawCurrentCluelessSol"}},
-        {3, 0, {"DrawClueless"}, {"DrawCluelessSol"}},
         {4, 0, {"DrawCrosswordNoPeeky"}, {}},
         {5, 0, {"DrawStandard"}, {"DrawStandardSol", "WordlistFSol"}},
         {6, 0, {"DrawClueFword"}, {"DrawClueFwordSol", "WordlistFSol"}},

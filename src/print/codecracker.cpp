@@ -1,0 +1,229 @@
+// The letter code of the code-cracker puzzles and the parts of their pages that the four
+// pages draw alike: code table, message boxes and the blocks of the grid.
+#include "print/codecracker.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "platform/eventloop.h"
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace CodeCracker {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kGrey(100, 100, 100);
+
+// A number from 1 to 26, drawn uniformly.
+Integer drawNumber() { return static_cast<Integer>(std::trunc(platform::random().Number() * 26 + 1)); }
+
+void markLettersPresent(MainWindow1& w)
+{
+    using namespace Globals;
+    for (Integer k = 1; k <= ftotalwords; ++k) {
+        for (const QChar ch : flist(k)) {
+            const Integer a = alphabetIndex(ch);
+            if (a != 0)
+                w.ulet(a) = 1;
+            platform::yieldToEventLoop();
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+// Code number i stands for the i-th distinct letter drawn.
+void drawLetterCode(MainWindow1& w)
+{
+    using Globals::solet;
+    Integer i = 0;
+    for (int draws = 0; i < 26 && draws < kDrawLimit; ++draws) {
+        const Integer x = drawNumber();
+        if (w.tempc(x) == 0) {
+            w.tempc(x) = 1;
+            solet(++i) = x;
+        }
+        platform::yieldToEventLoop();
+    }
+    // Past the limit (practically never) the code must still be a permutation.
+    for (Integer x = 1; x <= 26 && i < 26; ++x) {
+        if (w.tempc(x) == 0) {
+            w.tempc(x) = 1;
+            solet(++i) = x;
+        }
+    }
+}
+
+Integer givensForLevel(Integer level)
+{
+    switch (level) {
+    case 1: return 13;
+    case 2: return 10;
+    case 3: return 7;
+    case 4: return 4;
+    default: return 0;
+    }
+}
+
+// A number drawn again counts again, so fewer distinct givens than the count may show.
+void drawGivens(MainWindow1& w)
+{
+    using Globals::solet;
+    bool anyPresent = false;
+    for (Integer a = 1; a <= 26; ++a)
+        anyPresent = anyPresent || w.ulet(a) == 1;
+    if (!anyPresent)
+        return;
+    const Integer wanted = givensForLevel(Globals::level);
+    Integer count = 0;
+    for (int draws = 0; count < wanted && draws < kDrawLimit; ++draws) {
+        const Integer x = drawNumber();
+        if (w.ulet(solet(x)) == 1) {
+            ++count;
+            w.level2(x) = solet(x);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+double centred(double width, double w, bool truncate)
+{
+    const double offset = (width - w) / 2;
+    return truncate ? std::trunc(offset) : offset;
+}
+
+} // namespace
+
+Integer alphabetIndex(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return u - u'A' + 1;
+    if (u >= u'a' && u <= u'z')
+        return u - u'a' + 1;
+    return 0;
+}
+
+Integer numberOfCell(const QString& cell)
+{
+    if (cell.isEmpty())
+        return 0;
+    const Integer code = cell.at(0).unicode();
+    for (Integer n = 1; n <= 26; ++n) {
+        if (64 + Globals::solet(n) == code)
+            return n;
+        platform::yieldToEventLoop();
+    }
+    return 0;
+}
+
+Integer numberOfMessageChar(QChar ch)
+{
+    const Integer a = alphabetIndex(ch);
+    if (a == 0)
+        return 0;
+    for (Integer n = 1; n <= 26; ++n) {
+        if (Globals::solet(n) == a)
+            return n;
+        platform::yieldToEventLoop();
+    }
+    return 0;
+}
+
+QString codeLetter(Integer n) { return QString(QChar(static_cast<char16_t>(64 + Globals::solet(n)))); }
+
+void drawNewCode(MainWindow1& w)
+{
+    for (Integer n = 1; n <= 26; ++n) {
+        w.ulet(n) = 0;
+        w.tempc(n) = 0;
+        w.level2(n) = 0;
+        Globals::solet(n) = 0;
+        platform::yieldToEventLoop();
+    }
+    markLettersPresent(w);
+    drawLetterCode(w);
+    drawGivens(w);
+}
+
+void drawCodeTable(platform::Graphics& g, const TableLayout& t)
+{
+    for (Integer n = 1; n <= 26; ++n) {
+        const double x = t.left + t.pitch * static_cast<double>(n - 1);
+        g.TextFont = QStringLiteral("Times");
+        g.TextSize = 12;
+        g.DrawRect(x, t.numberTop, 20, 21);
+        const QString number = QString::number(n);
+        g.DrawString(number, x + centred(20, g.StringWidth(number), t.truncateCentring), t.numberBaseline);
+        g.DrawRect(x, t.letterTop, 20, 21);
+        const bool shown = t.givens == nullptr || (*t.givens)(n) != 0;
+        if (shown) {
+            g.TextFont = t.letterFont;
+            const QString letter = codeLetter(n);
+            g.DrawString(letter, x + centred(20, g.StringWidth(letter), t.truncateCentring), t.letterBaseline);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m)
+{
+    const QString& message = Globals::cmess;
+    if (message.isEmpty())
+        return;
+    g.ForeColor = kBlack;
+    int k = 0;
+    for (int row = 1; row <= 3; ++row) {
+        const double y = m.top + m.rowPitch * (row - 1);
+        for (int column = 1; column <= 26; ++column) {
+            const double x = m.left + m.pitch * (column - 1);
+            g.DrawRect(x, y, 20, 23);
+            ++k;
+            const Integer n = k <= message.size() ? numberOfMessageChar(message.at(k - 1)) : 0;
+            if (n != 0) {
+                g.TextSize = 6;
+                g.DrawString(QString::number(n), x + 2, y + 7);
+                if (m.withLetters) {
+                    g.TextSize = 12;
+                    g.DrawString(codeLetter(n), x + 6, y + 19);
+                }
+            }
+            platform::yieldToEventLoop();
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+bool hintDue(const QString& t, Integer c, Integer r)
+{
+    const bool vowel = QStringLiteral("AEIOU").contains(t, Qt::CaseInsensitive);
+    switch (Globals::hints) {
+    case 1: return Globals::clnum(c, r) > 0;
+    case 2: return vowel;
+    case 3: return !vowel;
+    default: return false;
+    }
+}
+
+QColor outlineColour() { return Globals::printpuzzcolour ? Globals::PuzzleColour : kBlack; }
+
+void drawEmptyCell(platform::Graphics& g, double x, double y, double w, double h)
+{
+    using namespace Globals;
+    switch (blackouts) {
+    case 1:
+        g.ForeColor = printpuzzcolour ? BoxfillColour : kGrey;
+        g.FillRect(x, y, w, h);
+        g.ForeColor = printpuzzcolour ? PuzzleColour : kBlack;
+        g.DrawRect(x, y, w, h);
+        break;
+    case 2:
+        g.ForeColor = printpuzzcolour ? PuzzleColour : kGrey;
+        g.FillRect(x, y, w, h);
+        g.DrawRect(x, y, w, h);
+        break;
+    default: break;
+    }
+}
+
+} // namespace CodeCracker

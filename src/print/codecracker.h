@@ -1,0 +1,70 @@
+#pragma once
+// What the four code-cracker pages share: the letter code (which number stands for which
+// letter), the numbers given away on the puzzle pages, the code table, the secret message in
+// numbered boxes, and the look of a grid cell that holds no letter.
+//
+// Only the capitals "A" to "Z" carry a code number in a grid; in the message and in the
+// placed words a small letter counts as its capital. No other character ever indexes the
+// code or the work arrays.
+#include "model/globals.h"
+#include "platform/graphics.h"
+
+#include <QString>
+
+class MainWindow1;
+
+namespace CodeCracker {
+
+using Globals::Integer;
+
+// Most random draws the letter code or the givens get before they stop (the letters still
+// without a number then take the numbers left over in alphabet order).
+inline constexpr int kDrawLimit = 1000;
+
+// 1..26 for "A".."Z" and "a".."z", 0 for every other character.
+Integer alphabetIndex(QChar ch);
+// The code number (1..26) whose letter is the first character of `cell`, compared exactly,
+// so only a capital "A".."Z" has one; 0 otherwise.
+Integer numberOfCell(const QString& cell);
+// The code number of a message character, either case; 0 for a space, a digit, a mark.
+Integer numberOfMessageChar(QChar ch);
+// The capital that code number n stands for.
+QString codeLetter(Integer n);
+
+// Clears the window's work arrays (ulet, tempc, level2) and the letter code, marks the letters
+// of the second grid's placed words, draws a new letter code into Globals::solet and the
+// givens for Globals::level into level2.
+void drawNewCode(MainWindow1& w);
+
+struct TableLayout {
+    double left;              // left edge of number 1
+    double pitch;             // 19 on the puzzle pages (shared edges), 20 on the solutions
+    double numberTop, numberBaseline;
+    double letterTop, letterBaseline;
+    bool truncateCentring;    // centring offsets cut to whole units
+    QString letterFont;       // font of the code letters
+    // The letters shown: by code number, 0 for an empty box; nullptr shows every letter.
+    const platform::Array1<qint64, 26>* givens = nullptr;
+};
+// The 26 number boxes over their letter boxes; numbers in "Times" 12.
+void drawCodeTable(platform::Graphics& g, const TableLayout& t);
+
+struct MessageLayout {
+    double left, pitch;       // first box of each row, distance between boxes
+    double top, rowPitch;     // top of the first row, distance between rows
+    bool withLetters;         // the solution pages add the code letter to each number
+};
+// The 78 boxes of the secret message (Globals::cmess), drawn only when there is one; box k
+// stands for character k, so characters after the 78th are not shown. "Arial" is in force.
+void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m);
+
+// Whether the grid cell (c, r) holding `t` shows its letter by Globals::hints.
+bool hintDue(const QString& t, Integer c, Integer r);
+
+// A cell without a letter in the puzzle grids: a block in grid styles 1 and 2, nothing else.
+void drawEmptyCell(platform::Graphics& g, double x, double y, double w, double h);
+
+// Colour of outlines, numbers and hint letters of the puzzle grids.
+QColor outlineColour();
+
+} // namespace CodeCracker

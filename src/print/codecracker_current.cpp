@@ -1,0 +1,229 @@
+// The code-cracker puzzle made from the crossword in the main window: its puzzle page, which
+// copies the crossword onto the second grid and draws a new letter code, and its solution
+// page, which prints that same code and grid. The puzzle page places its tables by the print
+// area's top and the grid by the line cursor; the solution page stands at fixed heights.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "platform/graphics.h"
+#include "platform/imagekit.h"
+#include "print/codecracker.h"
+#include "print/page.h"
+#include "text/app.h"
+
+#include <cmath>
+
+namespace {
+
+using Globals::Integer;
+using namespace CodeCracker;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(100, 100, 100);
+
+// The grid is drawn as if no shape were applied; the setting comes back on every way out.
+class ShapeHeldOff {
+public:
+    ShapeHeldOff() : saved_(Globals::applyshape) { Globals::applyshape = 0; }
+    ~ShapeHeldOff() { Globals::applyshape = saved_; }
+    ShapeHeldOff(const ShapeHeldOff&) = delete;
+    ShapeHeldOff& operator=(const ShapeHeldOff&) = delete;
+
+private:
+    Integer saved_;
+};
+
+// The crossword's letters and placed words onto the second grid; cells outside a shape
+// become empty cells there. The clues are not copied.
+void copyCrossword()
+{
+    using namespace Globals;
+    for (Integer c = 1; c <= 25; ++c) {
+        for (Integer r = 1; r <= 20; ++r) {
+            const QString& t = letter(c, r);
+            fletter(c, r) = t == QLatin1String("~") ? QString() : t;
+        }
+        platform::yieldToEventLoop();
+    }
+    for (Integer k = 1; k <= ftotalwords; ++k) {
+        flist(k) = list(k);
+        flistd(k) = listd(k);
+        flistx(k) = listx(k);
+        flisty(k) = listy(k);
+        platform::yieldToEventLoop();
+    }
+}
+
+struct GridPlace {
+    double gx, gy;
+};
+
+// The picture or the block behind the grid, inside a frame 5 units around it (10 on the right).
+void drawBackdrop(platform::Graphics& g, const GridPlace& p)
+{
+    using namespace Globals;
+    if (newbmp != 1 || blackouts == 1)
+        return;
+    const double rx = p.gx - 5, ry = p.gy - 5;
+    const double rw = static_cast<double>(19 * xzone + 15), rh = static_cast<double>(21 * yzone + 10);
+    if (blackouts == 2) {
+        g.ForeColor = printpuzzcolour ? PuzzleColour : kGrey;
+        g.FillRect(rx, ry, rw, rh);
+        g.DrawRect(rx, ry, rw, rh);
+    } else if (blackouts == 0 || blackouts == 3) {
+        if (Clipart) {
+            const platform::PicturePtr pic = printpuzzcolour ? Clipart : platform::GrayScale(Clipart, 2);
+            g.DrawPicture(*pic, rx, ry, rw, rh);
+        }
+        g.ForeColor = kBlack;
+        g.DrawRect(rx, ry, rw, rh);
+    }
+    g.PenWidth = 1;
+    g.PenHeight = 1;
+    g.ForeColor = kBlack;
+}
+
+void drawLetterCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
+{
+    using namespace Globals;
+    if (blackouts == 0) {
+        g.ForeColor = kBlack;
+        g.FillRect(x + 3, y + 3, 19, 21);
+    }
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    g.ForeColor = kWhite;
+    g.FillRect(x, y, 19, 21);
+    g.ForeColor = outlineColour();
+    g.DrawRect(x, y, 19, 21);
+    if (const Integer n = numberOfCell(t))
+        g.DrawString(QString::number(n), x + 2, y + 7);
+    if (hintDue(t, c, r)) {
+        // Placed by the stored letter's width, also when it is drawn in lower case.
+        g.TextFont = puzzlefont;
+        g.TextSize = 12;
+        const double w = g.StringWidth(t);
+        g.DrawString(lettercase == 1 ? t : t.toLower(), x + std::trunc((20 - w) / 2), y + 18);
+    }
+}
+
+void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
+{
+    using namespace Globals;
+    g.Underline = false;
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    for (Integer r = 1; r <= yzone; ++r) {
+        const double y = p.gy + static_cast<double>(21 * (r - 1));
+        for (Integer c = 1; c <= xzone; ++c) {
+            const double x = p.gx + static_cast<double>(19 * (c - 1));
+            const QString& t = fletter(c, r);
+            if (t.isEmpty())
+                drawEmptyCell(g, x, y, 19, 21);
+            else
+                drawLetterCell(g, t, c, r, x, y);
+            platform::yieldToEventLoop();
+        }
+        g.ForeColor = kBlack;
+        platform::yieldToEventLoop();
+    }
+}
+
+// The solution grid: each letter cell with its number and its letter, a "-" as it is.
+void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
+{
+    using namespace Globals;
+    g.Underline = false;
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    for (Integer r = 1; r <= yzone; ++r) {
+        const double y = gy + static_cast<double>(21 * (r - 1));
+        for (Integer c = 1; c <= xzone; ++c) {
+            const double x = gx + static_cast<double>(20 * (c - 1));
+            const QString& t = fletter(c, r);
+            if (!t.isEmpty()) {
+                g.ForeColor = kBlack;
+                g.DrawRect(x, y, 20, 21);
+                if (const Integer n = numberOfCell(t)) {
+                    g.TextSize = 6;
+                    g.DrawString(QString::number(n), x + 2, y + 7);
+                    g.TextSize = 12;
+                    // Centred by the stored letter's width, also when drawn in lower case.
+                    const double w = g.StringWidth(t);
+                    g.DrawString(lettercase == 1 ? t : t.toLower(), x + (19 - w) / 2, y + 18);
+                } else if (t == QLatin1String("-")) {
+                    g.TextSize = 12;
+                    g.DrawString(t, x + (19 - g.StringWidth(t)) / 2, y + 18);
+                }
+            }
+            platform::yieldToEventLoop();
+        }
+        g.ForeColor = kBlack;
+        platform::yieldToEventLoop();
+    }
+}
+
+} // namespace
+
+void MainWindow1::DrawCurrentClueless(Page& page, platform::Graphics& g)
+{
+    using namespace Globals;
+    scalecrossx = 1;
+    scalecrossy = 1;
+    const ShapeHeldOff shapeOff;
+    const double L = page.PrintAreaLeft(), T = page.PrintAreaTop(), W = page.PrintAreaWidth();
+    const double C = page.CurrentLine;
+
+    copyCrossword();
+    cluefnum();
+    drawNewCode(*this);
+
+    g.ForeColor = kBlack;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 14;
+    g.DrawString(App::kWSCodeCracker(PrintLanguage), L + 20, T + 550);
+    if (!cmess.isEmpty())
+        g.DrawString(App::kWSCodeCracker1(PrintLanguage), L + 20, T + 630);
+
+    const double x0 = std::trunc((W - 494) / 2 + L);
+    TableLayout table{x0, 19, T + 557, T + 570, T + 577, T + 590, true, QStringLiteral("Times"), &level2};
+    drawCodeTable(g, table);
+
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    drawMessageBoxes(g, {x0, 19, T + 640, 22, false});
+
+    const GridPlace place{std::trunc((W - static_cast<double>(19 * xzone + 5)) / 2 + L),
+                          C - 20 + std::trunc(static_cast<double>(440 - 22 * yzone) / 2)};
+    drawBackdrop(g, place);
+    drawCodedGrid(g, place);
+
+    g.TextSize = 14;
+    g.TextFont = QStringLiteral("Times");
+}
+
+void MainWindow1::DrawCurrentCluelessSol(Page& page, platform::Graphics& g)
+{
+    using namespace Globals;
+    g.ForeColor = kBlack;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 14;
+    g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 550);
+
+    const double tx = std::trunc((g.Width() - 520) / 2);
+    drawCodeTable(g, {tx, 20, 557, 570, 578, 590, false, QStringLiteral("Arial"), nullptr});
+
+    if (!cmess.isEmpty()) {
+        g.TextFont = QStringLiteral("Times");
+        g.TextSize = 14;
+        g.DrawString(App::kWSCodeCracker2(PrintLanguage), 20, 630);
+    }
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    drawMessageBoxes(g, {tx, 20, 640, 23, true});
+
+    const double gx = std::trunc(page.PrintAreaLeft() + (page.PrintAreaWidth() - (20 * xzone + 5)) / 2.0);
+    const double gy = static_cast<double>(90 + (440 - 22 * yzone) / 2);
+    drawSolutionGrid(g, gx, gy);
+}

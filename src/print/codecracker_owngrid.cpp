@@ -1,0 +1,218 @@
+// The code-cracker puzzle on a 15 x 15 crossword of its own, filled on the second grid by the
+// print dialog: its puzzle page, which draws a new letter code, and its solution page with
+// the placed words listed beside the grid. Both are given the graphics context alone and
+// place everything at fixed heights, centred on the context's width.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "platform/graphics.h"
+#include "print/codecracker.h"
+#include "text/app.h"
+
+#include <cmath>
+
+namespace {
+
+using Globals::Integer;
+using namespace CodeCracker;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+constexpr Integer kSide = 15;
+constexpr double kGridTop = 135;
+constexpr double kSolutionTop = 155;
+
+QString wordListHeading() { return App::kWordList(Globals::PrintLanguage).toUpper(); }
+
+// The picture behind the grid in its own colours, in a frame of pen 2.
+void drawBackdrop(platform::Graphics& g, double gx, double gy)
+{
+    using namespace Globals;
+    if (newbmp != 1 || blackouts == 1)
+        return;
+    const double w = blackouts == 0 ? 300 : 295;
+    const double h = blackouts == 0 ? 345 : 340;
+    if (Clipart)
+        g.DrawPicture(*Clipart, gx - 5, gy - 5, w, h);
+    g.ForeColor = kBlack;
+    g.PenWidth = 2;
+    g.PenHeight = 2;
+    g.DrawRect(gx - 5, gy - 5, w, h);
+    g.PenWidth = 1;
+    g.PenHeight = 1;
+}
+
+void drawLetterCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
+{
+    using namespace Globals;
+    // The white strip and the shadow reach 4 units past the cell; later cells cover them.
+    if (blackouts != 3) {
+        g.ForeColor = kWhite;
+        g.FillRect(x + 4, y + 4, 20, 22);
+    }
+    if (blackouts == 0) {
+        g.ForeColor = kBlack;
+        g.FillRect(x + 4, y + 4, 20, 22);
+    }
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    g.ForeColor = kWhite;
+    g.FillRect(x, y, 20, 22);
+    g.ForeColor = outlineColour();
+    g.DrawRect(x, y, 20, 22);
+    if (const Integer n = numberOfCell(t))
+        g.DrawString(QString::number(n), x + 2, y + 7);
+    if (hintDue(t, c, r)) {
+        const QString shown = lettercase == 1 ? t : t.toLower();
+        g.TextFont = puzzlefont;
+        g.TextSize = 12;
+        g.DrawString(shown, x + (19 - g.StringWidth(shown)) / 2, y + 18);
+    }
+}
+
+void drawCodedGrid(platform::Graphics& g, double gx, double gy)
+{
+    using namespace Globals;
+    const double W = g.Width();
+    for (Integer r = 1; r <= kSide; ++r) {
+        const double y = gy + static_cast<double>(21 * (r - 1));
+        for (Integer c = 1; c <= kSide; ++c) {
+            const double x = gx + static_cast<double>(19 * (c - 1));
+            const QString& t = fletter(c, r);
+            if (t.isEmpty())
+                drawEmptyCell(g, x, y, 20, 22);
+            else
+                drawLetterCell(g, t, c, r, x, y);
+            platform::yieldToEventLoop();
+        }
+        g.ForeColor = kBlack;
+        if (Wordlistlines) {
+            const double y2 = gy + static_cast<double>(21 * r);
+            g.DrawLine(15, y2, 115, y2);
+            g.DrawLine(W - 115, y2, W - 15, y2);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+void drawSolutionCell(platform::Graphics& g, const QString& t, double x, double y)
+{
+    using namespace Globals;
+    g.ForeColor = kBlack;
+    g.DrawRect(x, y, 20, 23);
+    const Integer n = numberOfCell(t);
+    if (n == 0)
+        return;
+    g.TextSize = 6;
+    g.DrawString(QString::number(n), x + 2, y + 7);
+    g.TextSize = 12;
+    const QString shown = lettercase == 1 ? t : t.toLower();
+    g.DrawString(shown, x + std::trunc((19 - g.StringWidth(shown)) / 2), y + 18);
+}
+
+// Line r of the word lists: words 2r - 1 and 2r, as many as were placed (at most 30 shown).
+void drawWordListLine(platform::Graphics& g, Integer r, double baseline)
+{
+    using namespace Globals;
+    const double lefts[2] = {15, g.Width() - 115};
+    for (int side = 0; side < 2; ++side) {
+        const Integer k = 2 * r - 1 + side;
+        if (k <= ftotalwords && !flist(k).isEmpty())
+            g.DrawString(flist(k), lefts[side], baseline);
+    }
+}
+
+} // namespace
+
+void MainWindow1::DrawClueless(platform::Graphics& g)
+{
+    using namespace Globals;
+    scalecrossx = 1;
+    scalecrossy = 1;
+    cluefnum();
+    drawNewCode(*this);
+    const double W = g.Width();
+
+    g.ForeColor = kBlack;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 14;
+    g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 530);
+    if (!cmess.isEmpty())
+        g.DrawString(App::kWSCodeCracker1(PrintLanguage), 20, 610);
+
+    // 520 though the table is 495 wide: it lies a little left of the centre.
+    const double x0 = std::trunc((W - 520) / 2);
+    drawCodeTable(g, {x0, 19, 537, 550, 557, 570, false, QStringLiteral("Times"), &level2});
+
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    drawMessageBoxes(g, {std::trunc((W - 501) / 2), 19, 620, 23, false});
+
+    const double gx = std::trunc((W - 285) / 2);
+    const double gy = kGridTop;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    g.Underline = true;
+    g.ForeColor = printpuzzcolour ? WordlistColour : kBlack;
+    if (Wordlistlines) {
+        g.DrawString(wordListHeading(), 35, gy - 15);
+        g.DrawString(wordListHeading(), W - 100, gy - 15);
+    }
+    drawBackdrop(g, gx, gy);
+    g.Underline = false;
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    drawCodedGrid(g, gx, gy);
+
+    g.TextSize = 14;
+    g.TextFont = QStringLiteral("Times");
+}
+
+void MainWindow1::DrawCluelessSol(platform::Graphics& g)
+{
+    using namespace Globals;
+    const double W = g.Width();
+    g.ForeColor = kBlack;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 14;
+    g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 530);
+
+    const double tx = std::trunc((W - 520) / 2);
+    drawCodeTable(g, {tx, 20, 537, 550, 558, 570, true, QStringLiteral("Arial"), nullptr});
+
+    if (!cmess.isEmpty()) {
+        g.TextFont = QStringLiteral("Times");
+        g.TextSize = 14;
+        g.DrawString(App::kWSCodeCracker2(PrintLanguage), 20, 610);
+    }
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+    drawMessageBoxes(g, {tx, 20, 620, 23, true});
+
+    const double gx = std::trunc((W - 285) / 2);
+    const double gy = kSolutionTop;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = 12;
+    g.Underline = true;
+    g.ForeColor = kBlack;
+    g.DrawString(wordListHeading(), 15, gy);
+    g.DrawString(wordListHeading(), W - 115, gy);
+    g.Underline = false;
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 6;
+
+    for (Integer r = 1; r <= kSide; ++r) {
+        const double y = gy + static_cast<double>(23 * (r - 1));
+        for (Integer c = 1; c <= kSide; ++c) {
+            const QString& t = fletter(c, r);
+            if (!t.isEmpty())
+                drawSolutionCell(g, t, gx + static_cast<double>(20 * (c - 1)), y);
+            platform::yieldToEventLoop();
+        }
+        g.ForeColor = kBlack;
+        g.TextSize = 12;
+        drawWordListLine(g, r, y + 23);
+        platform::yieldToEventLoop();
+    }
+}
