@@ -137,12 +137,14 @@ void MainWindow1::DrawClueless(platform::Graphics& g)
     g.ForeColor = kBlack;
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 14;
-    g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 530);
-    if (!cmess.isEmpty())
-        g.DrawString(App::kWSCodeCracker1(PrintLanguage), 20, 610);
-
     // 520 though the table is 495 wide: it lies a little left of the centre.
     const double x0 = std::trunc((W - 520) / 2);
+    // The headings stand just left of the table, as on the page made from the current
+    // crossword: at the sheet's far left the page border runs through their first letter.
+    g.DrawString(App::kWSCodeCracker(PrintLanguage), x0 - 3, 530);
+    if (!cmess.isEmpty())
+        g.DrawString(App::kWSCodeCracker1(PrintLanguage), x0 - 3, 610);
+
     drawCodeTable(g, {x0, 19, 537, 550, 557, 570, false, QStringLiteral("Times"), &level2});
 
     g.TextFont = QStringLiteral("Arial");

@@ -585,9 +585,10 @@ TEST_F(CodeCracker, OwnGridPuzzlePageOnALetterSheet)
     Wordlistlines = true;
     const auto ops = drawOwn();
 
-    ASSERT_TRUE(textAt(ops, 20, 530));
-    EXPECT_EQ(textAt(ops, 20, 530)->text, QStringLiteral("Code Cracker Table"));
-    ASSERT_TRUE(textAt(ops, 20, 610));
+    // The headings clear the page border: just left of the table, not at the sheet's edge.
+    ASSERT_TRUE(textAt(ops, 43, 530));
+    EXPECT_EQ(textAt(ops, 43, 530)->text, QStringLiteral("Code Cracker Table"));
+    ASSERT_TRUE(textAt(ops, 43, 610));
     EXPECT_EQ(sized(ops, Op::Rect, 20, 21).size(), 52u);
     EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 537, 20, 21));
     EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 557, 20, 21));
@@ -698,7 +699,8 @@ TEST_F(CodeCracker, DispatchDrawsThePagesNotTheStandIns)
             MainWindow1::instance().drawpgrid(*page, 56);
             EXPECT_TRUE(PrintPages::standInCalls().isEmpty());
             const double baseline = cur == 1 ? (sol == 0 ? 586 : 550) : 530;
-            const Op* heading = textAt(page->g().ops(), cur == 1 && sol == 0 ? 56 : 20, baseline);
+            const double left = cur == 1 ? (sol == 0 ? 56 : 20) : (sol == 0 ? 43 : 20);
+            const Op* heading = textAt(page->g().ops(), left, baseline);
             ASSERT_TRUE(heading);
             EXPECT_EQ(heading->text, QStringLiteral("Code Cracker Table"));
         }
