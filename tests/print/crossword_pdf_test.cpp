@@ -3,6 +3,7 @@
 // goes on over a further sheet, and the grid picture in colour and in grey. Set
 // VPX_WRITE_DOCS=1 to write pictures of the pages under docs/.
 #include "print/print_fixture.h"
+#include "print/pdf_readback.h"
 
 #include "files/puzzlefile.h"
 #include "mainwindow/mainwindow1.h"
@@ -23,70 +24,12 @@ namespace {
 
 using namespace Globals;
 using platform::DialogAnswer;
-
-struct PdfWord {
-    int page;
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Every word of the file with its box, pages counted from 1.
-std::vector<PdfWord> wordsOf(const QString& pdf)
-{
-    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    std::vector<PdfWord> out;
-    int page = 0;
-    static const QRegularExpression token(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    auto it = token.globalMatch(xml);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                       m.captured(4).toDouble(), m.captured(5)});
-    }
-    return out;
-}
-
-int pageCount(const std::vector<PdfWord>& words)
-{
-    int n = 0;
-    for (const auto& w : words)
-        n = std::max(n, w.page);
-    return n;
-}
-
-QStringList textOfPage(const std::vector<PdfWord>& words, int page)
-{
-    QStringList out;
-    for (const auto& w : words)
-        if (w.page == page)
-            out << w.text;
-    return out;
-}
-
-// Page `page` of the PDF as docs/<name>.png when pictures for the docs are asked for.
-void writeDocsPicture(const QString& pdf, int page, const QString& name)
-{
-    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") != 1)
-        return;
-    const QString base = QStringLiteral(VPX_SOURCE_DIR "/docs/") + name;
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                     QString::number(page), QStringLiteral("-singlefile"), pdf, base});
-}
+using printtest::PdfWord;
+using printtest::pageCount;
+using printtest::run;
+using printtest::textOfPage;
+using printtest::wordsOf;
+using printtest::writeDocsPicture;
 
 class CrosswordPdf : public printtest::PrintTest {
 protected:
