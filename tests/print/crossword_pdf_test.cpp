@@ -24,12 +24,14 @@ namespace {
 
 using namespace Globals;
 using platform::DialogAnswer;
+
 using printtest::PdfWord;
 using printtest::pageCount;
-using printtest::run;
 using printtest::textOfPage;
 using printtest::wordsOf;
 using printtest::writeDocsPicture;
+
+QString run(const QString& program, const QStringList& args) { return printtest::runTool(program, args); }
 
 class CrosswordPdf : public printtest::PrintTest {
 protected:

@@ -52,7 +52,6 @@ TEST_F(Dispatch, EachTypeToItsRoutines)
     const Case cases[] = {
         {3, 1, {"DrawCurrentClueless"}, {"DrawCurrentCluelessSol"}},
         {3, 0, {"DrawClueless"}, {"DrawCluelessSol"}},
-        {4, 0, {}, {}}, // the no-peeky grid: see CrosswordSolutionLayouts
         {5, 0, {"DrawStandard"}, {"DrawStandardSol", "WordlistFSol"}},
         {6, 0, {"DrawClueFword"}, {"DrawClueFwordSol", "WordlistFSol"}},
         {7, 0, {"Setcircle", "DrawPCircle"}, {"DrawPCircleSol", "WordlistFSol"}},

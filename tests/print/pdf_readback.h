@@ -1,6 +1,6 @@
 #pragma once
 // Reading a printed PDF back with the poppler tools: every word with its box and page, the
-// words of one page, and pictures of pages for the docs (only with VPX_WRITE_DOCS=1).
+// words of one page, and a picture of a page for the docs (only with VPX_WRITE_DOCS=1).
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -17,7 +17,7 @@ struct PdfWord {
     QString text;
 };
 
-inline QString run(const QString& program, const QStringList& args)
+inline QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -29,7 +29,7 @@ inline QString run(const QString& program, const QStringList& args)
 // Every word of the file with its box, pages counted from 1.
 inline std::vector<PdfWord> wordsOf(const QString& pdf)
 {
-    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString xml = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::vector<PdfWord> out;
     int page = 0;
     static const QRegularExpression token(
@@ -70,9 +70,9 @@ inline void writeDocsPicture(const QString& pdf, int page, const QString& name)
     if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") != 1)
         return;
     const QString base = QStringLiteral(VPX_SOURCE_DIR "/docs/") + name;
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                     QString::number(page), QStringLiteral("-singlefile"), pdf, base});
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf, base});
 }
 
 } // namespace printtest
