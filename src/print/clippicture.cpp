@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
+#include "print/cellletters.h"
 
 #include <cmath>
 
@@ -17,29 +18,17 @@ const QColor kWhite(255, 255, 255);
 const QColor kShadow(50, 50, 50);
 const QColor kBlockGrey(100, 100, 100);
 
-bool isVowel(const QString& t) { return !t.isEmpty() && QStringLiteral("AEIOU").contains(t, Qt::CaseInsensitive); }
-
-// A hint letter or a hyphen in its cell, centred on the 20 x S square.
+// A hint letter or a hyphen in its cell, centred on the 20 x S square; in preview the
+// hyphen sits a unit higher than the hints.
 void drawCellText(platform::Graphics& g, const QString& stored, double x, double y, Integer S, bool hyphen)
 {
     using namespace Globals;
-    g.TextFont = puzzlefont;
-    double dy;
-    const QString text = lettercase == 1 ? stored : stored.toLower();
-    if (scaletofit == 0) {
-        g.TextSize = 10.0 * S;
-        dy = std::trunc(g.StringHeight(stored, 30) - 1);
-    } else {
-        g.TextSize = 12.0 * S;
-        dy = std::trunc(g.StringHeight(stored, 30) - 2);
-    }
-    const double dx = std::trunc((20.0 * S - g.StringWidth(stored)) / 2 + 1);
     int k;
     if (lettercase == 1)
         k = preview == 1 ? (hyphen ? 5 : 6) : 8;
     else
         k = 7;
-    g.DrawString(text, x + dx, y + double(k) * S + dy);
+    PrintGrid::drawCellLetter(g, stored, x, y, S, k, 0, true);
 }
 
 } // namespace
@@ -112,11 +101,7 @@ void MainWindow1::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
                 const double h = std::trunc(g.TextHeight() - S);
                 g.DrawString(QString::number(clnum(j, i)), x + 3, y + h);
             }
-            const bool notOutside = t != QLatin1String("~");
-            const bool hint = notOutside
-                              && ((hints == 1 && clnum(j, i) > 0) || (hints == 2 && isVowel(t) && clnum(j, i) == 0)
-                                  || (hints == 3 && !isVowel(t) && clnum(j, i) == 0));
-            if (hint)
+            if (PrintGrid::showsHint(t, clnum(j, i)))
                 drawCellText(g, t, x, y, S, false);
             if (t == QLatin1String("-"))
                 drawCellText(g, t, x, y, S, true);

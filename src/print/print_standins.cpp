@@ -22,8 +22,6 @@ QStringList& PrintPages::standInCalls()
 void PrintPages::noteStandIn(const char* name) { standInCalls() << QString::fromLatin1(name); }
 
 // clang-format off
-void MainWindow1::DrawCrosswordCom(Page&, platform::Graphics&, qint64, qint64 sheet) { PrintPages::noteStandIn(sheet == 1 ? "DrawCrosswordCom 1" : sheet == 2 ? "DrawCrosswordCom 2" : sheet == 3 ? "DrawCrosswordCom 3" : "DrawCrosswordCom 4"); }
-void MainWindow1::DrawCrosswordNoPeeky(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawCrosswordNoPeeky"); }
 void MainWindow1::DrawStandard(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawStandard"); }
 void MainWindow1::DrawStandardSol(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawStandardSol"); }
 void MainWindow1::DrawClueFword(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawClueFword"); }

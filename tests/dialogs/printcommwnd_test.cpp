@@ -3,7 +3,6 @@
 #include "dialogs/printwnd_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
-#include "print/standins.h"
 #include "text/app.h"
 
 #include <QPushButton>
@@ -31,12 +30,11 @@ TEST_F(PrintCommWndTest, SheetChoiceFromTheAnswerBoxes)
     const struct {
         bool untickAcross, untickDown;
         Globals::Integer earlier, expected;
-        QStringList sheets; // the sheet kinds drawn
-        size_t pages;
+        QStringList sheets; // the answers written in on each page: Across CAT, WOE; Down COW, TOE
     } cases[] = {
-        {false, false, 0, 3, {"DrawCrosswordCom 3", "DrawCrosswordCom 4"}, 2},
-        {true, false, 0, 2, {"DrawCrosswordCom 2"}, 1},
-        {false, true, 0, 1, {"DrawCrosswordCom 1"}, 1},
+        {false, false, 0, 3, {"CATWOE", "COWTOE"}},
+        {true, false, 0, 2, {"COWTOE"}},
+        {false, true, 0, 1, {"CATWOE"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -48,14 +46,20 @@ TEST_F(PrintCommWndTest, SheetChoiceFromTheAnswerBoxes)
             click(d, "CheckBox8");
         if (c.untickDown)
             click(d, "CheckBox7");
-        PrintPages::standInCalls().clear();
         Dialogs::script(DialogAnswer::print(QString()));
         click(d, "OKBtn");
         QApplication::processEvents();
         EXPECT_FALSE(PrintCommWnd::exists());
         EXPECT_EQ(Globals::Communicative, c.expected);
-        EXPECT_EQ(PrintPages::standInCalls(), c.sheets);
-        EXPECT_EQ(sheetsSent(), c.pages);
+        QStringList written;
+        for (const auto& sheet : platform::PrintJob::recordedSheets()) {
+            QString letters;
+            for (const platform::GraphicsOp& op : sheet)
+                if (op.kind == platform::GraphicsOp::Text && op.text.size() == 1 && op.text.at(0).isLetter())
+                    letters += op.text.toUpper();
+            written << letters;
+        }
+        EXPECT_EQ(written, c.sheets);
     }
     EXPECT_EQ(PrintCommWnd::sheetsFor(false, false, 2), 2);
 }

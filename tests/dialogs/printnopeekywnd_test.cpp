@@ -3,7 +3,6 @@
 #include "dialogs/printwnd_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
-#include "print/standins.h"
 #include "text/app.h"
 
 #include <algorithm>
@@ -36,13 +35,16 @@ TEST_F(PrintNoPeekyWndTest, PrintsWithoutAnswerLengthsAndGivesTheChoiceBack)
     EXPECT_EQ(d.EditField1()->Text(), QStringLiteral("No Peeky Crossword Puzzle"));
     EXPECT_EQ(d.EditField2()->Text(), App::kInstruct6());
 
-    PrintPages::standInCalls().clear();
     Dialogs::script(DialogAnswer::print(QString()));
     click(d, "OKBtn");
     QApplication::processEvents();
     EXPECT_FALSE(PrintNoPeekyWnd::exists());
     EXPECT_EQ(sheetsSent(), 1u);
-    EXPECT_EQ(PrintPages::standInCalls(), QStringList{QStringLiteral("DrawCrosswordNoPeeky")});
+    // The no-peeky grid: all 25 cells open white boxes.
+    size_t boxes = 0;
+    for (const platform::GraphicsOp& op : platform::PrintJob::recordedSheets().front())
+        boxes += op.kind == platform::GraphicsOp::FillRect && op.w == 20 && op.color == QColor(255, 255, 255) ? 1 : 0;
+    EXPECT_EQ(boxes, 25u);
     EXPECT_TRUE(Globals::answerlength);
     EXPECT_EQ(Globals::savepuzzletitle, QStringLiteral("Kept for the file"));
 

@@ -12,6 +12,17 @@ namespace {
 using namespace Globals;
 using platform::GraphicsOp;
 
+// The answers a communicative sheet wrote in: its one-letter texts in the letter size, in
+// capitals whatever the letter case.
+QString answers(const std::vector<GraphicsOp>& ops)
+{
+    QString out;
+    for (const GraphicsOp& op : ops)
+        if (op.kind == GraphicsOp::Text && op.text.size() == 1 && op.size == 10 && op.font != QStringLiteral("Times"))
+            out += op.text.toUpper();
+    return out;
+}
+
 class Dispatch : public printtest::RecordedPageTest {
 protected:
     void SetUp() override
@@ -39,7 +50,6 @@ TEST_F(Dispatch, EachTypeToItsRoutines)
         QStringList puzzle, solution;
     };
     const Case cases[] = {
-        {4, 0, {"DrawCrosswordNoPeeky"}, {}},
         {5, 0, {"DrawStandard"}, {"DrawStandardSol", "WordlistFSol"}},
         {6, 0, {"DrawClueFword"}, {"DrawClueFwordSol", "WordlistFSol"}},
         {7, 0, {"Setcircle", "DrawPCircle"}, {"DrawPCircleSol", "WordlistFSol"}},
@@ -93,6 +103,9 @@ TEST_F(Dispatch, CrosswordSolutionLayouts)
     // The standard puzzle page is the printed grid.
     dispatch(1, 0);
     EXPECT_EQ(printtest::ofKind(page->g().ops(), GraphicsOp::Rect).size(), 8u);
+    // The no-peeky page: every cell an open box.
+    dispatch(4, 0);
+    EXPECT_EQ(printtest::ofKind(page->g().ops(), GraphicsOp::Rect).size(), 25u);
 }
 
 TEST_F(Dispatch, CircleWordListAndItsBorrowedSize)
@@ -118,7 +131,8 @@ TEST_F(Dispatch, CommunicativeSheetAndRuledLines)
     xblankcntbottom = 1;
     Communicative = 1;
     page->CurrentLine = 200;
-    EXPECT_EQ(dispatch(2, 0), (QStringList{"DrawCrosswordCom 1"}));
+    dispatch(2, 0);
+    EXPECT_EQ(answers(page->g().ops()), QStringLiteral("CATWOE"));
     // The trimmed grid (3 rows) plus 20, then one line.
     const int cursor = 200 + 5 * 20 + 20 - 2 * 20 + page->LineHeight();
     EXPECT_EQ(page->CurrentLine, cursor);
@@ -137,12 +151,13 @@ TEST_F(Dispatch, CommunicativeSheetAndRuledLines)
     for (const auto& [gap, count] : {std::pair{60, 1u}, std::pair{40, 0u}}) {
         page->CurrentLine = page->PrintAreaBottom() - gap - (5 * 20 + 20 - 2 * 20) - page->LineHeight();
         Communicative = 2;
-        EXPECT_EQ(dispatch(2, 0), (QStringList{"DrawCrosswordCom 2"}));
+        dispatch(2, 0);
+        EXPECT_EQ(answers(page->g().ops()), QStringLiteral("COWTOE"));
         EXPECT_EQ(printtest::ofKind(page->g().ops(), GraphicsOp::Line).size(), count) << gap;
     }
-    EXPECT_EQ(dispatch(2, 0).size(), 1u);
     Communicative = 4;
-    EXPECT_TRUE(dispatch(2, 0).isEmpty());
+    dispatch(2, 0);
+    EXPECT_TRUE(page->g().ops().empty());
 }
 
 TEST_F(Dispatch, CommunicativeBothSheetsOnTwoPages)
@@ -156,9 +171,11 @@ TEST_F(Dispatch, CommunicativeBothSheetsOnTwoPages)
     Puzzletitle = QStringLiteral("Talk It Over");
     instructions = QStringLiteral("Work with a partner.");
     page->CurrentLine = 150;
-    EXPECT_EQ(dispatch(2, 0), (QStringList{"DrawCrosswordCom 3", "DrawCrosswordCom 4"}));
+    dispatch(2, 0);
     const auto sheets = finish();
     ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(answers(sheets[0]), QStringLiteral("CATWOE"));
+    EXPECT_EQ(answers(sheets[1]), QStringLiteral("COWTOE"));
     EXPECT_FALSE(printtest::ofKind(sheets[0], GraphicsOp::Line).empty());
     const auto title = printtest::findText(sheets[1], QStringLiteral("Talk It Over"));
     ASSERT_TRUE(title);

@@ -1,0 +1,24 @@
+#pragma once
+// What the open-box grids share about the letters they write into cells: which cells give
+// their letter away as a hint, and how a letter sits centred in its cell.
+#include "model/globals.h"
+#include "platform/graphics.h"
+
+#include <QString>
+
+namespace PrintGrid {
+
+// Whether a cell shows its letter under Globals::hints: 1 the first letter of every answer
+// (numbered cells), 2 the vowels and 3 the other characters of the unnumbered cells. A cell
+// outside the shape ("~") or without a letter never does.
+bool showsHint(const QString& text, Globals::Integer number);
+
+// Draws a cell's letter in Globals::puzzlefont at 10 x scale points (12 x scale while
+// Globals::scaletofit is on), centred on a cell 20 x scale wide whose top-left corner is
+// (x, y). It is measured as stored and drawn as stored or lower-cased by Globals::lettercase.
+// Its baseline lies k x scale below the cell's top, plus the letter's height wrapped at 30
+// less 1 (2 at 12 points) and less `lift`. `whole` cuts both offsets to whole units.
+void drawCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
+                    double k, double lift, bool whole);
+
+} // namespace PrintGrid

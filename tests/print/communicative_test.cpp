@@ -1,0 +1,504 @@
+// The communicative crossword's answer sheets (MainWindow1::DrawCrosswordCom and the page
+// dispatch around it): which answers each sheet writes in, the trimmed grid's place, the
+// grid styles, shapes and picture, where letters sit, the colour the ruled lines take, and
+// both sheets through a real print job into a PDF. Set VPX_WRITE_DOCS=1 to write pictures of
+// the two sheets under docs/.
+#include "common/testing.h"
+#include "print/crossword_fixture.h"
+#include "print/pdf_readback.h"
+#include "print/print_fixture.h"
+#include "print/recorded_page.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/dialogs.h"
+#include "platform/graphics.h"
+#include "print/page.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace Globals;
+using Op = platform::GraphicsOp;
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kShadow(50, 50, 50);
+const QColor kGrey(100, 100, 100);
+const QColor kFirst(200, 200, 200);
+
+// C A B      1 at (1, 1): CAB across and COW down
+// O . U      2 at (3, 1): BUY down only
+// W R Y      3 at (1, 3): WRY across only
+void layCabCow()
+{
+    printtest::layWords(5, 5, {{"CAB", 1, 1, 2}, {"COW", 1, 1, 1}, {"BUY", 3, 1, 1}, {"WRY", 1, 3, 2}});
+}
+
+// X - R A Y   X-RAY across, A-OK down from its A: a hyphen in each direction.
+// . . . - .
+// . . . O .
+// . . . K .
+void layHyphens() { printtest::layWords(5, 5, {{"X-RAY", 1, 1, 2}, {"A-OK", 4, 1, 1}}); }
+
+std::vector<Op> ofKind(const std::vector<Op>& ops, Op::Kind kind)
+{
+    std::vector<Op> out;
+    for (const Op& op : ops)
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
+}
+
+// The single characters drawn in the letter font, in drawing order, as one text.
+QString letters(const std::vector<Op>& ops)
+{
+    QString out;
+    for (const Op& op : ofKind(ops, Op::Text))
+        if (op.font == QStringLiteral("Arial") && op.size == 10 && op.text.size() == 1)
+            out += op.text;
+    return out;
+}
+
+bool hasFill(const std::vector<Op>& ops, double x, double y, const QColor& c)
+{
+    for (const Op& op : ofKind(ops, Op::FillRect))
+        if (op.x == x && op.y == y && op.color == c)
+            return true;
+    return false;
+}
+
+class CommunicativeSheet : public printtest::RecordedPageTest {
+protected:
+    void SetUp() override
+    {
+        RecordedPageTest::SetUp();
+        layCabCow();
+        worksheet = 2;
+        blackouts = 1;
+        numbersize = 8;
+        puzzlefont = QStringLiteral("Arial");
+        lettercase = 1;
+        preview = 0;
+        scaletofit = 0;
+        applyshape = 0;
+        newbmp = 0;
+        Clipart.reset();
+        scalecrossx = 0.5; // whatever a page before left
+        scalecrossy = 2;
+        startPage();
+        page->CurrentLine = 150;
+    }
+    std::vector<Op> draw(qint64 sheet, qint64 n = 56)
+    {
+        page->g().clearOps();
+        MainWindow1::instance().DrawCrosswordCom(*page, page->g(), n, sheet);
+        return page->g().ops();
+    }
+    // Letter, margins 0.3 inch: the print area runs from 21, 568 wide.
+    static double x0(Integer cols) { return std::trunc((568 - 20.0 * cols) / 2 + 21); }
+};
+
+TEST_F(CommunicativeSheet, EachSheetWritesInTheAnswersOfItsDirection)
+{
+    struct Case {
+        qint64 sheet;
+        const char* answers;
+    };
+    // A cell numbered only for the other direction starts nothing; the cell numbered for
+    // both starts the sheet's own word.
+    const Case cases[] = {{1, "CABWRY"}, {3, "CABWRY"}, {2, "COWBUY"}, {4, "COWBUY"}, {0, ""}, {5, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        EXPECT_EQ(letters(draw(c.sheet)), QString::fromLatin1(c.answers));
+    }
+    // The numbered grid is the same on every sheet: three numbers, eight outlined cells.
+    for (qint64 sheet : {0, 1, 2}) {
+        const auto ops = draw(sheet);
+        QStringList numbers;
+        for (const Op& t : ofKind(ops, Op::Text))
+            if (t.font == QStringLiteral("Times"))
+                numbers << t.text;
+        EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(ofKind(ops, Op::Rect).size(), 8u);
+    }
+}
+
+TEST_F(CommunicativeSheet, PairedSheetsDrawAsTheSingleOnesWhateverN)
+{
+    const auto compare = [](const std::vector<Op>& a, const std::vector<Op>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].kind, b[i].kind) << i;
+            EXPECT_EQ(a[i].x, b[i].x) << i;
+            EXPECT_EQ(a[i].y, b[i].y) << i;
+            EXPECT_EQ(a[i].text, b[i].text) << i;
+            EXPECT_EQ(a[i].color, b[i].color) << i;
+        }
+    };
+    compare(draw(3, 0), draw(1, 56));
+    compare(draw(4, 999), draw(2, 56));
+}
+
+TEST_F(CommunicativeSheet, TrimmedGridCentredAtTheCursor)
+{
+    struct Case {
+        const char* name;
+        Integer xzone, yzone;
+        std::vector<printtest::Placed> words;
+        Integer firstCol, firstRow, cols, rows;
+    };
+    const Case cases[] = {
+        {"letters in columns 8..17, rows 6..13",
+         25,
+         20,
+         {{"ABCDEFGHIJ", 8, 6, 2}, {"AKLMNOPQ", 8, 6, 1}, {"JRSTUVWX", 17, 6, 1}},
+         8,
+         6,
+         10,
+         8},
+        {"nothing to trim", 5, 3, {{"ABCDE", 1, 1, 2}, {"AXY", 1, 1, 1}}, 1, 1, 5, 3},
+        // The blank column 3 lies between used ones: the block spans it.
+        {"a blank column inside", 7, 3, {{"AB", 1, 1, 2}, {"CD", 4, 1, 2}}, 1, 1, 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printtest::layWords(c.xzone, c.yzone, c.words);
+        const auto ops = draw(1);
+        const double left = x0(c.cols);
+        double minX = 1e9, minY = 1e9, maxX = -1, maxY = -1;
+        for (const Op& r : ofKind(ops, Op::Rect)) {
+            minX = std::min(minX, r.x);
+            minY = std::min(minY, r.y);
+            maxX = std::max(maxX, r.x + r.w);
+            maxY = std::max(maxY, r.y + r.h);
+        }
+        EXPECT_EQ(minX, left);
+        EXPECT_EQ(minY, 150);
+        EXPECT_EQ(maxX, left + 20 * c.cols);
+        EXPECT_EQ(maxY, 150 + 20 * c.rows);
+        EXPECT_EQ(yblankcntop, c.firstCol - 1);
+        EXPECT_EQ(xblankcntop, c.firstRow - 1);
+        EXPECT_EQ(c.xzone - yblankcntop - yblankcntbottom, c.cols);
+        EXPECT_EQ(c.yzone - xblankcntop - xblankcntbottom, c.rows);
+        EXPECT_EQ(page->CurrentLine, 150);
+    }
+    EXPECT_EQ(scalecrossx, 1);
+    EXPECT_EQ(scalecrossy, 1);
+    EXPECT_EQ(oldxzone, 7);
+    EXPECT_EQ(oldyzone, 3);
+}
+
+TEST_F(CommunicativeSheet, GridPictureTwiceOverTheTrimmedGrid)
+{
+    printtest::layWords(25, 20, {{"ABCDEFGHIJ", 8, 6, 2}, {"AKLMNOPQ", 8, 6, 1}, {"JRSTUVWX", 17, 6, 1}});
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(QColor(200, 40, 40));
+    Clipart = std::make_shared<platform::Picture>(img);
+    newbmp = 1;
+    struct Case {
+        Integer blackouts;
+        bool colour;
+        size_t pictures;
+    };
+    const Case cases[] = {{0, false, 2}, {0, true, 2}, {2, false, 2}, {3, true, 2}, {1, false, 0}, {1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blackouts " << c.blackouts << " colour " << c.colour);
+        blackouts = c.blackouts;
+        printpuzzcolour = c.colour;
+        const auto ops = draw(1);
+        const auto pics = ofKind(ops, Op::Picture);
+        ASSERT_EQ(pics.size(), c.pictures);
+        if (pics.empty())
+            continue;
+        for (const Op& p : pics) {
+            EXPECT_EQ(p.x, 205);
+            EXPECT_EQ(p.y, 150);
+            EXPECT_EQ(p.w, 205);
+            EXPECT_EQ(p.h, 165);
+        }
+        // The picture itself first, then the second drawing over it: grey in black and white,
+        // from the whole of the picture.
+        EXPECT_FALSE(pics[0].image.allGray());
+        EXPECT_EQ(pics[1].image.allGray(), !c.colour);
+        EXPECT_EQ(pics[1].sw, 40);
+        EXPECT_EQ(pics[1].sh, 30);
+        // The cells come after, over the picture.
+        EXPECT_EQ(ops.front().kind, Op::Picture);
+    }
+}
+
+TEST_F(CommunicativeSheet, DropShadowsOnlyInTheDropShadowStyleAndNoBlocks)
+{
+    for (Integer style : {0, 1, 2, 3}) {
+        SCOPED_TRACE(style);
+        blackouts = style;
+        const auto ops = draw(1);
+        size_t shadows = 0;
+        for (const Op& f : ofKind(ops, Op::FillRect)) {
+            EXPECT_TRUE(f.color == kShadow || f.color == kWhite);
+            shadows += f.color == kShadow ? 1 : 0;
+        }
+        EXPECT_EQ(shadows, style == 0 ? 8u : 0u);
+        EXPECT_EQ(hasFill(ops, x0(3) + 4, 150 + 4, kShadow), style == 0);
+        // Each white square after the shadow of its own cell.
+        EXPECT_TRUE(hasFill(ops, x0(3), 150, kWhite));
+        // The empty middle cell gets nothing.
+        for (const Op& op : ops)
+            if (op.kind == Op::Rect || op.kind == Op::FillRect)
+                EXPECT_FALSE(op.x == x0(3) + 20 && op.y == 170 && op.color != kShadow);
+    }
+}
+
+TEST_F(CommunicativeSheet, ShapeCellsOutlinedAndBlockedInsideTheShape)
+{
+    // The shape covers columns 1..4 of rows 1..3; column 5 and the rest lie outside it.
+    layCabCow();
+    applyshape = 1;
+    blackouts = 0;
+    for (Integer c = 0; c <= 25; ++c)
+        for (Integer r = 0; r <= 20; ++r)
+            grid(c, r) = c >= 1 && c <= 4 && r >= 1 && r <= 3 ? 2 : 1;
+    letter(3, 3) = QString(); // Y of WRY and BUY goes: an empty cell inside the shape
+    const auto ops = draw(1);
+    // Used columns 1..4, rows 1..3.
+    const double left = x0(4);
+    const auto fills = ofKind(ops, Op::FillRect);
+    ASSERT_EQ(fills.size(), 5u); // the empty cells inside: (2, 2), (4, 1), (4, 2), (4, 3), (3, 3)
+    for (const Op& f : fills)
+        EXPECT_EQ(f.color, kGrey);
+    EXPECT_TRUE(hasFill(ops, left + 20, 170, kGrey));
+    EXPECT_TRUE(hasFill(ops, left + 40, 190, kGrey));
+    // Letter cells are outlined, no white square and no shadow; blocks outlined too.
+    EXPECT_EQ(ofKind(ops, Op::Rect).size(), 12u);
+    for (const Op& r : ofKind(ops, Op::Rect))
+        EXPECT_EQ(r.color, kBlack);
+
+    // Colour printing: blocks in the box colour, outlines and answers in the puzzle colour.
+    printpuzzcolour = true;
+    PuzzleColour = QColor(0, 90, 200);
+    BoxfillColour = QColor(250, 220, 120);
+    const auto coloured = draw(1);
+    for (const Op& f : ofKind(coloured, Op::FillRect))
+        EXPECT_EQ(f.color, BoxfillColour);
+    for (const Op& r : ofKind(coloured, Op::Rect))
+        EXPECT_EQ(r.color, PuzzleColour);
+    for (const Op& t : ofKind(coloured, Op::Text))
+        EXPECT_EQ(t.color, t.font == QStringLiteral("Times") ? kBlack : PuzzleColour) << t.text.toStdString();
+}
+
+TEST_F(CommunicativeSheet, HyphensAndAnswerLetterPlacement)
+{
+    layHyphens();
+    struct Case {
+        Integer lettercase, preview, scaletofit;
+        double bHyphen, bAcross, bDown;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 8, 8, 8}, {1, 1, 0, 5, 8, 5}, {0, 0, 0, 7, 7, 7}, {0, 1, 0, 7, 7, 7}, {1, 0, 1, 8, 8, 8},
+        {1, 1, 1, 5, 8, 5},
+    };
+    const double left = x0(5); // rows 1..4 used, all five columns
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lettercase " << c.lettercase << " preview " << c.preview
+                                        << " scaletofit " << c.scaletofit);
+        lettercase = c.lettercase;
+        preview = c.preview;
+        scaletofit = c.scaletofit;
+        const double size = c.scaletofit ? 12 : 10;
+        const double d = c.scaletofit ? 2 : 1;
+        platform::Graphics m(612, 792);
+        m.TextFont = QStringLiteral("Arial");
+        m.TextSize = size;
+        const auto place = [&](const QString& s, double X, double Y, double b, double lift) {
+            const double dx = std::trunc((20 - m.StringWidth(s)) / 2 + 1);
+            const double dy = std::trunc(m.StringHeight(s, 30) - d - lift);
+            return std::pair{X + dx, Y + b + dy};
+        };
+        const auto textsAt = [](const std::vector<Op>& ops, const QString& stored) {
+            std::vector<Op> out;
+            for (const Op& t : ofKind(ops, Op::Text))
+                if (t.font == QStringLiteral("Arial") && t.text.compare(stored, Qt::CaseInsensitive) == 0)
+                    out.push_back(t);
+            return out;
+        };
+        const QString dash = QStringLiteral("-");
+
+        // Across sheet: both hyphens in the grid pass, then X-RAY's again 2 units higher.
+        const auto across = draw(1);
+        const auto dashes = textsAt(across, dash);
+        ASSERT_EQ(dashes.size(), 3u);
+        const auto hyphen1 = place(dash, left + 20, 150, c.bHyphen, 0);
+        const auto hyphen2 = place(dash, left + 60, 170, c.bHyphen, 0);
+        const auto written = place(dash, left + 20, 150, c.bAcross, 2);
+        EXPECT_DOUBLE_EQ(dashes[0].x, hyphen1.first);
+        EXPECT_DOUBLE_EQ(dashes[0].y, hyphen1.second);
+        EXPECT_DOUBLE_EQ(dashes[1].x, hyphen2.first);
+        EXPECT_DOUBLE_EQ(dashes[1].y, hyphen2.second);
+        EXPECT_DOUBLE_EQ(dashes[2].x, written.first);
+        EXPECT_DOUBLE_EQ(dashes[2].y, written.second);
+        const auto y = textsAt(across, QStringLiteral("Y"));
+        ASSERT_EQ(y.size(), 1u);
+        const auto yAt = place(QStringLiteral("Y"), left + 80, 150, c.bAcross, 2);
+        EXPECT_DOUBLE_EQ(y[0].x, yAt.first);
+        EXPECT_DOUBLE_EQ(y[0].y, yAt.second);
+        EXPECT_EQ(y[0].text, c.lettercase == 1 ? QStringLiteral("Y") : QStringLiteral("y"));
+        EXPECT_EQ(y[0].size, size);
+
+        // Down sheet: A-OK's letters, its hyphen twice.
+        const auto down = draw(2);
+        EXPECT_EQ(textsAt(down, dash).size(), 3u);
+        const auto o = textsAt(down, QStringLiteral("O"));
+        ASSERT_EQ(o.size(), 1u);
+        const auto oAt = place(QStringLiteral("O"), left + 60, 190, c.bDown, 2);
+        EXPECT_DOUBLE_EQ(o[0].x, oAt.first);
+        EXPECT_DOUBLE_EQ(o[0].y, oAt.second);
+
+        // Squares of 21 in preview on the pitch of 20.
+        const auto rects = ofKind(across, Op::Rect);
+        EXPECT_EQ(rects[0].w, c.preview ? 21 : 20);
+        EXPECT_EQ(rects[1].x - rects[0].x, 20);
+    }
+}
+
+// ---- through the page dispatch ----
+
+TEST_F(CommunicativeSheet, RuledLinesTakeTheColourTheSheetLeaves)
+{
+    Communicative = 1;
+    solution = 0;
+    struct Case {
+        Integer words;
+        bool colour;
+        QColor lines;
+    };
+    const Case cases[] = {{4, false, kBlack}, {4, true, QColor(0, 90, 200)}, {0, false, kFirst}};
+    PuzzleColour = QColor(0, 90, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.words << " words, colour " << c.colour);
+        layCabCow();
+        totalwords = c.words;
+        printpuzzcolour = c.colour;
+        page->CurrentLine = 150;
+        page->g().clearOps();
+        MainWindow1::instance().drawpgrid(*page, 56);
+        const auto lines = ofKind(page->g().ops(), Op::Line);
+        ASSERT_FALSE(lines.empty());
+        for (const Op& l : lines)
+            EXPECT_EQ(l.color, c.lines);
+        if (c.words == 0)
+            EXPECT_TRUE(ofKind(page->g().ops(), Op::Rect).empty());
+    }
+}
+
+TEST_F(CommunicativeSheet, BothSheetsOnTwoPagesEachWithItsRuledLines)
+{
+    Communicative = 3;
+    solution = 0;
+    Puzzletitle = QStringLiteral("Talk It Over");
+    instructions = QStringLiteral("Read your partner the clues to your answers.");
+    MainWindow1::instance().drawpgrid(*page, 56);
+    const auto sheets = finish();
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(letters(sheets[0]), QStringLiteral("CABWRY"));
+    EXPECT_EQ(letters(sheets[1]), QStringLiteral("COWBUY"));
+    for (size_t s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const auto lines = ofKind(sheets[s], Op::Line);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(lines.size(), 21u);
+        double gridBottom = 0;
+        for (const Op& r : ofKind(sheets[s], Op::Rect))
+            if (r.w == 20)
+                gridBottom = std::max(gridBottom, r.y + r.h);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].x, 40);
+            EXPECT_EQ(lines[i].w, 589 - 40); // PrintAreaRight - 40
+            EXPECT_EQ(lines[i].y, lines[i].h);
+            EXPECT_EQ(lines[i].y, lines[0].y + 20 * static_cast<double>(i));
+            EXPECT_GT(lines[i].y, gridBottom);
+        }
+    }
+    // The second sheet is headed like the first page.
+    EXPECT_TRUE(printtest::findText(sheets[1], QStringLiteral("Talk It Over")));
+}
+
+// ---- through the print run into a PDF ----
+
+class CommunicativePdf : public printtest::PrintTest {
+protected:
+    QTemporaryDir dir;
+};
+
+// The characters of the words on a page made of capitals only: the grid's letters (title,
+// instructions and footer are in mixed case).
+QString gridLetters(const std::vector<printtest::PdfWord>& words, int page)
+{
+    QString out;
+    for (const auto& w : words)
+        if (w.page == page && !w.text.isEmpty() && w.text == w.text.toUpper()
+            && std::all_of(w.text.begin(), w.text.end(), [](QChar ch) { return ch >= 'A' && ch <= 'Z'; }))
+            out += w.text;
+    return out;
+}
+
+TEST_F(CommunicativePdf, AcrossAnswersOnTheFirstPageDownAnswersOnTheSecond)
+{
+    //   O R C H A R D      ORCHARD, EMPIRE, OCEAN across; OTTER, ACORN, DEW down
+    //   T . . . C . E
+    //   T . . . O . W
+    //   E M P I R E .
+    //   R . . . N . .
+    //
+    // O C E A N
+    printtest::layWords(15, 8,
+                        {{"ORCHARD", 2, 1, 2}, {"OTTER", 2, 1, 1}, {"ACORN", 6, 1, 1}, {"DEW", 8, 1, 1},
+                         {"EMPIRE", 2, 4, 2}, {"OCEAN", 1, 7, 2}});
+    worksheet = 2;
+    Communicative = 3;
+    blackouts = 0;
+    numbersize = 8;
+    puzzlefont = QStringLiteral("Arial");
+    lettercase = 1;
+    scaletofit = 0;
+    preview = 0;
+    applyshape = 0;
+    Puzzletitle = QStringLiteral("Communicative Crossword");
+    instructions = QStringLiteral("Work with a partner: read out clues to the words on your sheet.");
+    const QString file = dir.filePath(QStringLiteral("communicative.pdf"));
+    printtest::print(platform::DialogAnswer::print(file));
+    ASSERT_TRUE(QFile::exists(file));
+    const auto words = printtest::wordsOf(file);
+    ASSERT_EQ(printtest::pageCount(words), 2);
+
+    // Letters only an across answer holds (H, M, P, I) on the first sheet, letters only a
+    // down answer holds (T, W) on the second.
+    const QString first = gridLetters(words, 1);
+    const QString second = gridLetters(words, 2);
+    for (QChar ch : QStringLiteral("HMPI")) {
+        EXPECT_TRUE(first.contains(ch)) << first.toStdString();
+        EXPECT_FALSE(second.contains(ch)) << second.toStdString();
+    }
+    for (QChar ch : QStringLiteral("TW")) {
+        EXPECT_TRUE(second.contains(ch)) << second.toStdString();
+        EXPECT_FALSE(first.contains(ch)) << first.toStdString();
+    }
+    QString a = first, b = second;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, QStringLiteral("AACCDEEEHIMNOOPRRR")) << first.toStdString();
+    EXPECT_EQ(b, QStringLiteral("ACDEENOORRTTW")) << second.toStdString();
+    // Both pages carry the title.
+    EXPECT_TRUE(printtest::textOfPage(words, 1).contains(QStringLiteral("Communicative")));
+    EXPECT_TRUE(printtest::textOfPage(words, 2).contains(QStringLiteral("Communicative")));
+    printtest::writeDocsPicture(file, 1, QStringLiteral("print-communicative-across"));
+    printtest::writeDocsPicture(file, 2, QStringLiteral("print-communicative-down"));
+}
+
+} // namespace
