@@ -250,9 +250,11 @@ TEST_F(CommunicativeSheet, DropShadowsOnlyInTheDropShadowStyleAndNoBlocks)
         // Each white square after the shadow of its own cell.
         EXPECT_TRUE(hasFill(ops, x0(3), 150, kWhite));
         // The empty middle cell gets nothing.
-        for (const Op& op : ops)
-            if (op.kind == Op::Rect || op.kind == Op::FillRect)
+        for (const Op& op : ops) {
+            if (op.kind == Op::Rect || op.kind == Op::FillRect) {
                 EXPECT_FALSE(op.x == x0(3) + 20 && op.y == 170 && op.color != kShadow);
+            }
+        }
     }
 }
 
@@ -392,8 +394,9 @@ TEST_F(CommunicativeSheet, RuledLinesTakeTheColourTheSheetLeaves)
         ASSERT_FALSE(lines.empty());
         for (const Op& l : lines)
             EXPECT_EQ(l.color, c.lines);
-        if (c.words == 0)
+        if (c.words == 0) {
             EXPECT_TRUE(ofKind(page->g().ops(), Op::Rect).empty());
+        }
     }
 }
 
