@@ -1,10 +1,10 @@
 #pragma once
 // The keys of a dictionary, kept for look-up and pattern search: their UTF-8 bytes in one
-// buffer, with each key's place, its length in characters and whether it is letters only. A search pattern
-// is read once into a sequence of letter steps; for a letters-only key the steps decide a
-// match on the bytes themselves, after the length bounds and the fixed letters have passed
-// over most keys. A pattern or a key the steps cannot speak for goes to the regular
-// expression, so the answers are always the expression's.
+// buffer, with each key's place, its length in characters and whether it is letters only.
+// A search pattern is read once into a sequence of letter steps; for a letters-only key the
+// steps decide a match on the bytes themselves, after the length bounds and the fixed
+// letters have passed over most keys. A pattern or a key the steps cannot speak for goes to
+// the regular expression, so the answers are always the expression's.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
