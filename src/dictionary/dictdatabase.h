@@ -7,12 +7,10 @@
 // a message, a log or a file by this class.
 #include "dictionary/dictkeyindex.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-
-#include <QByteArray>
-
-#include <QByteArrayView>
 
 #include <cstdint>
 #include <functional>
@@ -120,10 +118,10 @@ void replaceWorking(sqlite3* db);
 std::shared_ptr<sqlite3> working();
 
 // What a read of a dictionary database leaves for the next store in place of whole lines:
-// the row ids and words of its table and the connection that the definitions are read from
-// when they are used.
+// the keys of its table with the row id of each, and the connection that the definitions
+// are read from when they are used.
 struct LoadedRows {
-    DictSearch::KeyIndex keys;   // in the order of their first rows
+    DictSearch::KeyIndex keys;         // in the order of their first rows
     std::vector<std::uint32_t> rowIds; // the first row of each key
     std::shared_ptr<sqlite3> db;
 };
