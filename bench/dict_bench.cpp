@@ -139,6 +139,16 @@ void GrepTable()
     const int n = d.Count();
     std::printf("open + load: %.1f ms, %d entries, %.0f bytes per entry resident\n", loadMs, n,
                 n > 0 ? static_cast<double>(grown) / n : 0.0);
+    // The definitions of a largest hand-over (199 words), spread over the table: each is read
+    // from the database as it is asked for.
+    if (n > 0) {
+        long long chars = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int k = 0; k < 199; ++k)
+            chars += d.GetDefinition(d.KeyAt(static_cast<int>(static_cast<long long>(k) * n / 199))).size();
+        std::printf("199 definitions: %.2f ms (%lld characters)\n", clock.nsecsElapsed() / 1e6, chars);
+    }
 
     QTemporaryFile words;
     if (!words.open())

@@ -1,5 +1,6 @@
 #include "dictionary/adictionary.h"
 
+#include "dictionary/dictdatabase.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -11,10 +12,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
 const QString kMissText = QStringLiteral(" is not in this Dictionary");
+const QString kLoadFailure = QStringLiteral(
+    "There has been a problem loading the Dictionary. It is most likely the wrong format. Check the manual.(Nil)");
 
 void ReportLoadFailure(const QString& explanation)
 {
@@ -55,6 +59,53 @@ QString Translate(const QString& pattern)
 
 } // namespace DictPattern
 
+QString DictKeyList::at(qsizetype i) const
+{
+    if (!table_)
+        return list_.at(i);
+    if (i < 0 || i >= table_->size())
+        throw platform::IndexError(QStringLiteral("key list position %1 does not exist").arg(i));
+    return table_->keyAt(static_cast<int>(i));
+}
+
+void DictKeyList::clear() { follow(nullptr); }
+
+void DictKeyList::follow(const DictSearch::KeyIndex* table)
+{
+    table_ = table;
+    list_ = QStringList();
+}
+
+QStringList& DictKeyList::own()
+{
+    if (table_) {
+        QStringList keys;
+        keys.reserve(table_->size());
+        for (int i = 0; i < table_->size(); ++i)
+            keys.append(table_->keyAt(i));
+        table_ = nullptr;
+        list_ = std::move(keys);
+    }
+    return list_;
+}
+
+void DictKeyList::sort()
+{
+    QStringList& keys = own();
+    std::sort(keys.begin(), keys.end());
+}
+
+QStringList DictKeyList::toList() const
+{
+    if (!table_)
+        return list_;
+    QStringList keys;
+    keys.reserve(table_->size());
+    for (int i = 0; i < table_->size(); ++i)
+        keys.append(table_->keyAt(i));
+    return keys;
+}
+
 ADictionary::ADictionary()
 {
     DictionaryChanged = false;
@@ -65,49 +116,176 @@ ADictionary::ADictionary(const QString& file)
 {
     OldDict.clear();
     (void)file;
+    // What the last database read left belongs to this store, or to none if lines were given.
+    std::unique_ptr<DictDb::LoadedRows> rows = DictDb::takeRows();
     try {
-        if (Globals::tempwc.count() == 0)
+        if (Globals::tempwc.count() == 0 && !rows)
             throw platform::NilObjectError(QStringLiteral("no dictionary lines"));
         DictionaryChanged = false;
         NeedsSorted = false;
-        wordList.clear();
+        // The key list is the table's keys in table order: it follows the table as it grows.
+        wordList.follow(&ourDict.keys);
         Globals::dictwordlist.redim(-1);
         Globals::dictclues.redim(-1);
-        for (long long i = 0; i <= Globals::tempwc.ubound(); ++i) {
-            const QString& line = Globals::tempwc.at(i);
-            const int p = static_cast<int>(line.indexOf(QLatin1Char(':')));
-            // A line without a colon (a plain word list) gives the line as key and definition.
-            const QString key = (p < 0 ? line : line.left(p)).trimmed().toUpper();
-            const QString value = LeftTrimmed(p < 0 ? line : line.mid(p + 1));
-            if (!ourDict.contains(key)) {
-                store(key, value);
-                wordList.append(key);
-                Globals::dictwordlist.append(key);
-            }
-            platform::yieldToEventLoop();
-        }
-        keyIndex_.build(order_);
+        if (Globals::tempwc.count() > 0)
+            buildFromLines();
+        else
+            buildFromRows(*rows);
     } catch (const platform::IndexError&) {
         ReportLoadFailure(QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
                                          "format. Try using Import in the File Menu(Out)"));
     } catch (const std::exception&) {
-        ReportLoadFailure(QStringLiteral("There has been a problem loading the Dictionary. It is most likely the wrong "
-                                         "format. Check the manual.(Nil)"));
+        ReportLoadFailure(kLoadFailure);
     }
+    ourDict.keys.squeeze();
+    ourDict.source.shrink_to_fit();
+    ourDict.held.shrink_to_fit();
+    ourDict.heldText.squeeze();
+}
+
+namespace {
+
+// Room for `n` entries in Globals::dictwordlist, so that it grows once.
+void ReserveWordList(qsizetype n)
+{
+    Globals::dictwordlist.redim(n - 1);
+    Globals::dictwordlist.redim(-1);
+}
+
+// A dictionary line cut at its first colon: the key trimmed and upper-cased, the value
+// without its leading white space. A line without a colon gives the line for both.
+void CutLine(const QString& line, QString& key, QString& value)
+{
+    const int p = static_cast<int>(line.indexOf(QLatin1Char(':')));
+    key = (p < 0 ? line : line.left(p)).trimmed().toUpper();
+    value = LeftTrimmed(p < 0 ? line : line.mid(p + 1));
+}
+
+// The line a database row stands for.
+QString RowLine(const QString& word, const QString& meaning) { return word + QStringLiteral(" : ") + meaning; }
+
+// The key of a row's line from its word alone: the line's first colon is the word's own, or
+// else the one after it. A word of plain ASCII with no colon, no lower-case letter and no
+// white space at its ends is its own key.
+bool PlainAsciiKey(QByteArrayView word)
+{
+    for (const char ch : word) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 128 || c == ':' || (c >= 'a' && c <= 'z'))
+            return false;
+    }
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    return word.isEmpty() || (!space(word.front()) && !space(word.back()));
+}
+
+} // namespace
+
+void ADictionary::buildFromLines()
+{
+    qsizetype bytes = 0;
+    for (long long i = 0; i <= Globals::tempwc.ubound(); ++i)
+        bytes += Globals::tempwc.at(i).size();
+    ourDict.keys.reserve(Globals::tempwc.count(), bytes / 4);
+    ourDict.source.reserve(static_cast<size_t>(Globals::tempwc.count()));
+    ourDict.held.reserve(static_cast<size_t>(Globals::tempwc.count()));
+    ourDict.heldText.reserve(bytes);
+    ReserveWordList(Globals::tempwc.count());
+    QString key, value;
+    for (long long i = 0; i <= Globals::tempwc.ubound(); ++i) {
+        CutLine(Globals::tempwc.at(i), key, value);
+        const QByteArray utf8 = key.toUtf8();
+        if (ourDict.keys.find(utf8) < 0) {
+            ourDict.keys.append(utf8);
+            ourDict.source.push_back(hold(value));
+            Globals::dictwordlist.append(key);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+void ADictionary::ReserveRows(DictDb::LoadedRows& rows, qint64 expected)
+{
+    // A guess, from the highest row id: beyond it the lists grow as they must.
+    const qsizetype n = static_cast<qsizetype>(std::clamp<qint64>(expected, 0, qint64(1) << 22));
+    rows.keys.reserve(n, n * 10);
+    rows.rowIds.reserve(static_cast<size_t>(n));
+}
+
+bool ADictionary::TakeRow(DictDb::LoadedRows& rows, qint64 rowid, QByteArrayView word)
+{
+    if (rowid < 0 || rowid >= kHeld)
+        return false;
+    QByteArray converted;
+    QByteArrayView key = word;
+    if (!PlainAsciiKey(word)) {
+        QString k, value;
+        CutLine(RowLine(QString::fromUtf8(word), QString()), k, value);
+        converted = k.toUtf8();
+        key = converted;
+    }
+    if (rows.keys.find(key) >= 0)
+        return true;
+    rows.keys.append(key);
+    rows.rowIds.push_back(static_cast<std::uint32_t>(rowid));
+    return true;
+}
+
+void ADictionary::buildFromRows(DictDb::LoadedRows& loaded)
+{
+    rows_ = std::make_shared<DictRowReader>(std::move(loaded.db));
+    ourDict.keys = std::move(loaded.keys);
+    ourDict.source = std::move(loaded.rowIds);
+    const int n = ourDict.keys.size();
+    ReserveWordList(n);
+    for (int i = 0; i < n; ++i) {
+        Globals::dictwordlist.append(ourDict.keys.keyAt(i));
+        platform::yieldToEventLoop();
+    }
+}
+
+std::uint32_t ADictionary::hold(const QString& definition)
+{
+    if (ourDict.held.size() >= kHeld - 1)
+        throw std::length_error("too many held definitions");
+    const QByteArray utf8 = definition.toUtf8();
+    if (static_cast<quint64>(ourDict.heldText.size()) + static_cast<quint64>(utf8.size()) > 0xFFFFFFFFull)
+        throw std::length_error("dictionary definitions beyond 4 GB");
+    ourDict.held.emplace_back(static_cast<std::uint32_t>(ourDict.heldText.size()),
+                              static_cast<std::uint32_t>(utf8.size()));
+    ourDict.heldText.append(utf8);
+    return kHeld + static_cast<std::uint32_t>(ourDict.held.size() - 1);
 }
 
 void ADictionary::store(const QString& key, const QString& value)
 {
-    ourDict.insert(key, value);
-    order_.append(key);
-    keyIndex_.clear();
+    ourDict.keys.append(key.toUtf8());
+    ourDict.source.push_back(hold(value));
+}
+
+int ADictionary::position(const QString& word) const { return ourDict.keys.find(normalKey(word).toUtf8()); }
+
+std::optional<QString> ADictionary::definitionAt(int position) const
+{
+    const std::uint32_t source = ourDict.source[static_cast<size_t>(position)];
+    if (source >= kHeld) {
+        const auto& [offset, bytes] = ourDict.held[source - kHeld];
+        return QString::fromUtf8(ourDict.heldText.constData() + offset, bytes);
+    }
+    QString word, meaning;
+    const auto read = rows_ ? rows_->read(source, word, meaning) : DictRowReader::Result::Failed;
+    if (read != DictRowReader::Result::Found)
+        return std::nullopt;
+    ++definitionsRead_;
+    QString key, value;
+    CutLine(RowLine(word, meaning), key, value);
+    return value;
 }
 
 QString ADictionary::KeyAt(int position) const
 {
-    if (position < 0 || position >= order_.size())
+    if (position < 0 || position >= Count())
         throw platform::IndexError(QStringLiteral("dictionary position %1 does not exist").arg(position));
-    return order_.at(position);
+    return ourDict.keys.keyAt(position);
 }
 
 int ADictionary::letterNumber(const QString& word)
@@ -118,10 +296,30 @@ int ADictionary::letterNumber(const QString& word)
 
 QString ADictionary::GetDefinition(const QString& word) const
 {
-    const auto it = ourDict.constFind(normalKey(word));
-    if (it != ourDict.constEnd())
-        return it.value();
+    const int at = position(word);
+    if (at < 0)
+        return word + kMissText;
+    if (const auto definition = definitionAt(at))
+        return *definition;
+    // The database no longer gives what it gave at the load: the user is told as a failed
+    // load tells it, once, and the word goes on as one the dictionary does not hold.
+    if (!readFailureShown_) {
+        readFailureShown_ = true;
+        ReportLoadFailure(kLoadFailure);
+    }
     return word + kMissText;
+}
+
+QString ADictionary::valueOf(const QString& key) const
+{
+    const int at = position(key);
+    if (at < 0)
+        return QString();
+    const auto definition = definitionAt(at);
+    if (!definition)
+        throw platform::RuntimeException(QStringLiteral("the definition of %1 cannot be read: %2")
+                                             .arg(key, rows_ ? rows_->errorString() : QString()));
+    return *definition;
 }
 
 bool ADictionary::AddToDictionary(const QString& word, const QString& definition)
@@ -132,11 +330,12 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
     if (HasKey(word))
         return false;
     const QString key = word.toUpper();
+    wordList.detach();
     store(key, definition);
     const int L = letterNumber(word);
     if (NeedsSorted) {
         wordList.append(key);
-        std::sort(wordList.begin(), wordList.end());
+        wordList.sort();
     } else {
         // Keys whose first letter lies outside A..Z are searched from the start of the list.
         qsizetype from = (L >= 1 && L <= 27) ? wordIndex.at(L - 1) : 0;
@@ -159,12 +358,12 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
 
 bool ADictionary::RemoveFromDictionary(const QString& word)
 {
-    const QString key = normalKey(word);
-    if (!ourDict.contains(key))
+    const int at = position(word);
+    if (at < 0)
         return false;
-    ourDict.remove(key);
-    order_.removeOne(key);
-    keyIndex_.clear();
+    wordList.detach();
+    ourDict.keys.removeAt(at);
+    ourDict.source.erase(ourDict.source.begin() + at);
     DictionaryChanged = true;
     for (qsizetype i = 0; i < wordList.size(); ++i) {
         if (wordList.at(i).compare(word, Qt::CaseInsensitive) == 0) {
@@ -182,10 +381,9 @@ bool ADictionary::RemoveFromDictionary(const QString& word)
 bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, bool rename)
 {
     if (rename) {
-        const auto it = ourDict.constFind(normalKey(word));
-        if (it == ourDict.constEnd())
+        if (!HasKey(word))
             throw platform::KeyNotFoundException(QStringLiteral("%1 is not in the dictionary").arg(word));
-        const QString definition = it.value();
+        const QString definition = valueOf(normalKey(word));
         if (!RemoveFromDictionary(word))
             return false;
         if (!AddToDictionary(text, definition))
@@ -193,10 +391,10 @@ bool ADictionary::EditDictionaryEntry(const QString& word, const QString& text, 
         DictionaryChanged = true;
         return true;
     }
-    const QString key = normalKey(word);
-    if (!ourDict.contains(key))
+    const int at = position(word);
+    if (at < 0)
         return false;
-    ourDict[key] = text;
+    ourDict.source[static_cast<size_t>(at)] = hold(text);
     DictionaryChanged = true;
     return true;
 }
@@ -208,8 +406,9 @@ void ADictionary::SaveCustomDictionary(const QString& file)
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw platform::RuntimeException(out.errorString());
-    for (const QString& key : std::as_const(wordList)) {
-        out.write((key + QStringLiteral(" : ") + ourDict.value(key)).toUtf8());
+    for (qsizetype i = 0; i < wordList.size(); ++i) {
+        const QString key = wordList.at(i);
+        out.write((key + QStringLiteral(" : ") + valueOf(key)).toUtf8());
         out.write("\r");
         platform::yieldToEventLoop();
     }
@@ -237,26 +436,27 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
     bool found = false;
     // A pattern of letters, "." and counts is decided on the compact keys; only keys that are
     // not letters only, and other patterns, meet the expression itself.
+    const DictSearch::KeyIndex& keys = ourDict.keys;
     const auto steps = DictSearch::StepsOf(expression);
     if (steps) {
-        if (!keyIndex_.built())
-            keyIndex_.build(order_);
-        keyIndex_.search(
+        keys.search(
             *steps,
             [&](int i) {
-                results.append(order_.at(i));
+                results.append(keys.keyAt(i));
                 found = true;
             },
             [&](int i) {
-                if (re.match(order_.at(i)).hasMatch()) {
-                    results.append(order_.at(i));
+                QString key = keys.keyAt(i);
+                if (re.match(key).hasMatch()) {
+                    results.append(key);
                     found = true;
                 }
             });
         platform::yieldToEventLoop();
         return found;
     }
-    for (const QString& key : std::as_const(order_)) {
+    for (int i = 0; i < keys.size(); ++i) {
+        QString key = keys.keyAt(i);
         if (re.match(key).hasMatch()) {
             results.append(key);
             found = true;

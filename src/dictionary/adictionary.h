@@ -1,26 +1,89 @@
 #pragma once
 // The word-to-definition store: built from dictionary lines ("word : definition") in
-// Globals::tempwc, held in Globals::myDictionary, searched by pattern and asked for the
-// definitions that become clues. Keys are upper case and keep the order of their first lines.
+// Globals::tempwc, or from the rows a database read left, held in Globals::myDictionary,
+// searched by pattern and asked for the definitions that become clues. Keys are upper case
+// and keep the order of their first lines.
+//
+// The keys are held compactly (one UTF-8 buffer, DictSearch::KeyIndex). A store built from a
+// database holds each key's row id instead of its definition and reads the definition from
+// the database when it is asked for it; definitions from lines, and those given by the
+// editing operations, are held in one UTF-8 buffer of their own.
 #include "dictionary/dictkeyindex.h"
 #include "platform/array.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DictRowReader;
+namespace DictDb {
+struct LoadedRows;
+}
+
+// The key list of a store (ADictionary::wordList). Right after the file constructor it is the
+// table's keys in table order, read from the table itself; the first change, or a copy,
+// makes it a list of its own.
+class DictKeyList {
+public:
+    explicit DictKeyList(const DictSearch::KeyIndex* table = nullptr) : table_(table) {}
+    // A copy is a list of its own: the table it may follow stays with the original.
+    DictKeyList(const DictKeyList& other) : list_(other.toList()) {}
+    DictKeyList& operator=(const DictKeyList& other)
+    {
+        if (this != &other) {
+            list_ = other.toList();
+            table_ = nullptr;
+        }
+        return *this;
+    }
+    qsizetype size() const { return table_ ? table_->size() : list_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    QString at(qsizetype i) const;
+    void clear();
+    void append(const QString& key) { own().append(key); }
+    void insert(qsizetype i, const QString& key) { own().insert(i, key); }
+    void removeAt(qsizetype i) { own().removeAt(i); }
+    void sort();
+    QStringList toList() const;
+    // Follows `table` again (emptied, as after a clear, when it is null).
+    void follow(const DictSearch::KeyIndex* table);
+    // Takes a list of its own, the table's keys as they are now.
+    void detach() { own(); }
+    friend bool operator==(const DictKeyList& a, const QStringList& b) { return a.toList() == b; }
+
+private:
+    QStringList& own();
+    const DictSearch::KeyIndex* table_ = nullptr;
+    QStringList list_;
+};
 
 class ADictionary {
 public:
     // Empty store (the editing operations keep its key list sorted).
     ADictionary();
-    // Store built from the lines of Globals::tempwc; `file` is kept, not read. Reports its own
+    // Store built from the lines of Globals::tempwc or, when it holds none, from the rows the
+    // last database read left (DictDb::takeRows); `file` is kept, not read. Reports its own
     // failures and keeps the entries made before one.
     explicit ADictionary(const QString& file);
+    // For the database read: room for about `rows` rows, and one row taken into the table
+    // (its key made as the file constructor makes the key of the row's line; a key met
+    // before keeps its first row).
+    static void ReserveRows(DictDb::LoadedRows& rows, qint64 expected);
+    // False for a row id the store cannot keep (the read then gives whole lines instead).
+    static bool TakeRow(DictDb::LoadedRows& rows, qint64 rowid, QByteArrayView word);
+    static constexpr std::uint32_t kHeld = 0x80000000u;
 
     bool AddToDictionary(const QString& word, const QString& definition);
     // The older search over a letter-index range of the key list.
     bool FindInDictionary3(const QString& pattern, platform::GrowArray<QString>& results);
     // The definition of `word` (any letter case), or the word + " is not in this Dictionary".
+    // A definition the database cannot give is reported once per store (as a failed load is)
+    // and answered with the miss text.
     QString GetDefinition(const QString& word) const;
     // Writes the entries as "KEY : definition" + CR each, only after a change.
     void SaveCustomDictionary(const QString& file);
@@ -31,24 +94,43 @@ public:
     bool FindInDictionary(const QString& pattern, platform::GrowArray<QString>& results);
 
     // The table in insertion order.
-    int Count() const { return static_cast<int>(order_.size()); }
+    int Count() const { return ourDict.keys.size(); }
     QString KeyAt(int position) const;
-    bool HasKey(const QString& word) const { return ourDict.contains(normalKey(word)); }
+    bool HasKey(const QString& word) const { return position(word) >= 0; }
+    // Definitions read from the database so far (each use reads again).
+    long long DefinitionsRead() const { return definitionsRead_; }
 
     bool DictionaryChanged = false;
-    QHash<QString, QString> ourDict; // upper-cased key -> definition
-    QStringList wordList;
+    DictKeyList wordList;
     platform::Array1<qint64, 1000> wordIndex;
     bool NeedsSorted = true;
     QString OldDict;
 
 private:
+    // The table: keys in insertion order and, for each, where its definition is.
+    struct Table {
+        DictSearch::KeyIndex keys;
+        // A row id of the database (below kHeld), or kHeld + the place of a held definition.
+        std::vector<std::uint32_t> source;
+        QByteArray heldText;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> held; // offset, bytes in heldText
+    };
+
     static QString normalKey(const QString& word) { return word.toUpper(); }
     static int letterNumber(const QString& word);
+    int position(const QString& word) const;
+    std::uint32_t hold(const QString& definition);
     void store(const QString& key, const QString& value);
-    QStringList order_;
-    // The keys of order_ for pattern search; made again after the keys change.
-    DictSearch::KeyIndex keyIndex_;
+    void buildFromLines();
+    void buildFromRows(DictDb::LoadedRows& loaded);
+    // The definition at `position`; nothing when the database cannot give it.
+    std::optional<QString> definitionAt(int position) const;
+    QString valueOf(const QString& key) const;
+
+    Table ourDict;
+    std::shared_ptr<DictRowReader> rows_;
+    mutable bool readFailureShown_ = false;
+    mutable long long definitionsRead_ = 0;
 };
 
 namespace DictPattern {

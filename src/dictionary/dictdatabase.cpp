@@ -1,9 +1,11 @@
 #include "dictionary/dictdatabase.h"
 
 #include "model/globals.h"
+#include "platform/eventloop.h"
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,6 +209,62 @@ std::optional<QStringList> DictDatabase::readLines()
     return lines;
 }
 
+DictDatabase::RowsRead DictDatabase::readWordRows(const std::function<bool(qint64, QByteArrayView)>& row)
+{
+    if (!db_) {
+        fail(SQLITE_MISUSE);
+        return RowsRead::Failed;
+    }
+    // The row id comes first; the table's own columns follow as "SELECT *" gives them, so
+    // the rows come in the same order as for the readers of whole lines.
+    Statement s;
+    int rc = sqlite3_prepare_v2(db_, "SELECT rowid, * FROM MyDict", -1, &s.st, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc);
+        return RowsRead::Refused;
+    }
+    int wordCol = -1;
+    int meaningCol = -1;
+    for (int c = 1; c < sqlite3_column_count(s.st); ++c) {
+        const QByteArray name = QByteArray(sqlite3_column_name(s.st, c)).toLower();
+        if (name == "word")
+            wordCol = c;
+        else if (name == "meaning")
+            meaningCol = c;
+    }
+    if (wordCol < 0 || meaningCol < 0) {
+        code_ = SQLITE_ERROR;
+        error_ = QStringLiteral("table MyDict has no word or meaning column");
+        return RowsRead::Failed;
+    }
+    // Each page is read once here; a large cache would only keep the whole file in memory.
+    execFixed("PRAGMA cache_size = 32");
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s.st, wordCol));
+        const int n = sqlite3_column_bytes(s.st, wordCol);
+        if (!row(sqlite3_column_int64(s.st, 0), p ? QByteArrayView(p, n) : QByteArrayView()))
+            return RowsRead::Refused;
+        platform::yieldToEventLoop();
+    }
+    if (rc != SQLITE_DONE) {
+        fail(rc);
+        return RowsRead::Failed;
+    }
+    return RowsRead::Read;
+}
+
+qint64 DictDatabase::highestRowId()
+{
+    if (!db_)
+        return 0;
+    Statement s;
+    if (sqlite3_prepare_v2(db_, "SELECT max(rowid) FROM MyDict", -1, &s.st, nullptr) != SQLITE_OK)
+        return 0;
+    if (sqlite3_step(s.st) != SQLITE_ROW)
+        return 0;
+    return sqlite3_column_int64(s.st, 0);
+}
+
 long long DictDatabase::rowCount()
 {
     if (!db_)
@@ -281,14 +339,86 @@ QString DictDatabase::cipherVersion()
     return columnText(s.st, 0);
 }
 
+DictRowReader::~DictRowReader() { sqlite3_finalize(st_); }
+
+DictRowReader::Result DictRowReader::read(qint64 rowid, QString& word, QString& meaning)
+{
+    if (!db_) {
+        error_ = QString::fromUtf8(sqlite3_errstr(SQLITE_MISUSE));
+        return Result::Failed;
+    }
+    if (!st_) {
+        const int rc = sqlite3_prepare_v2(db_.get(), "SELECT word, meaning FROM MyDict WHERE rowid = ?1", -1, &st_,
+                                          nullptr);
+        if (rc != SQLITE_OK) {
+            error_ = QString::fromUtf8(sqlite3_errmsg(db_.get()));
+            sqlite3_finalize(st_);
+            st_ = nullptr;
+            return Result::Failed;
+        }
+    }
+    sqlite3_reset(st_);
+    sqlite3_bind_int64(st_, 1, rowid);
+    const int rc = sqlite3_step(st_);
+    Result result = Result::Failed;
+    if (rc == SQLITE_ROW) {
+        word = columnText(st_, 0);
+        meaning = columnText(st_, 1);
+        result = Result::Found;
+    } else if (rc == SQLITE_DONE) {
+        result = Result::Missing;
+    } else {
+        error_ = QString::fromUtf8(sqlite3_errmsg(db_.get()));
+    }
+    // Ends the read at once, so that the connection holds no lock between look-ups.
+    sqlite3_reset(st_);
+    return result;
+}
+
 namespace DictDb {
+
+namespace {
+// A connection let go while the program runs is closed. One still open when the application
+// object is gone (static clean-up at the end of the process) is left to the process's end,
+// as before: the encryption library may already have shut down by then.
+void closeShared(sqlite3* db)
+{
+    if (QCoreApplication::instance())
+        DictDatabase::closeHandle(db);
+}
+
+std::shared_ptr<sqlite3>& workingRef()
+{
+    static std::shared_ptr<sqlite3> w;
+    return w;
+}
+} // namespace
 
 void replaceWorking(sqlite3* db)
 {
-    if (Globals::mDBSQLite == db)
+    if (Globals::mDBSQLite == db && workingRef().get() == db)
         return;
-    DictDatabase::closeHandle(Globals::mDBSQLite);
+    workingRef() = db ? std::shared_ptr<sqlite3>(db, &closeShared) : nullptr;
     Globals::mDBSQLite = db;
 }
+
+std::shared_ptr<sqlite3> working()
+{
+    if (workingRef().get() != Globals::mDBSQLite)
+        return nullptr;
+    return workingRef();
+}
+
+namespace {
+std::unique_ptr<LoadedRows>& leftRows()
+{
+    static std::unique_ptr<LoadedRows> r;
+    return r;
+}
+} // namespace
+
+void leaveRows(std::unique_ptr<LoadedRows> rows) { leftRows() = std::move(rows); }
+
+std::unique_ptr<LoadedRows> takeRows() { return std::move(leftRows()); }
 
 } // namespace DictDb

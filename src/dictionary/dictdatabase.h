@@ -5,10 +5,18 @@
 //
 // The passphrase is the dictionary layer's one key setting (DictKey); it is never written to
 // a message, a log or a file by this class.
+#include "dictionary/dictkeyindex.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -47,6 +55,16 @@ public:
     // Every row of "SELECT * FROM MyDict" in the database's order, as word + " : " + meaning;
     // nothing when the query fails.
     std::optional<QStringList> readLines();
+    // Calls `row`(row id, word as UTF-8) for every row of MyDict, in the order "SELECT * FROM
+    // MyDict" gives the rows, without reading their meanings into texts. Refused when the
+    // table cannot be read that way (the caller then reads whole lines); Failed when the
+    // read itself fails, as readLines would. The connection keeps a small page cache from
+    // here on: the rows are read once, and later reads are single rows.
+    enum class RowsRead { Read, Refused, Failed };
+    // `row` answers false to give up the read (Refused).
+    RowsRead readWordRows(const std::function<bool(qint64, QByteArrayView)>& row);
+    // The highest row id of MyDict (about its number of rows), 0 when there is none.
+    qint64 highestRowId();
     // Number of rows of MyDict, -1 on failure.
     long long rowCount();
 
@@ -73,8 +91,41 @@ private:
     int code_ = 0;
 };
 
+// Reads single rows of MyDict by row id over a connection it shares with others.
+class DictRowReader {
+public:
+    explicit DictRowReader(std::shared_ptr<sqlite3> db) : db_(std::move(db)) {}
+    ~DictRowReader();
+    DictRowReader(const DictRowReader&) = delete;
+    DictRowReader& operator=(const DictRowReader&) = delete;
+
+    enum class Result { Found, Missing, Failed };
+    Result read(qint64 rowid, QString& word, QString& meaning);
+    // The last failure as the database layer words it.
+    QString errorString() const { return error_; }
+
+private:
+    std::shared_ptr<sqlite3> db_;
+    struct sqlite3_stmt* st_ = nullptr;
+    QString error_;
+};
+
 namespace DictDb {
-// Makes `db` the program's working dictionary connection (Globals::mDBSQLite), closing the
-// one it replaces.
+// Makes `db` the program's working dictionary connection (Globals::mDBSQLite). The one it
+// replaces is closed once no dictionary store reads from it any more.
 void replaceWorking(sqlite3* db);
+// The working connection, shared: a store built from it keeps it open for its definitions.
+std::shared_ptr<sqlite3> working();
+
+// What a read of a dictionary database leaves for the next store in place of whole lines:
+// the keys of its table with the row id of each, and the connection that the definitions
+// are read from when they are used.
+struct LoadedRows {
+    DictSearch::KeyIndex keys;         // in the order of their first rows
+    std::vector<std::uint32_t> rowIds; // the first row of each key
+    std::shared_ptr<sqlite3> db;
+};
+void leaveRows(std::unique_ptr<LoadedRows> rows);
+// Takes what the last read left (nothing when it left nothing or it was taken already).
+std::unique_ptr<LoadedRows> takeRows();
 } // namespace DictDb

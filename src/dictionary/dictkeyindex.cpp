@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace DictSearch {
 
@@ -138,45 +139,122 @@ void KeyIndex::clear()
 {
     info_.clear();
     text_.clear();
-    built_ = false;
+    slots_.clear();
 }
 
-void KeyIndex::build(const QStringList& keys)
+void KeyIndex::reserve(qsizetype keys, qsizetype bytes)
+{
+    info_.reserve(static_cast<size_t>(keys));
+    text_.reserve(bytes);
+    size_t want = 16;
+    while (want * 3 < static_cast<size_t>(keys) * 4)
+        want *= 2;
+    if (want > slots_.size())
+        rehash(want);
+}
+
+void KeyIndex::squeeze()
+{
+    info_.shrink_to_fit();
+    text_.squeeze();
+}
+
+size_t KeyIndex::hashOf(QByteArrayView utf8)
+{
+    // FNV-1a: short keys, and the same answer in every run.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : utf8) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+void KeyIndex::place(int position)
+{
+    const size_t mask = slots_.size() - 1;
+    size_t at = hashOf(bytesAt(position)) & mask;
+    while (slots_[at] != kEmpty)
+        at = (at + 1) & mask;
+    slots_[at] = static_cast<std::uint32_t>(position);
+}
+
+void KeyIndex::rehash(size_t slotCount)
+{
+    slots_.assign(slotCount, kEmpty);
+    for (int i = 0; i < size(); ++i)
+        place(i);
+}
+
+void KeyIndex::append(QByteArrayView utf8)
 {
     static const QRegularExpression lettersOnly(QStringLiteral("^\\pL+$"),
                                                 QRegularExpression::UseUnicodePropertiesOption);
-    clear();
-    info_.reserve(static_cast<size_t>(keys.size()));
-    qsizetype total = 0;
-    for (const QString& k : keys)
-        total += k.size();
-    text_.reserve(total + total / 4);
-    for (const QString& key : keys) {
-        Info k;
-        k.offset = static_cast<std::uint32_t>(text_.size());
-        const qsizetype before = text_.size();
-        text_ += key.toUtf8();
-        const qsizetype bytes = text_.size() - before;
-        bool ascii = true, asciiLetters = true;
-        int chars = 0;
-        for (qsizetype i = before; i < text_.size(); ++i) {
-            const auto c = static_cast<unsigned char>(text_.at(i));
-            if ((c & 0xC0) != 0x80)
-                ++chars;
-            if (c >= 128)
-                ascii = false;
-            else if (!isAsciiLetter(c))
-                asciiLetters = false;
-        }
-        k.ascii = ascii;
-        k.bytes = static_cast<std::uint16_t>(std::min<qsizetype>(bytes, 0xFFFF));
-        k.chars = static_cast<std::uint16_t>(std::min(chars, 0xFFFF));
-        // Letters as the expression's own tables have them: the plain ASCII ones are certain.
-        const bool letters = ascii ? asciiLetters : (asciiLetters && lettersOnly.match(key).hasMatch());
-        k.plain = chars >= 1 && chars <= kLongestStepped && bytes <= 0xFFFF && letters;
-        info_.push_back(k);
+    if (static_cast<quint64>(text_.size()) + static_cast<quint64>(utf8.size()) >= kEmpty || info_.size() + 1 >= kEmpty)
+        throw std::length_error("dictionary keys beyond 4 GB");
+    Info k;
+    k.offset = static_cast<std::uint32_t>(text_.size());
+    text_.append(utf8);
+    bool ascii = true, asciiLetters = true;
+    int chars = 0;
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0) != 0x80)
+            ++chars;
+        if (c >= 128)
+            ascii = false;
+        else if (!isAsciiLetter(c))
+            asciiLetters = false;
     }
-    built_ = true;
+    k.ascii = ascii;
+    k.chars = static_cast<std::uint16_t>(std::min(chars, 0xFFFF));
+    // Letters as the expression's own tables have them: the plain ASCII ones are certain.
+    const bool letters =
+        ascii ? asciiLetters : (asciiLetters && lettersOnly.match(QString::fromUtf8(utf8)).hasMatch());
+    k.plain = chars >= 1 && chars <= kLongestStepped && letters;
+    info_.push_back(k);
+    if (slots_.empty() || (info_.size() + 1) * 4 > slots_.size() * 3)
+        rehash(std::max<size_t>(16, slots_.size() * 2));
+    else
+        place(size() - 1);
+}
+
+void KeyIndex::removeAt(int position)
+{
+    const size_t i = static_cast<size_t>(position);
+    const int bytes = bytesOf(position);
+    text_.remove(info_[i].offset, bytes);
+    info_.erase(info_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t j = i; j < info_.size(); ++j)
+        info_[j].offset -= static_cast<std::uint32_t>(bytes);
+    rehash(slots_.size());
+}
+
+int KeyIndex::find(QByteArrayView utf8) const
+{
+    if (slots_.empty())
+        return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hashOf(utf8) & mask;; at = (at + 1) & mask) {
+        const std::uint32_t p = slots_[at];
+        if (p == kEmpty)
+            return -1;
+        if (bytesAt(static_cast<int>(p)) == utf8)
+            return static_cast<int>(p);
+    }
+}
+
+QByteArrayView KeyIndex::bytesAt(int position) const
+{
+    return QByteArrayView(text_.constData() + info_[static_cast<size_t>(position)].offset, bytesOf(position));
+}
+
+QString KeyIndex::keyAt(int position) const
+{
+    const QByteArrayView b = bytesAt(position);
+    if (info_[static_cast<size_t>(position)].ascii)
+        return QString::fromLatin1(b.data(), b.size());
+    return QString::fromUtf8(b);
 }
 
 bool KeyIndex::matches(int position, const std::vector<Step>& steps) const
@@ -189,7 +267,7 @@ bool KeyIndex::matches(int position, const std::vector<Step>& steps) const
         for (int i = 0; i < k.chars; ++i)
             cps.append(s[i]);
     } else {
-        const QString key = QString::fromUtf8(reinterpret_cast<const char*>(s), k.bytes);
+        const QString key = QString::fromUtf8(reinterpret_cast<const char*>(s), bytesOf(position));
         for (char32_t c : key.toUcs4())
             cps.append(c);
     }

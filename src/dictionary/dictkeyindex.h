@@ -1,11 +1,12 @@
 #pragma once
-// The keys of a dictionary kept for pattern search: their UTF-8 bytes in one buffer, with
-// each key's place, its length in characters and whether it is letters only. A search pattern
-// is read once into a sequence of letter steps; for a letters-only key the steps decide a
-// match on the bytes themselves, after the length bounds and the fixed letters have passed
-// over most keys. A pattern or a key the steps cannot speak for goes to the regular
-// expression, so the answers are always the expression's.
+// The keys of a dictionary, kept for look-up and pattern search: their UTF-8 bytes in one
+// buffer, with each key's place, its length in characters and whether it is letters only.
+// A search pattern is read once into a sequence of letter steps; for a letters-only key the
+// steps decide a match on the bytes themselves, after the length bounds and the fixed
+// letters have passed over most keys. A pattern or a key the steps cannot speak for goes to
+// the regular expression, so the answers are always the expression's.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -29,12 +30,25 @@ inline constexpr int kUnbounded = 1 << 30;
 // and counted repeats.
 std::optional<std::vector<Step>> StepsOf(const QString& expression);
 
+// The keys of a dictionary in table order: their UTF-8 bytes back to back in one buffer, a
+// small record per key, and an open-addressed table of positions for look-up by key.
 class KeyIndex {
 public:
-    void build(const QStringList& keys);
     void clear();
-    bool built() const { return built_; }
+    // Room for `keys` keys of `bytes` UTF-8 bytes in all.
+    void reserve(qsizetype keys, qsizetype bytes);
+    // Gives back the room reserve or growth left unused.
+    void squeeze();
     int size() const { return static_cast<int>(info_.size()); }
+
+    // Appends a key (its UTF-8 bytes); the caller keeps keys distinct.
+    void append(QByteArrayView utf8);
+    // Removes the key at `position`; the keys after it move up one place.
+    void removeAt(int position);
+    // The position of the key with exactly these bytes, -1 when there is none.
+    int find(QByteArrayView utf8) const;
+    QByteArrayView bytesAt(int position) const;
+    QString keyAt(int position) const;
 
     // Positions (in key order) of the keys whose whole text matches the steps. Keys that are
     // not letters only are handed to `other` (position) instead, in their place in the order.
@@ -47,14 +61,24 @@ public:
 private:
     struct Info {
         std::uint32_t offset = 0;
-        std::uint16_t bytes = 0;
         std::uint16_t chars = 0;
         bool plain = false; // letters only, and short enough for the steps
         bool ascii = false;
     };
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    int bytesOf(int position) const
+    {
+        const size_t i = static_cast<size_t>(position);
+        const std::uint32_t end = i + 1 < info_.size() ? info_[i + 1].offset : static_cast<std::uint32_t>(text_.size());
+        return static_cast<int>(end - info_[i].offset);
+    }
+    static size_t hashOf(QByteArrayView utf8);
+    void rehash(size_t slotCount);
+    void place(int position);
+
     std::vector<Info> info_;
     QByteArray text_;
-    bool built_ = false;
+    std::vector<std::uint32_t> slots_; // positions, kEmpty where free; a power of two long
 };
 
 // What a pattern's steps fix: length bounds and letters at fixed places from either end.

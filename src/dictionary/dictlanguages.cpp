@@ -1,5 +1,6 @@
 #include "dictionary/dictlanguages.h"
 
+#include "dictionary/adictionary.h"
 #include "dictionary/dictdatabase.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
@@ -115,6 +116,7 @@ void SQLRead(const QString& path)
     DictDb::replaceWorking(db.release());
     if (!ok) {
         Globals::tempwc.redim(-1);
+        DictDb::takeRows();
         platform::Dialogs::alert(QStringLiteral("Error connecting to the database"));
         return;
     }
@@ -124,8 +126,25 @@ void SQLRead(const QString& path)
 void SQLExtractData()
 {
     Globals::tempwc.redim(-1);
+    DictDb::takeRows(); // what an earlier read left is gone with it
     DictDatabase db;
     db.adopt(Globals::mDBSQLite);
+    // The words and their row ids only: a definition is read when it is used.
+    auto rows = std::make_unique<DictDb::LoadedRows>();
+    rows->db = DictDb::working();
+    auto read = DictDatabase::RowsRead::Refused;
+    if (rows->db) {
+        ADictionary::ReserveRows(*rows, db.highestRowId());
+        read = db.readWordRows([&](qint64 id, QByteArrayView word) { return ADictionary::TakeRow(*rows, id, word); });
+    }
+    if (read != DictDatabase::RowsRead::Refused) {
+        db.release(); // the working connection stays open
+        if (read == DictDatabase::RowsRead::Read && rows->keys.size() > 0)
+            DictDb::leaveRows(std::move(rows));
+        return;
+    }
+    rows.reset();
+    // A table that cannot be read by row id gives its whole lines, as it always did.
     const auto lines = db.readLines();
     db.release(); // the working connection stays open
     if (!lines)

@@ -45,11 +45,13 @@ Notice noticeFor(const QString& upperCode);
 // The missing-database message's explanation, naming the file that is missing.
 QString missingFileText(const QString& fileName);
 
-// Reads the database at `path` with the dictionary key into Globals::mDBSQLite and its rows
-// into Globals::tempwc (emptied first). A connection failure shows "Error connecting to the
-// database" and leaves Globals::tempwc empty.
+// Opens the database at `path` with the dictionary key into Globals::mDBSQLite and reads its
+// rows (SQLExtractData). A connection failure shows "Error connecting to the database" and
+// leaves Globals::tempwc empty and nothing for the next store.
 void SQLRead(const QString& path);
-// Empties Globals::tempwc and fills it with the rows of Globals::mDBSQLite.
+// Empties Globals::tempwc and reads the words and row ids of Globals::mDBSQLite's table for
+// the next store (DictDb::leaveRows), which reads each definition when it is used. A table
+// that cannot be read by row id gives its rows as whole lines in Globals::tempwc instead.
 void SQLExtractData();
 
 } // namespace DictLanguages

@@ -3,6 +3,7 @@
 #include "dialogs_fixture.h"
 
 #include "dialogs/clueentrywnd_lookup.h"
+#include "dictionary/dictfixture.h"
 #include "dictionary/adictionary.h"
 #include "dictionary/dictlanguages.h"
 #include "model/messages.h"
@@ -218,6 +219,40 @@ TEST_F(ClueLookupTest, AMissingDefaultIsReportedOnceAndNotRetried)
     EXPECT_EQ(Dialogs::asked().size(), 1u);
     EXPECT_EQ(w.ResultST->text(), "1 clues not found!");
     EXPECT_EQ(clist(1), "typed 1");
+}
+
+// A store read from a dictionary database, as the dictionary windows load it, answers each
+// look-up with the definition read for that answer; a database that fails later is reported
+// once, as a failed load is, and its answers are misses.
+TEST_F(ClueLookupTest, LookUpsReadEachDefinitionFromTheDatabaseWhenAsked)
+{
+    dicttest::FixtureFolder folder;
+    const QString db = folder.path("Dictionary_English_Crypto.sqlite");
+    DictLanguages::SQLRead(db);
+    myDictionary = std::make_shared<ADictionary>(db);
+    dictbuild = true;
+    EXPECT_EQ(myDictionary->DefinitionsRead(), 0);
+    place({"ANT", "bee", "ZQX"});
+    ClueEntryWnd& w = open();
+    QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+    EXPECT_EQ(clist(1), "a small insect");
+    EXPECT_EQ(myDictionary->DefinitionsRead(), 1);
+    QTest::mouseClick(w.SearchAllBtn, Qt::LeftButton);
+    EXPECT_EQ(clist(2), "a flying insect");
+    EXPECT_EQ(w.ResultST->text(), "1 clues not found!");
+    EXPECT_EQ(myDictionary->DefinitionsRead(), 3);
+
+    QFile spoiled(db);
+    ASSERT_TRUE(spoiled.open(QIODevice::ReadWrite));
+    spoiled.write(QByteArray(spoiled.size(), 'Z'));
+    spoiled.close();
+    Dialogs::script({DialogAnswer::press("OK")});
+    QTest::mouseClick(w.SearchAllBtn, Qt::LeftButton);
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "Dictionary Error");
+    EXPECT_TRUE(Dialogs::asked()[0].explanation.endsWith("Check the manual.(Nil)"));
+    EXPECT_EQ(w.ResultST->text(), "3 clues not found!");
+    EXPECT_EQ(clist(1), "a small insect");
 }
 
 } // namespace
