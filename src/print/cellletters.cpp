@@ -1,8 +1,29 @@
 #include "print/cellletters.h"
 
+#include "mainwindow/mainwindow1.h"
+
 #include <cmath>
 
 namespace PrintGrid {
+
+void startGrid(MainWindow1& window)
+{
+    using namespace Globals;
+    oldxzone = xzone;
+    oldyzone = yzone;
+    scalecrossx = 1;
+    scalecrossy = 1;
+    window.cluenum();
+}
+
+void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y)
+{
+    if (number <= 0)
+        return;
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = static_cast<double>(Globals::numbersize);
+    g.DrawString(QString::number(number), x + 3, y + static_cast<double>(Globals::numbersize));
+}
 
 bool showsHint(const QString& text, Globals::Integer number)
 {

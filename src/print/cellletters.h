@@ -1,12 +1,22 @@
 #pragma once
-// What the open-box grids share about the letters they write into cells: which cells give
-// their letter away as a hint, and how a letter sits centred in its cell.
+// What the open-box grids share: the start every grid page makes, a cell's clue number,
+// which cells give their letter away as a hint, and how a letter sits centred in its cell.
 #include "model/globals.h"
 #include "platform/graphics.h"
 
 #include <QString>
 
+class MainWindow1;
+
 namespace PrintGrid {
+
+// The start of a grid page: the grid's size kept as oldxzone/oldyzone, the scale back to 1
+// and the cells numbered afresh.
+void startGrid(MainWindow1& window);
+
+// A cell's clue number, if it has one, in Times at Globals::numbersize: 3 right of the
+// cell's left edge (x), its baseline numbersize below the top (y).
+void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y);
 
 // Whether a cell shows its letter under Globals::hints: 1 the first letter of every answer
 // (numbered cells), 2 the vowels and 3 the other characters of the unnumbered cells. A cell

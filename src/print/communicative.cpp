@@ -80,11 +80,7 @@ void drawLetterCell(platform::Graphics& g, const SheetGrid& f, Integer c, Intege
         g.DrawRect(x, y, f.side, f.side);
     g.ForeColor = kBlack;
     const Integer number = clnum(c, r);
-    if (number > 0) {
-        g.TextFont = QStringLiteral("Times");
-        g.TextSize = static_cast<double>(numbersize);
-        g.DrawString(QString::number(number), x + 3, y + static_cast<double>(numbersize));
-    }
+    PrintGrid::drawClueNumber(g, number, x, y);
     if (letter(c, r) == QLatin1String("-"))
         drawLetter(g, letter(c, r), x, y, Placing::Hyphen);
 }
@@ -133,11 +129,7 @@ void MainWindow1::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
 {
     using namespace Globals;
     CalculateRows(g);
-    oldxzone = xzone;
-    oldyzone = yzone;
-    scalecrossx = 1;
-    scalecrossy = 1;
-    cluenum();
+    PrintGrid::startGrid(*this);
 
     const Integer cols = xzone - yblankcntop - yblankcntbottom;
     const Integer rows = yzone - xblankcntop - xblankcntbottom;

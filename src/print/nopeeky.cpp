@@ -40,11 +40,7 @@ void drawBox(platform::Graphics& g, Integer c, Integer r, double x, double y, do
     // Numbers and letters stay black in colour printing too.
     g.ForeColor = kBlack;
     const Integer number = clnum(c, r);
-    if (number > 0) {
-        g.TextFont = QStringLiteral("Times");
-        g.TextSize = static_cast<double>(numbersize);
-        g.DrawString(QString::number(number), x + 3, y + static_cast<double>(numbersize));
-    }
+    PrintGrid::drawClueNumber(g, number, x, y);
     const QString& text = letter(c, r);
     if (PrintGrid::showsHint(text, number))
         PrintGrid::drawCellLetter(g, text, x, y, 1, letterOffset(hints == 1), 0, false);
@@ -60,11 +56,7 @@ void drawBox(platform::Graphics& g, Integer c, Integer r, double x, double y, do
 void MainWindow1::DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 n)
 {
     using namespace Globals;
-    oldxzone = xzone;
-    oldyzone = yzone;
-    scalecrossx = 1;
-    scalecrossy = 1;
-    cluenum();
+    PrintGrid::startGrid(*this);
 
     const double sx = scalecrossx;
     const double sy = scalecrossy;

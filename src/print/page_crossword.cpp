@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "platform/imagekit.h"
+#include "print/cellletters.h"
 #include "print/page.h"
 
 #include <cmath>
@@ -119,11 +120,7 @@ void drawLetterCell(platform::Graphics& g, const GridFrame& f, Integer j, Intege
 
     g.ForeColor = kBlack;
     const Integer number = clnum(j, i);
-    if (number > 0) {
-        g.TextFont = QStringLiteral("Times");
-        g.TextSize = static_cast<double>(numbersize);
-        g.DrawString(QString::number(number), X + 3, Y + static_cast<double>(numbersize));
-    }
+    PrintGrid::drawClueNumber(g, number, X, Y);
     if (givesHint(text, number))
         drawCentredLetter(g, text, X, Y, hintOffset(hints == 1), false);
     if (text == QStringLiteral("-"))
@@ -154,11 +151,7 @@ void MainWindow1::DrawCrossword(Page& page, platform::Graphics& g, qint64)
 {
     using namespace Globals;
     CalculateRows(g);
-    oldxzone = xzone;
-    oldyzone = yzone;
-    scalecrossx = 1;
-    scalecrossy = 1;
-    cluenum();
+    PrintGrid::startGrid(*this);
 
     const Integer usedCols = xzone - yblankcntop - yblankcntbottom;
     const Integer usedRows = yzone - xblankcntop - xblankcntbottom;

@@ -3,6 +3,7 @@
 // under which the solution sheet's code table lists that letter. Made from the crossword in
 // the main window and on a grid of its own. Set VPX_WRITE_DOCS=1 to write pictures of the
 // pages under docs/.
+#include "print/crossword_fixture.h"
 #include "print/pdf_readback.h"
 #include "print/print_fixture.h"
 
@@ -64,11 +65,11 @@ std::map<QChar, int> codeTable(const std::vector<PdfWord>& words, int page, doub
     return code;
 }
 
-class CodeCrackerPdf : public printtest::PrintTest {
+class CodeCrackerPdf : public printtest::PdfPrintTest {
 protected:
     void SetUp() override
     {
-        PrintTest::SetUp();
+        PdfPrintTest::SetUp();
         worksheet = 3;
         printsolution = true;
         printclues = false;
@@ -81,12 +82,6 @@ protected:
         puzzlefont = QStringLiteral("Arial");
         MainWindow1::instance().Instruct();
         platform::random().seed(2026);
-    }
-    std::vector<PdfWord> printTo(const QString& file)
-    {
-        printtest::print(platform::DialogAnswer::print(file));
-        EXPECT_TRUE(QFile::exists(file));
-        return printtest::wordsOf(file);
     }
     // The table read back is a whole code: 26 letters, 26 different numbers.
     static void expectWholeCode(const std::map<QChar, int>& code)
@@ -135,25 +130,16 @@ protected:
             EXPECT_EQ(w.text.toInt(), code.at(cmess.at(k).toUpper())) << "box " << k + 1;
         }
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(CodeCrackerPdf, FromTheCurrentCrosswordPuzzleAndSolutionAgree)
 {
-    const std::pair<const char*, const char*> entries[] = {
-        {"CROSSWORD", "A puzzle of crossing words"}, {"ACORN", "Seed of an oak"}, {"NOTE", "A short message"},
-        {"ZEBU", "Humped ox"}, {"BOW", "Knot with two loops"}, {"SWORD", "Blade with a hilt"},
-        {"ORCHARD", "Field of fruit trees"}, {"DRUM", "It is beaten in a band"}, {"ROSE", "Flower"},
-        {"WREN", "Small brown bird"}, {"JUMP", "Leap"}, {"FLAX", "Fibre plant"}};
     xzone = yzone = 12;
-    wcnt = 0;
-    for (const auto& [w, c] : entries) {
-        ++wcnt;
-        words(wcnt) = QString::fromLatin1(w);
-        clues(wcnt) = QString::fromLatin1(c);
-    }
-    startpos = 1;
-    resetwords2();
+    printtest::fillFrom({{"CROSSWORD", "A puzzle of crossing words"}, {"ACORN", "Seed of an oak"},
+                         {"NOTE", "A short message"}, {"ZEBU", "Humped ox"}, {"BOW", "Knot with two loops"},
+                         {"SWORD", "Blade with a hilt"}, {"ORCHARD", "Field of fruit trees"},
+                         {"DRUM", "It is beaten in a band"}, {"ROSE", "Flower"}, {"WREN", "Small brown bird"},
+                         {"JUMP", "Leap"}, {"FLAX", "Fibre plant"}});
     ASSERT_GE(totalwords, 6);
     // What the "Use Current" word source and the print dialog's OK leave.
     currentclueless = 1;

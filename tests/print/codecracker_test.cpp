@@ -23,19 +23,12 @@ namespace {
 
 using namespace Globals;
 using Op = platform::GraphicsOp;
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(100, 100, 100);
-
-std::vector<Op> ofKind(const std::vector<Op>& ops, Op::Kind kind)
-{
-    std::vector<Op> out;
-    for (const Op& op : ops)
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
+using printtest::hasOp;
+using printtest::kBlack;
+using printtest::kGrey;
+using printtest::kWhite;
+using printtest::ofKind;
+using printtest::textAt;
 
 std::vector<Op> sized(const std::vector<Op>& ops, Op::Kind kind, double w, double h)
 {
@@ -55,20 +48,6 @@ std::vector<Op> textsOn(const std::vector<Op>& ops, double baseline)
             out.push_back(op);
     std::stable_sort(out.begin(), out.end(), [](const Op& a, const Op& b) { return a.x < b.x; });
     return out;
-}
-
-const Op* textAt(const std::vector<Op>& ops, double x, double y)
-{
-    for (const Op& op : ops)
-        if (op.kind == Op::Text && op.x == x && op.y == y)
-            return &op;
-    return nullptr;
-}
-
-bool hasRect(const std::vector<Op>& ops, Op::Kind kind, double x, double y, double w, double h)
-{
-    return std::any_of(ops.begin(), ops.end(),
-                       [&](const Op& op) { return op.kind == kind && op.x == x && op.y == y && op.w == w && op.h == h; });
 }
 
 // The code number of a capital under the code just drawn.
@@ -303,9 +282,9 @@ TEST_F(CodeCracker, PuzzlePageAtTheExampleCoordinates)
 
     // The code table: number boxes over letter boxes, 19 apart, each number centred.
     EXPECT_EQ(sized(ops, Op::Rect, 20, 21).size(), 52u);
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 59, 593, 20, 21));
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 534, 593, 20, 21));
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 59, 613, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 59, 593, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 534, 593, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 59, 613, 20, 21));
     const auto numbers = textsOn(ops, 36 + 570);
     ASSERT_EQ(numbers.size(), 26u);
     for (int n = 1; n <= 26; ++n) {
@@ -405,7 +384,7 @@ TEST_F(CodeCracker, GridCellsShadowsHintsAndOutsideTheShape)
     EXPECT_EQ(sized(ops, Op::Rect, 19, 21).size(), 8u); // letter cells only in style 0
     for (const Op& op : sized(ops, Op::FillRect, 19, 21))
         EXPECT_TRUE(op.color == kBlack || op.color == kWhite);
-    EXPECT_TRUE(hasRect(ops, Op::FillRect, gx + 3, gy + 3, 19, 21)); // the shadow of C
+    EXPECT_TRUE(hasOp(ops, Op::FillRect, gx + 3, gy + 3, 19, 21)); // the shadow of C
 
     blackouts = 2;
     ops = drawPuzzle();
@@ -414,7 +393,7 @@ TEST_F(CodeCracker, GridCellsShadowsHintsAndOutsideTheShape)
     for (const Op& op : sized(ops, Op::FillRect, 19, 21))
         greyBlocks += op.color == kGrey;
     EXPECT_EQ(greyBlocks, 17);
-    EXPECT_TRUE(hasRect(ops, Op::FillRect, gx + 19 * 4, gy + 21 * 4, 19, 21));
+    EXPECT_TRUE(hasOp(ops, Op::FillRect, gx + 19 * 4, gy + 21 * 4, 19, 21));
 
     // Hint letters: by the stored letter's width, in lower case with lettercase 0.
     struct Case {
@@ -470,7 +449,7 @@ TEST_F(CodeCracker, BackdropBehindTheGrids)
     // Current crossword: R = (gx - 5, gy - 5, 19 x 5 + 15, 21 x 5 + 10) with gx 256, gy 345.
     blackouts = 2;
     auto ops = drawPuzzle();
-    EXPECT_TRUE(hasRect(ops, Op::FillRect, 251, 340, 110, 115));
+    EXPECT_TRUE(hasOp(ops, Op::FillRect, 251, 340, 110, 115));
     EXPECT_TRUE(ofKind(ops, Op::Picture).empty());
     blackouts = 0;
     ops = drawPuzzle();
@@ -479,7 +458,7 @@ TEST_F(CodeCracker, BackdropBehindTheGrids)
     EXPECT_EQ(pictures[0].x, 251);
     EXPECT_EQ(pictures[0].w, 110);
     EXPECT_TRUE(pictures[0].image.allGray()); // black and white printing: the grey copy
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 251, 340, 110, 115));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 251, 340, 110, 115));
     blackouts = 1;
     EXPECT_TRUE(ofKind(drawPuzzle(), Op::Picture).empty());
 
@@ -531,8 +510,8 @@ TEST_F(CodeCracker, SolutionPagePrintsTheSameCode)
     EXPECT_EQ(messageHeading->text, QStringLiteral("Here is the Secret Message"));
 
     // The full table, 20 apart from trunc((612 - 520) / 2) = 46, every number with its letter.
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 557, 20, 21));
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 546, 578, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 46, 557, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 546, 578, 20, 21));
     const auto letters = textsOn(ops, 590);
     ASSERT_EQ(letters.size(), 26u);
     for (int n = 1; n <= 26; ++n) {
@@ -560,7 +539,7 @@ TEST_F(CodeCracker, SolutionPagePrintsTheSameCode)
     // The grid: gx = trunc(36 + (540 - 105) / 2) = 253, gy = 90 + (440 - 110) / 2 = 255.
     const auto cells = sized(ops, Op::Rect, 20, 21);
     EXPECT_EQ(cells.size() - 52, 7u); // CAT, OW, the "-" and the "x"
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 253, 255, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 253, 255, 20, 21));
     const Op* cNumber = textAt(ops, 255, 262);
     ASSERT_TRUE(cNumber);
     EXPECT_EQ(cNumber->text, QString::number(numberOf('C')));
@@ -571,7 +550,7 @@ TEST_F(CodeCracker, SolutionPagePrintsTheSameCode)
     ASSERT_TRUE(hyphen);
     EXPECT_EQ(hyphen->text, QStringLiteral("-"));
     EXPECT_FALSE(textAt(ops, 295, 304)); // no number in the "-" cell
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 333, 339, 20, 21)); // the "x": an outline only
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 333, 339, 20, 21)); // the "x": an outline only
     EXPECT_FALSE(textAt(ops, 335, 346));
 }
 
@@ -590,9 +569,9 @@ TEST_F(CodeCracker, OwnGridPuzzlePageOnALetterSheet)
     EXPECT_EQ(textAt(ops, 43, 530)->text, QStringLiteral("Code Cracker Table"));
     ASSERT_TRUE(textAt(ops, 43, 610));
     EXPECT_EQ(sized(ops, Op::Rect, 20, 21).size(), 52u);
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 537, 20, 21));
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 557, 20, 21));
-    EXPECT_TRUE(hasRect(ops, Op::Rect, 46 + 19 * 25, 537, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 46, 537, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 46, 557, 20, 21));
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 46 + 19 * 25, 537, 20, 21));
     const auto numbers = textsOn(ops, 550);
     ASSERT_EQ(numbers.size(), 26u);
     EXPECT_DOUBLE_EQ(numbers[0].x, 46 + (20 - widthIn("Times", 12, QStringLiteral("1"))) / 2);
@@ -651,8 +630,8 @@ TEST_F(CodeCracker, OwnGridSolutionListsThePlacedWords)
         const auto ops = drawOwnSolution();
 
         EXPECT_TRUE(textAt(ops, 20, 530));
-        EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 537, 20, 21));
-        EXPECT_TRUE(hasRect(ops, Op::Rect, 46, 558, 20, 21));
+        EXPECT_TRUE(hasOp(ops, Op::Rect, 46, 537, 20, 21));
+        EXPECT_TRUE(hasOp(ops, Op::Rect, 46, 558, 20, 21));
         const auto letters = textsOn(ops, 570);
         ASSERT_EQ(letters.size(), 26u);
         EXPECT_EQ(letters[0].x, 46 + std::trunc((20 - widthIn("Arial", 12, letters[0].text)) / 2));
@@ -675,10 +654,10 @@ TEST_F(CodeCracker, OwnGridSolutionListsThePlacedWords)
             }
         }
         // Cells 20 x 23 side by side from (163, 155); the "-" an empty box.
-        EXPECT_TRUE(hasRect(ops, Op::Rect, 163, 155, 20, 23));
+        EXPECT_TRUE(hasOp(ops, Op::Rect, 163, 155, 20, 23));
         ASSERT_TRUE(textAt(ops, 165, 162));
         EXPECT_EQ(textAt(ops, 165, 162)->text, QString::number(numberOf('C')));
-        EXPECT_TRUE(hasRect(ops, Op::Rect, 163 + 280, 155 + 322, 20, 23));
+        EXPECT_TRUE(hasOp(ops, Op::Rect, 163 + 280, 155 + 322, 20, 23));
         EXPECT_FALSE(textAt(ops, 445, 484));
     }
 }

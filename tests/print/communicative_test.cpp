@@ -26,11 +26,13 @@ namespace {
 
 using namespace Globals;
 using Op = platform::GraphicsOp;
+using printtest::hasFill;
+using printtest::kBlack;
+using printtest::kGrey;
+using printtest::kShadow;
+using printtest::kWhite;
+using printtest::ofKind;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kShadow(50, 50, 50);
-const QColor kGrey(100, 100, 100);
 const QColor kFirst(200, 200, 200);
 
 // C A B      1 at (1, 1): CAB across and COW down
@@ -47,15 +49,6 @@ void layCabCow()
 // . . . K .
 void layHyphens() { printtest::layWords(5, 5, {{"X-RAY", 1, 1, 2}, {"A-OK", 4, 1, 1}}); }
 
-std::vector<Op> ofKind(const std::vector<Op>& ops, Op::Kind kind)
-{
-    std::vector<Op> out;
-    for (const Op& op : ops)
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
-
 // The single characters drawn in the letter font, in drawing order, as one text.
 QString letters(const std::vector<Op>& ops)
 {
@@ -66,14 +59,6 @@ QString letters(const std::vector<Op>& ops)
     return out;
 }
 
-bool hasFill(const std::vector<Op>& ops, double x, double y, const QColor& c)
-{
-    for (const Op& op : ofKind(ops, Op::FillRect))
-        if (op.x == x && op.y == y && op.color == c)
-            return true;
-    return false;
-}
-
 class CommunicativeSheet : public printtest::RecordedPageTest {
 protected:
     void SetUp() override
@@ -82,12 +67,8 @@ protected:
         layCabCow();
         worksheet = 2;
         blackouts = 1;
-        numbersize = 8;
-        puzzlefont = QStringLiteral("Arial");
-        lettercase = 1;
-        preview = 0;
+        printtest::gridOptions();
         scaletofit = 0;
-        applyshape = 0;
         newbmp = 0;
         Clipart.reset();
         scalecrossx = 0.5; // whatever a page before left
@@ -132,18 +113,8 @@ TEST_F(CommunicativeSheet, EachSheetWritesInTheAnswersOfItsDirection)
 
 TEST_F(CommunicativeSheet, PairedSheetsDrawAsTheSingleOnesWhateverN)
 {
-    const auto compare = [](const std::vector<Op>& a, const std::vector<Op>& b) {
-        ASSERT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size(); ++i) {
-            EXPECT_EQ(a[i].kind, b[i].kind) << i;
-            EXPECT_EQ(a[i].x, b[i].x) << i;
-            EXPECT_EQ(a[i].y, b[i].y) << i;
-            EXPECT_EQ(a[i].text, b[i].text) << i;
-            EXPECT_EQ(a[i].color, b[i].color) << i;
-        }
-    };
-    compare(draw(3, 0), draw(1, 56));
-    compare(draw(4, 999), draw(2, 56));
+    printtest::expectSameDrawing(draw(3, 0), draw(1, 56));
+    printtest::expectSameDrawing(draw(4, 999), draw(2, 56));
 }
 
 TEST_F(CommunicativeSheet, TrimmedGridCentredAtTheCursor)
@@ -434,10 +405,7 @@ TEST_F(CommunicativeSheet, BothSheetsOnTwoPagesEachWithItsRuledLines)
 
 // ---- through the print run into a PDF ----
 
-class CommunicativePdf : public printtest::PrintTest {
-protected:
-    QTemporaryDir dir;
-};
+using CommunicativePdf = printtest::PdfPrintTest;
 
 // The characters of the words on a page made of capitals only: the grid's letters (title,
 // instructions and footer are in mixed case).
@@ -466,12 +434,8 @@ TEST_F(CommunicativePdf, AcrossAnswersOnTheFirstPageDownAnswersOnTheSecond)
     worksheet = 2;
     Communicative = 3;
     blackouts = 0;
-    numbersize = 8;
-    puzzlefont = QStringLiteral("Arial");
-    lettercase = 1;
+    printtest::gridOptions();
     scaletofit = 0;
-    preview = 0;
-    applyshape = 0;
     Puzzletitle = QStringLiteral("Communicative Crossword");
     instructions = QStringLiteral("Work with a partner: read out clues to the words on your sheet.");
     const QString file = dir.filePath(QStringLiteral("communicative.pdf"));

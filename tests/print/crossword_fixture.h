@@ -1,10 +1,12 @@
 #pragma once
 // Small crosswords laid straight into the shared state: letters on the grid and the placed
-// word tables, in the order given.
+// word tables, in the order given; or built by the fill from a word list.
+#include "model/fill.h"
 #include "model/globals.h"
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace printtest {
@@ -36,6 +38,21 @@ inline void layWords(Globals::Integer xzone, Globals::Integer yzone, const std::
         for (int k = 0; k < w.size(); ++k)
             letter(p.x + (p.d == 2 ? k : 0), p.y + (p.d == 1 ? k : 0)) = w.mid(k, 1);
     }
+}
+
+// The word list `entries` (answer, clue) as words/clues 1..wcnt, built into a crossword by
+// the fill from the first word on.
+inline void fillFrom(const std::vector<std::pair<const char*, const char*>>& entries)
+{
+    using namespace Globals;
+    wcnt = 0;
+    for (const auto& [w, c] : entries) {
+        ++wcnt;
+        words(wcnt) = QString::fromLatin1(w);
+        clues(wcnt) = QString::fromLatin1(c);
+    }
+    startpos = 1;
+    resetwords2();
 }
 
 // The 5 x 5 example: CAT and WOE across rows 1 and 3, COW and TOE down columns 1 and 3.

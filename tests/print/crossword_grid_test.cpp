@@ -19,28 +19,13 @@ namespace {
 
 using namespace Globals;
 using Op = platform::GraphicsOp;
-
-const QColor kWhite(255, 255, 255);
-const QColor kShadow(50, 50, 50);
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(100, 100, 100);
-
-std::vector<Op> ofKind(const std::vector<Op>& ops, Op::Kind kind)
-{
-    std::vector<Op> out;
-    for (const Op& op : ops)
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
-
-bool hasOp(const std::vector<Op>& ops, Op::Kind kind, double x, double y, double w, double h, const QColor& c)
-{
-    for (const Op& op : ops)
-        if (op.kind == kind && op.x == x && op.y == y && op.w == w && op.h == h && op.color == c)
-            return true;
-    return false;
-}
+using printtest::hasOp;
+using printtest::kBlack;
+using printtest::kGrey;
+using printtest::kShadow;
+using printtest::kWhite;
+using printtest::letterTexts;
+using printtest::ofKind;
 
 class CrosswordGrid : public printtest::RecordedPageTest {
 protected:
@@ -50,11 +35,7 @@ protected:
         printtest::layFiveByFive();
         blackouts = 0;
         hints = 0;
-        numbersize = 8;
-        puzzlefont = QStringLiteral("Arial");
-        lettercase = 1;
-        preview = 0;
-        applyshape = 0;
+        printtest::gridOptions();
         startPage();
         page->CurrentLine = 115;
     }
@@ -68,16 +49,6 @@ protected:
     // The used area is 3 columns wide: (568 - 60) / 2 + 21.
     double x0() const { return 275; }
 };
-
-// The texts drawn in the letter font: the hints.
-QStringList hintTexts(const std::vector<Op>& ops)
-{
-    QStringList out;
-    for (const Op& op : ofKind(ops, Op::Text))
-        if (op.font != QStringLiteral("Times"))
-            out << op.text;
-    return out;
-}
 
 TEST_F(CrosswordGrid, BoxesNumbersAndDropShadow)
 {
@@ -173,7 +144,7 @@ TEST_F(CrosswordGrid, HintLetters)
     for (const auto& [h, letters] : cases) {
         SCOPED_TRACE(testing::Message() << "hints " << h);
         hints = h;
-        EXPECT_EQ(hintTexts(draw()), letters);
+        EXPECT_EQ(letterTexts(draw()), letters);
     }
     // A hint sits centred in its box: left X + trunc((20 - w) / 2 + 1), baseline Y + 7 + a.
     hints = 1;
@@ -205,9 +176,9 @@ TEST_F(CrosswordGrid, HyphensBlockedCellsAndPreview)
     printtest::layWords(5, 5, {{"A-B", 1, 1, 2}});
     letter(1, 3) = QStringLiteral("~");
     hints = 3;
-    EXPECT_EQ(hintTexts(draw()), (QStringList{"-", "-", "B"})); // "-" as a consonant hint and as itself
+    EXPECT_EQ(letterTexts(draw()), (QStringList{"-", "-", "B"})); // "-" as a consonant hint and as itself
     hints = 0;
-    EXPECT_EQ(hintTexts(draw()), (QStringList{"-"}));
+    EXPECT_EQ(letterTexts(draw()), (QStringList{"-"}));
 
     // Preview boxes are 21 square at a pitch of 20.
     preview = 1;

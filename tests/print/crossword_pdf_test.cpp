@@ -2,8 +2,9 @@
 // the printed grid's numbers where they belong, the three solution layouts, a solution that
 // goes on over a further sheet, and the grid picture in colour and in grey. Set
 // VPX_WRITE_DOCS=1 to write pictures of the pages under docs/.
-#include "print/print_fixture.h"
+#include "print/crossword_fixture.h"
 #include "print/pdf_readback.h"
+#include "print/print_fixture.h"
 
 #include "files/puzzlefile.h"
 #include "mainwindow/mainwindow1.h"
@@ -33,11 +34,11 @@ using printtest::writeDocsPicture;
 
 QString run(const QString& program, const QStringList& args) { return printtest::runTool(program, args); }
 
-class CrosswordPdf : public printtest::PrintTest {
+class CrosswordPdf : public printtest::PdfPrintTest {
 protected:
     void SetUp() override
     {
-        PrintTest::SetUp();
+        PdfPrintTest::SetUp();
         numbersize = 8;
         puzzlefont = QStringLiteral("Arial");
         lettercase = 1;
@@ -45,36 +46,21 @@ protected:
         hints = 0;
     }
     QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
-    std::vector<PdfWord> printTo(const QString& file)
-    {
-        printtest::print(DialogAnswer::print(file));
-        EXPECT_TRUE(QFile::exists(file));
-        return wordsOf(file);
-    }
     // A crossword built by the fill from a word list, as Auto Create leaves it.
     void fillCrossword()
     {
-        const std::pair<const char*, const char*> entries[] = {
+        printtest::fillFrom({
             {"CROSSWORD", "A puzzle of crossing words"}, {"ACORN", "Seed of an oak"},
             {"NOTE", "A short written message"},         {"ZEBU", "Humped ox"},
             {"BOW", "Knot with two loops"},              {"SWORD", "Blade with a hilt"},
             {"ORCHARD", "Field of fruit trees"},         {"DRUM", "It is beaten in a band"},
             {"ROSE", "Flower with thorns"},              {"WREN", "Small brown bird"},
-        };
-        wcnt = 0;
-        for (const auto& [w, c] : entries) {
-            ++wcnt;
-            words(wcnt) = QString::fromLatin1(w);
-            clues(wcnt) = QString::fromLatin1(c);
-        }
-        startpos = 1;
-        resetwords2();
+        });
         ASSERT_GE(totalwords, 6);
         worksheet = 1;
         wordlisttype = 1;
         MainWindow1::instance().Instruct();
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(CrosswordPdf, FiveByFiveGridNumbersWhereTheyBelong)

@@ -23,9 +23,10 @@ namespace {
 
 using namespace Globals;
 using Op = platform::GraphicsOp;
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
+using printtest::kBlack;
+using printtest::kWhite;
+using printtest::letterTexts;
+using printtest::ofKind;
 
 // 7 x 5: OPERA across row 1, PRY down from its P, ASK down from its A, X-RAY across row 4,
 // and one cell outside the shape mark in the corner.
@@ -48,25 +49,6 @@ void layGrid(bool lowerCase)
     }
 }
 
-std::vector<Op> ofKind(const std::vector<Op>& ops, Op::Kind kind)
-{
-    std::vector<Op> out;
-    for (const Op& op : ops)
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
-
-// The texts drawn in the letter font, in drawing order.
-QStringList letterTexts(const std::vector<Op>& ops)
-{
-    QStringList out;
-    for (const Op& op : ofKind(ops, Op::Text))
-        if (op.font != QStringLiteral("Times"))
-            out << op.text;
-    return out;
-}
-
 class NoPeeky : public printtest::RecordedPageTest {
 protected:
     void SetUp() override
@@ -75,12 +57,8 @@ protected:
         layGrid(false);
         blackouts = 2;
         hints = 0;
-        numbersize = 8;
-        puzzlefont = QStringLiteral("Arial");
-        lettercase = 1;
-        preview = 0;
+        printtest::gridOptions();
         scaletofit = 0;
-        applyshape = 0;
         scalecrossx = 0.5; // whatever a page before left
         scalecrossy = 2;
         startPage();
@@ -147,14 +125,7 @@ TEST_F(NoPeeky, GridStyleMakesNoDifferenceAndIsLeftAsFound)
         SCOPED_TRACE(style);
         blackouts = style;
         const auto ops = draw();
-        ASSERT_EQ(ops.size(), reference.size());
-        for (size_t i = 0; i < ops.size(); ++i) {
-            EXPECT_EQ(ops[i].kind, reference[i].kind) << i;
-            EXPECT_EQ(ops[i].x, reference[i].x) << i;
-            EXPECT_EQ(ops[i].y, reference[i].y) << i;
-            EXPECT_EQ(ops[i].color, reference[i].color) << i;
-            EXPECT_EQ(ops[i].text, reference[i].text) << i;
-        }
+        ASSERT_NO_FATAL_FAILURE(printtest::expectSameDrawing(ops, reference));
         EXPECT_EQ(blackouts, style);
     }
 }
@@ -309,10 +280,7 @@ TEST_F(NoPeeky, NoPlacedWordsDrawNothingButStillPrepare)
 
 // ---- through the print run into a PDF ----
 
-class NoPeekyPdf : public printtest::PrintTest {
-protected:
-    QTemporaryDir dir;
-};
+using NoPeekyPdf = printtest::PdfPrintTest;
 
 TEST_F(NoPeekyPdf, PageWithLowerCaseVowelHintsAndItsClues)
 {
@@ -326,13 +294,10 @@ TEST_F(NoPeekyPdf, PageWithLowerCaseVowelHintsAndItsClues)
                          {"ocean", 1, 7, 2, "The Pacific, say"}});
     worksheet = 4;
     hints = 2;
-    lettercase = 0;
     blackouts = 0;
-    numbersize = 8;
-    puzzlefont = QStringLiteral("Arial");
+    printtest::gridOptions();
+    lettercase = 0;
     scaletofit = 0;
-    preview = 0;
-    applyshape = 0;
     Puzzletitle = QStringLiteral("No Peeky Crossword Puzzle");
     instructions = QStringLiteral("Every square is open: the numbers show where the answers start.");
     const QString file = dir.filePath(QStringLiteral("nopeeky.pdf"));

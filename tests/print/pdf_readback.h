@@ -1,10 +1,17 @@
 #pragma once
 // Reading a printed PDF back with the poppler tools: every word with its box and page, the
-// words of one page, and a picture of a page for the docs (only with VPX_WRITE_DOCS=1).
+// words of one page, and a picture of a page for the docs (only with VPX_WRITE_DOCS=1); and
+// a print test that prints into PDF files of its own.
+#include "print/print_fixture.h"
+
+#include "platform/dialogs.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -74,5 +81,17 @@ inline void writeDocsPicture(const QString& pdf, int page, const QString& name)
                                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                          QString::number(page), QStringLiteral("-singlefile"), pdf, base});
 }
+
+class PdfPrintTest : public PrintTest {
+protected:
+    // Prints through the print dialog into `file` and reads its words back.
+    std::vector<PdfWord> printTo(const QString& file)
+    {
+        print(platform::DialogAnswer::print(file));
+        EXPECT_TRUE(QFile::exists(file));
+        return wordsOf(file);
+    }
+    QTemporaryDir dir;
+};
 
 } // namespace printtest

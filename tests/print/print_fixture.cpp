@@ -37,6 +37,16 @@ void printOptions()
     xblankcntop = xblankcntbottom = yblankcntop = yblankcntbottom = 0;
 }
 
+void gridOptions()
+{
+    using namespace Globals;
+    numbersize = 8;
+    puzzlefont = QStringLiteral("Arial");
+    lettercase = 1;
+    preview = 0;
+    applyshape = 0;
+}
+
 void place(Globals::Integer k, const QString& word, Globals::Integer x, Globals::Integer y, Globals::Integer d,
            const QString& clue)
 {
@@ -118,6 +128,48 @@ QStringList strings(const Sheet& sheet)
     for (const auto& op : texts(sheet))
         out << op.text;
     return out;
+}
+
+QStringList letterTexts(const Sheet& sheet)
+{
+    QStringList out;
+    for (const auto& op : texts(sheet))
+        if (op.font != QStringLiteral("Times"))
+            out << op.text;
+    return out;
+}
+
+const platform::GraphicsOp* textAt(const Sheet& sheet, double x, double y)
+{
+    for (const auto& op : sheet)
+        if (op.kind == platform::GraphicsOp::Text && op.x == x && op.y == y)
+            return &op;
+    return nullptr;
+}
+
+bool hasOp(const Sheet& sheet, platform::GraphicsOp::Kind kind, double x, double y, double w, double h)
+{
+    for (const auto& op : sheet)
+        if (op.kind == kind && op.x == x && op.y == y && op.w == w && op.h == h)
+            return true;
+    return false;
+}
+
+bool hasOp(const Sheet& sheet, platform::GraphicsOp::Kind kind, double x, double y, double w, double h,
+           const QColor& colour)
+{
+    for (const auto& op : sheet)
+        if (op.kind == kind && op.x == x && op.y == y && op.w == w && op.h == h && op.color == colour)
+            return true;
+    return false;
+}
+
+bool hasFill(const Sheet& sheet, double x, double y, const QColor& colour)
+{
+    for (const auto& op : sheet)
+        if (op.kind == platform::GraphicsOp::FillRect && op.x == x && op.y == y && op.color == colour)
+            return true;
+    return false;
 }
 
 } // namespace printtest

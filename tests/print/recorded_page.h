@@ -1,6 +1,7 @@
 #pragma once
 // A recorded print job on Letter with the crossword report's margins and footer band, for
-// drawing one page routine at a time and reading back the sheets it made.
+// drawing one page routine at a time and reading back the sheets it made; and a comparison
+// of two recorded drawings.
 #include "print/print_fixture.h"
 
 #include "platform/dialogs.h"
@@ -10,6 +11,20 @@
 #include <memory>
 
 namespace printtest {
+
+// The same operations in the same order: kind, place, text and colour of each. Stops at the
+// first difference in length (wrap in ASSERT_NO_FATAL_FAILURE to stop the test there too).
+inline void expectSameDrawing(const Sheet& a, const Sheet& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].kind, b[i].kind) << i;
+        EXPECT_EQ(a[i].x, b[i].x) << i;
+        EXPECT_EQ(a[i].y, b[i].y) << i;
+        EXPECT_EQ(a[i].text, b[i].text) << i;
+        EXPECT_EQ(a[i].color, b[i].color) << i;
+    }
+}
 
 class RecordedPageTest : public PrintTest {
 protected:

@@ -3,6 +3,7 @@
 // sheets.
 #include "common/testing.h"
 #include "print/crossword_fixture.h"
+#include "print/print_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -17,14 +18,8 @@ namespace {
 using namespace Globals;
 using Op = platform::GraphicsOp;
 
-std::vector<Op> opsOf(const platform::Graphics& g, Op::Kind kind)
-{
-    std::vector<Op> out;
-    for (const Op& op : g.ops())
-        if (op.kind == kind)
-            out.push_back(op);
-    return out;
-}
+// The operations of one kind that `g` recorded, in order.
+std::vector<Op> opsOf(const platform::Graphics& g, Op::Kind kind) { return printtest::ofKind(g.ops(), kind); }
 
 class Solutions : public vpxtest::ProgramTest {
 protected:
