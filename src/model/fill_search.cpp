@@ -348,13 +348,11 @@ void noteLaid(Integer x, Integer y, Integer dir, Integer L)
     }
 }
 
-// A word that found no crossing: when, with how many placed words, and which placed words
-// offered it a crossing inside the grid at all.
+// A word that found no crossing: when, and with how many placed words.
 struct Failure {
     QVarLengthArray<char16_t, 32> letters; // the word's letters, folded: all the search reads of it
     quint64 at = 0;
     Integer placed = 0;
-    std::bitset<201> inGrid;
 };
 Failure g_failure[201]; // by position in `ulist`
 
@@ -372,9 +370,148 @@ bool changedSince(quint64 since, Integer c0, Integer r0, Integer c1, Integer r1)
     return false;
 }
 
+// ---- the positions of the placed words that can still be crossed ----
+//
+// A crossing cell that holds a letter needs both its neighbours along the new word empty
+// (or the grid's edge): a letter beside it either lies on the new word's own run, where it
+// cannot be, or extends the new word. Positions failing that are refused by the fit test
+// whatever the new word is, so the search need not look at them. Kept for the grid as last
+// seen, anew after each change.
+quint64 g_open[201]; // bit k: position k + 1 of the placed word may be crossed
+quint32 g_openMask[201]; // the letters at those positions
+quint64 g_openAt = 0; // the change count they were worked out at
+Integer g_openWords = -1;
+
+void workOutOpen(Integer n)
+{
+    if (g_openAt == g_changes && g_openWords == n)
+        return;
+    const auto& code = g_seen.code;
+    for (Integer m = 1; m <= n; ++m) {
+        const FoldedWord& f = g_folded[m];
+        if (!f.positionsKnown) {
+            g_open[m] = ~quint64(0);
+            g_openMask[m] = f.mask;
+            continue;
+        }
+        const bool placedDown = f.d == 1;
+        quint64 open = 0;
+        quint32 mask = 0;
+        const int P = static_cast<int>(f.letters.size());
+        for (int k = 0; k < P; ++k) {
+            const Integer c = placedDown ? f.x : f.x + k;
+            const Integer r = placedDown ? f.y + k : f.y;
+            bool can = true;
+            if (c >= 1 && c <= xzone && r >= 1 && r <= yzone && code[c][r] != 0) {
+                // The new word runs across a down word, down an across one.
+                can = placedDown ? !((c > 1 && code[c - 1][r] != 0) || (c < xzone && code[c + 1][r] != 0))
+                                 : !((r > 1 && code[c][r - 1] != 0) || (r < yzone && code[c][r + 1] != 0));
+            }
+            if (can) {
+                open |= quint64(1) << k;
+                mask |= letterBit(f.letters[k]);
+            }
+        }
+        g_open[m] = open;
+        g_openMask[m] = mask;
+    }
+    g_openAt = g_changes;
+    g_openWords = n;
+}
+
+// The search in its order, on the grid and placed words as seen. With `before` (the same
+// word's last failure, the grid looked at since), a placed word whose crossings cannot have
+// changed answer is passed over.
+bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthArray<char16_t, 32>& letters,
+                      const QVarLengthArray<quint32, 32>& letterBits, quint32 wordMask)
+{
+    const int L = static_cast<int>(letters.size());
+    const Integer n = totalwords;
+    workOutOpen(n);
+    for (Integer m = n; m >= 1; --m) {
+        const quint32 common = g_openMask[m] & wordMask;
+        if (common == 0)
+            continue;
+        Pace();
+        const FoldedWord& placed = g_folded[m];
+        const int P = static_cast<int>(placed.letters.size());
+        const Integer X = placed.x, Y = placed.y;
+        const bool placedDown = placed.d == 1;
+        const bool known = before && m <= before->placed && placed.stamp <= before->at;
+        // Every crossing with this word reads only cells in this rectangle.
+        if (known
+            && !(placedDown ? changedSince(before->at, X - L, Y - 1, X + L, Y + P)
+                            : changedSince(before->at, X - 1, Y - L, X + P, Y + L)))
+            continue;
+        // One candidate: letter i of the new word on position p of the placed word.
+        auto tryAt = [&](int i, int p) {
+            // A down word is crossed across, any other by a down word.
+            const Integer dir = placedDown ? 2 : 1;
+            const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
+            const Integer y = placedDown ? Y + (p - 1) : Y - (i - 1);
+            if (x < 1 || x > xzone || y < 1 || y > yzone)
+                return false;
+            Pace();
+            // A crossing refused last time, none of whose cells changed, is refused again.
+            if (known && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
+                                    : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
+                return false;
+            if (!quickFitSeen(x, y, dir, letters.constData(), L))
+                return false;
+            check = 0;
+            pdir = dir;
+            checkfit(x, y);
+            if (check != 1)
+                return false;
+            found = Crossing{m, i, p, x, y, dir};
+            return true;
+        };
+        const quint64 open = g_open[m];
+        for (int i = 1; i <= L; ++i) {
+            if ((common & letterBits[i - 1]) == 0)
+                continue;
+            const char16_t ch = letters[i - 1];
+            if (placed.positionsKnown && ch >= 'A' && ch <= 'Z') {
+                for (quint64 bits = placed.at[ch - 'A'] & open; bits != 0; bits &= bits - 1)
+                    if (tryAt(i, std::countr_zero(bits) + 1))
+                        return true;
+            } else {
+                for (int at = 0; at < P; ++at)
+                    if (placed.letters[at] == ch && (!placed.positionsKnown || (open >> at) & 1) && tryAt(i, at + 1))
+                        return true;
+            }
+        }
+    }
+    // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
+    // oldest placed word that offers one.
+    for (Integer m = 1; m <= n; ++m) {
+        const FoldedWord& placed = g_folded[m];
+        if ((placed.mask & wordMask) == 0)
+            continue;
+        const int P = static_cast<int>(placed.letters.size());
+        const bool placedDown = placed.d == 1;
+        for (int i = 1; i <= L; ++i) {
+            const char16_t ch = letters[i - 1];
+            for (int at = 0; at < P; ++at) {
+                if (placed.letters[at] != ch)
+                    continue;
+                const Integer x = placedDown ? placed.x - (i - 1) : placed.x + at;
+                const Integer y = placedDown ? placed.y + at : placed.y - (i - 1);
+                if (x >= 1 && x <= xzone && y >= 1 && y <= yzone) {
+                    pdir = placedDown ? 2 : 1;
+                    check = 0;
+                    return false;
+                }
+            }
+        }
+    }
+    check = 0;
+    return false;
+}
+
 // The search in its order. With `before` (the same word's last failure, the grid looked at
-// since), a placed word whose crossings cannot have changed answer is passed over, leaving
-// `pdir` as its crossings would have. `after` receives this search's failure.
+// since), placed words whose crossings cannot have changed answer are passed over. `after`
+// receives this search's failure.
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
@@ -391,54 +528,40 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
         before = nullptr;
     // The retry looks at the grid and the placed words before each search (`looked`), so
     // until the search ends both may be read from what was seen.
-    const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20;
-    if (after)
-        after->inGrid.reset();
-    for (Integer m = totalwords; m >= 1; --m) {
-        if (seen && m <= 200 && (g_foldedMask[m] & wordMask) == 0) {
-            Pace();
-            continue;
+    const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20
+        && totalwords <= 200 && g_lookedWords >= totalwords;
+    auto noted = [&] {
+        if (after) {
+            after->letters = letters;
+            after->at = g_changes;
+            after->placed = totalwords;
         }
-        const FoldedWord& placed = seen && m <= 200 ? g_folded[m] : folded(m);
+    };
+    if (seen) {
+        if (findCrossingSeen(found, before, letters, letterBits, wordMask))
+            return true;
+        noted();
+        return false;
+    }
+    // Any other grid: every candidate in turn, on the grid itself.
+    for (Integer m = totalwords; m >= 1; --m) {
+        const FoldedWord& placed = folded(m);
         Pace();
         if ((placed.mask & wordMask) == 0)
             continue;
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = listx(m), Y = listy(m);
         const bool placedDown = listd(m) == 1;
-        const bool known = before && m <= before->placed && placed.stamp <= before->at;
-        if (known) {
-            // Every crossing with this word reads only cells in this rectangle.
-            const bool unchanged = placedDown ? !changedSince(before->at, X - L, Y - 1, X + L, Y + P)
-                                              : !changedSince(before->at, X - 1, Y - L, X + P, Y + L);
-            if (unchanged) {
-                if (before->inGrid[m]) {
-                    check = 0;
-                    pdir = placedDown ? 2 : 1;
-                    if (after)
-                        after->inGrid[m] = true;
-                }
-                continue;
-            }
-        }
-        // One candidate: letter i of the new word on position p of the placed word.
         auto tryAt = [&](int i, int p) {
-            // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
             const Integer y = placedDown ? Y + (p - 1) : Y - (i - 1);
             Pace();
             if (x < 1 || x > xzone || y < 1 || y > yzone)
                 return false;
-            if (after)
-                after->inGrid[m] = true;
             check = 0;
             pdir = dir;
-            // A crossing refused last time, none of whose cells changed, is refused again.
-            if (known && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
-                                    : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
-                return false;
-            if (seen ? !quickFitSeen(x, y, dir, letters.constData(), L) : !QuickFit(x, y, dir))
+            if (!QuickFit(x, y, dir))
                 return false;
             checkfit(x, y);
             if (check != 1)
@@ -462,11 +585,7 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
         }
     }
     check = 0;
-    if (after) {
-        after->letters = letters;
-        after->at = g_changes;
-        after->placed = totalwords;
-    }
+    noted();
     return false;
 }
 
