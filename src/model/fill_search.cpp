@@ -377,21 +377,36 @@ bool changedSince(quint64 since, Integer c0, Integer r0, Integer c1, Integer r1)
 // cannot be, or extends the new word. Positions failing that are refused by the fit test
 // whatever the new word is, so the search need not look at them. Kept for the grid as last
 // seen, anew after each change.
+// A set of placed words, by index.
+struct WordSet {
+    quint64 w[4] = {};
+    void add(Integer m) { w[m >> 6] |= quint64(1) << (m & 63); }
+    bool has(Integer m) const { return (w[m >> 6] >> (m & 63)) & 1; }
+};
+
 quint64 g_open[201]; // bit k: position k + 1 of the placed word may be crossed
 quint32 g_openMask[201]; // the letters at those positions
 quint64 g_openAt = 0; // the change count they were worked out at
 Integer g_openWords = -1;
+WordSet g_lettersOpen[32]; // by letter bit: the placed words with that letter at an open position
 
 void workOutOpen(Integer n)
 {
     if (g_openAt == g_changes && g_openWords == n)
         return;
     const auto& code = g_seen.code;
+    for (WordSet& set : g_lettersOpen)
+        set = WordSet{};
+    auto index = [](Integer m, quint32 mask) {
+        for (; mask != 0; mask &= mask - 1)
+            g_lettersOpen[std::countr_zero(mask)].add(m);
+    };
     for (Integer m = 1; m <= n; ++m) {
         const FoldedWord& f = g_folded[m];
         if (!f.positionsKnown) {
             g_open[m] = ~quint64(0);
             g_openMask[m] = f.mask;
+            index(m, f.mask);
             continue;
         }
         const bool placedDown = f.d == 1;
@@ -414,9 +429,58 @@ void workOutOpen(Integer n)
         }
         g_open[m] = open;
         g_openMask[m] = mask;
+        index(m, mask);
     }
     g_openAt = g_changes;
     g_openWords = n;
+}
+
+// Bits lo..hi of a position mask (bit k: position k + 1), clipped to 0..63.
+inline quint64 span(Integer lo, Integer hi)
+{
+    lo = std::max<Integer>(lo, 0);
+    hi = std::min<Integer>(hi, 63);
+    if (hi < lo)
+        return 0;
+    const quint64 upto = hi == 63 ? ~quint64(0) : (quint64(1) << (hi + 1)) - 1;
+    return upto & ~((quint64(1) << lo) - 1);
+}
+
+// For a word of length L that failed at change count `at`: the placed words that may offer
+// it another answer now, those that changed since or near whose crossings a cell changed.
+// Many words of one pass share these, so they are kept until the next change.
+struct Looked {
+    quint64 at = 0;
+    int L = 0;
+    WordSet need;
+};
+std::vector<Looked> g_needs;
+quint64 g_needsAt = 0;
+Integer g_needsWords = -1;
+
+const WordSet& wordsToLookAt(quint64 at, int L, Integer n)
+{
+    if (g_needsAt != g_changes || g_needsWords != n) {
+        g_needs.clear();
+        g_needsAt = g_changes;
+        g_needsWords = n;
+    }
+    for (const Looked& l : g_needs)
+        if (l.at == at && l.L == L)
+            return l.need;
+    Looked l;
+    l.at = at;
+    l.L = L;
+    for (Integer m = 1; m <= n; ++m) {
+        const FoldedWord& f = g_folded[m];
+        const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
+        // Every crossing with this word reads only cells in this rectangle.
+        if (f.stamp > at
+            || (f.d == 1 ? changedSince(at, X - L, Y - 1, X + L, Y + P) : changedSince(at, X - 1, Y - L, X + P, Y + L)))
+            l.need.add(m);
+    }
+    g_needs.push_back(l);
+    return g_needs.back().need;
 }
 
 // The search in its order, on the grid and placed words as seen. With `before` (the same
@@ -427,24 +491,56 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
 {
     const int L = static_cast<int>(letters.size());
     const Integer n = totalwords;
+    quint64 wordAt[26] = {}; // positions of each letter A..Z in the new word
+    for (int k = 0; k < L && k < 64; ++k)
+        if (letters[k] >= 'A' && letters[k] <= 'Z')
+            wordAt[letters[k] - 'A'] |= quint64(1) << k;
     workOutOpen(n);
-    for (Integer m = n; m >= 1; --m) {
-        const quint32 common = g_openMask[m] & wordMask;
-        if (common == 0)
+    // The placed words worth a look: those with one of the word's letters at an open
+    // position, and for a word that failed before only those new or changed since.
+    WordSet look;
+    for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
+        const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
+        for (int k = 0; k < 4; ++k)
+            look.w[k] |= with.w[k];
+    }
+    // The areas changed since the failure.
+    const ChangedArea* areas[8];
+    int areaCount = 0;
+    if (before) {
+        for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > before->at; ++it) {
+            if (areaCount == 8) {
+                areaCount = 9; // too many to band by: each candidate is looked at
+                break;
+            }
+            areas[areaCount++] = &*it;
+        }
+    }
+    if (before) {
+        const WordSet& need = wordsToLookAt(before->at, L, n);
+        WordSet fresh; // placed after the failure
+        for (Integer m = before->placed + 1; m <= n; ++m)
+            fresh.add(m);
+        for (int k = 0; k < 4; ++k)
+            look.w[k] &= need.w[k] | fresh.w[k];
+    }
+    for (int word = 3; word >= 0; --word)
+    for (quint64 wbits = look.w[word]; wbits != 0;) {
+        const int top = 63 - std::countl_zero(wbits);
+        wbits &= ~(quint64(1) << top);
+        const Integer m = word * 64 + top;
+        if (m < 1 || m > n)
             continue;
+        const quint32 common = g_openMask[m] & wordMask;
         Pace();
         const FoldedWord& placed = g_folded[m];
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = placed.x, Y = placed.y;
         const bool placedDown = placed.d == 1;
         const bool known = before && m <= before->placed && placed.stamp <= before->at;
-        // Every crossing with this word reads only cells in this rectangle.
-        if (known
-            && !(placedDown ? changedSince(before->at, X - L, Y - 1, X + L, Y + P)
-                            : changedSince(before->at, X - 1, Y - L, X + P, Y + L)))
-            continue;
         // One candidate: letter i of the new word on position p of the placed word.
-        auto tryAt = [&](int i, int p) {
+        // `near`: the candidate is known to read a changed cell, or the word is new.
+        auto test = [&](int i, int p, bool near) {
             // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
@@ -453,8 +549,9 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
                 return false;
             Pace();
             // A crossing refused last time, none of whose cells changed, is refused again.
-            if (known && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
-                                    : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
+            if (known && !near
+                && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
+                              : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
                 return false;
             if (!quickFitSeen(x, y, dir, letters.constData(), L))
                 return false;
@@ -466,7 +563,46 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
             found = Crossing{m, i, p, x, y, dir};
             return true;
         };
+        auto tryAt = [&](int i, int p) { return test(i, p, false); };
+        auto tryNear = [&](int i, int p) { return test(i, p, true); };
         const quint64 open = g_open[m];
+        if (L <= 64 && placed.positionsKnown && (common >> 31) == 0) {
+            // The candidates form rows and columns: letters i of the new word, positions p of
+            // the placed word. Those starting inside the grid, and for a word that failed
+            // before those reading a changed cell, lie in one band of each.
+            quint64 iBand = placedDown ? span(X - xzone, X - 1) : span(Y - yzone, Y - 1);
+            quint64 pBand = placedDown ? span(1 - Y, yzone - Y) : span(1 - X, xzone - X);
+            bool exact = !known;
+            if (known && areaCount <= 8) {
+                quint64 iNear = 0, pNear = 0;
+                for (int a = 0; a < areaCount; ++a) {
+                    const ChangedArea& A = *areas[a];
+                    if (placedDown) {
+                        iNear |= span(X - A.c1 - 1, X + L - A.c0);
+                        pNear |= span(A.r0 - 1 - Y, A.r1 + 1 - Y);
+                    } else {
+                        iNear |= span(Y - A.r1 - 1, Y + L - A.r0);
+                        pNear |= span(A.c0 - 1 - X, A.c1 + 1 - X);
+                    }
+                }
+                iBand &= iNear;
+                pBand &= pNear;
+                exact = areaCount == 1;
+            }
+            // Only the new word's letters that the placed word offers, in their order.
+            quint64 sel = 0;
+            for (quint32 bits = common; bits != 0; bits &= bits - 1)
+                sel |= wordAt[std::countr_zero(bits)];
+            sel &= iBand;
+            const quint64 where = open & pBand;
+            for (; sel != 0; sel &= sel - 1) {
+                const int i = std::countr_zero(sel) + 1;
+                for (quint64 bits = placed.at[letters[i - 1] - 'A'] & where; bits != 0; bits &= bits - 1)
+                    if (exact ? tryNear(i, std::countr_zero(bits) + 1) : tryAt(i, std::countr_zero(bits) + 1))
+                        return true;
+            }
+            continue;
+        }
         for (int i = 1; i <= L; ++i) {
             if ((common & letterBits[i - 1]) == 0)
                 continue;
