@@ -374,7 +374,7 @@ bool changedSince(quint64 since, Integer c0, Integer r0, Integer c1, Integer r1)
 //
 // A crossing cell that holds a letter needs both its neighbours along the new word empty
 // (or the grid's edge): a letter beside it either lies on the new word's own run, where it
-// cannot be, or extends the new word. Positions failing that are refused by the fit test
+// cannot be, or extends the new word; and a crossing cell outside the grid never fits. Positions failing that are refused by the fit test
 // whatever the new word is, so the search need not look at them. Kept for the grid as last
 // seen, anew after each change.
 // A set of placed words, by index.
@@ -416,8 +416,9 @@ void workOutOpen(Integer n)
         for (int k = 0; k < P; ++k) {
             const Integer c = placedDown ? f.x : f.x + k;
             const Integer r = placedDown ? f.y + k : f.y;
-            bool can = true;
-            if (c >= 1 && c <= xzone && r >= 1 && r <= yzone && code[c][r] != 0) {
+            // A crossing outside the grid starts outside it or runs past its edge.
+            bool can = c >= 1 && c <= xzone && r >= 1 && r <= yzone;
+            if (can && code[c][r] != 0) {
                 // The new word runs across a down word, down an across one.
                 can = placedDown ? !((c > 1 && code[c - 1][r] != 0) || (c < xzone && code[c + 1][r] != 0))
                                  : !((r > 1 && code[c][r - 1] != 0) || (r < yzone && code[c][r + 1] != 0));
@@ -446,41 +447,91 @@ inline quint64 span(Integer lo, Integer hi)
     return upto & ~((quint64(1) << lo) - 1);
 }
 
-// For a word of length L that failed at change count `at`: the placed words that may offer
-// it another answer now, those that changed since or near whose crossings a cell changed.
-// Many words of one pass share these, so they are kept until the next change.
-struct Looked {
+// For a word of length L that failed at change count `at` with `placed` words placed: the
+// older placed words that may offer it another answer now, newest first. A word changed
+// since is looked at whole; for the others only the letters i and positions p whose
+// crossing reads a cell changed since (`exact` when one changed area makes those bands the
+// very candidates; with more, each candidate of the bands is checked).
+struct Near {
+    Integer m = 0;
+    bool known = false;
+    bool exact = false;
+    quint64 iNear = ~quint64(0), pNear = ~quint64(0);
+};
+struct NearList {
     quint64 at = 0;
     int L = 0;
-    WordSet need;
+    Integer placed = 0;
+    std::vector<Near> words;
 };
-std::vector<Looked> g_needs;
-quint64 g_needsAt = 0;
-Integer g_needsWords = -1;
+std::vector<NearList> g_nears;
+quint64 g_nearsAt = 0;
+Integer g_nearsWords = -1;
 
-const WordSet& wordsToLookAt(quint64 at, int L, Integer n)
+const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
 {
-    if (g_needsAt != g_changes || g_needsWords != n) {
-        g_needs.clear();
-        g_needsAt = g_changes;
-        g_needsWords = n;
+    if (g_nearsAt != g_changes || g_nearsWords != n) {
+        g_nears.clear();
+        g_nearsAt = g_changes;
+        g_nearsWords = n;
     }
-    for (const Looked& l : g_needs)
-        if (l.at == at && l.L == L)
-            return l.need;
-    Looked l;
+    for (const NearList& l : g_nears)
+        if (l.at == at && l.L == L && l.placed == placed)
+            return l.words;
+    NearList l;
     l.at = at;
     l.L = L;
-    for (Integer m = 1; m <= n; ++m) {
-        const FoldedWord& f = g_folded[m];
-        const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
-        // Every crossing with this word reads only cells in this rectangle.
-        if (f.stamp > at
-            || (f.d == 1 ? changedSince(at, X - L, Y - 1, X + L, Y + P) : changedSince(at, X - 1, Y - L, X + P, Y + L)))
-            l.need.add(m);
+    l.placed = placed;
+    const ChangedArea* areas[8];
+    int areaCount = 0;
+    bool many = false;
+    for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
+        if (areaCount == 8) {
+            many = true;
+            break;
+        }
+        areas[areaCount++] = &*it;
     }
-    g_needs.push_back(l);
-    return g_needs.back().need;
+    const quint64 allI = span(0, L - 1);
+    for (Integer m = std::min(placed, n); m >= 1; --m) {
+        const FoldedWord& f = g_folded[m];
+        Near w;
+        w.m = m;
+        if (f.stamp > at) {
+            l.words.push_back(w);
+            continue;
+        }
+        w.known = true;
+        if (many) {
+            l.words.push_back(w);
+            continue;
+        }
+        const Integer X = f.x, Y = f.y;
+        quint64 iNear = 0, pNear = 0;
+        for (int a = 0; a < areaCount; ++a) {
+            const ChangedArea& A = *areas[a];
+            quint64 i, p;
+            if (f.d == 1) {
+                i = span(X - A.c1 - 1, X + L - A.c0);
+                p = span(A.r0 - 1 - Y, A.r1 + 1 - Y);
+            } else {
+                i = span(Y - A.r1 - 1, Y + L - A.r0);
+                p = span(A.c0 - 1 - X, A.c1 + 1 - X);
+            }
+            if ((i & allI) != 0 && (p & g_open[m]) != 0) {
+                iNear |= i;
+                pNear |= p;
+            }
+        }
+        if (iNear == 0)
+            continue;
+        w.iNear = iNear;
+        w.pNear = pNear;
+        w.exact = areaCount == 1;
+        l.words.push_back(w);
+    }
+    g_nears.push_back(std::move(l));
+    return g_nears.back().words;
 }
 
 // The search in its order, on the grid and placed words as seen. With `before` (the same
@@ -496,51 +547,25 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
         if (letters[k] >= 'A' && letters[k] <= 'Z')
             wordAt[letters[k] - 'A'] |= quint64(1) << k;
     workOutOpen(n);
-    // The placed words worth a look: those with one of the word's letters at an open
-    // position, and for a word that failed before only those new or changed since.
+    // The placed words with one of the word's letters at an open position.
     WordSet look;
     for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
         const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
         for (int k = 0; k < 4; ++k)
             look.w[k] |= with.w[k];
     }
-    // The areas changed since the failure.
-    const ChangedArea* areas[8];
-    int areaCount = 0;
-    if (before) {
-        for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > before->at; ++it) {
-            if (areaCount == 8) {
-                areaCount = 9; // too many to band by: each candidate is looked at
-                break;
-            }
-            areas[areaCount++] = &*it;
-        }
-    }
-    if (before) {
-        const WordSet& need = wordsToLookAt(before->at, L, n);
-        WordSet fresh; // placed after the failure
-        for (Integer m = before->placed + 1; m <= n; ++m)
-            fresh.add(m);
-        for (int k = 0; k < 4; ++k)
-            look.w[k] &= need.w[k] | fresh.w[k];
-    }
-    for (int word = 3; word >= 0; --word)
-    for (quint64 wbits = look.w[word]; wbits != 0;) {
-        const int top = 63 - std::countl_zero(wbits);
-        wbits &= ~(quint64(1) << top);
-        const Integer m = word * 64 + top;
-        if (m < 1 || m > n)
-            continue;
+
+    // The candidates of placed word m, in their order.
+    auto crossings = [&](Integer m, const Near& near) {
         const quint32 common = g_openMask[m] & wordMask;
         Pace();
         const FoldedWord& placed = g_folded[m];
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = placed.x, Y = placed.y;
         const bool placedDown = placed.d == 1;
-        const bool known = before && m <= before->placed && placed.stamp <= before->at;
-        // One candidate: letter i of the new word on position p of the placed word.
-        // `near`: the candidate is known to read a changed cell, or the word is new.
-        auto test = [&](int i, int p, bool near) {
+        const bool known = near.known;
+        // `sure`: the candidate is known to read a changed cell, or the word is looked at whole.
+        auto test = [&](int i, int p, bool sure) {
             // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
@@ -549,7 +574,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
                 return false;
             Pace();
             // A crossing refused last time, none of whose cells changed, is refused again.
-            if (known && !near
+            if (known && !sure
                 && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
                               : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
                 return false;
@@ -563,45 +588,26 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
             found = Crossing{m, i, p, x, y, dir};
             return true;
         };
-        auto tryAt = [&](int i, int p) { return test(i, p, false); };
-        auto tryNear = [&](int i, int p) { return test(i, p, true); };
         const quint64 open = g_open[m];
         if (L <= 64 && placed.positionsKnown && (common >> 31) == 0) {
-            // The candidates form rows and columns: letters i of the new word, positions p of
-            // the placed word. Those starting inside the grid, and for a word that failed
-            // before those reading a changed cell, lie in one band of each.
-            quint64 iBand = placedDown ? span(X - xzone, X - 1) : span(Y - yzone, Y - 1);
-            quint64 pBand = placedDown ? span(1 - Y, yzone - Y) : span(1 - X, xzone - X);
-            bool exact = !known;
-            if (known && areaCount <= 8) {
-                quint64 iNear = 0, pNear = 0;
-                for (int a = 0; a < areaCount; ++a) {
-                    const ChangedArea& A = *areas[a];
-                    if (placedDown) {
-                        iNear |= span(X - A.c1 - 1, X + L - A.c0);
-                        pNear |= span(A.r0 - 1 - Y, A.r1 + 1 - Y);
-                    } else {
-                        iNear |= span(Y - A.r1 - 1, Y + L - A.r0);
-                        pNear |= span(A.c0 - 1 - X, A.c1 + 1 - X);
-                    }
-                }
-                iBand &= iNear;
-                pBand &= pNear;
-                exact = areaCount == 1;
-            }
+            // The candidates form rows and columns, letters i of the new word by positions p
+            // of the placed word: those that start inside the grid and end by its edge, and
+            // those reading a changed cell, lie in one band of each.
+            const quint64 iBand = (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
+            const bool sure = !known || near.exact;
             // Only the new word's letters that the placed word offers, in their order.
             quint64 sel = 0;
             for (quint32 bits = common; bits != 0; bits &= bits - 1)
                 sel |= wordAt[std::countr_zero(bits)];
             sel &= iBand;
-            const quint64 where = open & pBand;
+            const quint64 where = open & near.pNear;
             for (; sel != 0; sel &= sel - 1) {
                 const int i = std::countr_zero(sel) + 1;
                 for (quint64 bits = placed.at[letters[i - 1] - 'A'] & where; bits != 0; bits &= bits - 1)
-                    if (exact ? tryNear(i, std::countr_zero(bits) + 1) : tryAt(i, std::countr_zero(bits) + 1))
+                    if (test(i, std::countr_zero(bits) + 1, sure))
                         return true;
             }
-            continue;
+            return false;
         }
         for (int i = 1; i <= L; ++i) {
             if ((common & letterBits[i - 1]) == 0)
@@ -609,14 +615,36 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
             const char16_t ch = letters[i - 1];
             if (placed.positionsKnown && ch >= 'A' && ch <= 'Z') {
                 for (quint64 bits = placed.at[ch - 'A'] & open; bits != 0; bits &= bits - 1)
-                    if (tryAt(i, std::countr_zero(bits) + 1))
+                    if (test(i, std::countr_zero(bits) + 1, false))
                         return true;
             } else {
                 for (int at = 0; at < P; ++at)
-                    if (placed.letters[at] == ch && (!placed.positionsKnown || (open >> at) & 1) && tryAt(i, at + 1))
+                    if (placed.letters[at] == ch && (!placed.positionsKnown || (open >> at) & 1)
+                        && test(i, at + 1, false))
                         return true;
             }
         }
+        return false;
+    };
+
+    const Near whole;
+    if (!before) {
+        for (int word = 3; word >= 0; --word)
+            for (quint64 wbits = look.w[word]; wbits != 0;) {
+                const int top = 63 - std::countl_zero(wbits);
+                wbits &= ~(quint64(1) << top);
+                const Integer m = word * 64 + top;
+                if (m >= 1 && m <= n && crossings(m, whole))
+                    return true;
+            }
+    } else {
+        // The words placed since the failure, then the older ones a change may have opened.
+        for (Integer m = n; m > before->placed && m >= 1; --m)
+            if (look.has(m) && crossings(m, whole))
+                return true;
+        for (const Near& near : nearWords(before->at, L, before->placed, n))
+            if (look.has(near.m) && crossings(near.m, near))
+                return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
     // oldest placed word that offers one.
