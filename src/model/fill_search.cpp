@@ -385,52 +385,105 @@ struct WordSet {
 };
 
 quint64 g_open[201]; // bit k: position k + 1 of the placed word may be crossed
-quint32 g_openMask[201]; // the letters at those positions
+quint64 g_openBefore[201]; // of those, the ones a letter of the new word may precede
+quint64 g_openAfter[201]; // and the ones a letter of the new word may follow
+quint32 g_openMask[201]; // the letters at the open positions
 quint64 g_openAt = 0; // the change count they were worked out at
 Integer g_openWords = -1;
 WordSet g_lettersOpen[32]; // by letter bit: the placed words with that letter at an open position
 
+void unindex(Integer m)
+{
+    const quint64 bit = quint64(1) << (m & 63);
+    for (quint32 mask = g_openMask[m]; mask != 0; mask &= mask - 1)
+        g_lettersOpen[std::countr_zero(mask)].w[m >> 6] &= ~bit;
+    g_openMask[m] = 0;
+}
+
+void indexOpen(Integer m, quint32 mask)
+{
+    for (; mask != 0; mask &= mask - 1)
+        g_lettersOpen[std::countr_zero(mask)].add(m);
+}
+
+// The open positions of placed word m on the grid as seen.
+void workOutOpenOf(Integer m)
+{
+    const auto& code = g_seen.code;
+    unindex(m);
+    const FoldedWord& f = g_folded[m];
+    if (!f.positionsKnown) {
+        g_open[m] = g_openBefore[m] = g_openAfter[m] = ~quint64(0);
+        g_openMask[m] = f.mask;
+        indexOpen(m, f.mask);
+        return;
+    }
+    const bool placedDown = f.d == 1;
+    quint64 open = 0, openBefore = 0, openAfter = 0;
+    quint32 mask = 0;
+    const int P = static_cast<int>(f.letters.size());
+    for (int k = 0; k < P; ++k) {
+        const Integer c = placedDown ? f.x : f.x + k;
+        const Integer r = placedDown ? f.y + k : f.y;
+        // A crossing outside the grid starts outside it or runs past its edge.
+        bool can = c >= 1 && c <= xzone && r >= 1 && r <= yzone;
+        bool before = true, after = true;
+        if (can && code[c][r] != 0) {
+            // The new word runs across a down word, down an across one.
+            can = placedDown ? !((c > 1 && code[c - 1][r] != 0) || (c < xzone && code[c + 1][r] != 0))
+                             : !((r > 1 && code[c][r - 1] != 0) || (r < yzone && code[c][r + 1] != 0));
+            // Its letters beside the crossing then lie on empty cells, which must have
+            // empty cells on both sides.
+            if (can && placedDown) {
+                before = c == 1 || ((r == 1 || code[c - 1][r - 1] == 0) && (r == yzone || code[c - 1][r + 1] == 0));
+                after = c == xzone || ((r == 1 || code[c + 1][r - 1] == 0) && (r == yzone || code[c + 1][r + 1] == 0));
+            } else if (can) {
+                before = r == 1 || ((c == 1 || code[c - 1][r - 1] == 0) && (c == xzone || code[c + 1][r - 1] == 0));
+                after = r == yzone || ((c == 1 || code[c - 1][r + 1] == 0) && (c == xzone || code[c + 1][r + 1] == 0));
+            }
+        }
+        if (can) {
+            open |= quint64(1) << k;
+            mask |= letterBit(f.letters[k]);
+            if (before)
+                openBefore |= quint64(1) << k;
+            if (after)
+                openAfter |= quint64(1) << k;
+        }
+    }
+    g_open[m] = open;
+    g_openBefore[m] = openBefore;
+    g_openAfter[m] = openAfter;
+    g_openMask[m] = mask;
+    indexOpen(m, mask);
+}
+
+// Brings the open positions up to the grid as seen: after a change only the placed words
+// beside a changed cell, and the new ones, are worked out again.
 void workOutOpen(Integer n)
 {
     if (g_openAt == g_changes && g_openWords == n)
         return;
-    const auto& code = g_seen.code;
-    for (WordSet& set : g_lettersOpen)
-        set = WordSet{};
-    auto index = [](Integer m, quint32 mask) {
-        for (; mask != 0; mask &= mask - 1)
-            g_lettersOpen[std::countr_zero(mask)].add(m);
-    };
-    for (Integer m = 1; m <= n; ++m) {
-        const FoldedWord& f = g_folded[m];
-        if (!f.positionsKnown) {
-            g_open[m] = ~quint64(0);
-            g_openMask[m] = f.mask;
-            index(m, f.mask);
-            continue;
+    const bool anew = g_openWords < 0 || n < g_openWords || g_validFrom > g_openAt || g_forgotten > g_openAt;
+    if (anew) {
+        for (WordSet& set : g_lettersOpen)
+            set = WordSet{};
+        for (Integer m = 1; m <= 200; ++m)
+            g_openMask[m] = 0;
+        for (Integer m = 1; m <= n; ++m)
+            workOutOpenOf(m);
+    } else {
+        for (Integer m = 1; m <= g_openWords; ++m) {
+            const FoldedWord& f = g_folded[m];
+            const Integer P = static_cast<Integer>(f.letters.size());
+            const Integer c1 = f.d == 1 ? f.x : f.x + P - 1;
+            const Integer r1 = f.d == 1 ? f.y + P - 1 : f.y;
+            // Whether a position is open depends on the cells around it.
+            if (f.stamp > g_openAt || changedSince(g_openAt, f.x - 1, f.y - 1, c1 + 1, r1 + 1))
+                workOutOpenOf(m);
         }
-        const bool placedDown = f.d == 1;
-        quint64 open = 0;
-        quint32 mask = 0;
-        const int P = static_cast<int>(f.letters.size());
-        for (int k = 0; k < P; ++k) {
-            const Integer c = placedDown ? f.x : f.x + k;
-            const Integer r = placedDown ? f.y + k : f.y;
-            // A crossing outside the grid starts outside it or runs past its edge.
-            bool can = c >= 1 && c <= xzone && r >= 1 && r <= yzone;
-            if (can && code[c][r] != 0) {
-                // The new word runs across a down word, down an across one.
-                can = placedDown ? !((c > 1 && code[c - 1][r] != 0) || (c < xzone && code[c + 1][r] != 0))
-                                 : !((r > 1 && code[c][r - 1] != 0) || (r < yzone && code[c][r + 1] != 0));
-            }
-            if (can) {
-                open |= quint64(1) << k;
-                mask |= letterBit(f.letters[k]);
-            }
-        }
-        g_open[m] = open;
-        g_openMask[m] = mask;
-        index(m, mask);
+        for (Integer m = g_openWords + 1; m <= n; ++m)
+            workOutOpenOf(m);
     }
     g_openAt = g_changes;
     g_openWords = n;
@@ -601,9 +654,12 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
                 sel |= wordAt[std::countr_zero(bits)];
             sel &= iBand;
             const quint64 where = open & near.pNear;
+            const quint64 whereBefore = where & g_openBefore[m], whereAfter = where & g_openAfter[m];
+            const quint64 whereInside = whereBefore & whereAfter;
             for (; sel != 0; sel &= sel - 1) {
                 const int i = std::countr_zero(sel) + 1;
-                for (quint64 bits = placed.at[letters[i - 1] - 'A'] & where; bits != 0; bits &= bits - 1)
+                const quint64 at = i == 1 ? (L == 1 ? where : whereAfter) : i == L ? whereBefore : whereInside;
+                for (quint64 bits = placed.at[letters[i - 1] - 'A'] & at; bits != 0; bits &= bits - 1)
                     if (test(i, std::countr_zero(bits) + 1, sure))
                         return true;
             }
