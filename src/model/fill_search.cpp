@@ -10,6 +10,7 @@
 #include "platform/eventloop.h"
 #include "text/app.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -233,6 +234,9 @@ inline quint32 cellCode(const QString& cell)
 // Within a fill session, once the grid has been looked at whole, every write of a cell goes
 // through LayWord, which notes it: the grid need not be looked at again until the session ends.
 int g_sessionDepth = 0;
+// Within a fill session the word list does not change, so each word's entry in it (0 none)
+// is looked up once.
+QHash<QString, Integer> g_clueEntry;
 bool g_trusted = false;
 Integer g_lookedWords = 0; // placed words looked at while trusted
 
@@ -510,6 +514,7 @@ struct Near {
     bool known = false;
     bool exact = false;
     quint64 iNear = ~quint64(0), pNear = ~quint64(0);
+    quint32 letters = ~quint32(0); // the letters at open positions of the bands
 };
 struct NearList {
     quint64 at = 0;
@@ -546,6 +551,7 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         areas[areaCount++] = &*it;
     }
     const quint64 allI = span(0, L - 1);
+    l.words.reserve(static_cast<size_t>(std::min(placed, n)));
     for (Integer m = std::min(placed, n); m >= 1; --m) {
         const FoldedWord& f = g_folded[m];
         Near w;
@@ -576,10 +582,18 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
                 pNear |= p;
             }
         }
+        iNear &= allI & (f.d == 1 ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1));
         if (iNear == 0)
             continue;
         w.iNear = iNear;
         w.pNear = pNear;
+        if (f.positionsKnown) {
+            w.letters = 0;
+            for (quint64 bits = g_open[m] & pNear; bits != 0; bits &= bits - 1)
+                w.letters |= letterBit(f.letters[std::countr_zero(bits)]);
+            if (w.letters == 0)
+                continue;
+        }
         w.exact = areaCount == 1;
         l.words.push_back(w);
     }
@@ -699,7 +713,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
             if (look.has(m) && crossings(m, whole))
                 return true;
         for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if (look.has(near.m) && crossings(near.m, near))
+            if ((near.letters & wordMask) != 0 && look.has(near.m) && crossings(near.m, near))
                 return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
@@ -833,14 +847,18 @@ void LayWord(Integer x, Integer y, Integer dir, bool withClue)
 
 FillSession::FillSession()
 {
-    if (g_sessionDepth++ == 0)
+    if (g_sessionDepth++ == 0) {
         g_trusted = false;
+        g_clueEntry.clear();
+    }
 }
 
 FillSession::~FillSession()
 {
-    if (--g_sessionDepth == 0)
+    if (--g_sessionDepth == 0) {
         g_trusted = false;
+        g_clueEntry.clear();
+    }
 }
 
 QString UnusedTabCaption(Integer count)
@@ -935,6 +953,17 @@ namespace {
 
 QString clueOf(const QString& word)
 {
+    if (g_sessionDepth > 0) {
+        auto it = g_clueEntry.constFind(word);
+        if (it == g_clueEntry.constEnd()) {
+            Integer entry = 0;
+            for (Integer k = 1; k <= wcnt && entry == 0; ++k)
+                if (words(k).compare(word, Qt::CaseInsensitive) == 0)
+                    entry = k;
+            it = g_clueEntry.insert(word, entry);
+        }
+        return *it == 0 ? QString() : clues(*it);
+    }
     for (Integer k = 1; k <= wcnt; ++k)
         if (words(k).compare(word, Qt::CaseInsensitive) == 0)
             return clues(k);
