@@ -31,7 +31,11 @@ bool runRules(Integer x, Integer y)
     section = 0;
     const Integer L = currword.length();
     const bool down = pdir == 1;
-    auto ch = [](Integer i) { return currword.mid(static_cast<int>(i - 1), 1); };
+    // A view of letter i: the rules compare it with cells and need no copy of it.
+    auto ch = [](Integer i) { return QStringView(currword).mid(static_cast<qsizetype>(i - 1), 1); };
+    auto holds = [](const QString& cell, QStringView letter) {
+        return !letter.isEmpty() && QStringView(cell).compare(letter, Qt::CaseInsensitive) == 0;
+    };
 
     // Length.
     if (down) {
@@ -54,7 +58,7 @@ bool runRules(Integer x, Integer y)
     }
 
     // The first letter.
-    const bool firstIsCrossing = CellHolds(letter(x, y), ch(1));
+    const bool firstIsCrossing = holds(letter(x, y), ch(1));
     if (down) {
         if (y > 1 && !isEmptyCell(x, y - 1))
             return refuse(3);
@@ -77,7 +81,7 @@ bool runRules(Integer x, Integer y)
         if (c > 25 || r > 20)
             break;
         const QString& cell = letter(c, r);
-        const bool crossing = CellHolds(cell, ch(i));
+        const bool crossing = holds(cell, ch(i));
         if (i >= 2) {
             if (!down) {
                 if (r != 1 && !isEmptyCell(c, r - 1) && !crossing)
