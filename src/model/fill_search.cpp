@@ -827,11 +827,28 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
 
 bool FindCrossing(Crossing& found) { return findCrossing(found, nullptr, nullptr, false); }
 
+namespace {
+
+// The text of a cell holding one character. The common ones are made once and shared, so
+// that laying and clearing a word allocates nothing.
+QString oneCharacter(QChar c)
+{
+    static const auto shared = [] {
+        std::vector<QString> all(256);
+        for (int u = 0; u < 256; ++u)
+            all[static_cast<size_t>(u)] = QString(QChar(static_cast<char16_t>(u)));
+        return all;
+    }();
+    return c.unicode() < 256 ? shared[c.unicode()] : QString(c);
+}
+
+} // namespace
+
 void LayWord(Integer x, Integer y, Integer dir, bool withClue)
 {
     const Integer L = currword.length();
     for (Integer k = 0; k < L; ++k) {
-        letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = currword.mid(static_cast<int>(k), 1);
+        letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = oneCharacter(currword.at(static_cast<qsizetype>(k)));
         Pace();
     }
     totalwords += 1;
@@ -903,9 +920,9 @@ void crossingSearch(bool typed)
     try {
         Crossing c;
         Failure now;
-        // Within a session whose grid is already seen, the seen cells and letters stay current
-        // (only the newest placed words need folding), so the search may read them.
-        const bool looked = g_trusted;
+        // Within a session the grid is looked at once; from then on the seen cells and letters
+        // stay current (only the newest placed words need folding), so the search may read them.
+        const bool looked = g_sessionDepth > 0;
         if (looked)
             lookAtGrid();
         if (findCrossing(c, nullptr, &now, looked)) {
@@ -920,7 +937,7 @@ void crossingSearch(bool typed)
             return;
         ucnt += 1;
         ulist(ucnt) = Cased(currword);
-        // The grid is looked at only now, for the first retry: the search changed nothing.
+        // The search changed nothing: the look notes only the words placed since.
         lookAtGrid();
         now.at = g_changes;
         g_failure[ucnt] = std::move(now);

@@ -1,5 +1,6 @@
 #include "model/placement.h"
 
+#include "model/fill.h"
 #include "model/fillview.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -109,7 +110,7 @@ bool runRules(Integer x, Integer y)
             ++r;
         else
             ++c;
-        platform::yieldToEventLoop();
+        fillcore::Pace();
     }
 
     // After the word.
@@ -155,7 +156,7 @@ void Tryword(Integer x, Integer y)
             for (Integer i = 0; i < L; ++i) {
                 if (grid(down ? x : x + i, down ? y + i : y) != 2)
                     check = 0;
-                platform::yieldToEventLoop();
+                fillcore::Pace();
             }
         }
         if (check == 0)
@@ -166,7 +167,7 @@ void Tryword(Integer x, Integer y)
         if (check == 1) {
             for (Integer i = 1; i <= L; ++i) {
                 letter(down ? x : x + i - 1, down ? y + i - 1 : y) = currword.mid(static_cast<int>(i - 1), 1);
-                platform::yieldToEventLoop();
+                fillcore::Pace();
             }
             manualmode = 0;
             totalwords += 1;
