@@ -177,15 +177,16 @@ void Graphics::paintOp(const GraphicsOp& op)
         p.drawLine(QPointF(op.x, op.y), QPointF(op.w, op.h));
         break;
     case GraphicsOp::Rect:
-        outline();
         if (!op.antiAlias && op.transparency == 0 && squareOnPixels(p, op, pw)) {
             // On whole pixels the outline is four bands, the same pixels the stroke would
             // cover: filling them spares the stroker, which the grid's highlight calls often.
+            // (Every drawing sets the pen it needs, so none is set here.)
             p.fillRect(QRectF(op.x, op.y, op.w, pw), op.color);
             p.fillRect(QRectF(op.x, op.y + op.h - pw, op.w, pw), op.color);
             p.fillRect(QRectF(op.x, op.y + pw, pw, op.h - 2 * pw), op.color);
             p.fillRect(QRectF(op.x + op.w - pw, op.y + pw, pw, op.h - 2 * pw), op.color);
         } else {
+            outline();
             p.drawRect(inset);
         }
         break;
