@@ -500,8 +500,7 @@ inline quint64 span(Integer lo, Integer hi)
     hi = std::min<Integer>(hi, 63);
     if (hi < lo)
         return 0;
-    const quint64 upto = hi == 63 ? ~quint64(0) : (quint64(1) << (hi + 1)) - 1;
-    return upto & ~((quint64(1) << lo) - 1);
+    return (~quint64(0) >> (63 - hi)) & (~quint64(0) << lo);
 }
 
 // For a word of length L that failed at change count `at` with `placed` words placed: the
@@ -569,6 +568,11 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         quint64 iNear = 0, pNear = 0;
         for (int a = 0; a < areaCount; ++a) {
             const ChangedArea& A = *areas[a];
+            const Integer P = static_cast<Integer>(f.letters.size());
+            // Most areas lie away from the word: no band at all.
+            if (f.d == 1 ? (A.r0 - 1 - Y > P - 1 || A.r1 + 1 - Y < 0 || X - A.c1 - 1 > L - 1 || X + L - A.c0 < 0)
+                         : (A.c0 - 1 - X > P - 1 || A.c1 + 1 - X < 0 || Y - A.r1 - 1 > L - 1 || Y + L - A.r0 < 0))
+                continue;
             quint64 i, p;
             if (f.d == 1) {
                 i = span(X - A.c1 - 1, X + L - A.c0);
