@@ -728,6 +728,22 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
             continue;
         const int P = static_cast<int>(placed.letters.size());
         const bool placedDown = placed.d == 1;
+        const quint32 shared = placed.mask & wordMask;
+        if (L <= 64 && placed.positionsKnown && (shared >> 31) == 0) {
+            // Inside the grid: letters i in one band, positions p in another.
+            const Integer X = placed.x, Y = placed.y;
+            const quint64 iIn = placedDown ? span(X - xzone, X - 1) : span(Y - yzone, Y - 1);
+            const quint64 pIn = placedDown ? span(1 - Y, yzone - Y) : span(1 - X, xzone - X);
+            for (quint32 bits = shared; bits != 0; bits &= bits - 1) {
+                const int c = std::countr_zero(bits);
+                if ((wordAt[c] & iIn) != 0 && (placed.at[c] & pIn) != 0) {
+                    pdir = placedDown ? 2 : 1;
+                    check = 0;
+                    return false;
+                }
+            }
+            continue;
+        }
         for (int i = 1; i <= L; ++i) {
             const char16_t ch = letters[i - 1];
             for (int at = 0; at < P; ++at) {
