@@ -353,8 +353,35 @@ void noteLaid(Integer x, Integer y, Integer dir, Integer L)
 }
 
 // A word that found no crossing: when, and with how many placed words.
+// What the search reads of the new word: its letters folded, their bits, and for A..Z the
+// positions of each (for words of up to 64 letters).
+struct WordShape {
+    QString word; // as it was given
+    QVarLengthArray<char16_t, 32> letters;
+    QVarLengthArray<quint32, 32> letterBits;
+    quint32 mask = 0;
+    quint64 at[26] = {};
+
+    void of(const QString& text)
+    {
+        word = text;
+        const int L = static_cast<int>(text.length());
+        letters.resize(L);
+        letterBits.resize(L);
+        mask = 0;
+        std::fill(std::begin(at), std::end(at), quint64(0));
+        for (int i = 0; i < L; ++i) {
+            letters[i] = fold(text.at(i));
+            letterBits[i] = letterBit(letters[i]);
+            mask |= letterBits[i];
+            if (i < 64 && letters[i] >= 'A' && letters[i] <= 'Z')
+                at[letters[i] - 'A'] |= quint64(1) << i;
+        }
+    }
+};
+
 struct Failure {
-    QVarLengthArray<char16_t, 32> letters; // the word's letters, folded: all the search reads of it
+    WordShape shape; // the word's letters: all the search reads of it
     quint64 at = 0;
     Integer placed = 0;
 };
@@ -362,7 +389,7 @@ Failure g_failure[201]; // by position in `ulist`
 
 bool usable(const Failure& f, const QVarLengthArray<char16_t, 32>& letters)
 {
-    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.letters == letters;
+    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.shape.letters == letters;
 }
 
 // True when a cell changed since `since` inside the rectangle.
@@ -608,15 +635,14 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
 // The search in its order, on the grid and placed words as seen. With `before` (the same
 // word's last failure, the grid looked at since), a placed word whose crossings cannot have
 // changed answer is passed over.
-bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthArray<char16_t, 32>& letters,
-                      const QVarLengthArray<quint32, 32>& letterBits, quint32 wordMask)
+bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& shape)
 {
+    const auto& letters = shape.letters;
+    const auto& letterBits = shape.letterBits;
+    const quint32 wordMask = shape.mask;
+    const quint64* wordAt = shape.at; // positions of each letter A..Z in the new word
     const int L = static_cast<int>(letters.size());
     const Integer n = totalwords;
-    quint64 wordAt[26] = {}; // positions of each letter A..Z in the new word
-    for (int k = 0; k < L && k < 64; ++k)
-        if (letters[k] >= 'A' && letters[k] <= 'Z')
-            wordAt[letters[k] - 'A'] |= quint64(1) << k;
     workOutOpen(n);
     // The placed words with one of the word's letters at an open position.
     WordSet look;
@@ -769,15 +795,17 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const QVarLengthAr
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
-    const int L = static_cast<int>(word.length());
-    QVarLengthArray<char16_t, 32> letters(L);
-    QVarLengthArray<quint32, 32> letterBits(L);
-    quint32 wordMask = 0;
-    for (int i = 0; i < L; ++i) {
-        letters[i] = fold(word.at(i));
-        letterBits[i] = letterBit(letters[i]);
-        wordMask |= letterBits[i];
-    }
+    // The word a failure remembers need not be read again.
+    WordShape local;
+    const WordShape* shape = &local;
+    if (before && before->at != 0 && before->shape.word == word)
+        shape = &before->shape;
+    else
+        local.of(word);
+    const auto& letters = shape->letters;
+    const auto& letterBits = shape->letterBits;
+    const quint32 wordMask = shape->mask;
+    const int L = static_cast<int>(letters.size());
     if (before && !usable(*before, letters))
         before = nullptr;
     // The retry looks at the grid and the placed words before each search (`looked`), so
@@ -786,13 +814,14 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
         && totalwords <= 200 && g_lookedWords >= totalwords;
     auto noted = [&] {
         if (after) {
-            after->letters = letters;
+            if (&after->shape != shape)
+                after->shape = *shape;
             after->at = g_changes;
             after->placed = totalwords;
         }
     };
     if (seen) {
-        if (findCrossingSeen(found, before, letters, letterBits, wordMask))
+        if (findCrossingSeen(found, before, *shape))
             return true;
         noted();
         return false;
@@ -1023,12 +1052,10 @@ RetryOutcome RetryUnused()
         currword = ulist(j);
         Crossing c;
         Failure& remembered = g_failure[j];
-        Failure now;
-        const bool found = findCrossing(c, &remembered, &now, true);
+        // A failure is noted over the one it was searched with.
+        const bool found = findCrossing(c, &remembered, &remembered, true);
         if (found)
             remembered = Failure{};
-        else
-            remembered = std::move(now);
         // The clue is looked up for a word that is placed and for the last word of the pass
         // (whose clue is left in `currentclue`). A word without an entry in the list has no
         // clue: it must not inherit the one of the word tried before it.
