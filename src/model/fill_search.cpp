@@ -405,9 +405,13 @@ bool changedSince(quint64 since, Integer c0, Integer r0, Integer c1, Integer r1)
 //
 // A crossing cell that holds a letter needs both its neighbours along the new word empty
 // (or the grid's edge): a letter beside it either lies on the new word's own run, where it
-// cannot be, or extends the new word; and a crossing cell outside the grid never fits. Positions failing that are refused by the fit test
-// whatever the new word is, so the search need not look at them. Kept for the grid as last
-// seen, anew after each change.
+// cannot be, or extends the new word; and a crossing cell outside the grid never fits.
+// Positions failing that are refused by the fit test whatever the new word is, so the
+// search need not look at them. The new word's letters beside such a crossing then lie on
+// empty cells, whose own neighbours across the word must be empty too: that decides which
+// positions may have a letter of the new word before or after them. Kept for the grid as
+// last seen and worked out again beside each change.
+
 // A set of placed words, by index.
 struct WordSet {
     quint64 w[4] = {};
