@@ -648,13 +648,6 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     const int L = static_cast<int>(letters.size());
     const Integer n = totalwords;
     workOutOpen(n);
-    // The placed words with one of the word's letters at an open position.
-    WordSet look;
-    for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
-        const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
-        for (int k = 0; k < 4; ++k)
-            look.w[k] |= with.w[k];
-    }
 
     // The candidates of placed word m, in their order.
     auto crossings = [&](Integer m, const Near& near) {
@@ -733,6 +726,13 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
 
     const Near whole;
     if (!before) {
+        // The placed words with one of the word's letters at an open position.
+        WordSet look;
+        for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
+            const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
+            for (int k = 0; k < 4; ++k)
+                look.w[k] |= with.w[k];
+        }
         for (int word = 3; word >= 0; --word)
             for (quint64 wbits = look.w[word]; wbits != 0;) {
                 const int top = 63 - std::countl_zero(wbits);
@@ -744,10 +744,10 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     } else {
         // The words placed since the failure, then the older ones a change may have opened.
         for (Integer m = n; m > before->placed && m >= 1; --m)
-            if (look.has(m) && crossings(m, whole))
+            if ((g_openMask[m] & wordMask) != 0 && crossings(m, whole))
                 return true;
         for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if ((near.letters & wordMask) != 0 && look.has(near.m) && crossings(near.m, near))
+            if ((near.letters & wordMask) != 0 && (g_openMask[near.m] & wordMask) != 0 && crossings(near.m, near))
                 return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
