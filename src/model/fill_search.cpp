@@ -1026,10 +1026,13 @@ QString clueOf(const QString& word)
     if (g_sessionDepth > 0) {
         auto it = g_clueEntry.constFind(word);
         if (it == g_clueEntry.constEnd()) {
+            // Texts equal without regard to case are equally long, which is cheap to ask first.
             Integer entry = 0;
-            for (Integer k = 1; k <= wcnt && entry == 0; ++k)
-                if (words(k).compare(word, Qt::CaseInsensitive) == 0)
+            for (Integer k = 1; k <= wcnt && entry == 0; ++k) {
+                const QString& candidate = words(k);
+                if (candidate.size() == word.size() && candidate.compare(word, Qt::CaseInsensitive) == 0)
                     entry = k;
+            }
             it = g_clueEntry.insert(word, entry);
         }
         return *it == 0 ? QString() : clues(*it);
