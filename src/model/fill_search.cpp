@@ -556,10 +556,90 @@ std::vector<NearList> g_nears;
 quint64 g_nearsAt = 0;
 Integer g_nearsWords = -1;
 
+// What of the older placed words does not depend on the new word's length: for each word
+// near a change, the changed areas whose bands of positions it has, with the least length
+// whose letters reach them.
+struct NearArea {
+    Integer least = 0; // shortest new word whose letters reach the area
+    Integer iLo = 0, iHi = 0; // its band of letters is iLo..iHi + L
+    quint64 p = 0; // its band of positions
+};
+struct NearBase {
+    Integer m = 0;
+    bool changed = false; // the word itself changed: looked at whole
+    int count = 0;
+    NearArea area[8];
+};
+struct NearBases {
+    quint64 at = 0;
+    Integer placed = 0;
+    int areaCount = 0;
+    bool many = false;
+    std::vector<NearBase> words;
+};
+std::vector<NearBases> g_nearBases;
+
+const NearBases& nearBases(quint64 at, Integer placed, Integer n)
+{
+    for (const NearBases& b : g_nearBases)
+        if (b.at == at && b.placed == placed)
+            return b;
+    NearBases b;
+    b.at = at;
+    b.placed = placed;
+    const ChangedArea* areas[8];
+    for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
+        if (b.areaCount == 8) {
+            b.many = true;
+            break;
+        }
+        areas[b.areaCount++] = &*it;
+    }
+    for (Integer m = std::min(placed, n); m >= 1; --m) {
+        const FoldedWord& f = g_folded[m];
+        NearBase w;
+        w.m = m;
+        if (f.stamp > at || b.many) {
+            w.changed = f.stamp > at;
+            b.words.push_back(w);
+            continue;
+        }
+        const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
+        for (int a = 0; a < b.areaCount; ++a) {
+            const ChangedArea& A = *areas[a];
+            NearArea near;
+            if (f.d == 1) {
+                // Most areas lie away from the word: no band at all.
+                if (A.r0 - 1 - Y > P - 1 || A.r1 + 1 - Y < 0)
+                    continue;
+                near.p = span(A.r0 - 1 - Y, A.r1 + 1 - Y);
+                near.least = std::max(X - A.c1, A.c0 - X);
+                near.iLo = X - A.c1 - 1;
+                near.iHi = X - A.c0;
+            } else {
+                if (A.c0 - 1 - X > P - 1 || A.c1 + 1 - X < 0)
+                    continue;
+                near.p = span(A.c0 - 1 - X, A.c1 + 1 - X);
+                near.least = std::max(Y - A.r1, A.r0 - Y);
+                near.iLo = Y - A.r1 - 1;
+                near.iHi = Y - A.r0;
+            }
+            if ((near.p & g_open[m]) == 0)
+                continue;
+            w.area[w.count++] = near;
+        }
+        if (w.count > 0)
+            b.words.push_back(w);
+    }
+    g_nearBases.push_back(std::move(b));
+    return g_nearBases.back();
+}
+
 const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
 {
     if (g_nearsAt != g_changes || g_nearsWords != n) {
         g_nears.clear();
+        g_nearBases.clear();
         g_nearsAt = g_changes;
         g_nearsWords = n;
     }
@@ -570,54 +650,32 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
     l.at = at;
     l.L = L;
     l.placed = placed;
-    const ChangedArea* areas[8];
-    int areaCount = 0;
-    bool many = false;
-    for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
-        if (areaCount == 8) {
-            many = true;
-            break;
-        }
-        areas[areaCount++] = &*it;
-    }
+    const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
-    l.words.reserve(static_cast<size_t>(std::min(placed, n)));
-    for (Integer m = std::min(placed, n); m >= 1; --m) {
+    l.words.reserve(bases.words.size());
+    for (const NearBase& base : bases.words) {
+        const Integer m = base.m;
         const FoldedWord& f = g_folded[m];
         Near w;
         w.m = m;
-        if (f.stamp > at) {
+        if (base.changed) {
             l.words.push_back(w);
             continue;
         }
         w.known = true;
-        if (many) {
+        if (bases.many) {
             l.words.push_back(w);
             continue;
         }
-        const Integer X = f.x, Y = f.y;
         quint64 iNear = 0, pNear = 0;
-        for (int a = 0; a < areaCount; ++a) {
-            const ChangedArea& A = *areas[a];
-            const Integer P = static_cast<Integer>(f.letters.size());
-            // Most areas lie away from the word: no band at all.
-            if (f.d == 1 ? (A.r0 - 1 - Y > P - 1 || A.r1 + 1 - Y < 0 || X - A.c1 - 1 > L - 1 || X + L - A.c0 < 0)
-                         : (A.c0 - 1 - X > P - 1 || A.c1 + 1 - X < 0 || Y - A.r1 - 1 > L - 1 || Y + L - A.r0 < 0))
+        for (int a = 0; a < base.count; ++a) {
+            const NearArea& A = base.area[a];
+            if (L < A.least)
                 continue;
-            quint64 i, p;
-            if (f.d == 1) {
-                i = span(X - A.c1 - 1, X + L - A.c0);
-                p = span(A.r0 - 1 - Y, A.r1 + 1 - Y);
-            } else {
-                i = span(Y - A.r1 - 1, Y + L - A.r0);
-                p = span(A.c0 - 1 - X, A.c1 + 1 - X);
-            }
-            if ((i & allI) != 0 && (p & g_open[m]) != 0) {
-                iNear |= i;
-                pNear |= p;
-            }
+            iNear |= span(A.iLo, A.iHi + L);
+            pNear |= A.p;
         }
-        iNear &= allI & (f.d == 1 ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1));
+        iNear &= allI & (f.d == 1 ? span(f.x + L - xzone - 1, f.x - 1) : span(f.y + L - yzone - 1, f.y - 1));
         if (iNear == 0)
             continue;
         w.iNear = iNear;
@@ -629,7 +687,7 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
             if (w.letters == 0)
                 continue;
         }
-        w.exact = areaCount == 1;
+        w.exact = bases.areaCount == 1;
         l.words.push_back(w);
     }
     g_nears.push_back(std::move(l));
