@@ -559,10 +559,10 @@ Integer g_nearsWords = -1;
 // What of the older placed words does not depend on the new word's length: for each word
 // near a change, the changed areas whose bands of positions it has, with the least length
 // whose letters reach them.
-struct NearArea {
-    Integer least = 0; // shortest new word whose letters reach the area
-    Integer iLo = 0, iHi = 0; // its band of letters is iLo..iHi + L
-    quint64 p = 0; // its band of positions
+struct NearArea { // only the first `count` of a word's are set
+    Integer least; // shortest new word whose letters reach the area
+    Integer iLo, iHi; // its band of letters is iLo..iHi + L
+    quint64 p; // its band of positions
 };
 struct NearBase {
     Integer m = 0;
@@ -607,7 +607,7 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
         const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
         for (int a = 0; a < b.areaCount; ++a) {
             const ChangedArea& A = *areas[a];
-            NearArea near;
+            NearArea near{};
             if (f.d == 1) {
                 // Most areas lie away from the word: no band at all.
                 if (A.r0 - 1 - Y > P - 1 || A.r1 + 1 - Y < 0)
@@ -857,13 +857,14 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
-    // The word a failure remembers need not be read again.
-    WordShape local;
-    const WordShape* shape = &local;
+    // The word a failure remembers need not be read again; any other is read into one
+    // kept scratch shape (the searches do not nest).
+    static WordShape scratch;
+    const WordShape* shape = &scratch;
     if (before && before->at != 0 && before->shape.word == word)
         shape = &before->shape;
     else
-        local.of(word);
+        scratch.of(word);
     const auto& letters = shape->letters;
     const auto& letterBits = shape->letterBits;
     const quint32 wordMask = shape->mask;
