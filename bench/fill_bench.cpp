@@ -90,7 +90,7 @@ void BM_BuildCrosswordModel(benchmark::State& state)
     setFillView(window);
     state.counters["placed"] = static_cast<double>(totalwords);
 }
-BENCHMARK(BM_BuildCrosswordModel)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildCrosswordModel)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_Regenerate(benchmark::State& state)
 {

@@ -9,10 +9,16 @@ void MainWindow1::listsChanged(const Globals::ListsChange& change)
 {
     using namespace Globals;
     const int placed = static_cast<int>(totalwords);
+    // The rows from entry `from` on, added in one step.
+    const auto entries = [](auto& table, Integer from, Integer to) {
+        QStringList rows;
+        for (Integer k = from; k <= to; ++k)
+            rows.append(table(k));
+        return rows;
+    };
     if (change.placedAnew) {
         ListBox1->DeleteAllRows();
-        for (int k = 1; k <= placed; ++k)
-            ListBox1->AddRow(list(k));
+        ListBox1->AddRows(entries(list, 1, placed));
     } else {
         // The rows that still show their entry stay (and with them the selection); from the
         // first that differs on, the rows are laid anew.
@@ -22,13 +28,11 @@ void MainWindow1::listsChanged(const Globals::ListsChange& change)
             ++keep;
         for (int r = rows - 1; r >= keep; --r)
             ListBox1->RemoveRow(r);
-        for (int k = keep + 1; k <= placed; ++k)
-            ListBox1->AddRow(list(k));
+        ListBox1->AddRows(entries(list, keep + 1, placed));
     }
     if (change.unused) {
         ListBox2->DeleteAllRows();
-        for (Integer k = 1; k <= ucnt; ++k)
-            ListBox2->AddRow(ulist(k));
+        ListBox2->AddRows(entries(ulist, 1, ucnt));
         if (change.sortUnused)
             ListBox2->Sort();
     }

@@ -10,6 +10,7 @@
 #include "platform/eventloop.h"
 #include "text/app.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -233,6 +234,9 @@ inline quint32 cellCode(const QString& cell)
 // Within a fill session, once the grid has been looked at whole, every write of a cell goes
 // through LayWord, which notes it: the grid need not be looked at again until the session ends.
 int g_sessionDepth = 0;
+// Within a fill session the word list does not change, so each word's entry in it (0 none)
+// is looked up once.
+QHash<QString, Integer> g_clueEntry;
 bool g_trusted = false;
 Integer g_lookedWords = 0; // placed words looked at while trusted
 
@@ -348,19 +352,44 @@ void noteLaid(Integer x, Integer y, Integer dir, Integer L)
     }
 }
 
-// A word that found no crossing: when, with how many placed words, and which placed words
-// offered it a crossing inside the grid at all.
+// A word that found no crossing: when, and with how many placed words.
+// What the search reads of the new word: its letters folded, their bits, and for A..Z the
+// positions of each (for words of up to 64 letters).
+struct WordShape {
+    QString word; // as it was given
+    QVarLengthArray<char16_t, 32> letters;
+    QVarLengthArray<quint32, 32> letterBits;
+    quint32 mask = 0;
+    quint64 at[26] = {};
+
+    void of(const QString& text)
+    {
+        word = text;
+        const int L = static_cast<int>(text.length());
+        letters.resize(L);
+        letterBits.resize(L);
+        mask = 0;
+        std::fill(std::begin(at), std::end(at), quint64(0));
+        for (int i = 0; i < L; ++i) {
+            letters[i] = fold(text.at(i));
+            letterBits[i] = letterBit(letters[i]);
+            mask |= letterBits[i];
+            if (i < 64 && letters[i] >= 'A' && letters[i] <= 'Z')
+                at[letters[i] - 'A'] |= quint64(1) << i;
+        }
+    }
+};
+
 struct Failure {
-    QVarLengthArray<char16_t, 32> letters; // the word's letters, folded: all the search reads of it
+    WordShape shape; // the word's letters: all the search reads of it
     quint64 at = 0;
     Integer placed = 0;
-    std::bitset<201> inGrid;
 };
 Failure g_failure[201]; // by position in `ulist`
 
 bool usable(const Failure& f, const QVarLengthArray<char16_t, 32>& letters)
 {
-    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.letters == letters;
+    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.shape.letters == letters;
 }
 
 // True when a cell changed since `since` inside the rectangle.
@@ -372,73 +401,513 @@ bool changedSince(quint64 since, Integer c0, Integer r0, Integer c1, Integer r1)
     return false;
 }
 
+// ---- the positions of the placed words that can still be crossed ----
+//
+// A crossing cell that holds a letter needs both its neighbours along the new word empty
+// (or the grid's edge): a letter beside it either lies on the new word's own run, where it
+// cannot be, or extends the new word; and a crossing cell outside the grid never fits.
+// Positions failing that are refused by the fit test whatever the new word is, so the
+// search need not look at them. The new word's letters beside such a crossing then lie on
+// empty cells, whose own neighbours across the word must be empty too: that decides which
+// positions may have a letter of the new word before or after them. Kept for the grid as
+// last seen and worked out again beside each change.
+
+// A set of placed words, by index.
+struct WordSet {
+    quint64 w[4] = {};
+    void add(Integer m) { w[m >> 6] |= quint64(1) << (m & 63); }
+    bool has(Integer m) const { return (w[m >> 6] >> (m & 63)) & 1; }
+};
+
+quint64 g_open[201]; // bit k: position k + 1 of the placed word may be crossed
+quint64 g_openBefore[201]; // of those, the ones a letter of the new word may precede
+quint64 g_openAfter[201]; // and the ones a letter of the new word may follow
+quint32 g_openMask[201]; // the letters at the open positions
+quint64 g_openAt = 0; // the change count they were worked out at
+Integer g_openWords = -1;
+WordSet g_lettersOpen[32]; // by letter bit: the placed words with that letter at an open position
+
+void unindex(Integer m)
+{
+    const quint64 bit = quint64(1) << (m & 63);
+    for (quint32 mask = g_openMask[m]; mask != 0; mask &= mask - 1)
+        g_lettersOpen[std::countr_zero(mask)].w[m >> 6] &= ~bit;
+    g_openMask[m] = 0;
+}
+
+void indexOpen(Integer m, quint32 mask)
+{
+    for (; mask != 0; mask &= mask - 1)
+        g_lettersOpen[std::countr_zero(mask)].add(m);
+}
+
+// The open positions of placed word m on the grid as seen.
+void workOutOpenOf(Integer m)
+{
+    const auto& code = g_seen.code;
+    unindex(m);
+    const FoldedWord& f = g_folded[m];
+    if (!f.positionsKnown) {
+        g_open[m] = g_openBefore[m] = g_openAfter[m] = ~quint64(0);
+        g_openMask[m] = f.mask;
+        indexOpen(m, f.mask);
+        return;
+    }
+    const bool placedDown = f.d == 1;
+    quint64 open = 0, openBefore = 0, openAfter = 0;
+    quint32 mask = 0;
+    const int P = static_cast<int>(f.letters.size());
+    for (int k = 0; k < P; ++k) {
+        const Integer c = placedDown ? f.x : f.x + k;
+        const Integer r = placedDown ? f.y + k : f.y;
+        // A crossing outside the grid starts outside it or runs past its edge.
+        bool can = c >= 1 && c <= xzone && r >= 1 && r <= yzone;
+        bool before = true, after = true;
+        if (can && code[c][r] != 0) {
+            // The new word runs across a down word, down an across one.
+            can = placedDown ? !((c > 1 && code[c - 1][r] != 0) || (c < xzone && code[c + 1][r] != 0))
+                             : !((r > 1 && code[c][r - 1] != 0) || (r < yzone && code[c][r + 1] != 0));
+            // Its letters beside the crossing then lie on empty cells, which must have
+            // empty cells on both sides.
+            if (can && placedDown) {
+                before = c == 1 || ((r == 1 || code[c - 1][r - 1] == 0) && (r == yzone || code[c - 1][r + 1] == 0));
+                after = c == xzone || ((r == 1 || code[c + 1][r - 1] == 0) && (r == yzone || code[c + 1][r + 1] == 0));
+            } else if (can) {
+                before = r == 1 || ((c == 1 || code[c - 1][r - 1] == 0) && (c == xzone || code[c + 1][r - 1] == 0));
+                after = r == yzone || ((c == 1 || code[c - 1][r + 1] == 0) && (c == xzone || code[c + 1][r + 1] == 0));
+            }
+        }
+        if (can) {
+            open |= quint64(1) << k;
+            mask |= letterBit(f.letters[k]);
+            if (before)
+                openBefore |= quint64(1) << k;
+            if (after)
+                openAfter |= quint64(1) << k;
+        }
+    }
+    g_open[m] = open;
+    g_openBefore[m] = openBefore;
+    g_openAfter[m] = openAfter;
+    g_openMask[m] = mask;
+    indexOpen(m, mask);
+}
+
+// Brings the open positions up to the grid as seen: after a change only the placed words
+// beside a changed cell, and the new ones, are worked out again.
+void workOutOpen(Integer n)
+{
+    if (g_openAt == g_changes && g_openWords == n)
+        return;
+    const bool anew = g_openWords < 0 || n < g_openWords || g_validFrom > g_openAt || g_forgotten > g_openAt;
+    if (anew) {
+        for (WordSet& set : g_lettersOpen)
+            set = WordSet{};
+        for (Integer m = 1; m <= 200; ++m)
+            g_openMask[m] = 0;
+        for (Integer m = 1; m <= n; ++m)
+            workOutOpenOf(m);
+    } else {
+        for (Integer m = 1; m <= g_openWords; ++m) {
+            const FoldedWord& f = g_folded[m];
+            const Integer P = static_cast<Integer>(f.letters.size());
+            const Integer c1 = f.d == 1 ? f.x : f.x + P - 1;
+            const Integer r1 = f.d == 1 ? f.y + P - 1 : f.y;
+            // Whether a position is open depends on the cells around it.
+            if (f.stamp > g_openAt || changedSince(g_openAt, f.x - 1, f.y - 1, c1 + 1, r1 + 1))
+                workOutOpenOf(m);
+        }
+        for (Integer m = g_openWords + 1; m <= n; ++m)
+            workOutOpenOf(m);
+    }
+    g_openAt = g_changes;
+    g_openWords = n;
+}
+
+// Bits lo..hi of a position mask (bit k: position k + 1), clipped to 0..63.
+inline quint64 span(Integer lo, Integer hi)
+{
+    lo = std::max<Integer>(lo, 0);
+    hi = std::min<Integer>(hi, 63);
+    if (hi < lo)
+        return 0;
+    return (~quint64(0) >> (63 - hi)) & (~quint64(0) << lo);
+}
+
+// For a word of length L that failed at change count `at` with `placed` words placed: the
+// older placed words that may offer it another answer now, newest first. A word changed
+// since is looked at whole; for the others only the letters i and positions p whose
+// crossing reads a cell changed since (`exact` when one changed area makes those bands the
+// very candidates; with more, each candidate of the bands is checked).
+struct Near {
+    Integer m = 0;
+    bool known = false;
+    bool exact = false;
+    quint64 iNear = ~quint64(0), pNear = ~quint64(0);
+    quint32 letters = ~quint32(0); // the letters at open positions of the bands
+};
+struct NearList {
+    quint64 at = 0;
+    int L = 0;
+    Integer placed = 0;
+    std::vector<Near> words;
+};
+std::vector<NearList> g_nears;
+quint64 g_nearsAt = 0;
+Integer g_nearsWords = -1;
+
+// What of the older placed words does not depend on the new word's length: for each word
+// near a change, the changed areas whose bands of positions it has, with the least length
+// whose letters reach them.
+struct NearArea { // only the first `count` of a word's are set
+    Integer least; // shortest new word whose letters reach the area
+    Integer iLo, iHi; // its band of letters is iLo..iHi + L
+    quint64 p; // its band of positions
+};
+struct NearBase {
+    Integer m = 0;
+    bool changed = false; // the word itself changed: looked at whole
+    int count = 0;
+    NearArea area[8];
+};
+struct NearBases {
+    quint64 at = 0;
+    Integer placed = 0;
+    int areaCount = 0;
+    bool many = false;
+    std::vector<NearBase> words;
+};
+std::vector<NearBases> g_nearBases;
+
+const NearBases& nearBases(quint64 at, Integer placed, Integer n)
+{
+    for (const NearBases& b : g_nearBases)
+        if (b.at == at && b.placed == placed)
+            return b;
+    NearBases b;
+    b.at = at;
+    b.placed = placed;
+    const ChangedArea* areas[8];
+    for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
+        if (b.areaCount == 8) {
+            b.many = true;
+            break;
+        }
+        areas[b.areaCount++] = &*it;
+    }
+    for (Integer m = std::min(placed, n); m >= 1; --m) {
+        const FoldedWord& f = g_folded[m];
+        NearBase w;
+        w.m = m;
+        if (f.stamp > at || b.many) {
+            w.changed = f.stamp > at;
+            b.words.push_back(w);
+            continue;
+        }
+        const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
+        for (int a = 0; a < b.areaCount; ++a) {
+            const ChangedArea& A = *areas[a];
+            NearArea near{};
+            if (f.d == 1) {
+                // Most areas lie away from the word: no band at all.
+                if (A.r0 - 1 - Y > P - 1 || A.r1 + 1 - Y < 0)
+                    continue;
+                near.p = span(A.r0 - 1 - Y, A.r1 + 1 - Y);
+                near.least = std::max(X - A.c1, A.c0 - X);
+                near.iLo = X - A.c1 - 1;
+                near.iHi = X - A.c0;
+            } else {
+                if (A.c0 - 1 - X > P - 1 || A.c1 + 1 - X < 0)
+                    continue;
+                near.p = span(A.c0 - 1 - X, A.c1 + 1 - X);
+                near.least = std::max(Y - A.r1, A.r0 - Y);
+                near.iLo = Y - A.r1 - 1;
+                near.iHi = Y - A.r0;
+            }
+            if ((near.p & g_open[m]) == 0)
+                continue;
+            w.area[w.count++] = near;
+        }
+        if (w.count > 0)
+            b.words.push_back(w);
+    }
+    g_nearBases.push_back(std::move(b));
+    return g_nearBases.back();
+}
+
+const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
+{
+    if (g_nearsAt != g_changes || g_nearsWords != n) {
+        g_nears.clear();
+        g_nearBases.clear();
+        g_nearsAt = g_changes;
+        g_nearsWords = n;
+    }
+    for (const NearList& l : g_nears)
+        if (l.at == at && l.L == L && l.placed == placed)
+            return l.words;
+    NearList l;
+    l.at = at;
+    l.L = L;
+    l.placed = placed;
+    const NearBases& bases = nearBases(at, placed, n);
+    const quint64 allI = span(0, L - 1);
+    l.words.reserve(bases.words.size());
+    for (const NearBase& base : bases.words) {
+        const Integer m = base.m;
+        const FoldedWord& f = g_folded[m];
+        Near w;
+        w.m = m;
+        if (base.changed) {
+            l.words.push_back(w);
+            continue;
+        }
+        w.known = true;
+        if (bases.many) {
+            l.words.push_back(w);
+            continue;
+        }
+        quint64 iNear = 0, pNear = 0;
+        for (int a = 0; a < base.count; ++a) {
+            const NearArea& A = base.area[a];
+            if (L < A.least)
+                continue;
+            iNear |= span(A.iLo, A.iHi + L);
+            pNear |= A.p;
+        }
+        iNear &= allI & (f.d == 1 ? span(f.x + L - xzone - 1, f.x - 1) : span(f.y + L - yzone - 1, f.y - 1));
+        if (iNear == 0)
+            continue;
+        w.iNear = iNear;
+        w.pNear = pNear;
+        if (f.positionsKnown) {
+            w.letters = 0;
+            for (quint64 bits = g_open[m] & pNear; bits != 0; bits &= bits - 1)
+                w.letters |= letterBit(f.letters[std::countr_zero(bits)]);
+            if (w.letters == 0)
+                continue;
+        }
+        w.exact = bases.areaCount == 1;
+        l.words.push_back(w);
+    }
+    g_nears.push_back(std::move(l));
+    return g_nears.back().words;
+}
+
+// The search in its order, on the grid and placed words as seen. With `before` (the same
+// word's last failure, the grid looked at since), a placed word whose crossings cannot have
+// changed answer is passed over.
+bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& shape)
+{
+    const auto& letters = shape.letters;
+    const auto& letterBits = shape.letterBits;
+    const quint32 wordMask = shape.mask;
+    const quint64* wordAt = shape.at; // positions of each letter A..Z in the new word
+    const int L = static_cast<int>(letters.size());
+    const Integer n = totalwords;
+    workOutOpen(n);
+
+    // The candidates of placed word m, in their order.
+    auto crossings = [&](Integer m, const Near& near) {
+        const quint32 common = g_openMask[m] & wordMask;
+        Pace();
+        const FoldedWord& placed = g_folded[m];
+        const int P = static_cast<int>(placed.letters.size());
+        const Integer X = placed.x, Y = placed.y;
+        const bool placedDown = placed.d == 1;
+        const bool known = near.known;
+        // `sure`: the candidate is known to read a changed cell, or the word is looked at whole.
+        auto test = [&](int i, int p, bool sure) {
+            // A down word is crossed across, any other by a down word.
+            const Integer dir = placedDown ? 2 : 1;
+            const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
+            const Integer y = placedDown ? Y + (p - 1) : Y - (i - 1);
+            if (x < 1 || x > xzone || y < 1 || y > yzone)
+                return false;
+            Pace();
+            // A crossing refused last time, none of whose cells changed, is refused again.
+            if (known && !sure
+                && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
+                              : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
+                return false;
+            if (!quickFitSeen(x, y, dir, letters.constData(), L))
+                return false;
+            check = 0;
+            pdir = dir;
+            checkfit(x, y);
+            if (check != 1)
+                return false;
+            found = Crossing{m, i, p, x, y, dir};
+            return true;
+        };
+        const quint64 open = g_open[m];
+        if (L <= 64 && placed.positionsKnown && (common >> 31) == 0) {
+            // The candidates form rows and columns, letters i of the new word by positions p
+            // of the placed word: those that start inside the grid and end by its edge, and
+            // those reading a changed cell, lie in one band of each.
+            const quint64 iBand = (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
+            const bool sure = !known || near.exact;
+            // Only the new word's letters that the placed word offers, in their order.
+            quint64 sel = 0;
+            for (quint32 bits = common; bits != 0; bits &= bits - 1)
+                sel |= wordAt[std::countr_zero(bits)];
+            sel &= iBand;
+            const quint64 where = open & near.pNear;
+            const quint64 whereBefore = where & g_openBefore[m], whereAfter = where & g_openAfter[m];
+            const quint64 whereInside = whereBefore & whereAfter;
+            for (; sel != 0; sel &= sel - 1) {
+                const int i = std::countr_zero(sel) + 1;
+                const quint64 at = i == 1 ? (L == 1 ? where : whereAfter) : i == L ? whereBefore : whereInside;
+                for (quint64 bits = placed.at[letters[i - 1] - 'A'] & at; bits != 0; bits &= bits - 1)
+                    if (test(i, std::countr_zero(bits) + 1, sure))
+                        return true;
+            }
+            return false;
+        }
+        for (int i = 1; i <= L; ++i) {
+            if ((common & letterBits[i - 1]) == 0)
+                continue;
+            const char16_t ch = letters[i - 1];
+            if (placed.positionsKnown && ch >= 'A' && ch <= 'Z') {
+                for (quint64 bits = placed.at[ch - 'A'] & open; bits != 0; bits &= bits - 1)
+                    if (test(i, std::countr_zero(bits) + 1, false))
+                        return true;
+            } else {
+                for (int at = 0; at < P; ++at)
+                    if (placed.letters[at] == ch && (!placed.positionsKnown || (open >> at) & 1)
+                        && test(i, at + 1, false))
+                        return true;
+            }
+        }
+        return false;
+    };
+
+    const Near whole;
+    if (!before) {
+        // The placed words with one of the word's letters at an open position.
+        WordSet look;
+        for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
+            const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
+            for (int k = 0; k < 4; ++k)
+                look.w[k] |= with.w[k];
+        }
+        for (int word = 3; word >= 0; --word)
+            for (quint64 wbits = look.w[word]; wbits != 0;) {
+                const int top = 63 - std::countl_zero(wbits);
+                wbits &= ~(quint64(1) << top);
+                const Integer m = word * 64 + top;
+                if (m >= 1 && m <= n && crossings(m, whole))
+                    return true;
+            }
+    } else {
+        // The words placed since the failure, then the older ones a change may have opened.
+        for (Integer m = n; m > before->placed && m >= 1; --m)
+            if ((g_openMask[m] & wordMask) != 0 && crossings(m, whole))
+                return true;
+        for (const Near& near : nearWords(before->at, L, before->placed, n))
+            if ((near.letters & wordMask) != 0 && (g_openMask[near.m] & wordMask) != 0 && crossings(near.m, near))
+                return true;
+    }
+    // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
+    // oldest placed word that offers one.
+    for (Integer m = 1; m <= n; ++m) {
+        const FoldedWord& placed = g_folded[m];
+        if ((placed.mask & wordMask) == 0)
+            continue;
+        const int P = static_cast<int>(placed.letters.size());
+        const bool placedDown = placed.d == 1;
+        const quint32 shared = placed.mask & wordMask;
+        if (L <= 64 && placed.positionsKnown && (shared >> 31) == 0) {
+            // Inside the grid: letters i in one band, positions p in another.
+            const Integer X = placed.x, Y = placed.y;
+            const quint64 iIn = placedDown ? span(X - xzone, X - 1) : span(Y - yzone, Y - 1);
+            const quint64 pIn = placedDown ? span(1 - Y, yzone - Y) : span(1 - X, xzone - X);
+            for (quint32 bits = shared; bits != 0; bits &= bits - 1) {
+                const int c = std::countr_zero(bits);
+                if ((wordAt[c] & iIn) != 0 && (placed.at[c] & pIn) != 0) {
+                    pdir = placedDown ? 2 : 1;
+                    check = 0;
+                    return false;
+                }
+            }
+            continue;
+        }
+        for (int i = 1; i <= L; ++i) {
+            const char16_t ch = letters[i - 1];
+            for (int at = 0; at < P; ++at) {
+                if (placed.letters[at] != ch)
+                    continue;
+                const Integer x = placedDown ? placed.x - (i - 1) : placed.x + at;
+                const Integer y = placedDown ? placed.y + at : placed.y - (i - 1);
+                if (x >= 1 && x <= xzone && y >= 1 && y <= yzone) {
+                    pdir = placedDown ? 2 : 1;
+                    check = 0;
+                    return false;
+                }
+            }
+        }
+    }
+    check = 0;
+    return false;
+}
+
 // The search in its order. With `before` (the same word's last failure, the grid looked at
-// since), a placed word whose crossings cannot have changed answer is passed over, leaving
-// `pdir` as its crossings would have. `after` receives this search's failure.
+// since), placed words whose crossings cannot have changed answer are passed over. `after`
+// receives this search's failure.
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
-    const int L = static_cast<int>(word.length());
-    QVarLengthArray<char16_t, 32> letters(L);
-    QVarLengthArray<quint32, 32> letterBits(L);
-    quint32 wordMask = 0;
-    for (int i = 0; i < L; ++i) {
-        letters[i] = fold(word.at(i));
-        letterBits[i] = letterBit(letters[i]);
-        wordMask |= letterBits[i];
-    }
+    // The word a failure remembers need not be read again; any other is read into one
+    // kept scratch shape (the searches do not nest).
+    static WordShape scratch;
+    const WordShape* shape = &scratch;
+    if (before && before->at != 0 && before->shape.word == word)
+        shape = &before->shape;
+    else
+        scratch.of(word);
+    const auto& letters = shape->letters;
+    const auto& letterBits = shape->letterBits;
+    const quint32 wordMask = shape->mask;
+    const int L = static_cast<int>(letters.size());
     if (before && !usable(*before, letters))
         before = nullptr;
     // The retry looks at the grid and the placed words before each search (`looked`), so
     // until the search ends both may be read from what was seen.
-    const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20;
-    if (after)
-        after->inGrid.reset();
-    for (Integer m = totalwords; m >= 1; --m) {
-        if (seen && m <= 200 && (g_foldedMask[m] & wordMask) == 0) {
-            Pace();
-            continue;
+    const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20
+        && totalwords <= 200 && g_lookedWords >= totalwords;
+    auto noted = [&] {
+        if (after) {
+            if (&after->shape != shape)
+                after->shape = *shape;
+            after->at = g_changes;
+            after->placed = totalwords;
         }
-        const FoldedWord& placed = seen && m <= 200 ? g_folded[m] : folded(m);
+    };
+    if (seen) {
+        if (findCrossingSeen(found, before, *shape))
+            return true;
+        noted();
+        return false;
+    }
+    // Any other grid: every candidate in turn, on the grid itself.
+    for (Integer m = totalwords; m >= 1; --m) {
+        const FoldedWord& placed = folded(m);
         Pace();
         if ((placed.mask & wordMask) == 0)
             continue;
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = listx(m), Y = listy(m);
         const bool placedDown = listd(m) == 1;
-        const bool known = before && m <= before->placed && placed.stamp <= before->at;
-        if (known) {
-            // Every crossing with this word reads only cells in this rectangle.
-            const bool unchanged = placedDown ? !changedSince(before->at, X - L, Y - 1, X + L, Y + P)
-                                              : !changedSince(before->at, X - 1, Y - L, X + P, Y + L);
-            if (unchanged) {
-                if (before->inGrid[m]) {
-                    check = 0;
-                    pdir = placedDown ? 2 : 1;
-                    if (after)
-                        after->inGrid[m] = true;
-                }
-                continue;
-            }
-        }
-        // One candidate: letter i of the new word on position p of the placed word.
         auto tryAt = [&](int i, int p) {
-            // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
             const Integer y = placedDown ? Y + (p - 1) : Y - (i - 1);
             Pace();
             if (x < 1 || x > xzone || y < 1 || y > yzone)
                 return false;
-            if (after)
-                after->inGrid[m] = true;
             check = 0;
             pdir = dir;
-            // A crossing refused last time, none of whose cells changed, is refused again.
-            if (known && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
-                                    : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
-                return false;
-            if (seen ? !quickFitSeen(x, y, dir, letters.constData(), L) : !QuickFit(x, y, dir))
+            if (!QuickFit(x, y, dir))
                 return false;
             checkfit(x, y);
             if (check != 1)
@@ -462,11 +931,7 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
         }
     }
     check = 0;
-    if (after) {
-        after->letters = letters;
-        after->at = g_changes;
-        after->placed = totalwords;
-    }
+    noted();
     return false;
 }
 
@@ -474,11 +939,28 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
 
 bool FindCrossing(Crossing& found) { return findCrossing(found, nullptr, nullptr, false); }
 
+namespace {
+
+// The text of a cell holding one character. The common ones are made once and shared, so
+// that laying and clearing a word allocates nothing.
+QString oneCharacter(QChar c)
+{
+    static const auto shared = [] {
+        std::vector<QString> all(256);
+        for (int u = 0; u < 256; ++u)
+            all[static_cast<size_t>(u)] = QString(QChar(static_cast<char16_t>(u)));
+        return all;
+    }();
+    return c.unicode() < 256 ? shared[c.unicode()] : QString(c);
+}
+
+} // namespace
+
 void LayWord(Integer x, Integer y, Integer dir, bool withClue)
 {
     const Integer L = currword.length();
     for (Integer k = 0; k < L; ++k) {
-        letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = currword.mid(static_cast<int>(k), 1);
+        letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = oneCharacter(currword.at(static_cast<qsizetype>(k)));
         Pace();
     }
     totalwords += 1;
@@ -494,14 +976,18 @@ void LayWord(Integer x, Integer y, Integer dir, bool withClue)
 
 FillSession::FillSession()
 {
-    if (g_sessionDepth++ == 0)
+    if (g_sessionDepth++ == 0) {
         g_trusted = false;
+        g_clueEntry.clear();
+    }
 }
 
 FillSession::~FillSession()
 {
-    if (--g_sessionDepth == 0)
+    if (--g_sessionDepth == 0) {
         g_trusted = false;
+        g_clueEntry.clear();
+    }
 }
 
 QString UnusedTabCaption(Integer count)
@@ -546,9 +1032,9 @@ void crossingSearch(bool typed)
     try {
         Crossing c;
         Failure now;
-        // Within a session whose grid is already seen, the seen cells and letters stay current
-        // (only the newest placed words need folding), so the search may read them.
-        const bool looked = g_trusted;
+        // Within a session the grid is looked at once; from then on the seen cells and letters
+        // stay current (only the newest placed words need folding), so the search may read them.
+        const bool looked = g_sessionDepth > 0;
         if (looked)
             lookAtGrid();
         if (findCrossing(c, nullptr, &now, looked)) {
@@ -563,7 +1049,7 @@ void crossingSearch(bool typed)
             return;
         ucnt += 1;
         ulist(ucnt) = Cased(currword);
-        // The grid is looked at only now, for the first retry: the search changed nothing.
+        // The search changed nothing: the look notes only the words placed since.
         lookAtGrid();
         now.at = g_changes;
         g_failure[ucnt] = std::move(now);
@@ -596,6 +1082,20 @@ namespace {
 
 QString clueOf(const QString& word)
 {
+    if (g_sessionDepth > 0) {
+        auto it = g_clueEntry.constFind(word);
+        if (it == g_clueEntry.constEnd()) {
+            // Texts equal without regard to case are equally long, which is cheap to ask first.
+            Integer entry = 0;
+            for (Integer k = 1; k <= wcnt && entry == 0; ++k) {
+                const QString& candidate = words(k);
+                if (candidate.size() == word.size() && candidate.compare(word, Qt::CaseInsensitive) == 0)
+                    entry = k;
+            }
+            it = g_clueEntry.insert(word, entry);
+        }
+        return *it == 0 ? QString() : clues(*it);
+    }
     for (Integer k = 1; k <= wcnt; ++k)
         if (words(k).compare(word, Qt::CaseInsensitive) == 0)
             return clues(k);
@@ -618,12 +1118,10 @@ RetryOutcome RetryUnused()
         currword = ulist(j);
         Crossing c;
         Failure& remembered = g_failure[j];
-        Failure now;
-        const bool found = findCrossing(c, &remembered, &now, true);
+        // A failure is noted over the one it was searched with.
+        const bool found = findCrossing(c, &remembered, &remembered, true);
         if (found)
             remembered = Failure{};
-        else
-            remembered = std::move(now);
         // The clue is looked up for a word that is placed and for the last word of the pass
         // (whose clue is left in `currentclue`). A word without an entry in the list has no
         // clue: it must not inherit the one of the word tried before it.

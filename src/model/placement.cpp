@@ -1,5 +1,6 @@
 #include "model/placement.h"
 
+#include "model/fill.h"
 #include "model/fillview.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -31,7 +32,11 @@ bool runRules(Integer x, Integer y)
     section = 0;
     const Integer L = currword.length();
     const bool down = pdir == 1;
-    auto ch = [](Integer i) { return currword.mid(static_cast<int>(i - 1), 1); };
+    // A view of letter i: the rules compare it with cells and need no copy of it.
+    auto ch = [](Integer i) { return QStringView(currword).mid(static_cast<qsizetype>(i - 1), 1); };
+    auto holds = [](const QString& cell, QStringView letter) {
+        return !letter.isEmpty() && QStringView(cell).compare(letter, Qt::CaseInsensitive) == 0;
+    };
 
     // Length.
     if (down) {
@@ -54,7 +59,7 @@ bool runRules(Integer x, Integer y)
     }
 
     // The first letter.
-    const bool firstIsCrossing = CellHolds(letter(x, y), ch(1));
+    const bool firstIsCrossing = holds(letter(x, y), ch(1));
     if (down) {
         if (y > 1 && !isEmptyCell(x, y - 1))
             return refuse(3);
@@ -77,7 +82,7 @@ bool runRules(Integer x, Integer y)
         if (c > 25 || r > 20)
             break;
         const QString& cell = letter(c, r);
-        const bool crossing = CellHolds(cell, ch(i));
+        const bool crossing = holds(cell, ch(i));
         if (i >= 2) {
             if (!down) {
                 if (r != 1 && !isEmptyCell(c, r - 1) && !crossing)
@@ -105,7 +110,7 @@ bool runRules(Integer x, Integer y)
             ++r;
         else
             ++c;
-        platform::yieldToEventLoop();
+        fillcore::Pace();
     }
 
     // After the word.
@@ -151,7 +156,7 @@ void Tryword(Integer x, Integer y)
             for (Integer i = 0; i < L; ++i) {
                 if (grid(down ? x : x + i, down ? y + i : y) != 2)
                     check = 0;
-                platform::yieldToEventLoop();
+                fillcore::Pace();
             }
         }
         if (check == 0)
@@ -162,7 +167,7 @@ void Tryword(Integer x, Integer y)
         if (check == 1) {
             for (Integer i = 1; i <= L; ++i) {
                 letter(down ? x : x + i - 1, down ? y + i - 1 : y) = currword.mid(static_cast<int>(i - 1), 1);
-                platform::yieldToEventLoop();
+                fillcore::Pace();
             }
             manualmode = 0;
             totalwords += 1;

@@ -44,6 +44,18 @@ void ListBox::AddRow(const QString& text)
     lastIndex_ = topLevelItemCount() - 1;
 }
 
+void ListBox::AddRows(const QStringList& texts)
+{
+    if (texts.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(texts.size());
+    for (const QString& text : texts)
+        items.append(new QTreeWidgetItem(QStringList{text}));
+    addTopLevelItems(items);
+    lastIndex_ = topLevelItemCount() - 1;
+}
+
 void ListBox::InsertRow(int row, const QString& text, int indent)
 {
     (void)indent;

@@ -23,6 +23,8 @@ public:
 
     void DeleteAllRows();
     void AddRow(const QString& text);
+    // The rows in their order after the last one, added in one step.
+    void AddRows(const QStringList& texts);
     void InsertRow(int row, const QString& text, int indent = 0);
     void RemoveRow(int row);
     int ListCount() const;

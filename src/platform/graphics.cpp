@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
@@ -123,6 +124,21 @@ const QPaintDevice* Graphics::measureDevice() const
     return measure_.get();
 }
 
+namespace {
+
+bool whole(double v) { return std::floor(v) == v && std::abs(v) < 1e6; }
+
+// An outline drawn on a picture, untransformed, with whole-pixel edges and a hole inside.
+bool squareOnPixels(const QPainter& p, const GraphicsOp& op, double pw)
+{
+    const QPaintDevice* device = p.device();
+    return device && device->devType() == QInternal::Image && p.deviceTransform().type() == QTransform::TxNone
+        && whole(op.x) && whole(op.y) && whole(op.w) && whole(op.h) && whole(pw) && pw >= 1 && op.w > 2 * pw
+        && op.h > 2 * pw;
+}
+
+} // namespace
+
 void Graphics::paintOp(const GraphicsOp& op)
 {
     QPainter& p = *painter_;
@@ -161,8 +177,18 @@ void Graphics::paintOp(const GraphicsOp& op)
         p.drawLine(QPointF(op.x, op.y), QPointF(op.w, op.h));
         break;
     case GraphicsOp::Rect:
-        outline();
-        p.drawRect(inset);
+        if (!op.antiAlias && op.transparency == 0 && squareOnPixels(p, op, pw)) {
+            // On whole pixels the outline is four bands, the same pixels the stroke would
+            // cover: filling them spares the stroker, which the grid's highlight calls often.
+            // (Every drawing sets the pen it needs, so none is set here.)
+            p.fillRect(QRectF(op.x, op.y, op.w, pw), op.color);
+            p.fillRect(QRectF(op.x, op.y + op.h - pw, op.w, pw), op.color);
+            p.fillRect(QRectF(op.x, op.y + pw, pw, op.h - 2 * pw), op.color);
+            p.fillRect(QRectF(op.x + op.w - pw, op.y + pw, pw, op.h - 2 * pw), op.color);
+        } else {
+            outline();
+            p.drawRect(inset);
+        }
         break;
     case GraphicsOp::RoundRect:
         outline();

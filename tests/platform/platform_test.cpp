@@ -9,6 +9,10 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QPainter>
+
+#include <algorithm>
+
 using platform::DialogAnswer;
 using platform::Dialogs;
 
@@ -80,6 +84,42 @@ TEST(Graphics, PicturePaintsWhereItIsTold)
     EXPECT_EQ(pic.image().pixelColor(12, 12), QColor(0, 0, 0));
     EXPECT_EQ(pic.image().pixelColor(2, 2), QColor(255, 255, 255));
     EXPECT_EQ(platform::Graphics::mapFamily("Times New Roman"), "Liberation Serif");
+}
+
+// Outlines without smoothing on whole pixels cover exactly the pixels the pen's stroke does,
+// whichever way they are painted; smoothed and half-pixel ones are stroked.
+TEST(Graphics, OutlinesCoverThePixelsOfTheirStroke)
+{
+    struct Case {
+        double x, y, w, h, pen;
+        bool antiAlias;
+    };
+    const Case cases[] = {{3, 4, 20, 12, 1, false}, {3, 4, 20, 12, 2, false}, {0, 0, 40, 30, 3, false},
+                          {5, 6, 5, 5, 2, false},   {7, 2, 4, 9, 2, false},   {2.5, 3, 17, 11, 2, false},
+                          {3, 4, 20, 12, 2, true},  {1, 1, 38, 28, 4, false}};
+    for (const Case& c : cases) {
+        platform::Picture pic(40, 30);
+        QImage expected = pic.image().copy();
+        auto& g = pic.graphics();
+        g.SetAntiAlias(c.antiAlias);
+        g.ForeColor = QColor(20, 110, 240);
+        g.PenWidth = c.pen;
+        g.PenHeight = c.pen;
+        g.DrawRect(c.x, c.y, c.w, c.h);
+        pic.flush();
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing, c.antiAlias);
+            QPen pen(QColor(20, 110, 240));
+            pen.setWidthF(c.pen);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(c.x + c.pen / 2, c.y + c.pen / 2, std::max(0.0, c.w - c.pen), std::max(0.0, c.h - c.pen)));
+        }
+        EXPECT_EQ(pic.image().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
+            << c.x << "," << c.y << " " << c.w << "x" << c.h << " pen " << c.pen;
+    }
 }
 
 TEST(Random, SeedRepeatsTheDraws)
