@@ -53,6 +53,22 @@ struct Statement {
     ~Statement() { sqlite3_finalize(st); }
 };
 
+// Where the word and meaning columns of MyDict stand in a statement's result, looking from
+// column `first` on; false when either is missing.
+bool findWordColumns(sqlite3_stmt* st, int first, int& wordCol, int& meaningCol)
+{
+    wordCol = -1;
+    meaningCol = -1;
+    for (int c = first; c < sqlite3_column_count(st); ++c) {
+        const QByteArray name = QByteArray(sqlite3_column_name(st, c)).toLower();
+        if (name == "word")
+            wordCol = c;
+        else if (name == "meaning")
+            meaningCol = c;
+    }
+    return wordCol >= 0 && meaningCol >= 0;
+}
+
 } // namespace
 
 DictDatabase::~DictDatabase() { close(); }
@@ -187,14 +203,7 @@ std::optional<QStringList> DictDatabase::readLines()
     }
     int wordCol = -1;
     int meaningCol = -1;
-    for (int c = 0; c < sqlite3_column_count(s.st); ++c) {
-        const QByteArray name = QByteArray(sqlite3_column_name(s.st, c)).toLower();
-        if (name == "word")
-            wordCol = c;
-        else if (name == "meaning")
-            meaningCol = c;
-    }
-    if (wordCol < 0 || meaningCol < 0) {
+    if (!findWordColumns(s.st, 0, wordCol, meaningCol)) {
         code_ = SQLITE_ERROR;
         error_ = QStringLiteral("table MyDict has no word or meaning column");
         return std::nullopt;
@@ -225,14 +234,7 @@ DictDatabase::RowsRead DictDatabase::readWordRows(const std::function<bool(qint6
     }
     int wordCol = -1;
     int meaningCol = -1;
-    for (int c = 1; c < sqlite3_column_count(s.st); ++c) {
-        const QByteArray name = QByteArray(sqlite3_column_name(s.st, c)).toLower();
-        if (name == "word")
-            wordCol = c;
-        else if (name == "meaning")
-            meaningCol = c;
-    }
-    if (wordCol < 0 || meaningCol < 0) {
+    if (!findWordColumns(s.st, 1, wordCol, meaningCol)) {
         code_ = SQLITE_ERROR;
         error_ = QStringLiteral("table MyDict has no word or meaning column");
         return RowsRead::Failed;
