@@ -59,6 +59,12 @@ inline QStringList Entries(const platform::Array1<QString, 200>& a, Globals::Int
 
 class SourceTest : public vpxtest::ProgramTest {
 protected:
+    template <class Dialog>
+    static void closeIfShown()
+    {
+        if (Dialog::exists() && Dialog::instance().isVisible())
+            Dialog::instance().close();
+    }
     void SetUp() override
     {
         ProgramTest::SetUp();
@@ -88,6 +94,12 @@ protected:
             AutoWnd::instance().Close();
         if (CurrentWnd::exists())
             CurrentWnd::instance().Close();
+        // A print dialog a hand-over opened and the case did not look at must not be counted
+        // by the next case.
+        closeIfShown<PrintWnd>();
+        closeIfShown<PrintCommWnd>();
+        closeIfShown<PrintNoPeekyWnd>();
+        closeIfShown<PrintCluelessWnd>();
         QApplication::processEvents();
         MenuLinks::calls().clear();
         ProgramTest::TearDown();
