@@ -361,6 +361,10 @@ struct WordShape {
     QVarLengthArray<quint32, 32> letterBits;
     quint32 mask = 0;
     quint64 at[26] = {};
+    // By the side rule: the letters of the middle, the first and the last letter, and whether
+    // the search may go by them (a word of up to 64 letters, all in A..Z).
+    quint32 middle = 0, first = 0, last = 0;
+    bool bySides = false;
 
     void of(const QString& text)
     {
@@ -377,6 +381,14 @@ struct WordShape {
             if (i < 64 && letters[i] >= 'A' && letters[i] <= 'Z')
                 at[letters[i] - 'A'] |= quint64(1) << i;
         }
+        middle = first = last = 0;
+        for (int i = 1; i + 1 < L; ++i)
+            middle |= letterBits[i];
+        if (L >= 2) {
+            first = letterBits[0];
+            last = letterBits[L - 1];
+        }
+        bySides = L >= 2 && L <= 64 && (mask >> 31) == 0;
     }
 };
 
@@ -423,22 +435,47 @@ quint64 g_open[201]; // bit k: position k + 1 of the placed word may be crossed
 quint64 g_openBefore[201]; // of those, the ones a letter of the new word may precede
 quint64 g_openAfter[201]; // and the ones a letter of the new word may follow
 quint32 g_openMask[201]; // the letters at the open positions
+// The letters at the open positions a middle letter of the new word may take (both sides
+// free), its first letter (the side after free) and its last letter (the side before free).
+quint32 g_openInside[201], g_openFirst[201], g_openLast[201];
 quint64 g_openAt = 0; // the change count they were worked out at
 Integer g_openWords = -1;
 WordSet g_lettersOpen[32]; // by letter bit: the placed words with that letter at an open position
+// The same by the side rule: the placed words that may take that letter in the new word's
+// middle, as its first letter, as its last.
+WordSet g_lettersInside[32], g_lettersFirst[32], g_lettersLast[32];
+
+void unindexIn(WordSet* sets, quint32& mask, Integer m)
+{
+    const quint64 bit = quint64(1) << (m & 63);
+    for (; mask != 0; mask &= mask - 1)
+        sets[std::countr_zero(mask)].w[m >> 6] &= ~bit;
+}
+
+void indexIn(WordSet* sets, quint32 mask, Integer m)
+{
+    for (; mask != 0; mask &= mask - 1)
+        sets[std::countr_zero(mask)].add(m);
+}
 
 void unindex(Integer m)
 {
-    const quint64 bit = quint64(1) << (m & 63);
-    for (quint32 mask = g_openMask[m]; mask != 0; mask &= mask - 1)
-        g_lettersOpen[std::countr_zero(mask)].w[m >> 6] &= ~bit;
-    g_openMask[m] = 0;
+    unindexIn(g_lettersOpen, g_openMask[m], m);
+    unindexIn(g_lettersInside, g_openInside[m], m);
+    unindexIn(g_lettersFirst, g_openFirst[m], m);
+    unindexIn(g_lettersLast, g_openLast[m], m);
 }
 
-void indexOpen(Integer m, quint32 mask)
+void indexOpen(Integer m, quint32 mask, quint32 inside, quint32 first, quint32 last)
 {
-    for (; mask != 0; mask &= mask - 1)
-        g_lettersOpen[std::countr_zero(mask)].add(m);
+    g_openMask[m] = mask;
+    g_openInside[m] = inside;
+    g_openFirst[m] = first;
+    g_openLast[m] = last;
+    indexIn(g_lettersOpen, mask, m);
+    indexIn(g_lettersInside, inside, m);
+    indexIn(g_lettersFirst, first, m);
+    indexIn(g_lettersLast, last, m);
 }
 
 // The open positions of placed word m on the grid as seen.
@@ -449,13 +486,12 @@ void workOutOpenOf(Integer m)
     const FoldedWord& f = g_folded[m];
     if (!f.positionsKnown) {
         g_open[m] = g_openBefore[m] = g_openAfter[m] = ~quint64(0);
-        g_openMask[m] = f.mask;
-        indexOpen(m, f.mask);
+        indexOpen(m, f.mask, f.mask, f.mask, f.mask);
         return;
     }
     const bool placedDown = f.d == 1;
     quint64 open = 0, openBefore = 0, openAfter = 0;
-    quint32 mask = 0;
+    quint32 mask = 0, inside = 0, first = 0, last = 0;
     const int P = static_cast<int>(f.letters.size());
     for (int k = 0; k < P; ++k) {
         const Integer c = placedDown ? f.x : f.x + k;
@@ -478,19 +514,25 @@ void workOutOpenOf(Integer m)
             }
         }
         if (can) {
+            const quint32 bit = letterBit(f.letters[k]);
             open |= quint64(1) << k;
-            mask |= letterBit(f.letters[k]);
-            if (before)
+            mask |= bit;
+            if (before) {
                 openBefore |= quint64(1) << k;
-            if (after)
+                last |= bit;
+            }
+            if (after) {
                 openAfter |= quint64(1) << k;
+                first |= bit;
+            }
+            if (before && after)
+                inside |= bit;
         }
     }
     g_open[m] = open;
     g_openBefore[m] = openBefore;
     g_openAfter[m] = openAfter;
-    g_openMask[m] = mask;
-    indexOpen(m, mask);
+    indexOpen(m, mask, inside, first, last);
 }
 
 // Brings the open positions up to the grid as seen: after a change only the placed words
@@ -501,10 +543,11 @@ void workOutOpen(Integer n)
         return;
     const bool anew = g_openWords < 0 || n < g_openWords || g_validFrom > g_openAt || g_forgotten > g_openAt;
     if (anew) {
-        for (WordSet& set : g_lettersOpen)
-            set = WordSet{};
+        for (WordSet* sets : {g_lettersOpen, g_lettersInside, g_lettersFirst, g_lettersLast})
+            for (int b = 0; b < 32; ++b)
+                sets[b] = WordSet{};
         for (Integer m = 1; m <= 200; ++m)
-            g_openMask[m] = 0;
+            g_openMask[m] = g_openInside[m] = g_openFirst[m] = g_openLast[m] = 0;
         for (Integer m = 1; m <= n; ++m)
             workOutOpenOf(m);
     } else {
@@ -782,14 +825,31 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         return false;
     };
 
+    // Whether placed word m has an open position that one of the word's letters may take
+    // by the side rule (the candidates of the other positions are refused anyway).
+    const bool bySides = shape.bySides;
+    auto mayCross = [&](Integer m) {
+        if (!bySides)
+            return (g_openMask[m] & wordMask) != 0;
+        return ((g_openInside[m] & shape.middle) | (g_openFirst[m] & shape.first) | (g_openLast[m] & shape.last)) != 0;
+    };
     const Near whole;
     if (!before) {
-        // The placed words with one of the word's letters at an open position.
+        // The placed words with one of the word's letters at an open position it may take.
         WordSet look;
-        for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
-            const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
-            for (int k = 0; k < 4; ++k)
-                look.w[k] |= with.w[k];
+        auto add = [&look](const WordSet* sets, quint32 bits) {
+            for (; bits != 0; bits &= bits - 1) {
+                const WordSet& with = sets[std::countr_zero(bits)];
+                for (int k = 0; k < 4; ++k)
+                    look.w[k] |= with.w[k];
+            }
+        };
+        if (bySides) {
+            add(g_lettersInside, shape.middle);
+            add(g_lettersFirst, shape.first);
+            add(g_lettersLast, shape.last);
+        } else {
+            add(g_lettersOpen, wordMask);
         }
         for (int word = 3; word >= 0; --word)
             for (quint64 wbits = look.w[word]; wbits != 0;) {
@@ -802,10 +862,10 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     } else {
         // The words placed since the failure, then the older ones a change may have opened.
         for (Integer m = n; m > before->placed && m >= 1; --m)
-            if ((g_openMask[m] & wordMask) != 0 && crossings(m, whole))
+            if (mayCross(m) && crossings(m, whole))
                 return true;
         for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if ((near.letters & wordMask) != 0 && (g_openMask[near.m] & wordMask) != 0 && crossings(near.m, near))
+            if ((near.letters & wordMask) != 0 && mayCross(near.m) && crossings(near.m, near))
                 return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
