@@ -445,44 +445,30 @@ WordSet g_lettersOpen[32]; // by letter bit: the placed words with that letter a
 // middle, as its first letter, as its last.
 WordSet g_lettersInside[32], g_lettersFirst[32], g_lettersLast[32];
 
-void unindexIn(WordSet* sets, quint32& mask, Integer m)
+// Moves placed word m in one index from the letters `was` to the letters `now`: only the
+// letters that differ are touched, and most changes leave a word's letters as they were.
+inline void reindex(WordSet* sets, quint32& was, quint32 now, Integer m)
 {
     const quint64 bit = quint64(1) << (m & 63);
-    for (; mask != 0; mask &= mask - 1)
-        sets[std::countr_zero(mask)].w[m >> 6] &= ~bit;
-}
-
-void indexIn(WordSet* sets, quint32 mask, Integer m)
-{
-    for (; mask != 0; mask &= mask - 1)
-        sets[std::countr_zero(mask)].add(m);
-}
-
-void unindex(Integer m)
-{
-    unindexIn(g_lettersOpen, g_openMask[m], m);
-    unindexIn(g_lettersInside, g_openInside[m], m);
-    unindexIn(g_lettersFirst, g_openFirst[m], m);
-    unindexIn(g_lettersLast, g_openLast[m], m);
+    for (quint32 gone = was & ~now; gone != 0; gone &= gone - 1)
+        sets[std::countr_zero(gone)].w[m >> 6] &= ~bit;
+    for (quint32 added = now & ~was; added != 0; added &= added - 1)
+        sets[std::countr_zero(added)].w[m >> 6] |= bit;
+    was = now;
 }
 
 void indexOpen(Integer m, quint32 mask, quint32 inside, quint32 first, quint32 last)
 {
-    g_openMask[m] = mask;
-    g_openInside[m] = inside;
-    g_openFirst[m] = first;
-    g_openLast[m] = last;
-    indexIn(g_lettersOpen, mask, m);
-    indexIn(g_lettersInside, inside, m);
-    indexIn(g_lettersFirst, first, m);
-    indexIn(g_lettersLast, last, m);
+    reindex(g_lettersOpen, g_openMask[m], mask, m);
+    reindex(g_lettersInside, g_openInside[m], inside, m);
+    reindex(g_lettersFirst, g_openFirst[m], first, m);
+    reindex(g_lettersLast, g_openLast[m], last, m);
 }
 
 // The open positions of placed word m on the grid as seen.
 void workOutOpenOf(Integer m)
 {
     const auto& code = g_seen.code;
-    unindex(m);
     const FoldedWord& f = g_folded[m];
     if (!f.positionsKnown) {
         g_open[m] = g_openBefore[m] = g_openAfter[m] = ~quint64(0);
