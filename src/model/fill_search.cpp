@@ -209,6 +209,21 @@ struct SeenGrid {
     Integer xz = 0, yz = 0, shape = 0;
     quint32 code[26][21] = {};
     bool inside[26][21] = {};
+    // The cells that are not empty, by row (bit c) and by column (bit r).
+    quint32 filledInRow[21] = {};
+    quint32 filledInColumn[26] = {};
+
+    void set(int c, int r, quint32 to)
+    {
+        code[c][r] = to;
+        if (to != 0) {
+            filledInRow[r] |= quint32(1) << c;
+            filledInColumn[c] |= quint32(1) << r;
+        } else {
+            filledInRow[r] &= ~(quint32(1) << c);
+            filledInColumn[c] &= ~(quint32(1) << r);
+        }
+    }
 };
 SeenGrid g_seen;
 
@@ -252,7 +267,7 @@ void lookAtCells()
         g_seen.shape = applyshape;
         for (int c = 0; c <= 25; ++c)
             for (int r = 0; r <= 20; ++r) {
-                g_seen.code[c][r] = cellCode(letter(c, r));
+                g_seen.set(c, r, cellCode(letter(c, r)));
                 g_seen.inside[c][r] = grid(c, r) == 2;
             }
         g_validFrom = ++g_changes;
@@ -265,7 +280,7 @@ void lookAtCells()
             const quint32 code = cellCode(letter(c, r));
             const bool inside = grid(c, r) == 2;
             if (code != g_seen.code[c][r] || inside != g_seen.inside[c][r]) {
-                g_seen.code[c][r] = code;
+                g_seen.set(c, r, code);
                 g_seen.inside[c][r] = inside;
                 c0 = std::min(c0, c);
                 r0 = std::min(r0, r);
@@ -291,15 +306,37 @@ bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int
     const bool down = dir == 1;
     if (down ? y + L - 1 > yzone : x + L - 1 > xzone)
         return false;
-    const auto& code = g_seen.code;
     if (applyshape == 1) {
         for (int i = 0; i < L; ++i)
             if (!g_seen.inside[down ? x : x + i][down ? y + i : y])
                 return false;
     }
-    return neighbourRulesPass(
-        x, y, down, L, [&code](Integer c, Integer r) { return code[c][r] == 0; },
-        [&code, folded](Integer c, Integer r, Integer i) { return code[c][r] == quint32(folded[i - 1]) + 1; });
+    // The rules on the word's line at once: bit j of a mask is the cell j along the line.
+    const int from = static_cast<int>(down ? y : x);
+    const int edge = static_cast<int>(down ? yzone : xzone);
+    const quint32* across = down ? g_seen.filledInColumn : g_seen.filledInRow;
+    const int line = static_cast<int>(down ? x : y);
+    const int lines = static_cast<int>(down ? xzone : yzone);
+    const quint32 filled = across[line];
+    const quint32 beside = (line > 1 ? across[line - 1] : 0) | (line < lines ? across[line + 1] : 0);
+    const quint32 run = ((quint32(1) << L) - 1) << from;
+    // The cells before and after the word are empty.
+    if ((from > 1 && ((filled >> (from - 1)) & 1)) || (from + L <= edge && ((filled >> (from + L)) & 1)))
+        return false;
+    // An empty cell of the word has empty cells on both sides of it.
+    if ((run & ~filled & beside) != 0)
+        return false;
+    // A filled cell is a crossing, and the cell after a crossing is empty.
+    const quint32 crossings = run & filled;
+    if ((crossings & (crossings >> 1)) != 0)
+        return false;
+    for (quint32 bits = crossings; bits != 0; bits &= bits - 1) {
+        const int j = std::countr_zero(bits);
+        const quint32 held = down ? g_seen.code[line][j] : g_seen.code[j][line];
+        if (held != quint32(folded[j - from]) + 1)
+            return false;
+    }
+    return true;
 }
 
 // Looks at the grid and the placed words: until the next change the searches may read both
@@ -336,7 +373,7 @@ void noteLaid(Integer x, Integer y, Integer dir, Integer L)
         }
         const quint32 code = cellCode(letter(c, r));
         if (code != g_seen.code[c][r]) {
-            g_seen.code[c][r] = code;
+            g_seen.set(c, r, code);
             c0 = std::min(c0, c);
             r0 = std::min(r0, r);
             c1 = std::max(c1, c);
