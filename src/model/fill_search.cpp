@@ -516,6 +516,40 @@ void workOutOpenOf(Integer m)
     quint64 open = 0, openBefore = 0, openAfter = 0;
     quint32 mask = 0, inside = 0, first = 0, last = 0;
     const int P = static_cast<int>(f.letters.size());
+    const Integer line = placedDown ? f.x : f.y, from = placedDown ? f.y : f.x;
+    const Integer lines = placedDown ? xzone : yzone, edge = placedDown ? yzone : xzone;
+    if (line >= 1 && line <= lines && from >= 1 && from <= 25) {
+        // The same rules on the word's line at once: bit j of a mask is the cell j along it.
+        const quint32* along = placedDown ? g_seen.filledInColumn : g_seen.filledInRow;
+        const quint32 self = along[line];
+        const quint32 lo = line > 1 ? along[line - 1] : 0, hi = line < lines ? along[line + 1] : 0;
+        const quint32 inGrid = ((quint32(2) << edge) - 1) & ~quint32(1);
+        // Cells beside j on a side line, one before and one after along: filled ones keep
+        // the new word's letters off that side of a crossing at j.
+        auto diagonal = [edge](quint32 side) { return ((side << 1) & ~quint32(3)) | ((side >> 1) & ((quint32(1) << edge) - 1)); };
+        const quint32 can = inGrid & ~(self & (lo | hi));
+        const quint64 positions = P >= 64 ? ~quint64(0) : (quint64(1) << P) - 1;
+        open = quint64(can >> from) & positions;
+        openBefore = quint64((can & ~(self & diagonal(lo))) >> from) & positions;
+        openAfter = quint64((can & ~(self & diagonal(hi))) >> from) & positions;
+        for (quint64 bits = open; bits != 0; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
+            const quint32 bit = letterBit(f.letters[k]);
+            const bool before = (openBefore >> k) & 1, after = (openAfter >> k) & 1;
+            mask |= bit;
+            if (before)
+                last |= bit;
+            if (after)
+                first |= bit;
+            if (before && after)
+                inside |= bit;
+        }
+        g_open[m] = open;
+        g_openBefore[m] = openBefore;
+        g_openAfter[m] = openAfter;
+        indexOpen(m, mask, inside, first, last);
+        return;
+    }
     for (int k = 0; k < P; ++k) {
         const Integer c = placedDown ? f.x : f.x + k;
         const Integer r = placedDown ? f.y + k : f.y;
