@@ -652,7 +652,22 @@ struct NearList {
     Integer placed = 0;
     std::vector<Near> words;
 };
-std::vector<NearList> g_nears;
+// Lists kept for the present change; their storage is kept for the next, so that working
+// them out again allocates little.
+template <typename T>
+struct KeptLists {
+    std::vector<T> items;
+    size_t used = 0;
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + used; }
+    T& fresh()
+    {
+        if (used == items.size())
+            items.emplace_back();
+        return items[used++];
+    }
+};
+KeptLists<NearList> g_nears;
 quint64 g_nearsAt = 0;
 Integer g_nearsWords = -1;
 
@@ -677,16 +692,19 @@ struct NearBases {
     bool many = false;
     std::vector<NearBase> words;
 };
-std::vector<NearBases> g_nearBases;
+KeptLists<NearBases> g_nearBases;
 
 const NearBases& nearBases(quint64 at, Integer placed, Integer n)
 {
     for (const NearBases& b : g_nearBases)
         if (b.at == at && b.placed == placed)
             return b;
-    NearBases b;
+    NearBases& b = g_nearBases.fresh();
     b.at = at;
     b.placed = placed;
+    b.areaCount = 0;
+    b.many = false;
+    b.words.clear();
     const ChangedArea* areas[8];
     for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
         if (b.areaCount == 8) {
@@ -731,25 +749,25 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
         if (w.count > 0)
             b.words.push_back(w);
     }
-    g_nearBases.push_back(std::move(b));
-    return g_nearBases.back();
+    return b;
 }
 
 const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
 {
     if (g_nearsAt != g_changes || g_nearsWords != n) {
-        g_nears.clear();
-        g_nearBases.clear();
+        g_nears.used = 0;
+        g_nearBases.used = 0;
         g_nearsAt = g_changes;
         g_nearsWords = n;
     }
     for (const NearList& l : g_nears)
         if (l.at == at && l.L == L && l.placed == placed)
             return l.words;
-    NearList l;
+    NearList& l = g_nears.fresh();
     l.at = at;
     l.L = L;
     l.placed = placed;
+    l.words.clear();
     const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
     l.words.reserve(bases.words.size());
@@ -790,8 +808,7 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         w.exact = bases.areaCount == 1;
         l.words.push_back(w);
     }
-    g_nears.push_back(std::move(l));
-    return g_nears.back().words;
+    return l.words;
 }
 
 // The search in its order, on the grid and placed words as seen. With `before` (the same
