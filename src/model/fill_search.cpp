@@ -209,6 +209,21 @@ struct SeenGrid {
     Integer xz = 0, yz = 0, shape = 0;
     quint32 code[26][21] = {};
     bool inside[26][21] = {};
+    // The cells that are not empty, by row (bit c) and by column (bit r).
+    quint32 filledInRow[21] = {};
+    quint32 filledInColumn[26] = {};
+
+    void set(int c, int r, quint32 to)
+    {
+        code[c][r] = to;
+        if (to != 0) {
+            filledInRow[r] |= quint32(1) << c;
+            filledInColumn[c] |= quint32(1) << r;
+        } else {
+            filledInRow[r] &= ~(quint32(1) << c);
+            filledInColumn[c] &= ~(quint32(1) << r);
+        }
+    }
 };
 SeenGrid g_seen;
 
@@ -252,7 +267,7 @@ void lookAtCells()
         g_seen.shape = applyshape;
         for (int c = 0; c <= 25; ++c)
             for (int r = 0; r <= 20; ++r) {
-                g_seen.code[c][r] = cellCode(letter(c, r));
+                g_seen.set(c, r, cellCode(letter(c, r)));
                 g_seen.inside[c][r] = grid(c, r) == 2;
             }
         g_validFrom = ++g_changes;
@@ -265,7 +280,7 @@ void lookAtCells()
             const quint32 code = cellCode(letter(c, r));
             const bool inside = grid(c, r) == 2;
             if (code != g_seen.code[c][r] || inside != g_seen.inside[c][r]) {
-                g_seen.code[c][r] = code;
+                g_seen.set(c, r, code);
                 g_seen.inside[c][r] = inside;
                 c0 = std::min(c0, c);
                 r0 = std::min(r0, r);
@@ -291,15 +306,37 @@ bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int
     const bool down = dir == 1;
     if (down ? y + L - 1 > yzone : x + L - 1 > xzone)
         return false;
-    const auto& code = g_seen.code;
     if (applyshape == 1) {
         for (int i = 0; i < L; ++i)
             if (!g_seen.inside[down ? x : x + i][down ? y + i : y])
                 return false;
     }
-    return neighbourRulesPass(
-        x, y, down, L, [&code](Integer c, Integer r) { return code[c][r] == 0; },
-        [&code, folded](Integer c, Integer r, Integer i) { return code[c][r] == quint32(folded[i - 1]) + 1; });
+    // The rules on the word's line at once: bit j of a mask is the cell j along the line.
+    const int from = static_cast<int>(down ? y : x);
+    const int edge = static_cast<int>(down ? yzone : xzone);
+    const quint32* across = down ? g_seen.filledInColumn : g_seen.filledInRow;
+    const int line = static_cast<int>(down ? x : y);
+    const int lines = static_cast<int>(down ? xzone : yzone);
+    const quint32 filled = across[line];
+    const quint32 beside = (line > 1 ? across[line - 1] : 0) | (line < lines ? across[line + 1] : 0);
+    const quint32 run = ((quint32(1) << L) - 1) << from;
+    // The cells before and after the word are empty.
+    if ((from > 1 && ((filled >> (from - 1)) & 1)) || (from + L <= edge && ((filled >> (from + L)) & 1)))
+        return false;
+    // An empty cell of the word has empty cells on both sides of it.
+    if ((run & ~filled & beside) != 0)
+        return false;
+    // A filled cell is a crossing, and the cell after a crossing is empty.
+    const quint32 crossings = run & filled;
+    if ((crossings & (crossings >> 1)) != 0)
+        return false;
+    for (quint32 bits = crossings; bits != 0; bits &= bits - 1) {
+        const int j = std::countr_zero(bits);
+        const quint32 held = down ? g_seen.code[line][j] : g_seen.code[j][line];
+        if (held != quint32(folded[j - from]) + 1)
+            return false;
+    }
+    return true;
 }
 
 // Looks at the grid and the placed words: until the next change the searches may read both
@@ -336,7 +373,7 @@ void noteLaid(Integer x, Integer y, Integer dir, Integer L)
         }
         const quint32 code = cellCode(letter(c, r));
         if (code != g_seen.code[c][r]) {
-            g_seen.code[c][r] = code;
+            g_seen.set(c, r, code);
             c0 = std::min(c0, c);
             r0 = std::min(r0, r);
             c1 = std::max(c1, c);
@@ -361,6 +398,10 @@ struct WordShape {
     QVarLengthArray<quint32, 32> letterBits;
     quint32 mask = 0;
     quint64 at[26] = {};
+    // By the side rule: the letters of the middle, the first and the last letter, and whether
+    // the search may go by them (a word of up to 64 letters, all in A..Z).
+    quint32 middle = 0, first = 0, last = 0;
+    bool bySides = false;
 
     void of(const QString& text)
     {
@@ -377,6 +418,14 @@ struct WordShape {
             if (i < 64 && letters[i] >= 'A' && letters[i] <= 'Z')
                 at[letters[i] - 'A'] |= quint64(1) << i;
         }
+        middle = first = last = 0;
+        for (int i = 1; i + 1 < L; ++i)
+            middle |= letterBits[i];
+        if (L >= 2) {
+            first = letterBits[0];
+            last = letterBits[L - 1];
+        }
+        bySides = L >= 2 && L <= 64 && (mask >> 31) == 0;
     }
 };
 
@@ -423,40 +472,84 @@ quint64 g_open[201]; // bit k: position k + 1 of the placed word may be crossed
 quint64 g_openBefore[201]; // of those, the ones a letter of the new word may precede
 quint64 g_openAfter[201]; // and the ones a letter of the new word may follow
 quint32 g_openMask[201]; // the letters at the open positions
+// The letters at the open positions a middle letter of the new word may take (both sides
+// free), its first letter (the side after free) and its last letter (the side before free).
+quint32 g_openInside[201], g_openFirst[201], g_openLast[201];
 quint64 g_openAt = 0; // the change count they were worked out at
 Integer g_openWords = -1;
 WordSet g_lettersOpen[32]; // by letter bit: the placed words with that letter at an open position
+// The same by the side rule: the placed words that may take that letter in the new word's
+// middle, as its first letter, as its last.
+WordSet g_lettersInside[32], g_lettersFirst[32], g_lettersLast[32];
 
-void unindex(Integer m)
+// Moves placed word m in one index from the letters `was` to the letters `now`: only the
+// letters that differ are touched, and most changes leave a word's letters as they were.
+inline void reindex(WordSet* sets, quint32& was, quint32 now, Integer m)
 {
     const quint64 bit = quint64(1) << (m & 63);
-    for (quint32 mask = g_openMask[m]; mask != 0; mask &= mask - 1)
-        g_lettersOpen[std::countr_zero(mask)].w[m >> 6] &= ~bit;
-    g_openMask[m] = 0;
+    for (quint32 gone = was & ~now; gone != 0; gone &= gone - 1)
+        sets[std::countr_zero(gone)].w[m >> 6] &= ~bit;
+    for (quint32 added = now & ~was; added != 0; added &= added - 1)
+        sets[std::countr_zero(added)].w[m >> 6] |= bit;
+    was = now;
 }
 
-void indexOpen(Integer m, quint32 mask)
+void indexOpen(Integer m, quint32 mask, quint32 inside, quint32 first, quint32 last)
 {
-    for (; mask != 0; mask &= mask - 1)
-        g_lettersOpen[std::countr_zero(mask)].add(m);
+    reindex(g_lettersOpen, g_openMask[m], mask, m);
+    reindex(g_lettersInside, g_openInside[m], inside, m);
+    reindex(g_lettersFirst, g_openFirst[m], first, m);
+    reindex(g_lettersLast, g_openLast[m], last, m);
 }
 
 // The open positions of placed word m on the grid as seen.
 void workOutOpenOf(Integer m)
 {
     const auto& code = g_seen.code;
-    unindex(m);
     const FoldedWord& f = g_folded[m];
     if (!f.positionsKnown) {
         g_open[m] = g_openBefore[m] = g_openAfter[m] = ~quint64(0);
-        g_openMask[m] = f.mask;
-        indexOpen(m, f.mask);
+        indexOpen(m, f.mask, f.mask, f.mask, f.mask);
         return;
     }
     const bool placedDown = f.d == 1;
     quint64 open = 0, openBefore = 0, openAfter = 0;
-    quint32 mask = 0;
+    quint32 mask = 0, inside = 0, first = 0, last = 0;
     const int P = static_cast<int>(f.letters.size());
+    const Integer line = placedDown ? f.x : f.y, from = placedDown ? f.y : f.x;
+    const Integer lines = placedDown ? xzone : yzone, edge = placedDown ? yzone : xzone;
+    if (line >= 1 && line <= lines && from >= 1 && from <= 25) {
+        // The same rules on the word's line at once: bit j of a mask is the cell j along it.
+        const quint32* along = placedDown ? g_seen.filledInColumn : g_seen.filledInRow;
+        const quint32 self = along[line];
+        const quint32 lo = line > 1 ? along[line - 1] : 0, hi = line < lines ? along[line + 1] : 0;
+        const quint32 inGrid = ((quint32(2) << edge) - 1) & ~quint32(1);
+        // Cells beside j on a side line, one before and one after along: filled ones keep
+        // the new word's letters off that side of a crossing at j.
+        auto diagonal = [edge](quint32 side) { return ((side << 1) & ~quint32(3)) | ((side >> 1) & ((quint32(1) << edge) - 1)); };
+        const quint32 can = inGrid & ~(self & (lo | hi));
+        const quint64 positions = P >= 64 ? ~quint64(0) : (quint64(1) << P) - 1;
+        open = quint64(can >> from) & positions;
+        openBefore = quint64((can & ~(self & diagonal(lo))) >> from) & positions;
+        openAfter = quint64((can & ~(self & diagonal(hi))) >> from) & positions;
+        for (quint64 bits = open; bits != 0; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
+            const quint32 bit = letterBit(f.letters[k]);
+            const bool before = (openBefore >> k) & 1, after = (openAfter >> k) & 1;
+            mask |= bit;
+            if (before)
+                last |= bit;
+            if (after)
+                first |= bit;
+            if (before && after)
+                inside |= bit;
+        }
+        g_open[m] = open;
+        g_openBefore[m] = openBefore;
+        g_openAfter[m] = openAfter;
+        indexOpen(m, mask, inside, first, last);
+        return;
+    }
     for (int k = 0; k < P; ++k) {
         const Integer c = placedDown ? f.x : f.x + k;
         const Integer r = placedDown ? f.y + k : f.y;
@@ -478,19 +571,25 @@ void workOutOpenOf(Integer m)
             }
         }
         if (can) {
+            const quint32 bit = letterBit(f.letters[k]);
             open |= quint64(1) << k;
-            mask |= letterBit(f.letters[k]);
-            if (before)
+            mask |= bit;
+            if (before) {
                 openBefore |= quint64(1) << k;
-            if (after)
+                last |= bit;
+            }
+            if (after) {
                 openAfter |= quint64(1) << k;
+                first |= bit;
+            }
+            if (before && after)
+                inside |= bit;
         }
     }
     g_open[m] = open;
     g_openBefore[m] = openBefore;
     g_openAfter[m] = openAfter;
-    g_openMask[m] = mask;
-    indexOpen(m, mask);
+    indexOpen(m, mask, inside, first, last);
 }
 
 // Brings the open positions up to the grid as seen: after a change only the placed words
@@ -501,10 +600,11 @@ void workOutOpen(Integer n)
         return;
     const bool anew = g_openWords < 0 || n < g_openWords || g_validFrom > g_openAt || g_forgotten > g_openAt;
     if (anew) {
-        for (WordSet& set : g_lettersOpen)
-            set = WordSet{};
+        for (WordSet* sets : {g_lettersOpen, g_lettersInside, g_lettersFirst, g_lettersLast})
+            for (int b = 0; b < 32; ++b)
+                sets[b] = WordSet{};
         for (Integer m = 1; m <= 200; ++m)
-            g_openMask[m] = 0;
+            g_openMask[m] = g_openInside[m] = g_openFirst[m] = g_openLast[m] = 0;
         for (Integer m = 1; m <= n; ++m)
             workOutOpenOf(m);
     } else {
@@ -552,7 +652,22 @@ struct NearList {
     Integer placed = 0;
     std::vector<Near> words;
 };
-std::vector<NearList> g_nears;
+// Lists kept for the present change; their storage is kept for the next, so that working
+// them out again allocates little.
+template <typename T>
+struct KeptLists {
+    std::vector<T> items;
+    size_t used = 0;
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + used; }
+    T& fresh()
+    {
+        if (used == items.size())
+            items.emplace_back();
+        return items[used++];
+    }
+};
+KeptLists<NearList> g_nears;
 quint64 g_nearsAt = 0;
 Integer g_nearsWords = -1;
 
@@ -577,16 +692,19 @@ struct NearBases {
     bool many = false;
     std::vector<NearBase> words;
 };
-std::vector<NearBases> g_nearBases;
+KeptLists<NearBases> g_nearBases;
 
 const NearBases& nearBases(quint64 at, Integer placed, Integer n)
 {
     for (const NearBases& b : g_nearBases)
         if (b.at == at && b.placed == placed)
             return b;
-    NearBases b;
+    NearBases& b = g_nearBases.fresh();
     b.at = at;
     b.placed = placed;
+    b.areaCount = 0;
+    b.many = false;
+    b.words.clear();
     const ChangedArea* areas[8];
     for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
         if (b.areaCount == 8) {
@@ -631,25 +749,25 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
         if (w.count > 0)
             b.words.push_back(w);
     }
-    g_nearBases.push_back(std::move(b));
-    return g_nearBases.back();
+    return b;
 }
 
 const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
 {
     if (g_nearsAt != g_changes || g_nearsWords != n) {
-        g_nears.clear();
-        g_nearBases.clear();
+        g_nears.used = 0;
+        g_nearBases.used = 0;
         g_nearsAt = g_changes;
         g_nearsWords = n;
     }
     for (const NearList& l : g_nears)
         if (l.at == at && l.L == L && l.placed == placed)
             return l.words;
-    NearList l;
+    NearList& l = g_nears.fresh();
     l.at = at;
     l.L = L;
     l.placed = placed;
+    l.words.clear();
     const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
     l.words.reserve(bases.words.size());
@@ -690,8 +808,7 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         w.exact = bases.areaCount == 1;
         l.words.push_back(w);
     }
-    g_nears.push_back(std::move(l));
-    return g_nears.back().words;
+    return l.words;
 }
 
 // The search in its order, on the grid and placed words as seen. With `before` (the same
@@ -782,14 +899,31 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         return false;
     };
 
+    // Whether placed word m has an open position that one of the word's letters may take
+    // by the side rule (the candidates of the other positions are refused anyway).
+    const bool bySides = shape.bySides;
+    auto mayCross = [&](Integer m) {
+        if (!bySides)
+            return (g_openMask[m] & wordMask) != 0;
+        return ((g_openInside[m] & shape.middle) | (g_openFirst[m] & shape.first) | (g_openLast[m] & shape.last)) != 0;
+    };
     const Near whole;
     if (!before) {
-        // The placed words with one of the word's letters at an open position.
+        // The placed words with one of the word's letters at an open position it may take.
         WordSet look;
-        for (quint32 bits = wordMask; bits != 0; bits &= bits - 1) {
-            const WordSet& with = g_lettersOpen[std::countr_zero(bits)];
-            for (int k = 0; k < 4; ++k)
-                look.w[k] |= with.w[k];
+        auto add = [&look](const WordSet* sets, quint32 bits) {
+            for (; bits != 0; bits &= bits - 1) {
+                const WordSet& with = sets[std::countr_zero(bits)];
+                for (int k = 0; k < 4; ++k)
+                    look.w[k] |= with.w[k];
+            }
+        };
+        if (bySides) {
+            add(g_lettersInside, shape.middle);
+            add(g_lettersFirst, shape.first);
+            add(g_lettersLast, shape.last);
+        } else {
+            add(g_lettersOpen, wordMask);
         }
         for (int word = 3; word >= 0; --word)
             for (quint64 wbits = look.w[word]; wbits != 0;) {
@@ -802,10 +936,10 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     } else {
         // The words placed since the failure, then the older ones a change may have opened.
         for (Integer m = n; m > before->placed && m >= 1; --m)
-            if ((g_openMask[m] & wordMask) != 0 && crossings(m, whole))
+            if (mayCross(m) && crossings(m, whole))
                 return true;
         for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if ((near.letters & wordMask) != 0 && (g_openMask[near.m] & wordMask) != 0 && crossings(near.m, near))
+            if ((near.letters & wordMask) != 0 && mayCross(near.m) && crossings(near.m, near))
                 return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
