@@ -4,7 +4,11 @@
 #include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_links.h"
+#include "model/fill.h"
+#include "model/fillview.h"
 #include "model/globals.h"
+#include "model/placement.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 
 #include <QPushButton>
@@ -199,3 +203,181 @@ TEST_F(ListsTest, RowColoursFollowTheAppearance)
 }
 
 } // namespace
+
+namespace {
+
+// What the window shows of a crossword: both lists (rows, selected and current row), the
+// captions, the clue box, the outline's state and the grid picture.
+struct Shown {
+    QStringList placed, unused;
+    int placedIndex = -1, unusedIndex = -1, placedCurrent = -1, unusedCurrent = -1;
+    QString placedCaption, unusedCaption, clue;
+    Integer pick = 0, oldpick = 0, oldDir = 0, oldLength = 0;
+    QImage grid;
+    bool operator==(const Shown&) const = default;
+};
+
+QStringList rowsOf(const platform::ListBox& box)
+{
+    QStringList rows;
+    for (int r = 0; r < box.ListCount(); ++r)
+        rows << box.List(r);
+    return rows;
+}
+
+int currentRow(platform::ListBox& box) { return box.currentItem() ? box.indexOfTopLevelItem(box.currentItem()) : -1; }
+
+Shown shownBy(MainWindow1& w)
+{
+    Shown s;
+    s.placed = rowsOf(*w.ListBox1);
+    s.unused = rowsOf(*w.ListBox2);
+    s.placedIndex = w.ListBox1->ListIndex();
+    s.unusedIndex = w.ListBox2->ListIndex();
+    s.placedCurrent = currentRow(*w.ListBox1);
+    s.unusedCurrent = currentRow(*w.ListBox2);
+    s.placedCaption = w.TabPanel1->Caption(0);
+    s.unusedCaption = w.TabPanel1->Caption(1);
+    s.clue = w.CurrentClueEF->Text();
+    s.pick = pick;
+    s.oldpick = oldpick;
+    s.oldDir = Oldir;
+    s.oldLength = OldL;
+    s.grid = Buffpicture->image().copy();
+    return s;
+}
+
+QStringList entries(auto& table, Integer count)
+{
+    QStringList rows;
+    for (Integer k = 1; k <= count; ++k)
+        rows << table(k);
+    return rows;
+}
+
+// Twelve words that cross often, with clues.
+void crossingWords(int from)
+{
+    static const char* kWords[] = {"STONE", "TONES", "NOTES", "ONSET", "SETON", "STENO", "TENSOR", "STERN",
+                                   "RENTS", "NESTS", "TREES", "ENTER", "RESET", "TERSE", "STEER"};
+    wcnt = 12;
+    for (int i = 1; i <= wcnt; ++i) {
+        words(i) = QString::fromLatin1(kWords[(from + i - 1) % 15]);
+        clues(i) = QStringLiteral("clue of %1").arg(words(i));
+    }
+}
+
+} // namespace
+
+// The end of a build or a regenerate leaves the window as rows made anew and the newest
+// word selected the plain way do, starting from another crossword with another row selected.
+TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
+{
+    for (const bool regenerate : {false, true}) {
+        SCOPED_TRACE(regenerate ? "regenerate" : "build");
+        const auto change = [regenerate] {
+            platform::random().seed(11);
+            regenerate ? resetwords() : resetwords2();
+        };
+        crossingWords(0);
+        change();
+        ASSERT_GE(totalwords, 4);
+        w.ListBox1->SetListIndex(1);
+        w.ListBox2->SetListIndex(ucnt > 0 ? 0 : -1);
+        const Shown before = shownBy(w);
+        const Integer regenBefore = regen;
+        const auto restore = [&] {
+            w.ListBox1->DeleteAllRows();
+            w.ListBox1->AddRows(before.placed);
+            w.ListBox1->SetListIndex(before.placedIndex);
+            w.ListBox2->DeleteAllRows();
+            w.ListBox2->AddRows(before.unused);
+            w.ListBox2->SetListIndex(before.unusedIndex);
+            w.CurrentClueEF->SetText(before.clue);
+            pick = before.pick;
+            oldpick = before.oldpick;
+            Oldir = before.oldDir;
+            OldL = before.oldLength;
+            regen = regenBefore;
+            Buffpicture = std::make_shared<platform::Picture>(before.grid);
+        };
+
+        crossingWords(5);
+        Globals::FillView* view = Globals::setFillView(nullptr);
+        change();
+        Globals::setFillView(view);
+        restore();
+        w.ListBox1->DeleteAllRows();
+        w.ListBox1->AddRows(entries(list, totalwords));
+        w.ListBox2->DeleteAllRows();
+        w.ListBox2->AddRows(entries(ulist, ucnt));
+        if (regenerate)
+            w.ListBox2->Sort();
+        w.TabPanel1->SetCaption(0, WordListTabCaption());
+        w.TabPanel1->SetCaption(1, fillcore::UnusedTabCaption(ucnt));
+        w.ListBox1->SetListIndex(static_cast<int>(totalwords) - 1);
+        w.highlightword();
+        const Shown plain = shownBy(w);
+        EXPECT_EQ(plain.placedIndex, totalwords - 1);
+        EXPECT_EQ(plain.clue, clist(totalwords));
+        EXPECT_NE(plain.grid, before.grid);
+
+        restore();
+        change();
+        const Shown told = shownBy(w);
+        EXPECT_EQ(told.placed, plain.placed);
+        EXPECT_EQ(told.unused, plain.unused);
+        EXPECT_EQ(told.placedIndex, plain.placedIndex);
+        EXPECT_EQ(told.unusedIndex, plain.unusedIndex);
+        EXPECT_EQ(told.placedCurrent, plain.placedCurrent);
+        EXPECT_EQ(told.unusedCurrent, plain.unusedCurrent);
+        EXPECT_EQ(told.placedCaption, plain.placedCaption);
+        EXPECT_EQ(told.unusedCaption, plain.unusedCaption);
+        EXPECT_EQ(told.clue, plain.clue);
+        EXPECT_EQ(told.pick, plain.pick);
+        EXPECT_EQ(told.oldpick, plain.oldpick);
+        EXPECT_EQ(told.oldDir, plain.oldDir);
+        EXPECT_EQ(told.oldLength, plain.oldLength);
+        EXPECT_TRUE(told.grid == plain.grid) << "the grid picture differs";
+    }
+}
+
+// After removing a placed word and after relocating the last one, the lists show the
+// entries, and the selected row, the clue box and the outlined word agree.
+TEST_F(ListsTest, RemovalAndRelocationLeaveListsAndSelectionInStep)
+{
+    crossingWords(0);
+    resetwords2();
+    ASSERT_GE(totalwords, 4);
+    const auto inStep = [this] {
+        EXPECT_EQ(rowsOf(*w.ListBox1), entries(list, totalwords));
+        EXPECT_EQ(rowsOf(*w.ListBox2), entries(ulist, ucnt));
+        EXPECT_EQ(w.TabPanel1->Caption(1), fillcore::UnusedTabCaption(ucnt));
+        EXPECT_EQ(w.ListBox1->ListIndex() + 1, pick);
+        EXPECT_EQ(w.CurrentClueEF->Text(), clist(pick));
+        EXPECT_EQ(oldpick, pick);
+    };
+
+    w.ListBox1->SetListIndex(1);
+    Dialogs::script({DialogAnswer::press("Delete Word")});
+    QTest::keyClick(w.ListBox1, Qt::Key_Backspace);
+    {
+        SCOPED_TRACE("removal");
+        inStep();
+        EXPECT_EQ(pick, totalwords);
+        EXPECT_EQ(w.TabPanel1->Caption(0), WordListTabCaption());
+    }
+
+    const Integer placed = totalwords;
+    w.ListBox1->SetListIndex(static_cast<int>(totalwords) - 1);
+    currword = list(totalwords);
+    w.removeold(totalwords);
+    relosearch2();
+    {
+        SCOPED_TRACE("relocation");
+        EXPECT_EQ(totalwords, placed);
+        EXPECT_EQ(rowsOf(*w.ListBox1), entries(list, totalwords));
+        EXPECT_EQ(rowsOf(*w.ListBox2), entries(ulist, ucnt));
+        EXPECT_EQ(w.CurrentClueEF->Text(), clist(pick));
+    }
+}
