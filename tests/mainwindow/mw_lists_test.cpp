@@ -12,6 +12,7 @@
 #include "platform/random.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Globals;
@@ -213,6 +214,7 @@ struct Shown {
     int placedIndex = -1, unusedIndex = -1, placedCurrent = -1, unusedCurrent = -1;
     QString placedCaption, unusedCaption, clue;
     Integer pick = 0, oldpick = 0, oldDir = 0, oldLength = 0;
+    int placedScroll = 0, unusedScroll = 0;
     QImage grid;
     bool operator==(const Shown&) const = default;
 };
@@ -243,6 +245,8 @@ Shown shownBy(MainWindow1& w)
     s.oldpick = oldpick;
     s.oldDir = Oldir;
     s.oldLength = OldL;
+    s.placedScroll = w.ListBox1->verticalScrollBar()->value();
+    s.unusedScroll = w.ListBox2->verticalScrollBar()->value();
     s.grid = Buffpicture->image().copy();
     return s;
 }
@@ -255,14 +259,15 @@ QStringList entries(auto& table, Integer count)
     return rows;
 }
 
-// Twelve words that cross often, with clues.
-void crossingWords(int from)
+// Words that cross often, with clues; past the fifteenth they repeat with a letter added.
+void crossingWords(int from, int count = 12)
 {
     static const char* kWords[] = {"STONE", "TONES", "NOTES", "ONSET", "SETON", "STENO", "TENSOR", "STERN",
                                    "RENTS", "NESTS", "TREES", "ENTER", "RESET", "TERSE", "STEER"};
-    wcnt = 12;
+    wcnt = count;
     for (int i = 1; i <= wcnt; ++i) {
-        words(i) = QString::fromLatin1(kWords[(from + i - 1) % 15]);
+        const int k = from + i - 1;
+        words(i) = QString::fromLatin1(kWords[k % 15]) + QString(QChar(u'A' + (k / 15) % 26)).repeated(k >= 15 ? 1 : 0);
         clues(i) = QStringLiteral("clue of %1").arg(words(i));
     }
 }
@@ -270,20 +275,31 @@ void crossingWords(int from)
 } // namespace
 
 // The end of a build or a regenerate leaves the window as rows made anew and the newest
-// word selected the plain way do, starting from another crossword with another row selected.
+// word selected the plain way do, starting from another crossword with another row selected
+// and the lists scrolled, with the window hidden and shown.
 TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
 {
-    for (const bool regenerate : {false, true}) {
+    for (const int run : {0, 1, 2, 3}) {
+        const bool regenerate = run % 2 == 1;
+        const bool visible = run >= 2;
         SCOPED_TRACE(regenerate ? "regenerate" : "build");
+        SCOPED_TRACE(visible ? "shown" : "hidden");
+        if (visible) {
+            w.show();
+            QCoreApplication::processEvents();
+        }
         const auto change = [regenerate] {
             platform::random().seed(11);
             regenerate ? resetwords() : resetwords2();
         };
-        crossingWords(0);
+        crossingWords(0, 60);
         change();
         ASSERT_GE(totalwords, 4);
         w.ListBox1->SetListIndex(1);
         w.ListBox2->SetListIndex(ucnt > 0 ? 0 : -1);
+        QCoreApplication::processEvents();
+        w.ListBox1->scrollToItem(w.ListBox1->topLevelItem(5), QAbstractItemView::PositionAtTop);
+        w.ListBox2->verticalScrollBar()->setValue(w.ListBox2->verticalScrollBar()->maximum() / 2);
         const Shown before = shownBy(w);
         const Integer regenBefore = regen;
         const auto restore = [&] {
@@ -293,6 +309,9 @@ TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
             w.ListBox2->DeleteAllRows();
             w.ListBox2->AddRows(before.unused);
             w.ListBox2->SetListIndex(before.unusedIndex);
+            QCoreApplication::processEvents();
+            w.ListBox1->verticalScrollBar()->setValue(before.placedScroll);
+            w.ListBox2->verticalScrollBar()->setValue(before.unusedScroll);
             w.CurrentClueEF->SetText(before.clue);
             pick = before.pick;
             oldpick = before.oldpick;
@@ -302,7 +321,7 @@ TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
             Buffpicture = std::make_shared<platform::Picture>(before.grid);
         };
 
-        crossingWords(5);
+        crossingWords(5, 45);
         Globals::FillView* view = Globals::setFillView(nullptr);
         change();
         Globals::setFillView(view);
@@ -317,6 +336,7 @@ TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
         w.TabPanel1->SetCaption(1, fillcore::UnusedTabCaption(ucnt));
         w.ListBox1->SetListIndex(static_cast<int>(totalwords) - 1);
         w.highlightword();
+        QCoreApplication::processEvents();
         const Shown plain = shownBy(w);
         EXPECT_EQ(plain.placedIndex, totalwords - 1);
         EXPECT_EQ(plain.clue, clist(totalwords));
@@ -324,6 +344,7 @@ TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
 
         restore();
         change();
+        QCoreApplication::processEvents();
         const Shown told = shownBy(w);
         EXPECT_EQ(told.placed, plain.placed);
         EXPECT_EQ(told.unused, plain.unused);
@@ -338,7 +359,11 @@ TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
         EXPECT_EQ(told.oldpick, plain.oldpick);
         EXPECT_EQ(told.oldDir, plain.oldDir);
         EXPECT_EQ(told.oldLength, plain.oldLength);
+        EXPECT_EQ(told.placedScroll, plain.placedScroll);
+        EXPECT_EQ(told.unusedScroll, plain.unusedScroll);
         EXPECT_TRUE(told.grid == plain.grid) << "the grid picture differs";
+        if (visible)
+            w.hide();
     }
 }
 
