@@ -5,6 +5,9 @@
 #include "dictionary/savechanges.h"
 #include "model/globals.h"
 
+#include <functional>
+#include <utility>
+
 void MainWindow1::listsChanged(const Globals::ListsChange& change)
 {
     using namespace Globals;
@@ -17,8 +20,7 @@ void MainWindow1::listsChanged(const Globals::ListsChange& change)
         return rows;
     };
     if (change.placedAnew) {
-        ListBox1->DeleteAllRows();
-        ListBox1->AddRows(entries(list, 1, placed));
+        ListBox1->SetRows(entries(list, 1, placed));
     } else {
         // The rows that still show their entry stay (and with them the selection); from the
         // first that differs on, the rows are laid anew.
@@ -31,8 +33,7 @@ void MainWindow1::listsChanged(const Globals::ListsChange& change)
         ListBox1->AddRows(entries(list, keep + 1, placed));
     }
     if (change.unused) {
-        ListBox2->DeleteAllRows();
-        ListBox2->AddRows(entries(ulist, 1, ucnt));
+        ListBox2->SetRows(entries(ulist, 1, ucnt));
         if (change.sortUnused)
             ListBox2->Sort();
     }
@@ -44,8 +45,25 @@ void MainWindow1::listsChanged(const Globals::ListsChange& change)
 
 void MainWindow1::wordSelected(qint64 entry)
 {
-    ListBox1->SetListIndex(static_cast<int>(entry) - 1);
+    using namespace Globals;
+    // Selecting the row runs the list's change handler, which outlines the word too; the
+    // outline drawn again on the same cells changes no pixel, so it is drawn once here.
+    bool changed = false;
+    std::function<void()> handler = std::exchange(ListBox1->onChange, [&changed] { changed = true; });
+    try {
+        ListBox1->SetListIndex(static_cast<int>(entry) - 1);
+    } catch (...) {
+        ListBox1->onChange = std::move(handler);
+        throw;
+    }
+    ListBox1->onChange = std::move(handler);
+    if (changed) {
+        pick = ListBox1->ListIndex() + 1;
+        CurrentClueEF->SetText(clist(pick));
+    }
     highlightword();
+    if (changed)
+        ListBox1->viewport()->update();
 }
 
 void MainWindow1::repaintGrid() { Canvas1->Invalidate(true); }

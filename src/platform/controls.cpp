@@ -56,6 +56,30 @@ void ListBox::AddRows(const QStringList& texts)
     lastIndex_ = topLevelItemCount() - 1;
 }
 
+void ListBox::SetRows(const QStringList& texts)
+{
+    // The selection goes first, as clear() lets it go before the rows.
+    selectionModel()->clear();
+    // Only an item as AddRows makes it (one column, the usual flags) is taken over.
+    static const Qt::ItemFlags fresh = QTreeWidgetItem().flags();
+    const int count = static_cast<int>(texts.size());
+    int row = 0;
+    for (; row < count && row < topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        if (item->columnCount() != 1 || item->flags() != fresh || item->childCount() != 0)
+            break;
+        if (item->text(0) != texts[row])
+            item->setText(0, texts[row]);
+    }
+    for (int r = topLevelItemCount() - 1; r >= row; --r)
+        delete takeTopLevelItem(r);
+    AddRows(texts.mid(row));
+    // What the view kept of the old rows (current row, hidden or expanded rows, open
+    // editors) goes, as it does when the rows are all made anew.
+    reset();
+    lastIndex_ = topLevelItemCount() - 1;
+}
+
 void ListBox::InsertRow(int row, const QString& text, int indent)
 {
     (void)indent;

@@ -25,6 +25,10 @@ public:
     void AddRow(const QString& text);
     // The rows in their order after the last one, added in one step.
     void AddRows(const QStringList& texts);
+    // The rows become `texts` and no row is selected or current, as after DeleteAllRows and
+    // AddRows (the change handler runs when a row was selected); rows whose item can show
+    // the new text keep it instead of being made anew.
+    void SetRows(const QStringList& texts);
     void InsertRow(int row, const QString& text, int indent = 0);
     void RemoveRow(int row);
     int ListCount() const;

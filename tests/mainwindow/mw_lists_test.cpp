@@ -4,10 +4,15 @@
 #include "dialogs/createwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_links.h"
+#include "model/fill.h"
+#include "model/fillview.h"
 #include "model/globals.h"
+#include "model/placement.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Globals;
@@ -199,3 +204,205 @@ TEST_F(ListsTest, RowColoursFollowTheAppearance)
 }
 
 } // namespace
+
+namespace {
+
+// What the window shows of a crossword: both lists (rows, selected and current row), the
+// captions, the clue box, the outline's state and the grid picture.
+struct Shown {
+    QStringList placed, unused;
+    int placedIndex = -1, unusedIndex = -1, placedCurrent = -1, unusedCurrent = -1;
+    QString placedCaption, unusedCaption, clue;
+    Integer pick = 0, oldpick = 0, oldDir = 0, oldLength = 0;
+    int placedScroll = 0, unusedScroll = 0;
+    QImage grid;
+    bool operator==(const Shown&) const = default;
+};
+
+QStringList rowsOf(const platform::ListBox& box)
+{
+    QStringList rows;
+    for (int r = 0; r < box.ListCount(); ++r)
+        rows << box.List(r);
+    return rows;
+}
+
+int currentRow(platform::ListBox& box) { return box.currentItem() ? box.indexOfTopLevelItem(box.currentItem()) : -1; }
+
+Shown shownBy(MainWindow1& w)
+{
+    Shown s;
+    s.placed = rowsOf(*w.ListBox1);
+    s.unused = rowsOf(*w.ListBox2);
+    s.placedIndex = w.ListBox1->ListIndex();
+    s.unusedIndex = w.ListBox2->ListIndex();
+    s.placedCurrent = currentRow(*w.ListBox1);
+    s.unusedCurrent = currentRow(*w.ListBox2);
+    s.placedCaption = w.TabPanel1->Caption(0);
+    s.unusedCaption = w.TabPanel1->Caption(1);
+    s.clue = w.CurrentClueEF->Text();
+    s.pick = pick;
+    s.oldpick = oldpick;
+    s.oldDir = Oldir;
+    s.oldLength = OldL;
+    s.placedScroll = w.ListBox1->verticalScrollBar()->value();
+    s.unusedScroll = w.ListBox2->verticalScrollBar()->value();
+    s.grid = Buffpicture->image().copy();
+    return s;
+}
+
+QStringList entries(auto& table, Integer count)
+{
+    QStringList rows;
+    for (Integer k = 1; k <= count; ++k)
+        rows << table(k);
+    return rows;
+}
+
+// Words that cross often, with clues; past the fifteenth they repeat with a letter added.
+void crossingWords(int from, int count = 12)
+{
+    static const char* kWords[] = {"STONE", "TONES", "NOTES", "ONSET", "SETON", "STENO", "TENSOR", "STERN",
+                                   "RENTS", "NESTS", "TREES", "ENTER", "RESET", "TERSE", "STEER"};
+    wcnt = count;
+    for (int i = 1; i <= wcnt; ++i) {
+        const int k = from + i - 1;
+        words(i) = QString::fromLatin1(kWords[k % 15]) + QString(QChar(u'A' + (k / 15) % 26)).repeated(k >= 15 ? 1 : 0);
+        clues(i) = QStringLiteral("clue of %1").arg(words(i));
+    }
+}
+
+} // namespace
+
+// The end of a build or a regenerate leaves the window as rows made anew and the newest
+// word selected the plain way do, starting from another crossword with another row selected
+// and the lists scrolled, with the window hidden and shown.
+TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
+{
+    for (const int run : {0, 1, 2, 3}) {
+        const bool regenerate = run % 2 == 1;
+        const bool visible = run >= 2;
+        SCOPED_TRACE(regenerate ? "regenerate" : "build");
+        SCOPED_TRACE(visible ? "shown" : "hidden");
+        if (visible) {
+            w.show();
+            QCoreApplication::processEvents();
+        }
+        const auto change = [regenerate] {
+            platform::random().seed(11);
+            regenerate ? resetwords() : resetwords2();
+        };
+        crossingWords(0, 60);
+        change();
+        ASSERT_GE(totalwords, 4);
+        w.ListBox1->SetListIndex(1);
+        w.ListBox2->SetListIndex(ucnt > 0 ? 0 : -1);
+        QCoreApplication::processEvents();
+        w.ListBox1->scrollToItem(w.ListBox1->topLevelItem(5), QAbstractItemView::PositionAtTop);
+        w.ListBox2->verticalScrollBar()->setValue(w.ListBox2->verticalScrollBar()->maximum() / 2);
+        const Shown before = shownBy(w);
+        const Integer regenBefore = regen;
+        const auto restore = [&] {
+            w.ListBox1->DeleteAllRows();
+            w.ListBox1->AddRows(before.placed);
+            w.ListBox1->SetListIndex(before.placedIndex);
+            w.ListBox2->DeleteAllRows();
+            w.ListBox2->AddRows(before.unused);
+            w.ListBox2->SetListIndex(before.unusedIndex);
+            QCoreApplication::processEvents();
+            w.ListBox1->verticalScrollBar()->setValue(before.placedScroll);
+            w.ListBox2->verticalScrollBar()->setValue(before.unusedScroll);
+            w.CurrentClueEF->SetText(before.clue);
+            pick = before.pick;
+            oldpick = before.oldpick;
+            Oldir = before.oldDir;
+            OldL = before.oldLength;
+            regen = regenBefore;
+            Buffpicture = std::make_shared<platform::Picture>(before.grid);
+        };
+
+        crossingWords(5, 45);
+        Globals::FillView* view = Globals::setFillView(nullptr);
+        change();
+        Globals::setFillView(view);
+        restore();
+        w.ListBox1->DeleteAllRows();
+        w.ListBox1->AddRows(entries(list, totalwords));
+        w.ListBox2->DeleteAllRows();
+        w.ListBox2->AddRows(entries(ulist, ucnt));
+        if (regenerate)
+            w.ListBox2->Sort();
+        w.TabPanel1->SetCaption(0, WordListTabCaption());
+        w.TabPanel1->SetCaption(1, fillcore::UnusedTabCaption(ucnt));
+        w.ListBox1->SetListIndex(static_cast<int>(totalwords) - 1);
+        w.highlightword();
+        QCoreApplication::processEvents();
+        const Shown plain = shownBy(w);
+        EXPECT_EQ(plain.placedIndex, totalwords - 1);
+        EXPECT_EQ(plain.clue, clist(totalwords));
+        EXPECT_NE(plain.grid, before.grid);
+
+        restore();
+        change();
+        QCoreApplication::processEvents();
+        const Shown told = shownBy(w);
+        EXPECT_EQ(told.placed, plain.placed);
+        EXPECT_EQ(told.unused, plain.unused);
+        EXPECT_EQ(told.placedIndex, plain.placedIndex);
+        EXPECT_EQ(told.unusedIndex, plain.unusedIndex);
+        EXPECT_EQ(told.placedCurrent, plain.placedCurrent);
+        EXPECT_EQ(told.unusedCurrent, plain.unusedCurrent);
+        EXPECT_EQ(told.placedCaption, plain.placedCaption);
+        EXPECT_EQ(told.unusedCaption, plain.unusedCaption);
+        EXPECT_EQ(told.clue, plain.clue);
+        EXPECT_EQ(told.pick, plain.pick);
+        EXPECT_EQ(told.oldpick, plain.oldpick);
+        EXPECT_EQ(told.oldDir, plain.oldDir);
+        EXPECT_EQ(told.oldLength, plain.oldLength);
+        EXPECT_EQ(told.placedScroll, plain.placedScroll);
+        EXPECT_EQ(told.unusedScroll, plain.unusedScroll);
+        EXPECT_TRUE(told.grid == plain.grid) << "the grid picture differs";
+        if (visible)
+            w.hide();
+    }
+}
+
+// After removing a placed word and after relocating the last one, the lists show the
+// entries, and the selected row, the clue box and the outlined word agree.
+TEST_F(ListsTest, RemovalAndRelocationLeaveListsAndSelectionInStep)
+{
+    crossingWords(0);
+    resetwords2();
+    ASSERT_GE(totalwords, 4);
+    const auto inStep = [this] {
+        EXPECT_EQ(rowsOf(*w.ListBox1), entries(list, totalwords));
+        EXPECT_EQ(rowsOf(*w.ListBox2), entries(ulist, ucnt));
+        EXPECT_EQ(w.TabPanel1->Caption(1), fillcore::UnusedTabCaption(ucnt));
+        EXPECT_EQ(w.ListBox1->ListIndex() + 1, pick);
+        EXPECT_EQ(w.CurrentClueEF->Text(), clist(pick));
+        EXPECT_EQ(oldpick, pick);
+    };
+
+    w.ListBox1->SetListIndex(1);
+    Dialogs::script({DialogAnswer::press("Delete Word")});
+    QTest::keyClick(w.ListBox1, Qt::Key_Backspace);
+    {
+        SCOPED_TRACE("removal");
+        inStep();
+        EXPECT_EQ(pick, totalwords);
+        EXPECT_EQ(w.TabPanel1->Caption(0), WordListTabCaption());
+    }
+
+    const Integer placed = totalwords;
+    w.ListBox1->SetListIndex(static_cast<int>(totalwords) - 1);
+    currword = list(totalwords);
+    w.removeold(totalwords);
+    relosearch2();
+    {
+        SCOPED_TRACE("relocation");
+        EXPECT_EQ(totalwords, placed);
+        EXPECT_EQ(rowsOf(*w.ListBox1), entries(list, totalwords));
+        EXPECT_EQ(rowsOf(*w.ListBox2), entries(ulist, ucnt));
+        EXPECT_EQ(w.CurrentClueEF->Text(), clist(pick));
+    }
+}
