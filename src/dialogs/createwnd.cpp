@@ -19,22 +19,12 @@ namespace {
 CreateWnd* g_window = nullptr;
 constexpr int kMaxRows = 200;
 
-QFont systemFont(int points)
-{
-    QFont f;
-    if (points > 0)
-        f.setPixelSize(points); // the layouts take text sizes as pixels, as the main window does
-    return f;
-}
+using platform::systemFont;
 
+// Return presses Add alone, whichever button has the focus.
 QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(x, y, w, h);
-    b->setFont(systemFont(12));
-    // Return presses Add alone, whichever button has the focus.
-    b->setAutoDefault(false);
-    return b;
+    return platform::plainButton(caption, parent, x, y, w, h);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogs/wordeditors_picture.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "platform/livewindows.h"
 #include "text/app.h"
 
@@ -17,13 +18,7 @@ namespace {
 
 DeleteWnd* g_window = nullptr;
 
-QFont systemFont(int points, bool bold = false)
-{
-    QFont f;
-    f.setPixelSize(points); // the layouts take text sizes as pixels, as the main window does
-    f.setBold(bold);
-    return f;
-}
+using platform::systemFont;
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, const QFont& font)
 {
@@ -38,11 +33,7 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, 
 
 QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(x, y, w, h);
-    b->setFont(systemFont(12));
-    b->setAutoDefault(false);
-    return b;
+    return platform::plainButton(caption, parent, x, y, w, h);
 }
 
 } // namespace

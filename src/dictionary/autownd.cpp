@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "text/app.h"
 
 #include <QCloseEvent>
@@ -89,10 +90,7 @@ AutoWnd::AutoWnd(QWidget* parent)
 
 void AutoWnd::Show()
 {
-    if (QWidget* over = parentWidget())
-        move(over->x() + (over->width() - width()) / 2, over->y() + (over->height() - height()) / 2);
-    setWindowModality(Qt::WindowModal);
-    show();
+    platform::showModalOverParent(*this);
 }
 
 void AutoWnd::Close()

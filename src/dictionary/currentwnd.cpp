@@ -110,10 +110,7 @@ void CurrentWnd::Show()
         opened_ = true;
         Event_Open();
     }
-    if (QWidget* over = parentWidget())
-        move(over->x() + (over->width() - width()) / 2, over->y() + (over->height() - height()) / 2);
-    setWindowModality(Qt::WindowModal);
-    show();
+    platform::showModalOverParent(*this);
 }
 
 void CurrentWnd::Close()

@@ -2,6 +2,7 @@
 
 #include "dialogs/wordeditors_picture.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "platform/livewindows.h"
 #include "text/app.h"
 
@@ -13,22 +14,10 @@ namespace {
 // Button indexes, in the order the dialog layer is told them.
 enum { kDontSave = 0, kCancel = 1, kSave = 2 };
 
-QFont pointFont(const QString& family, int points, bool bold = false)
-{
-    QFont f = family.isEmpty() ? QFont() : QFont(family);
-    f.setPixelSize(points); // the layouts take text sizes as pixels, as the main window does
-    f.setBold(bold);
-    return f;
-}
-
+// Only Save answers Return, whichever button has the focus.
 QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(x, y, w, h);
-    b->setFont(pointFont(QString(), 12));
-    // Only Save answers Return, whichever button has the focus.
-    b->setAutoDefault(false);
-    return b;
+    return platform::plainButton(caption, parent, x, y, w, h);
 }
 
 } // namespace
@@ -50,7 +39,7 @@ SaveChanges::SaveChanges()
     Canvas1->setGeometry(20, 21, 75, 75);
     StaticText1 = new QLabel(App::kSaveChanges(), this);
     StaticText1->setGeometry(107, 20, 321, 40);
-    StaticText1->setFont(pointFont(QStringLiteral("Arial"), 12, true));
+    StaticText1->setFont(platform::arial(12, true));
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setStyleSheet(QStringLiteral("color: black"));

@@ -18,6 +18,32 @@ QFont arial(int size, bool bold)
     return f;
 }
 
+QFont systemFont(int size, bool bold)
+{
+    QFont f;
+    if (size > 0)
+        f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
+QPushButton* plainButton(const QString& caption, QWidget* parent, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(x, y, w, h);
+    b->setFont(systemFont(12));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void showModalOverParent(QWidget& w)
+{
+    if (QWidget* over = w.parentWidget())
+        w.move(over->x() + (over->width() - w.width()) / 2, over->y() + (over->height() - w.height()) / 2);
+    w.setWindowModality(Qt::WindowModal);
+    w.show();
+}
+
 ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
 {
     setColumnCount(columns);

@@ -3,6 +3,7 @@
 // row). They are Qt widgets underneath; the windows own them.
 #include <QFont>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -16,6 +17,13 @@ class Graphics;
 // Arial (Liberation Sans here) at `size` window units: the window layouts give text sizes in
 // the same units as positions.
 QFont arial(int size, bool bold = false);
+// The system's own face at `size` window units; 0 keeps its own size.
+QFont systemFont(int size, bool bold = false);
+// A push button placed at (x, y, w, h) in the system face at 12 units. It never takes Return
+// for itself: each window says which of its buttons answers Return.
+QPushButton* plainButton(const QString& caption, QWidget* parent, int x, int y, int w, int h);
+// Shows `w` window-modal, centred over the window it belongs to.
+void showModalOverParent(QWidget& w);
 
 class ListBox : public QTreeWidget {
 public:
