@@ -255,6 +255,19 @@ QHash<QString, Integer> g_clueEntry;
 bool g_trusted = false;
 Integer g_lookedWords = 0; // placed words looked at while trusted
 
+// Keeps the bounds of one change (none when nothing changed, c1 < 0); the oldest kept
+// change is forgotten past the limit.
+void noteChangedArea(int c0, int r0, int c1, int r1)
+{
+    if (c1 < 0)
+        return;
+    g_changed.push_back(ChangedArea{++g_changes, c0, r0, c1, r1});
+    if (g_changed.size() > kKeptAreas) {
+        g_forgotten = g_changed.front().at;
+        g_changed.erase(g_changed.begin());
+    }
+}
+
 // Compares the grid with what the retry last saw and notes the changed area.
 void lookAtCells()
 {
@@ -288,13 +301,7 @@ void lookAtCells()
                 r1 = std::max(r1, r);
             }
         }
-    if (c1 < 0)
-        return;
-    g_changed.push_back(ChangedArea{++g_changes, c0, r0, c1, r1});
-    if (g_changed.size() > kKeptAreas) {
-        g_forgotten = g_changed.front().at;
-        g_changed.erase(g_changed.begin());
-    }
+    noteChangedArea(c0, r0, c1, r1);
 }
 
 // QuickFit on the grid as last looked at (the same rules, read from the codes). Only for a
@@ -380,13 +387,7 @@ void noteLaid(Integer x, Integer y, Integer dir, Integer L)
             r1 = std::max(r1, r);
         }
     }
-    if (c1 < 0)
-        return;
-    g_changed.push_back(ChangedArea{++g_changes, c0, r0, c1, r1});
-    if (g_changed.size() > kKeptAreas) {
-        g_forgotten = g_changed.front().at;
-        g_changed.erase(g_changed.begin());
-    }
+    noteChangedArea(c0, r0, c1, r1);
 }
 
 // A word that found no crossing: when, and with how many placed words.
