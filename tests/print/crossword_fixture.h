@@ -4,6 +4,9 @@
 #include "model/fill.h"
 #include "model/globals.h"
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QString>
 
 #include <utility>
@@ -61,6 +64,17 @@ inline void layFiveByFive()
     layWords(5, 5,
              {{"CAT", 1, 1, 2, "Pet"}, {"COW", 1, 1, 1, "Farm animal"}, {"TOE", 3, 1, 1, "Foot digit"},
               {"WOE", 1, 3, 2, "Sorrow"}});
+}
+
+// A real JPEG in `dir`, wider than high, in colour (a gradient), for the grid picture.
+inline QString writeGridJpeg(const QDir& dir)
+{
+    QImage img(120, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            img.setPixelColor(x, y, QColor(2 * x, 200 - 3 * y, 90));
+    const QString file = dir.filePath(QStringLiteral("picture.jpg"));
+    return img.save(file, "JPG", 100) ? file : QString();
 }
 
 } // namespace printtest

@@ -262,13 +262,8 @@ protected:
     void SetUp() override
     {
         CrosswordGrid::SetUp();
-        // A real JPEG, wider than high, in colour.
-        QImage img(120, 60, QImage::Format_RGB32);
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 120; ++x)
-                img.setPixelColor(x, y, QColor(2 * x, 200 - 3 * y, 90));
-        const QString file = dir.filePath(QStringLiteral("picture.jpg"));
-        ASSERT_TRUE(img.save(file, "JPG", 100));
+        const QString file = printtest::writeGridJpeg(QDir(dir.path()));
+        ASSERT_FALSE(file.isEmpty());
         Clipart = platform::Picture::Open(file);
         ASSERT_TRUE(Clipart);
         newbmp = 1;

@@ -145,12 +145,8 @@ TEST_F(CrosswordPdf, SmallSolutionOfManyAnswersGoesOnToAFurtherSheet)
 TEST_F(CrosswordPdf, GridPictureInColourAndInGrey)
 {
     printtest::fiveByFive();
-    QImage img(120, 60, QImage::Format_RGB32);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 120; ++x)
-            img.setPixelColor(x, y, QColor(2 * x, 200 - 3 * y, 90));
-    const QString jpg = dir.filePath(QStringLiteral("picture.jpg"));
-    ASSERT_TRUE(img.save(jpg, "JPG", 100));
+    const QString jpg = printtest::writeGridJpeg(QDir(dir.path()));
+    ASSERT_FALSE(jpg.isEmpty());
     Clipart = platform::Picture::Open(jpg);
     ASSERT_TRUE(Clipart);
     newbmp = 1;
