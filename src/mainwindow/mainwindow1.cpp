@@ -193,6 +193,7 @@ void MainWindow1::Event_Open()
     using namespace Globals;
     oldx = 800;
     oldy = 540;
+    directionstring = {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"), QString()};
     quitflag = false;
     ShowHelp = true;
     showgrid = true;

@@ -2,6 +2,7 @@
 // The main document window: the word-entry box, the placed and unused word lists on their
 // tab panel, the clue and size fields and the grid view. One instance, reached through
 // MainWindow1::instance().
+#include <array>
 #include "mainwindow/mw_controls.h"
 #include "model/fillview.h"
 #include "platform/array.h"
@@ -59,6 +60,9 @@ public:
     qint64 oldwcnt = 0;
     qint64 pagebottom = 0, pcnt = 0, printlast = 0;
     platform::Array1<qint64, 26> ulet, tempc, level2;
+    // The number of directions of the find-a-word choice (Globals::direction 0, 1, 2) as
+    // the dialogs' hint shows it; set at start-up, written by nothing else.
+    std::array<QString, 4> directionstring{};
 
     // ---- life cycle ----
     void Layout();
@@ -208,6 +212,8 @@ public:
     // ---- print run (src/print/) ----
     // Every printout: runs the crossword report behind the print dialog (options from Globals).
     void PrintGPage();
+    // The Preview buttons of the jumble and circle dialogs call this; there is no preview.
+    void PrintPreviewPuzzle();
     // Numbers the crossword afresh: clnum, ac/aq/acl, dc/dq/dcl.
     void cluenum();
     // Draws the body of the printed page of Globals::worksheet; x is the left edge of the

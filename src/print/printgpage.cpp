@@ -34,3 +34,5 @@ void MainWindow1::PrintGPage()
         Globals::MessageOk(App::kPrintErrorMsg(), Globals::ErrorKindLabel(e) + QStringLiteral(": ") + text);
     }
 }
+
+void MainWindow1::PrintPreviewPuzzle() {}
