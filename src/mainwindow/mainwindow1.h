@@ -253,6 +253,18 @@ public:
     void DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 n);
     // The static web page and its solution page (src/web/); the saved-picture export.
     void ExportHTML();
+    // The interactive page (true when it was written) and the solution page that follows
+    // a written standard-crossword page (src/web/).
+    bool ExportHTMLP4();
+    void ExportHTMLP2Solution();
+    // The older playable frame pages, and the clue refresh they use; nothing in the menus
+    // calls them.
+    void ExportHTMLPlayable();
+    void PrintHTMLClues();
+    // The two older exercise pages (true when written); only htmltype 1 or a direct call
+    // reaches them.
+    bool ExportHTMLP2();
+    bool ExportHTMLP5();
     void ExportAsPicture();
     // Solution layouts on a bare graphics context, drawn in one piece. The full grid and
     // the answers text renumber first; none moves a line cursor.
