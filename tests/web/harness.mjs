@@ -58,13 +58,13 @@ const kTypes = {
 export async function serve(root) {
   const base = normalize(root + sep);
   const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    const file = normalize(join(base, path));
-    let ok = req.method === 'GET' && file.startsWith(base);
+    let file = '';
+    let ok = req.method === 'GET';
     try {
-      ok = ok && statSync(file).isFile();
+      file = normalize(join(base, decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname)));
+      ok = ok && file.startsWith(base) && statSync(file).isFile();
     } catch {
-      ok = false;
+      ok = false; // a malformed address or a missing file
     }
     if (!ok) {
       res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
