@@ -62,33 +62,23 @@ return Len;
 function ReplaceAll(Text, Key, Value){
 return Text.split(Key).join(Value);
 }
+// The entry form of the Across (or Down) clue of that number, empty when there is none.
+function EntryForm(Across, ClueNum, x, y){
+var Clue = document.getElementById(((Across == true) ? 'Clue_A_' : 'Clue_D_') + ClueNum);
+if (Clue == null){
+return '';
+}
+var Temp = InputStuff;
+Temp = ReplaceAll(Temp, '[strClueNum]', ((Across == true) ? AcrossCaption : DownCaption) + ' ' + ClueNum);
+Temp = ReplaceAll(Temp, '[strParams]', Across + ',' + ClueNum + ',' + x + ',' + y + ',' + '\'[strBoxId]\'');
+Temp = ReplaceAll(Temp, '[strBoxId]', ((Across == true) ? 'GA_' : 'GD_') + ClueNum + '_' + x + '_' + y);
+Temp = ReplaceAll(Temp, '[strEditSize]', GetEditSize(Across, x, y));
+Temp = ReplaceAll(Temp, '[strMaxLength]', GetAnswerLength(Across, x, y));
+Temp = ReplaceAll(Temp, '[strClue]', Clue.innerHTML);
+return Temp;
+}
 function ShowClue(ClueNum, x, y){
-var Result = '';
-var Temp;
-var Box;
-if (document.getElementById('Clue_A_' + ClueNum) != null){
-Temp = InputStuff;
-Box = 'GA_' + ClueNum + '_' + x + '_' + y;
-Temp = ReplaceAll(Temp, '[strClueNum]', AcrossCaption + ' ' + ClueNum);
-Temp = ReplaceAll(Temp, '[strParams]', 'true,' + ClueNum + ',' + x + ',' + y + ',' + '\'[strBoxId]\'');
-Temp = ReplaceAll(Temp, '[strBoxId]', Box);
-Temp = ReplaceAll(Temp, '[strEditSize]', GetEditSize(true, x, y));
-Temp = ReplaceAll(Temp, '[strMaxLength]', GetAnswerLength(true, x, y));
-Temp = ReplaceAll(Temp, '[strClue]', document.getElementById('Clue_A_' + ClueNum).innerHTML);
-Result += Temp;
-}
-if (document.getElementById('Clue_D_' + ClueNum) != null){
-Temp = InputStuff;
-Box = 'GD_' + ClueNum + '_' + x + '_' + y;
-Temp = ReplaceAll(Temp, '[strClueNum]', DownCaption + ' ' + ClueNum);
-Temp = ReplaceAll(Temp, '[strParams]', 'false,' + ClueNum + ',' + x + ',' + y + ',' + '\'[strBoxId]\'');
-Temp = ReplaceAll(Temp, '[strBoxId]', Box);
-Temp = ReplaceAll(Temp, '[strEditSize]', GetEditSize(false, x, y));
-Temp = ReplaceAll(Temp, '[strMaxLength]', GetAnswerLength(false, x, y));
-Temp = ReplaceAll(Temp, '[strClue]', document.getElementById('Clue_D_' + ClueNum).innerHTML);
-Result += Temp;
-}
-document.getElementById('ClueEntry').innerHTML = Result;
+document.getElementById('ClueEntry').innerHTML = EntryForm(true, ClueNum, x, y) + EntryForm(false, ClueNum, x, y);
 }
 function EnterGuess(Across, ClueNum, x, y, BoxId){
 if (document.getElementById(BoxId) != null){
@@ -140,57 +130,34 @@ if (document.getElementById('L_' + x + '_' + y) != null){
 document.getElementById('L_' + x + '_' + y).textContent = Val;
 }
 }
+// The answer's letters up to the first wrong or missing one, into the box; that guess
+// becomes the solution letter, at the cost of a penalty.
 function ShowHint(Across, ClueNum, x, y, BoxId){
 var OutString = '';
 var i = x;
 var j = y;
-if (Across == true){
-while (j < L[i].length){
-if (L[i][j] != ''){
+var Guess;
+var Sol;
+while ((i < L.length)&&(j < L[i].length)){
+if (L[i][j] == ''){
+break;
+}
 OutString += L[i][j];
-if (CaseSensitive == true){
-if (G[i][j] != L[i][j]){
+Guess = G[i][j];
+Sol = L[i][j];
+if (CaseSensitive == false){
+Guess = Guess.toUpperCase();
+Sol = Sol.toUpperCase();
+}
+if (Guess != Sol){
 G[i][j] = L[i][j];
 Penalties++;
 break;
 }
-}
-else{
-if (G[i][j].toUpperCase() != L[i][j].toUpperCase()){
-G[i][j] = L[i][j];
-Penalties++;
-break;
-}
-}
-}
-else{
-break;
-}
+if (Across == true){
 j++;
 }
-}
 else{
-while (i < L.length){
-if (L[i][j] != ''){
-OutString += L[i][j];
-if (CaseSensitive == true){
-if (G[i][j] != L[i][j]){
-G[i][j] = L[i][j];
-Penalties++;
-break;
-}
-}
-else{
-if (G[i][j].toUpperCase() != L[i][j].toUpperCase()){
-G[i][j] = L[i][j];
-Penalties++;
-break;
-}
-}
-}
-else{
-break;
-}
 i++;
 }
 }

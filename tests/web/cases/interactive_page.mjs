@@ -126,6 +126,51 @@ export default async function interactivePage({ browser, testProgram, out, shots
     await context.close();
   });
 
+  await check('script helpers: character classes, box placement, button looks, hints, CJK box size', async () => {
+    const { context, page } = await openPage(browser, url('tiny.html'), { viewport: { width: 900, height: 333 } });
+    const classes = await page.evaluate(() => [
+      [0x2fff, 0x3000, 0xd7ff, 0xd800].map(IsCJK),
+      [0x0300, 0x036f, 0x20d0, 0x20ff, 0x3099, 0x309a, 0xfe20, 0xfe23].map(IsCombiningDiacritic),
+      [0x02ff, 0x0370, 0x309b, 0xfe24].map(IsCombiningDiacritic),
+    ]);
+    assert.deepEqual(classes, [[false, true, true, false], Array(8).fill(true), Array(4).fill(false)]);
+    assert.equal(await page.evaluate(() => TopSettingWithScrollOffset(30)), 99);
+    await page.setViewportSize({ width: 900, height: 700 });
+    await page.evaluate(() => { document.body.style.height = '3000px'; window.scrollTo(0, 250); });
+    assert.equal(await page.evaluate(() => TopSettingWithScrollOffset(30)), 460);
+
+    // A pressed button stays pressed under the pointer; letting go gives the plain look.
+    const looks = await page.evaluate(() => {
+      const b = document.getElementById('CheckButton2');
+      const seen = [];
+      for (const e of ['mouseover', 'mousedown', 'mouseover', 'mouseup']) {
+        b.dispatchEvent(new MouseEvent(e));
+        seen.push(b.className);
+      }
+      return seen;
+    });
+    assert.deepEqual(looks, ['FuncButtonUp', 'FuncButtonDown', 'FuncButtonDown', 'FuncButton']);
+
+    // The hint gives the letters up to the first wrong one, in the solution's case.
+    await page.locator('a.GridNum', { hasText: /^1$/ }).click();
+    const hint = await page.evaluate(() => {
+      G[0][0] = 'c'; G[0][1] = 'a'; G[0][2] = 'x';
+      ShowHint(true, 1, 0, 0, 'GA_1_0_0');
+      return [document.getElementById('GA_1_0_0').value, G[0][2], Penalties, document.getElementById('L_0_2').textContent];
+    });
+    assert.deepEqual(hint, ['CAT', 'T', 1, '\u00a0\u00a0\u00a0']);
+
+    // An answer that starts with a CJK character gets a box twice as wide, no longer input.
+    const box = await page.evaluate(() => {
+      L[0][0] = '\u4e2d';
+      ShowClue(1, 0, 0);
+      const i = document.getElementById('GA_1_0_0');
+      return [i.size, i.maxLength];
+    });
+    assert.deepEqual(box, [6, 3]);
+    await context.close();
+  });
+
   await check('untouched for 301 s: the time is up and the score is 0%', async () => {
     const { context, page } = await openPage(browser, url('tiny.html'));
     await page.clock.runFor(300000);
