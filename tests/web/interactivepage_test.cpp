@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "web/interactivepage.h"
+#include "web/printhtmlwnd.h"
 
 #include <QDir>
 #include <QFile>
@@ -423,6 +424,27 @@ TEST_F(InteractivePageTest, LargestGridAndFreshNumbering)
     EXPECT_TRUE(p[last - 1].contains(kNumbered.arg(10).arg(18).arg(0)));
     EXPECT_TRUE(p[last - 1].endsWith(kPlain.arg(18).arg(24) + "</tr>"));
     EXPECT_TRUE(p.contains(QStringLiteral("<tr><td class=\"ClueNum\">10. </td><td id=\"Clue_A_10\" class=\"Clue\">Row</td></tr>")));
+}
+
+// The one road to the page: the registered command that no menu item shows, the options
+// window's OK, the page and then its solution page beside it.
+TEST_F(InteractivePageTest, TheUnlistedCommandLeadsToBothPages)
+{
+    MainWindow1& mw = MainWindow1::instance();
+    EXPECT_TRUE(mw.MenuCommand(QStringLiteral("ExportAsHTMLStaticGraphicWebPage")));
+    EXPECT_EQ(htmltype, 2);
+    ASSERT_TRUE(PrintHTMLWnd::exists());
+    Dialogs::script({DialogAnswer::file(path(QStringLiteral("tiny.html"))), DialogAnswer::file(path(QStringLiteral("sol.html")))});
+    PrintHTMLWnd::instance().OKBtn_Action();
+    EXPECT_EQ(readLines(path(QStringLiteral("tiny.html"))).last(), QStringLiteral("</html>"));
+    EXPECT_EQ(readLines(path(QStringLiteral("sol.html"))).size(), 75);
+    EXPECT_EQ(currentdir, dir.path());
+
+    totalwords = 0;
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    EXPECT_TRUE(mw.MenuCommand(QStringLiteral("ExportAsHTMLStaticGraphicWebPage")));
+    EXPECT_EQ(Dialogs::asked().back().explanation, QStringLiteral("There is no crossword puzzle to export."));
+    EXPECT_FALSE(PrintHTMLWnd::exists());
 }
 
 // Writes the pages that the browser test opens, into the folder it names; skipped otherwise.
