@@ -299,6 +299,22 @@ TEST_F(PlayablePageTest, ClueListsAndFooter)
     EXPECT_EQ(c.last(), QStringLiteral("</BODY></HTML>"));
 }
 
+TEST_F(PlayablePageTest, PuzzleWithoutWordsHasNoBoxesAndNoEntries)
+{
+    printtest::layWords(5, 5, {});
+    exportAs(QStringLiteral("tiny.htm"), QString());
+    const QStringList c = lines(QStringLiteral("tinyc.htm"));
+    const QStringList data = stretch(c, QStringLiteral("WinLetters = new Array()"), QStringLiteral("var LowerString"));
+    ASSERT_EQ(data.size(), 5);
+    EXPECT_EQ(data.mid(0, 4), (QStringList{QStringLiteral("WinLetters = new Array()"), QStringLiteral("Letters = new Array()"),
+                                           QStringLiteral("AClues = new Array();"), QStringLiteral("DClues = new Array();")}));
+    const QStringList grid = stretch(c, QStringLiteral("<TR ALIGN=RIGHT>"), QStringLiteral("</TABLE></CENTER>"));
+    ASSERT_EQ(grid.size(), 5 * 12 + 1);
+    EXPECT_EQ(startingWith(grid, QStringLiteral("<TD></TD>")).size(), 50);
+    const QStringList lists = stretch(c, QStringLiteral("<TR><TD COLSPAN=\"2\">"), QStringLiteral("</TR></TABLE></FORM>"));
+    EXPECT_EQ(lists.size(), 8); // the two headings and the lines between and after the tables
+}
+
 TEST_F(PlayablePageTest, ClueFormsInTheListsAndTheScript)
 {
     // The script's entries always carry the length; the lists only for plain clues with

@@ -71,6 +71,16 @@ export default async function playablePage({ browser, testProgram, out, shots })
       assert.deepEqual((await boxes(code)).map(([, v]) => v), ['c', 'a', 't', 'u', '', 'p', 'p']);
     });
 
+    await check('Cheat fills the first empty box, one box a call', async () => {
+      await code.locator('input[name="0"]').fill('');
+      const after = [];
+      for (let i = 0; i < 3; i++) {
+        await code.evaluate(() => Cheat());
+        after.push((await boxes(code)).map(([, v]) => v).join(','));
+      }
+      assert.deepEqual(after, ['C,a,t,u,,p,p', 'C,a,t,u,O,p,p', 'C,a,t,u,O,p,p']);
+    });
+
     await check('Instructions loads the feedback page again', async () => {
       await code.locator('input[value="Instructions"]').click();
       await feedback.waitForURL(/\/tinyw\.htm$/);
