@@ -6,6 +6,7 @@
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
+#include "web/pagetext.h"
 #include "web/staticpage.h"
 
 #include <QFileInfo>
@@ -14,20 +15,6 @@
 namespace {
 
 const QString kHtmlFilter = QStringLiteral("HTML (*.htm *.html)");
-
-struct KeepSolution {
-    Globals::Integer kept = Globals::solution;
-    ~KeepSolution() { Globals::solution = kept; }
-};
-
-bool writePage(const QString& path, const QStringList& lines)
-{
-    QString error;
-    if (WebPages::writeLines(path, lines, &error))
-        return true;
-    Globals::MessageOk(QStringLiteral("File Saving Error"), error);
-    return false;
-}
 
 } // namespace
 
@@ -44,7 +31,7 @@ void MainWindow1::ExportHTML()
     if (path.isEmpty())
         return;
 
-    KeepSolution keep;
+    WebPages::KeepSolution keep;
     solution = 0;
     cluenum();
     QStringList clueTexts(int(totalwords) + 1);
@@ -56,7 +43,7 @@ void MainWindow1::ExportHTML()
         Puzzletitle = QStringLiteral("Vorpalix Puzzle");
 
     const QFileInfo page(path);
-    if (!writePage(path, WebPages::staticPage(page.fileName(), clueTexts)))
+    if (!WebPages::savePage(path, WebPages::staticPage(page.fileName(), clueTexts)))
         return; // no solution page after a failed main page
     currentdir = page.absolutePath();
     if (!printhtmlsol)
@@ -68,6 +55,6 @@ void MainWindow1::ExportHTML()
     if (solPath.isEmpty())
         return;
     solution = 1;
-    if (writePage(solPath, WebPages::solutionPage()))
+    if (WebPages::savePage(solPath, WebPages::solutionPage()))
         currentdir = QFileInfo(solPath).absolutePath();
 }

@@ -176,11 +176,6 @@ bool backgroundPicture(const QString& pageFolder, QString* name)
     return false;
 }
 
-struct KeepSolution {
-    Integer kept = solution;
-    ~KeepSolution() { solution = kept; }
-};
-
 } // namespace
 
 } // namespace WebPages

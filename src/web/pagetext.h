@@ -2,6 +2,8 @@
 // What the script-driven web pages share: their fixed texts (style sheets, scripts, page
 // frames) kept as resource files under ":/web/" and written line by line with the puzzle's
 // parts filled in, the save dialog they start in, and the one way a page reaches its file.
+#include "model/globals.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,13 @@ QStringList resourceLines(const QString& name, const QHash<QString, QStringList>
 QString startFolder();
 // The filter of the page save dialogs.
 QString htmlFilter();
+
+// Puts Globals::solution back when an export ends, on every path: the pages set it while
+// they number the clues and draw the solution.
+struct KeepSolution {
+    Globals::Integer kept = Globals::solution;
+    ~KeepSolution() { Globals::solution = kept; }
+};
 
 // Writes the page through writeLines; a failure shows "File Saving Error" with the reason
 // and leaves the old file (or none). True when the page was written.

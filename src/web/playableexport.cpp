@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "print/cluetexts.h"
 #include "text/app.h"
+#include "web/pagetext.h"
 #include "web/playablepage.h"
 #include "web/staticpage.h"
 
@@ -20,22 +21,6 @@ using platform::ButtonRole;
 using platform::Dialogs;
 
 const QString kSaveError = QStringLiteral("File Saving Error");
-// The "text/html" file type, htm first: a bare name chosen in the dialog gets ".htm".
-const QString kFilter = QStringLiteral("text/html (*.htm *.html)");
-
-struct KeepSolution {
-    Globals::Integer kept = Globals::solution;
-    ~KeepSolution() { Globals::solution = kept; }
-};
-
-bool writePage(const QString& path, const QStringList& lines)
-{
-    QString error;
-    if (WebPages::writeLines(path, lines, &error))
-        return true;
-    Globals::MessageOk(kSaveError, error);
-    return false;
-}
 
 // Asked once when pages of the set are already there; false when the user keeps them.
 bool mayReplace(const QDir& folder, const QStringList& names)
@@ -63,7 +48,7 @@ void MainWindow1::ExportHTMLPlayable()
     }
     const QString chosen = Dialogs::saveFile(QStringLiteral("Export Playable Web Page"),
                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString(),
-                                             kFilter, QStringLiteral("Choose a location to save your Playable Web Page"));
+                                             WebPages::htmlFilter(), QStringLiteral("Choose a location to save your Playable Web Page"));
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
@@ -81,25 +66,25 @@ void MainWindow1::ExportHTMLPlayable()
     if (!mayReplace(folder, {frameset, feedback, code}))
         return;
 
-    if (!writePage(folder.filePath(frameset), WebPages::framesetPage(base))
-        || !writePage(folder.filePath(feedback), WebPages::feedbackPage()))
+    if (!WebPages::savePage(folder.filePath(frameset), WebPages::framesetPage(base))
+        || !WebPages::savePage(folder.filePath(feedback), WebPages::feedbackPage()))
         return;
 
-    KeepSolution keep;
+    WebPages::KeepSolution keep;
     solution = 0;
     cluenum();
     const std::vector<QString> clueTexts = PrintLists::clueTexts();
-    if (!writePage(folder.filePath(code), WebPages::codePage(base, clueTexts)))
+    if (!WebPages::savePage(folder.filePath(code), WebPages::codePage(base, clueTexts)))
         return; // no solution page after a failed page
 
     // The dialog starts in the folder of the pages (the file chosen first need not exist).
     const QString solutionPath =
-        Dialogs::saveFile(App::kFileExporthtml(), info.absolutePath(), base + QStringLiteral("Sol.htm"), kFilter,
+        Dialogs::saveFile(App::kFileExporthtml(), info.absolutePath(), base + QStringLiteral("Sol.htm"), WebPages::htmlFilter(),
                           QStringLiteral("Choose a location to save your Web Page SOLUTION."));
     if (solutionPath.isEmpty())
         return;
     solution = 1;
-    writePage(solutionPath, WebPages::playableSolutionPage());
+    WebPages::savePage(solutionPath, WebPages::frameSetSolutionPage());
 }
 
 void MainWindow1::PrintHTMLClues()

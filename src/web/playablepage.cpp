@@ -1,10 +1,9 @@
 #include "web/playablepage.h"
 
 #include "model/globals.h"
+#include "web/pagetext.h"
 #include "web/scripttext.h"
 #include "web/staticpage.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -56,16 +55,9 @@ QString clueText(const std::vector<QString>& clueTexts, Integer word)
 // The script's fixed functions; the feedback they write takes the page colours.
 QStringList scriptFunctions()
 {
-    QFile file(QStringLiteral(":/web/playablescript.js"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QStringLiteral("@TEXTCOLOUR@"), textColour());
-    text.replace(QStringLiteral("@BACKGROUNDCOLOUR@"), backgroundColour());
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return resourceLines(QStringLiteral("playablescript.js"),
+                         {{QStringLiteral("TextColour"), {textColour()}},
+                          {QStringLiteral("BackgroundColour"), {backgroundColour()}}});
 }
 
 void scriptLines(QStringList& out, const std::vector<QString>& clueTexts)
@@ -268,7 +260,7 @@ QStringList codePage(const QString& base, const std::vector<QString>& clueTexts)
     return out;
 }
 
-QStringList playableSolutionPage()
+QStringList frameSetSolutionPage()
 {
     QStringList out;
     out << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << kCharset << QStringLiteral("<TITLE>Vorpalix</TITLE>")

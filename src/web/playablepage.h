@@ -23,6 +23,6 @@ QStringList feedbackPage();
 // Reads the clue numbering as it stands and `clueTexts` (index = placed word, 1..totalwords).
 QStringList codePage(const QString& base, const std::vector<QString>& clueTexts);
 // The solved grid and the placed words in four columns.
-QStringList playableSolutionPage();
+QStringList frameSetSolutionPage();
 
 } // namespace WebPages

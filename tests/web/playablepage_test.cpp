@@ -440,7 +440,7 @@ TEST_F(PlayablePageTest, WordListKeepsEveryWordInFourColumns)
         for (int i = 1; i <= 12; ++i)
             list(i) = QStringLiteral("W%1").arg(i); // entries past the total must not show
         totalwords = k.total;
-        const QStringList s = WebPages::playableSolutionPage();
+        const QStringList s = WebPages::frameSetSolutionPage();
         const QStringList rows = stretch(s, QStringLiteral("<TABLE BORDER=0 CELLSPACING=0"), QStringLiteral("</TABLE>"));
         QStringList expected{QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>")};
         for (const auto& row : k.rows) {

@@ -55,9 +55,9 @@ function WriteFeedback(Feedback) {
   var Doc = parent.FeedbackFrame.document;
   Doc.open();
   Doc.write('<HTML>');
-  Doc.write('<BODY  BACKGROUND="image.gif" BGCOLOR="#FFFFFF" TEXT="#@TEXTCOLOUR@">');
+  Doc.write('<BODY  BACKGROUND="image.gif" BGCOLOR="#FFFFFF" TEXT="#{{TextColour}}">');
   Doc.write('<CENTER><TABLE BORDER="0" CELLPADDING="5" CELLSPACING="1" WIDTH="85%">');
-  Doc.write('<TR><TD BGCOLOR="#@BACKGROUNDCOLOUR@" ALIGN="CENTER">');
+  Doc.write('<TR><TD BGCOLOR="#{{BackgroundColour}}" ALIGN="CENTER">');
   Doc.write('<FONT FACE="Geneva,Arial" SIZE="2"><center>');
   Doc.write(Feedback);
   Doc.write('</CENTER></FONT></TD></TR></TABLE></CENTER></BODY></HTML>');
