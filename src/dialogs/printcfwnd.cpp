@@ -85,9 +85,7 @@ PrintCFWnd::~PrintCFWnd()
 void PrintCFWnd::Event_Open()
 {
     using namespace Globals;
-    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
-    MainWindow1::instance().Instruct();
-    saved = PrintOptionRules::saveFlags();
+    beginOpening();
     switch (wordlisttype) {
     case 2: select("RadioButton5"); break;
     case 3: select("RadioButton6"); break;
@@ -98,8 +96,7 @@ void PrintCFWnd::Event_Open()
         break;
     }
     loadShared(lettercase);
-    EditField1()->SetText(Puzzletitle);
-    showInstructions(EditField2(), instructions);
+    endOpening(instructions);
 }
 
 void PrintCFWnd::PopupMenu1_Change() { Globals::lettercase = ctl<QComboBox>("PopupMenu1")->currentIndex(); }

@@ -92,13 +92,10 @@ PrintCircleWnd::~PrintCircleWnd()
 void PrintCircleWnd::Event_Open()
 {
     using namespace Globals;
-    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
-    MainWindow1::instance().Instruct();
-    saved = PrintOptionRules::saveFlags();
+    beginOpening();
     loadListStyle();
     loadShared(lettercase);
-    EditField1()->SetText(Puzzletitle);
-    showInstructions(EditField2(), withHint(instructions));
+    endOpening(withHint(instructions));
 }
 
 void PrintCircleWnd::style(Globals::Integer type)

@@ -101,13 +101,10 @@ PrintFWnd::~PrintFWnd()
 void PrintFWnd::Event_Open()
 {
     using namespace Globals;
-    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
-    MainWindow1::instance().Instruct();
-    saved = PrintOptionRules::saveFlags();
+    beginOpening();
     loadListStyle();
     loadShared(flettercase);
-    EditField1()->SetText(Puzzletitle);
-    showInstructions(EditField2(), withHint(instructions));
+    endOpening(withHint(instructions));
 }
 
 void PrintFWnd::PopupMenu1_Change() { Globals::flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex(); }

@@ -82,6 +82,19 @@ void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
     wordlisttype = style;
 }
 
+void FindAWordOptionsWnd::beginOpening()
+{
+    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(Globals::titlesize));
+    MainWindow1::instance().Instruct();
+    saved = PrintOptionRules::saveFlags();
+}
+
+void FindAWordOptionsWnd::endOpening(const QString& shownInstructions)
+{
+    EditField1()->SetText(Globals::Puzzletitle);
+    showInstructions(EditField2(), shownInstructions);
+}
+
 void FindAWordOptionsWnd::bindShared()
 {
     onRowChanged("PopupMenu1", [this](int) { PopupMenu1_Change(); });

@@ -39,6 +39,11 @@ protected:
     FindAWordOptionsWnd(const char* className, const QString& title, int width, int height,
                         std::span<const DialogLayout::ControlRow> rows, std::initializer_list<const char*> focusOrder);
 
+    // The opening's first steps: the title's limit by its size, the type's default title and
+    // instructions, the four flags saved for Cancel.
+    void beginOpening();
+    // Its last: the title and the instructions as the field shows them.
+    void endOpening(const QString& shownInstructions);
     // Binds the shared handlers (the Wordlist box's only where the dialog has one); run after
     // the created states are applied, so that they run no handler.
     void bindShared();
