@@ -228,3 +228,29 @@ TEST_F(PrintFWndTest, CancelEscapeAndTheCloseBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FindAWordDefaults, DefaultTextsOfEveryKindWithOrWithoutTheHint)
+{
+    Globals::PrintLanguage = QStringLiteral("Default");
+    struct Case {
+        QString text;
+        bool isDefault;
+    };
+    const Case cases[] = {
+        {App::kInstruct9(), true},
+        {App::kInstruct12() + QStringLiteral("(Hint: 4 directions)"), true},
+        {App::kInstruct1(), true}, // the anagram crossword's, ending in a line feed
+        {App::kInstruct13(), true},
+        {App::kHTMLTitleInstructions(), true},
+        {QStringLiteral("Instructions: Unscramble each word in the puzzle using the clues to help."), true},
+        {QStringLiteral("Circle the fruit."), false},
+        {App::kInstruct9() + QStringLiteral(" Good luck!"), false},
+        {QString(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindAWordOptionsWnd::isDefaultInstructions(c.text), c.isDefault) << c.text;
+}
+
+} // namespace
