@@ -25,3 +25,16 @@ for n in $sizes; do
     echo "$n-word $what: $((total / fills)) instructions per fill ($fills fills)"
 done
 done
+# The find-a-word fill: 10 words on 10 x 10, 30 on 15 x 15 and on 20 x 20, all 8 directions.
+# Each fill asks for the random source once, so its calls count the fills.
+for args in 10/10 30/15 30/20; do
+    tag=$(echo "$args" | tr / x)
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out/cg.faw.$tag" --compress-strings=no --compress-pos=no \
+        --toggle-collect='Globals::SetFwords()' \
+        "$bench" --benchmark_filter="BM_FindAWord/$args\$" --benchmark_min_time=1 \
+        >"$out/log.faw.$tag" 2>&1
+    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p;s/^summary: *\([0-9]*\).*/\1/p' "$out/cg.faw.$tag" | head -n 1)
+    fills=$(awk '/^cfn=.*platform::Random::instance/ { want = 1; next } want && /^calls=/ { split($0, a, "[= ]"); s += a[2]; want = 0 } END { print s + 0 }' "$out/cg.faw.$tag")
+    [ "$fills" -gt 0 ] || { echo "no find-a-word fill counted for $args" >&2; cat "$out/log.faw.$tag" >&2; exit 1; }
+    echo "find-a-word ${args%/*} words on ${args#*/} x ${args#*/}: $((total / fills)) instructions per fill ($fills fills)"
+done

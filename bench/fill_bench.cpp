@@ -117,12 +117,13 @@ void setSecondWords(int n)
     }
 }
 
+// A find-a-word fill of n words on a square grid in all 8 directions.
 void BM_FindAWord(benchmark::State& state)
 {
     resetCrossword();
     setSecondWords(static_cast<int>(state.range(0)));
-    fxzone = 15;
-    fyzone = 15;
+    fxzone = state.range(1);
+    fyzone = state.range(1);
     direction = 2;
     worksheet = 5;
     platform::random().seed(7);
@@ -133,7 +134,7 @@ void BM_FindAWord(benchmark::State& state)
     state.counters["placed"] = static_cast<double>(ftotalwords);
     state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - heapBefore);
 }
-BENCHMARK(BM_FindAWord)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindAWord)->Args({20, 15})->Args({10, 10})->Args({30, 15})->Args({30, 20})->Unit(benchmark::kMicrosecond);
 
 void BM_Clueless(benchmark::State& state)
 {

@@ -1,8 +1,11 @@
 #include "dictionary/dicthandover.h"
 
 #include "dictionary/adictionary.h"
+#include "dialogs/printcfwnd.h"
+#include "dialogs/printcirclewnd.h"
 #include "dialogs/printcluelesswnd.h"
 #include "dialogs/printcommwnd.h"
+#include "dialogs/printfwnd.h"
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printwnd.h"
 #include "mainwindow/mainwindow1.h"
@@ -152,6 +155,12 @@ void ShowPrintDialog(const char* window)
         PrintNoPeekyWnd::Show();
     else if (name == QLatin1String("PrintCluelessWnd"))
         PrintCluelessWnd::Show();
+    else if (name == QLatin1String("PrintFWnd"))
+        PrintFWnd::Show();
+    else if (name == QLatin1String("PrintCFWnd"))
+        PrintCFWnd::Show();
+    else if (name == QLatin1String("PrintCircleWnd"))
+        PrintCircleWnd::Show();
     else
         MenuLinks::open(name + QStringLiteral(".show"));
 }

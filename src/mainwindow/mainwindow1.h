@@ -301,6 +301,17 @@ public:
     void Setcircle();
     void DrawPCircle(Page& page, platform::Graphics& g, qint64 x);
     void DrawPCircleSol(Page& page, platform::Graphics& g, qint64 x);
+    // One ring's 20 letters around (cx, cy) at radius r from startDeg to endDeg (0 up,
+    // clockwise); on the solution page only the letters of words in grid row `row`.
+    void ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 cy, qint64 r, qint64 startDeg, qint64 endDeg,
+                               platform::Graphics& g, qint64 row);
+    // 20 spokes of length r + 10 from (cx, cy), 8 degrees past each letter place.
+    void ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics& g, qint64 unused);
+    // Empty; nothing calls them.
+    void ShowTextAroundCircle(const QString& text, qint64 a, qint64 b, qint64 c, qint64 d, qint64 e, qint64 f);
+    void ShowRefCircle(qint64 a, qint64 b, qint64 c, qint64 d);
+    void Showspokes(qint64 a, qint64 b, qint64 c);
+    void ShowRefCircleDiameter(qint64 a, qint64 b, qint64 c);
     // Jumble, word match, code words, definitions and word scramble pages and solutions.
     void DrawJumbleWord(Page& page, platform::Graphics& g);
     void DrawJumbleWordSol(Page& page, platform::Graphics& g);

@@ -7,12 +7,6 @@
 #include "print/page.h"
 #include "print/standins.h"
 
-void MainWindow1::WordlistF(Page&) { PrintPages::noteStandIn("WordlistF"); }
-
-void MainWindow1::PrintFclueClues(Page&, platform::Graphics&) {}
-
-void MainWindow1::WordlistCF(Page&, platform::Graphics&) {}
-
 QStringList& PrintPages::standInCalls()
 {
     static QStringList calls;
@@ -22,14 +16,6 @@ QStringList& PrintPages::standInCalls()
 void PrintPages::noteStandIn(const char* name) { standInCalls() << QString::fromLatin1(name); }
 
 // clang-format off
-void MainWindow1::DrawStandard(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawStandard"); }
-void MainWindow1::DrawStandardSol(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawStandardSol"); }
-void MainWindow1::DrawClueFword(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawClueFword"); }
-void MainWindow1::DrawClueFwordSol(platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawClueFwordSol"); }
-void MainWindow1::WordlistFSol(Page&, qint64) { PrintPages::noteStandIn("WordlistFSol"); }
-void MainWindow1::Setcircle() { PrintPages::noteStandIn("Setcircle"); }
-void MainWindow1::DrawPCircle(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawPCircle"); }
-void MainWindow1::DrawPCircleSol(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawPCircleSol"); }
 void MainWindow1::DrawJumbleWord(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleWord"); }
 void MainWindow1::DrawJumbleWordSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleWordSol"); }
 void MainWindow1::DrawJumbleClue(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleClue"); }

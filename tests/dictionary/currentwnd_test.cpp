@@ -365,11 +365,11 @@ TEST_F(CurrentWndTest, OpenReadsAListForEachTypeAndOpensItsDialog)
         Integer type;
         const char* dialog;
         const char* notice; // explanation of the "Error Alert" shown before the dialog
-        bool instruct;      // the title is set before the dialog opens
+        bool instruct;      // the title is set before the dialog opens, or by its opening
     };
     const Row rows[] = {
-        {3, "PrintCluelessWnd.show", "", true},     {5, "PrintFWnd.show", "", false},
-        {6, "PrintCFWnd.show", "", false},          {7, "PrintCircleWnd.show", "", true},
+        {3, "PrintCluelessWnd.show", "", true},     {5, "PrintFWnd.show", "", true},
+        {6, "PrintCFWnd.show", "", true},           {7, "PrintCircleWnd.show", "", true},
         {8, "PrintJumbleWnd.show", "", true},       {10, "CartoonJumbleWnd.show", "", true},
         {13, "PrintScramWnd.show", "20", true},     {15, "PrintScramWnd.show", "21", true},
     };

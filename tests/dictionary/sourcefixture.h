@@ -3,8 +3,11 @@
 // a small placed crossword to see untouched, and a check that a window's captions show whole.
 #include "common/testing.h"
 
+#include "dialogs/printcfwnd.h"
+#include "dialogs/printcirclewnd.h"
 #include "dialogs/printcluelesswnd.h"
 #include "dialogs/printcommwnd.h"
+#include "dialogs/printfwnd.h"
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printwnd.h"
 #include "dictionary/autownd.h"
@@ -100,6 +103,9 @@ protected:
         closeIfShown<PrintCommWnd>();
         closeIfShown<PrintNoPeekyWnd>();
         closeIfShown<PrintCluelessWnd>();
+        closeIfShown<PrintFWnd>();
+        closeIfShown<PrintCFWnd>();
+        closeIfShown<PrintCircleWnd>();
         QApplication::processEvents();
         MenuLinks::calls().clear();
         ProgramTest::TearDown();
@@ -207,6 +213,9 @@ inline QStringList openedWindows()
     takeShown<PrintCommWnd>(shown, "PrintCommWnd");
     takeShown<PrintNoPeekyWnd>(shown, "PrintNoPeekyWnd");
     takeShown<PrintCluelessWnd>(shown, "PrintCluelessWnd");
+    takeShown<PrintFWnd>(shown, "PrintFWnd");
+    takeShown<PrintCFWnd>(shown, "PrintCFWnd");
+    takeShown<PrintCircleWnd>(shown, "PrintCircleWnd");
     return shown + MenuLinks::calls();
 }
 

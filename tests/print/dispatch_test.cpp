@@ -50,9 +50,6 @@ TEST_F(Dispatch, EachTypeToItsRoutines)
         QStringList puzzle, solution;
     };
     const Case cases[] = {
-        {5, 0, {"DrawStandard"}, {"DrawStandardSol", "WordlistFSol"}},
-        {6, 0, {"DrawClueFword"}, {"DrawClueFwordSol", "WordlistFSol"}},
-        {7, 0, {"Setcircle", "DrawPCircle"}, {"DrawPCircleSol", "WordlistFSol"}},
         {8, 0, {"DrawJumbleWord"}, {"DrawJumbleWordSol"}},
         {9, 0, {"DrawJumbleClue"}, {"DrawJumbleClueSol"}},
         {10, 0, {"DrawJumbleCartoon"}, {"DrawJumbleCartoonSol"}},
@@ -108,17 +105,63 @@ TEST_F(Dispatch, CrosswordSolutionLayouts)
     EXPECT_EQ(printtest::ofKind(page->g().ops(), GraphicsOp::Rect).size(), 25u);
 }
 
+// The find-a-word family draws its own pages: the grid (or the disc) and, on the solution
+// page, the solution word list under it.
+TEST_F(Dispatch, FindAWordTypesDrawTheirPages)
+{
+    printclues = false;
+    puzzlefont = QStringLiteral("Arial");
+    flettercase = 1;
+    lettercase = 1;
+    struct Case {
+        Integer type, cols, rows;
+        size_t puzzleRects, puzzleDiscs;
+    };
+    const Case cases[] = {{5, 10, 6, 60, 0}, {6, 18, 18, 324, 0}, {7, 20, 8, 0, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        fxzone = c.cols;
+        fyzone = c.rows;
+        for (Integer col = 0; col <= 25; ++col)
+            for (Integer row = 0; row <= 20; ++row)
+                fletter(col, row).clear();
+        fletter(1, 1) = QStringLiteral("C");
+        fletter(2, 1) = QStringLiteral("A");
+        fletter(3, 1) = QStringLiteral("T");
+        flist(1) = QStringLiteral("CAT");
+        ftotalwords = 1;
+        dispatch(c.type, 0);
+        auto ops = page->g().ops();
+        EXPECT_EQ(printtest::ofKind(ops, GraphicsOp::Rect).size(), c.puzzleRects);
+        EXPECT_EQ(printtest::ofKind(ops, GraphicsOp::FillOval).size(), c.puzzleDiscs);
+        EXPECT_FALSE(printtest::findText(ops, QStringLiteral("WORDLIST")));
+        dispatch(c.type, 1);
+        ops = page->g().ops();
+        EXPECT_EQ(printtest::ofKind(ops, GraphicsOp::Rect).size(), c.puzzleRects);
+        EXPECT_TRUE(printtest::findText(ops, QStringLiteral("WORDLIST SOLUTION")));
+        EXPECT_TRUE(printtest::findText(ops, QStringLiteral("CAT")));
+    }
+}
+
 TEST_F(Dispatch, CircleWordListAndItsBorrowedSize)
 {
     printclues = true;
+    flettercase = 1;
+    flist(1) = QStringLiteral("CAT");
+    ftotalwords = 1;
     page->CurrentLine = 200;
-    EXPECT_EQ(dispatch(7, 0), (QStringList{"Setcircle", "DrawPCircle", "WordlistF"}));
-    EXPECT_EQ(page->CurrentLine, 520);
-    // The solution list is drawn whatever printclues holds, and the circle is 20 x 8 after it.
+    dispatch(7, 0);
+    // The list starts at 520 whatever the disc left: its heading 1.5 lines further down.
+    const auto heading = printtest::findText(page->g().ops(), QStringLiteral("WORDLIST"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->y, 520 + static_cast<int>(page->LineHeight() * 1.5));
+    // The solution list is drawn whatever printclues holds, placed as under a 20-row grid,
+    // and the circle is 20 x 8 after it.
     printclues = false;
-    fxzone = 25;
-    fyzone = 20;
-    EXPECT_EQ(dispatch(7, 1), (QStringList{"DrawPCircleSol", "WordlistFSol"}));
+    dispatch(7, 1);
+    const auto sol = printtest::findText(page->g().ops(), QStringLiteral("WORDLIST SOLUTION"));
+    ASSERT_TRUE(sol);
+    EXPECT_EQ(sol->y, page->PrintAreaTop() + 20 * 20 + 130);
     EXPECT_EQ(fxzone, 20);
     EXPECT_EQ(fyzone, 8);
 }

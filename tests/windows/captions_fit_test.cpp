@@ -11,8 +11,11 @@
 #include "dialogs/deletewnd.h"
 #include "dialogs/manualwnd.h"
 #include "dialogs/printclipwnd.h"
+#include "dialogs/printcfwnd.h"
+#include "dialogs/printcirclewnd.h"
 #include "dialogs/printcluelesswnd.h"
 #include "dialogs/printcommwnd.h"
+#include "dialogs/printfwnd.h"
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printwnd.h"
 #include "dialogs/setsizewnd.h"
@@ -196,6 +199,9 @@ const std::vector<WindowRow>& kWindows()
         {"PrintNoPeekyWnd", {}, [] { return static_cast<QWidget*>(&PrintNoPeekyWnd::instance()); }, [] {}},
         {"PrintCluelessWnd", {}, [] { return static_cast<QWidget*>(&PrintCluelessWnd::instance()); }, [] {}},
         {"PrintCommWnd", {}, [] { return static_cast<QWidget*>(&PrintCommWnd::instance()); }, [] {}},
+        {"PrintFWnd", {}, [] { return static_cast<QWidget*>(&PrintFWnd::instance()); }, [] {}},
+        {"PrintCFWnd", {}, [] { return static_cast<QWidget*>(&PrintCFWnd::instance()); }, [] {}},
+        {"PrintCircleWnd", {}, [] { return static_cast<QWidget*>(&PrintCircleWnd::instance()); }, [] {}},
         {"PrintHTMLWnd", {}, [] { return static_cast<QWidget*>(&PrintHTMLWnd::instance()); }, [] {}},
         {"PrintClipWnd", {}, [] { return static_cast<QWidget*>(&PrintClipWnd::instance()); }, [] {}},
     };

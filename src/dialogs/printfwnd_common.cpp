@@ -1,0 +1,199 @@
+#include "dialogs/printfwnd_common.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/mw_controls.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "text/app.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using DialogLayout::LimitedTextArea;
+
+FindAWordOptionsWnd::FindAWordOptionsWnd(const char* className, const QString& title, int width, int height,
+                                         std::span<const DialogLayout::ControlRow> rows,
+                                         std::initializer_list<const char*> focusOrder)
+    : PrintDialogBase(className, title, width, height)
+{
+    DialogLayout::build(this, rows, focusOrder);
+    ctl<QPushButton>("PushButton1")->setDefault(true);
+    onClicked("PushButton1", [this] { PushButton1_Action(); });
+    onClicked("PushButton2", [this] { PushButton2_Action(); });
+}
+
+SelectAllField* FindAWordOptionsWnd::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+LimitedTextArea* FindAWordOptionsWnd::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
+
+void FindAWordOptionsWnd::bindClose(FindAWordOptionsWnd** instance)
+{
+    connect(this, &QDialog::finished, this, [this, instance] {
+        if (*instance == this)
+            *instance = nullptr;
+        deleteLater();
+    });
+}
+
+QString FindAWordOptionsWnd::withHint(const QString& instructions)
+{
+    const auto& counts = MainWindow1::instance().directionstring;
+    const Globals::Integer d = Globals::direction;
+    const QString count = d >= 0 && d < static_cast<Globals::Integer>(counts.size()) ? counts[static_cast<size_t>(d)]
+                                                                                      : QString();
+    return instructions + QStringLiteral("(Hint: ") + count + QStringLiteral(" directions)");
+}
+
+bool FindAWordOptionsWnd::isDefaultInstructions(const QString& text)
+{
+    static const QRegularExpression hint(QStringLiteral("\\(Hint: \\d* directions\\)$"));
+    QString plain = text;
+    plain.remove(hint);
+    using Fn = QString (*)(const QString&);
+    static const Fn kDefaults[] = {
+        App::kInstruct,   App::kInstruct1,  App::kInstruct2,  App::kInstruct3,  App::kInstruct4,  App::kInstruct5,
+        App::kInstruct6,  App::kInstruct7,  App::kInstruct8,  App::kInstruct9,  App::kInstruct10, App::kInstruct11,
+        App::kInstruct12, App::kInstruct13, App::kInstruct14, App::kInstruct15, App::kInstruct16, App::kInstruct17,
+        App::kHTMLTitleInstructions,
+    };
+    const QString cleaned = PrintOptionRules::cleanInstructions(plain);
+    for (const QString& lang : {Globals::PrintLanguage, QString()}) {
+        for (Fn f : kDefaults) {
+            const QString d = f(lang);
+            if (plain == d || cleaned == PrintOptionRules::cleanInstructions(d))
+                return true;
+        }
+    }
+    return plain == QLatin1String("Instructions: Unscramble each word in the puzzle using the clues to help.");
+}
+
+void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
+{
+    using namespace Globals;
+    if (shownStyle == wordlisttype || !isDefaultInstructions(instructions))
+        return;
+    const Integer style = wordlisttype;
+    wordlisttype = shownStyle;
+    const QString title = Puzzletitle;
+    MainWindow1::instance().Instruct();
+    Puzzletitle = title;
+    wordlisttype = style;
+}
+
+void FindAWordOptionsWnd::beginOpening()
+{
+    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(Globals::titlesize));
+    MainWindow1::instance().Instruct();
+    saved = PrintOptionRules::saveFlags();
+}
+
+void FindAWordOptionsWnd::endOpening(const QString& shownInstructions)
+{
+    EditField1()->SetText(Globals::Puzzletitle);
+    showInstructions(EditField2(), shownInstructions);
+}
+
+void FindAWordOptionsWnd::bindShared()
+{
+    onRowChanged("PopupMenu1", [this](int) { PopupMenu1_Change(); });
+    if (findChild<QCheckBox*>(QStringLiteral("CheckBox3")))
+        onToggled("CheckBox3", [this](bool) { CheckBox3_Action(); });
+    onToggled("CheckBox1", [this](bool) { CheckBox1_Action(); });
+    onToggled("CheckBox5", [this](bool) { CheckBox5_Action(); });
+    onToggled("ColourBtn", [this](bool) { ColourBtn_Action(); });
+    onToggled("DateCB", [this](bool) { DateCB_Action(); });
+    onSelected("RadioButton1", [this] { RadioButton1_Action(); });
+    onSelected("RadioButton2", [this] { RadioButton2_Action(); });
+    onSelected("RadioButton3", [this] { RadioButton3_Action(); });
+}
+
+void FindAWordOptionsWnd::loadShared(Globals::Integer popupRow)
+{
+    using namespace Globals;
+    auto* popup = ctl<QComboBox>("PopupMenu1");
+    if (popupRow >= 0 && popupRow < popup->count())
+        popup->setCurrentIndex(static_cast<int>(popupRow));
+    if (direction >= 0 && direction <= 3) {
+        switch (wordir(direction)) {
+        case 2: select("RadioButton1"); break;
+        case 4: select("RadioButton2"); break;
+        case 8: select("RadioButton3"); break;
+        default: break;
+        }
+    }
+    if (findChild<QCheckBox*>(QStringLiteral("CheckBox3")))
+        setChecked("CheckBox3", printclues);
+    setChecked("CheckBox1", printborder);
+    if (ctl<QCheckBox>("CheckBox1")->isChecked())
+        setChecked("DateCB", true);
+    setChecked("CheckBox5", printsolution);
+    setChecked("ColourBtn", printpuzzcolour);
+}
+
+void FindAWordOptionsWnd::CheckBox3_Action() { Globals::printclues = ctl<QCheckBox>("CheckBox3")->isChecked(); }
+void FindAWordOptionsWnd::CheckBox1_Action() { Globals::printborder = ctl<QCheckBox>("CheckBox1")->isChecked(); }
+void FindAWordOptionsWnd::CheckBox5_Action() { setSolution(ctl<QCheckBox>("CheckBox5")->isChecked()); }
+void FindAWordOptionsWnd::ColourBtn_Action() { Globals::printpuzzcolour = ctl<QCheckBox>("ColourBtn")->isChecked(); }
+void FindAWordOptionsWnd::DateCB_Action() { Globals::PrintDate = ctl<QCheckBox>("DateCB")->isChecked(); }
+
+void FindAWordOptionsWnd::setDirection(Globals::Integer direction)
+{
+    Globals::direction = direction;
+    showInstructions(EditField2(), withHint(Globals::instructions));
+}
+
+bool FindAWordOptionsWnd::takeTitleAndInstructions()
+{
+    using namespace Globals;
+    Puzzletitle = EditField1()->Text();
+    instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
+    if (PrintOptionRules::titleFits(Puzzletitle, titlesize))
+        return true;
+    PrintOptionRules::showTitleTooLong();
+    return false;
+}
+
+void FindAWordOptionsWnd::takeListStyle()
+{
+    static const char* const kStyles[] = {"RadioButton4", "RadioButton5", "RadioButton6"};
+    for (int i = 0; i < 3; ++i)
+        if (ctl<QRadioButton>(kStyles[i])->isChecked()) {
+            Globals::wordlisttype = i + 1;
+            return;
+        }
+}
+
+void FindAWordOptionsWnd::loadListStyle()
+{
+    static const char* const kStyles[] = {"RadioButton4", "RadioButton5", "RadioButton6"};
+    const Globals::Integer type = Globals::wordlisttype;
+    if (type >= 1 && type <= 3)
+        select(kStyles[type - 1]);
+    else
+        instructionsOfShownStyle(1);
+}
+
+void FindAWordOptionsWnd::styleWithHint(Globals::Integer type)
+{
+    Globals::wordlisttype = type;
+    MainWindow1::instance().Instruct();
+    showInstructions(EditField2(), withHint(Globals::instructions));
+}
+
+void FindAWordOptionsWnd::layAndPrint()
+{
+    Globals::SetFwords();
+    if (!PrintOptionRules::checkPuzzle(true))
+        return;
+    Globals::preview = 0;
+    MainWindow1::instance().PrintGPage();
+}
+
+void FindAWordOptionsWnd::PushButton2_Action()
+{
+    PrintOptionRules::restoreFlags(saved);
+    Globals::ButtonPressed = QStringLiteral("Cancel");
+    reject();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What the print-options dialogs of the find-a-word family share: the direction hint that
+// follows the instructions, the option handlers with the same body in the three dialogs, the
+// default-instructions check that lets a shown clue style bring its own default, and the
+// end of OK: lay the second grid, then print it or say there is nothing to print.
+#include "dialogs/printwnd_common.h"
+
+class SelectAllField;
+
+class FindAWordOptionsWnd : public PrintDialogBase {
+public:
+    SelectAllField* EditField1() const;
+    DialogLayout::LimitedTextArea* EditField2() const;
+
+    // The instructions, directly followed by "(Hint: N directions)" for Globals::direction.
+    static QString withHint(const QString& instructions);
+    // True when the text is a default instruction text of any puzzle type, style or window
+    // (in the print language or the default one), with or without a direction hint after it.
+    static bool isDefaultInstructions(const QString& text);
+
+    void OKBtn_Action() override { PushButton1_Action(); }
+    void CancelBtn_Action() override { PushButton2_Action(); }
+    virtual void PushButton1_Action() = 0;
+    // Cancel: the four flags saved at opening go back, "Cancel", the standard crossword.
+    void PushButton2_Action();
+
+    // The handlers the three dialogs share; the circle's writes a second flag in some.
+    virtual void PopupMenu1_Change() = 0;
+    void CheckBox3_Action();
+    virtual void CheckBox1_Action();
+    void CheckBox5_Action();
+    virtual void ColourBtn_Action();
+    void DateCB_Action();
+    void RadioButton1_Action() { setDirection(0); }
+    void RadioButton2_Action() { setDirection(1); }
+    void RadioButton3_Action() { setDirection(2); }
+
+protected:
+    FindAWordOptionsWnd(const char* className, const QString& title, int width, int height,
+                        std::span<const DialogLayout::ControlRow> rows, std::initializer_list<const char*> focusOrder);
+
+    // The opening's first steps: the title's limit by its size, the type's default title and
+    // instructions, the four flags saved for Cancel.
+    void beginOpening();
+    // Its last: the title and the instructions as the field shows them.
+    void endOpening(const QString& shownInstructions);
+    // Binds the shared handlers (the Wordlist box's only where the dialog has one); run after
+    // the created states are applied, so that they run no handler.
+    void bindShared();
+    // The opening's loading of the shared controls, as a user's change would: the popup row,
+    // the direction of Globals::wordir(direction), Wordlist, Border (a ticked Border ticks
+    // Name), Solution and Colour.
+    void loadShared(Globals::Integer popupRow);
+    // Replaces default instructions by the default of the style the buttons show (R10).
+    static void instructionsOfShownStyle(Globals::Integer shownStyle);
+    // Title, instructions without carriage returns; false (with the message) when the title
+    // is too long for its size.
+    bool takeTitleAndInstructions();
+    // Globals::wordlisttype from the Plain, Anagram and Mystery buttons (RadioButton4..6).
+    void takeListStyle();
+    // The opening's choice among those buttons: the style's own, else Plain stays selected.
+    void loadListStyle();
+    // A style button: the style, its default title and instructions, the field with the hint.
+    void styleWithHint(Globals::Integer type);
+    // Lays the second grid, then prints it or shows "Printing Error".
+    static void layAndPrint();
+
+    void setDirection(Globals::Integer direction);
+    // The dialog's own closing, once: the instance ends when control is back in the loop.
+    void bindClose(FindAWordOptionsWnd** instance);
+};

@@ -1,0 +1,181 @@
+// The circle find-a-word: the 20 x 8 second grid read as eight rings of twenty letters, and
+// the disc that carries them, with its bands, spokes and centre, on the puzzle and the
+// solution page.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/graphics.h"
+#include "print/page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Globals::Integer;
+
+const QColor kLightGrey(220, 220, 220);
+
+// Sine of an angle in degrees, exact at the quarter turns: a letter straight right of the
+// centre stays on the centre's row once its place is cut to whole units.
+double sinDeg(double degrees)
+{
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0)
+        d += 360.0;
+    if (d == 0 || d == 180)
+        return 0;
+    if (d == 90)
+        return 1;
+    if (d == 270)
+        return -1;
+    return std::sin(d * std::numbers::pi / 180.0);
+}
+
+double cosDeg(double degrees) { return sinDeg(degrees + 90.0); }
+
+// A band colour: each component times 1.6, cut to a whole number and held within 0..255.
+QColor lightened(const QColor& c)
+{
+    auto up = [](int v) { return std::clamp(static_cast<int>(std::trunc(v * 1.6)), 0, 255); };
+    return QColor(up(c.red()), up(c.green()), up(c.blue()));
+}
+
+// The disc's geometry from its left reference a and the top T of its outer circle.
+struct Disc {
+    double a, T;
+    void band(platform::Graphics& g, int i, bool filled) const
+    {
+        const double side = 400 - 40.0 * i;
+        if (filled)
+            g.FillOval(a + 104 + 20.0 * i, T + 20.0 * i, side, side);
+        else
+            g.DrawOval(a + 104 + 20.0 * i, T + 20.0 * i, side, side);
+    }
+    void centre(platform::Graphics& g, bool filled) const
+    {
+        if (filled)
+            g.FillOval(a + 264, T + 160, 80, 80);
+        else
+            g.DrawOval(a + 264, T + 160, 80, 80);
+    }
+};
+
+double discLeft(Page& page) { return std::trunc(page.PrintAreaLeft() + page.PrintAreaWidth() / 2.0 - 304); }
+
+// Letters, spokes, and the centre disc drawn last over the spokes' inner ends.
+void drawRingsAndSpokes(MainWindow1& w, platform::Graphics& g, const Disc& d)
+{
+    for (int k = 1; k <= 8; ++k)
+        w.ShowTextAroundPCircle(Globals::circlet(k), static_cast<qint64>(d.a + 300), static_cast<qint64>(d.T + 205),
+                                210 - 20 * k, 0, 342, g, k);
+    w.ShowPspokes(static_cast<qint64>(d.a + 303), static_cast<qint64>(d.T + 200), 190, g, 0);
+}
+
+void finishDisc(platform::Graphics& g, const Disc& d, const QColor& outline)
+{
+    g.ForeColor = outline;
+    g.PenWidth = 2;
+    g.PenHeight = 2;
+    d.centre(g, false);
+    d.band(g, 0, false);
+}
+
+} // namespace
+
+void MainWindow1::Setcircle()
+{
+    using namespace Globals;
+    fxzone = 20;
+    fyzone = 8;
+    fillletters();
+    const bool upper = flettercase != 0;
+    auto cased = [upper](const QString& s) { return upper ? s.toUpper() : s.toLower(); };
+    for (Integer r = 1; r <= 8; ++r)
+        circlet(r).clear();
+    for (Integer r = 1; r <= 8; ++r) {
+        for (Integer c = 1; c <= 20; ++c) {
+            QString& cell = fletter(c, r);
+            if (!cell.isEmpty()) {
+                cell = cased(cell);
+                circlet(r) += cell;
+            } else {
+                circlet(r) += cased(fill(c, r));
+            }
+        }
+    }
+}
+
+void MainWindow1::DrawPCircle(Page& page, platform::Graphics& g, qint64)
+{
+    using namespace Globals;
+    page.NextLine(1.0);
+    const Disc d{discLeft(page), static_cast<double>(page.CurrentLine - 10)};
+    for (int i = 0; i <= 8; ++i) {
+        g.ForeColor = printcolour ? lightened(ColourPit(i + 1)) : QColor(255, 255, 255);
+        d.band(g, i, true);
+    }
+    drawRingsAndSpokes(*this, g, d);
+    if (!printcolour) {
+        for (int i = 0; i <= 8; ++i) {
+            g.ForeColor = ColourPit(9);
+            d.band(g, i, false);
+        }
+    }
+    g.ForeColor = printcolour ? ColourPit(0) : QColor(255, 255, 255);
+    d.centre(g, true);
+    finishDisc(g, d, ColourPit(9));
+}
+
+void MainWindow1::DrawPCircleSol(Page& page, platform::Graphics& g, qint64)
+{
+    const Disc d{discLeft(page), 90};
+    for (int i = 0; i <= 8; ++i) {
+        g.ForeColor = QColor(255, 255, 255);
+        d.band(g, i, true);
+    }
+    drawRingsAndSpokes(*this, g, d);
+    for (int i = 0; i <= 8; ++i) {
+        g.ForeColor = kLightGrey;
+        d.band(g, i, false);
+    }
+    g.ForeColor = QColor(255, 255, 255);
+    d.centre(g, true);
+    finishDisc(g, d, kLightGrey);
+}
+
+void MainWindow1::ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 cy, qint64 r, qint64 startDeg,
+                                        qint64 endDeg, platform::Graphics& g, qint64 row)
+{
+    using namespace Globals;
+    g.TextFont = puzzlefont;
+    g.TextSize = 12;
+    g.Bold = false;
+    const double step = static_cast<double>(endDeg - startDeg) / 19.0;
+    for (int i = 1; i <= 20; ++i) {
+        QString ch = text.mid(i - 1, 1);
+        if (solution != 0 && fletter(i, row).isEmpty())
+            ch = QStringLiteral(" ");
+        const double t = static_cast<double>(startDeg) + step * (i - 1);
+        const double px = std::trunc(static_cast<double>(cx) + static_cast<double>(r) * sinDeg(t));
+        const double py = std::trunc(static_cast<double>(cy) - static_cast<double>(r) * cosDeg(t));
+        g.ForeColor = QColor(0, 0, 0);
+        g.DrawString(ch, px - 1, py);
+    }
+}
+
+void MainWindow1::ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics& g, qint64)
+{
+    g.ForeColor = Globals::printcolour ? kLightGrey : QColor(0, 0, 0);
+    const double x = static_cast<double>(cx), y = static_cast<double>(cy), len = static_cast<double>(r + 10);
+    for (int i = 1; i <= 20; ++i) {
+        const double t = 80.0 + 18.0 * i;
+        g.DrawLine(x, y, std::trunc(x + len * sinDeg(t)), std::trunc(y - len * cosDeg(t)));
+    }
+}
+
+// Kept with the circle page, empty: nothing calls them.
+void MainWindow1::ShowTextAroundCircle(const QString&, qint64, qint64, qint64, qint64, qint64, qint64) {}
+void MainWindow1::ShowRefCircle(qint64, qint64, qint64, qint64) {}
+void MainWindow1::Showspokes(qint64, qint64, qint64) {}
+void MainWindow1::ShowRefCircleDiameter(qint64, qint64, qint64) {}

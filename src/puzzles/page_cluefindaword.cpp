@@ -1,0 +1,173 @@
+// The clue find-a-word page: numbered answer lines beside an 18 x 18 letter grid, its
+// solution grid, and under the grid either the numbered clues (continued on further sheets)
+// or the hint strings of the placed words in three columns.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "print/page.h"
+#include "puzzles/findawordpages.h"
+#include "text/app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Globals::Integer;
+using FindAWordPages::inColour;
+
+// The grid is always 18 x 18: it keeps its own size, so the crossword's is never touched.
+constexpr Integer kSide = 18;
+
+// Cells at (left, top) on a 20-unit pitch; free cells show the filler letter on the puzzle
+// page only. Letters as stored with lettercase 1, else lower case.
+void drawGrid(platform::Graphics& g, double left, double top, double outline, const QColor& colour, bool filler)
+{
+    using namespace Globals;
+    for (Integer r = 1; r <= kSide; ++r) {
+        for (Integer c = 1; c <= kSide; ++c) {
+            g.ForeColor = colour;
+            QString t;
+            if (ftotalwords >= 1) {
+                t = fletter(c, r);
+                if (t.isEmpty() && filler)
+                    t = fill(c, r);
+                if (lettercase != 1)
+                    t = t.toLower();
+            }
+            FindAWordPages::drawCell(g, left + 20.0 * static_cast<double>(c - 1),
+                                     top + 20.0 * static_cast<double>(r - 1), outline, t);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+// Up to 30 numbered lines right of the grid, one for each word that has a clue.
+void drawAnswerLines(Page& page, platform::Graphics& g)
+{
+    using namespace Globals;
+    const Integer n = std::min<Integer>(fwcnt - misscnt, 30);
+    const int right = page.PrintAreaRight();
+    for (Integer i = 1; i <= n; ++i) {
+        const double y = page.PrintAreaTop() + 60 + 21.0 * static_cast<double>(i);
+        g.ForeColor = QColor(0, 0, 0);
+        g.DrawString(QString::number(i) + QLatin1Char('.'), right - 160, y);
+        g.DrawLine(right - 135, y, right - 15, y);
+    }
+}
+
+// A further sheet of the clue list: framed, with the continued heading; answers the line the
+// clues go on from.
+double continuedSheet(Page& page, platform::Graphics& g)
+{
+    using namespace Globals;
+    page.NewSheet();
+    g.ForeColor = inColour(BorderColour);
+    if (printborder)
+        page.DrawHeaderAndFooter();
+    g.TextSize = 14;
+    g.ForeColor = inColour(WordlistHeadingColour);
+    g.Underline = true;
+    g.DrawString(QStringLiteral("Puzzle Clues (Page 2)"), page.PrintAreaLeft() + 50, page.PrintAreaTop() + 40);
+    g.Underline = false;
+    g.ForeColor = inColour(WordlistColour);
+    g.TextFont = cluefont;
+    g.TextSize = static_cast<double>(cluesize);
+    return page.PrintAreaTop() + 60;
+}
+
+} // namespace
+
+void MainWindow1::DrawClueFword(Page& page, platform::Graphics& g, qint64 x)
+{
+    using namespace Globals;
+    drawAnswerLines(page, g);
+    const QColor colour = printpuzzcolour && solution == 0 ? PuzzleColour : QColor(0, 0, 0);
+    drawGrid(g, static_cast<double>(x), page.PrintAreaTop() + 80.0, preview == 1 ? 21 : 20, colour, solution == 0);
+}
+
+void MainWindow1::DrawClueFwordSol(platform::Graphics& g, qint64 x)
+{
+    drawGrid(g, static_cast<double>(x + 70), 90, 20, QColor(0, 0, 0), false);
+}
+
+void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
+{
+    using namespace Globals;
+    const Integer n = ftotalwords;
+    std::vector<QString> entry(201);
+    for (Integer i = 1; i <= n; ++i)
+        entry[static_cast<size_t>(i)] = currfclues(i);
+    const double bottom = page.FooterTop();
+
+    g.ForeColor = inColour(WordlistHeadingColour);
+    g.TextFont = cluefont;
+    g.TextSize = static_cast<double>(cluesize + 2);
+    g.Underline = true;
+    const QString heading = QStringLiteral("Puzzle Clues");
+    g.DrawString(heading, std::trunc(30 + (page.PrintAreaRight() - 160 - g.StringWidth(heading)) / 2),
+                 page.PrintAreaTop() + 480);
+    g.Underline = false;
+
+    g.ForeColor = inColour(WordlistColour);
+    g.TextSize = static_cast<double>(cluesize);
+    const double left = page.PrintAreaLeft() + 50;
+    double y = page.PrintAreaTop() + 500;
+    bool freshSheet = false;
+    for (Integer i = 1; i <= n && !page.Finished(); ++i) {
+        const QString& clue = entry[static_cast<size_t>(i)];
+        if (clue.isEmpty())
+            continue;
+        const double next = y + std::trunc(g.StringHeight(clue, 320) + 2);
+        // A clue taller than a whole sheet's room is drawn atop a fresh sheet all the same,
+        // so the list always comes to an end.
+        if (next >= bottom && !freshSheet) {
+            y = continuedSheet(page, g);
+            freshSheet = true;
+            --i;
+            continue;
+        }
+        const double w44 = g.StringWidth(QStringLiteral("44"));
+        g.DrawString(QString::number(i) + QStringLiteral(". "), left - (w44 + (cluesize > 14 ? 10 : 8)), y);
+        g.TextSize = static_cast<double>(cluesize);
+        g.DrawString(clue, left, y, 320);
+        y = next;
+        freshSheet = false;
+        platform::yieldToEventLoop();
+    }
+}
+
+void MainWindow1::WordlistCF(Page&, platform::Graphics& g)
+{
+    using namespace Globals;
+    const Integer n = ftotalwords;
+    g.TextSize = 14;
+    const QString heading = App::kWordList(PrintLanguage).toUpper();
+    g.ForeColor = inColour(WordlistHeadingColour);
+    g.Underline = true;
+    g.DrawString(heading, std::trunc((g.Width() - 115 - g.StringWidth(heading)) / 2),
+                 static_cast<double>((fyzone - 1) * 20 + 140));
+    g.Underline = false;
+
+    Scramble();
+    std::vector<QString> entry;
+    for (Integer i = 1; i <= n; ++i)
+        entry.push_back(anagram(i));
+    std::sort(entry.begin(), entry.end());
+
+    g.ForeColor = inColour(WordlistColour);
+    g.TextSize = 12;
+    const double x0 = std::trunc(20 + (g.Width() - 520) / 2);
+    double y = static_cast<double>((fyzone - 1) * 20 + 160);
+    for (size_t k = 0; k < entry.size(); k += 3) {
+        if (entry[k].isEmpty())
+            continue;
+        QString last;
+        for (size_t c = 0; c < 3 && k + c < entry.size(); ++c) {
+            last = entry[k + c];
+            g.DrawString(last, x0 + 125.0 * static_cast<double>(c), y);
+        }
+        y = std::trunc(y + g.StringHeight(last, 145) + 2);
+    }
+}

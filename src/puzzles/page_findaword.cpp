@@ -1,0 +1,134 @@
+// The find-a-word page: the letter grid with its filler letters, the solution grid with the
+// word letters only, and the sorted word lists under them in three or four columns.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "print/page.h"
+#include "puzzles/findawordpages.h"
+#include "text/app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Globals::Integer;
+using FindAWordPages::inColour;
+
+// The grid of fxzone x fyzone cells centred in the 500-unit block at x, row 1 at `top`.
+// Cells without a word letter show `filler` when it is set, else stay blank.
+void drawGrid(platform::Graphics& g, qint64 x, double top, const QColor& colour, bool filler)
+{
+    using namespace Globals;
+    const double left = static_cast<double>(x + (25 - fxzone) * 10);
+    for (Integer r = 1; r <= fyzone; ++r) {
+        for (Integer c = 1; c <= fxzone; ++c) {
+            g.ForeColor = colour;
+            QString t;
+            if (ftotalwords != 0) {
+                t = fletter(c, r);
+                if (t.isEmpty() && filler)
+                    t = fill(c, r);
+                if (flettercase != 1)
+                    t = t.toLower();
+            }
+            FindAWordPages::drawCell(g, left + 20.0 * static_cast<double>(c - 1),
+                                     top + 20.0 * static_cast<double>(r - 1), 20, t);
+        }
+        platform::yieldToEventLoop();
+    }
+}
+
+// The entries sorted in ascending order; element 0 is the empty one and sorts first.
+std::vector<QString> sorted(std::vector<QString> entry)
+{
+    std::sort(entry.begin(), entry.end());
+    return entry;
+}
+
+// Rows of three or four columns from the cursor down, the order running across each row;
+// a row led by an empty entry is left out whole. The columns are centred on `refWidth`.
+void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth)
+{
+    platform::Graphics& g = page.g();
+    const Integer n = static_cast<Integer>(entry.size()) - 1;
+    double pitch = 50;
+    for (Integer i = 1; i <= n; ++i)
+        pitch = std::max(pitch, std::trunc(g.StringWidth(entry[static_cast<size_t>(i)])));
+    pitch += 30;
+    const Integer cols = pitch < 121 ? 4 : 3;
+    const double left = std::trunc((refWidth - static_cast<double>(cols) * pitch) / 2 + 20);
+    for (Integer i = 1; i <= n && !page.Finished(); i += cols) {
+        if (entry[static_cast<size_t>(i)].isEmpty())
+            continue;
+        for (Integer c = 0; c < cols && i + c <= n; ++c)
+            g.DrawString(entry[static_cast<size_t>(i + c)], left + static_cast<double>(c) * pitch, page.CurrentLine);
+        FindAWordPages::advance(page, 1.0, i + cols <= n);
+        platform::yieldToEventLoop();
+    }
+}
+
+void drawHeading(Page& page, const QString& heading)
+{
+    platform::Graphics& g = page.g();
+    g.Underline = true;
+    g.DrawString(heading, std::trunc((g.Width() - g.StringWidth(heading)) / 2), page.CurrentLine);
+    g.Underline = false;
+}
+
+} // namespace
+
+void MainWindow1::DrawStandard(Page& page, platform::Graphics& g, qint64 x)
+{
+    drawGrid(g, x, page.CurrentLine + 10.0, inColour(Globals::PuzzleColour), true);
+}
+
+void MainWindow1::DrawStandardSol(Page&, platform::Graphics& g, qint64 x)
+{
+    drawGrid(g, x, 90, QColor(0, 0, 0), false);
+}
+
+void MainWindow1::WordlistF(Page& page)
+{
+    using namespace Globals;
+    platform::Graphics& g = page.g();
+    const Integer n = ftotalwords;
+    page.NextLine(1.5);
+    g.TextSize = static_cast<double>(cluesize + 2);
+    g.ForeColor = inColour(WordlistHeadingColour);
+    if (!instructions.isEmpty())
+        page.CurrentLine += 10;
+    drawHeading(page, App::kWordList(PrintLanguage).toUpper());
+    FindAWordPages::advance(page, 1.5, n >= 1);
+
+    if (wordlisttype != 1)
+        Scramble();
+    std::vector<QString> entry(static_cast<size_t>(n) + 1);
+    for (Integer i = 1; i <= n; ++i) {
+        const QString& e = wordlisttype == 1 ? flist(i) : anagram(i);
+        entry[static_cast<size_t>(i)] = flettercase == 1 ? e.toUpper() : e.toLower();
+    }
+    g.ForeColor = inColour(WordlistColour);
+    g.TextSize = static_cast<double>(cluesize);
+    drawColumns(page, sorted(std::move(entry)), g.Width());
+}
+
+void MainWindow1::WordlistFSol(Page& page, qint64)
+{
+    using namespace Globals;
+    platform::Graphics& g = page.g();
+    const Integer n = ftotalwords;
+    page.CurrentLine = static_cast<int>(page.PrintAreaTop() + fyzone * 20 + (worksheet == 13 ? 170 : 130));
+    g.TextSize = static_cast<double>(cluesize + 2);
+    const QString heading = App::kWordListSolution(PrintLanguage);
+    g.ForeColor = QColor(0, 0, 0);
+    drawHeading(page, flettercase != 0 ? heading.toUpper() : heading);
+    FindAWordPages::advance(page, 1.5, n >= 1);
+
+    std::vector<QString> entry(static_cast<size_t>(n) + 1);
+    for (Integer i = 1; i <= n; ++i)
+        entry[static_cast<size_t>(i)] = flettercase != 0 ? flist(i).toUpper() : flist(i).toLower();
+    g.TextSize = static_cast<double>(cluesize);
+    drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth());
+}

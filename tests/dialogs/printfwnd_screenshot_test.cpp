@@ -1,0 +1,45 @@
+// Pictures of the three find-a-word print dialogs as they open on a handed-over word list,
+// written to docs/ when VPX_WRITE_DOCS is set; otherwise only checked for their size.
+#include "dialogs/printfwnd_fixture.h"
+
+#include "mainwindow/mainwindow1.h"
+
+#include <QDir>
+#include <QImage>
+
+using namespace printfwndtest;
+
+namespace {
+
+QImage shot(QWidget& w, const char* name)
+{
+    w.show();
+    QApplication::processEvents();
+    const QImage image = w.grab().toImage();
+    if (qEnvironmentVariableIsSet("VPX_WRITE_DOCS")) {
+        QDir().mkpath(VPX_SOURCE_DIR "/docs");
+        image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + QLatin1String(name));
+    }
+    return image;
+}
+
+using FindAWordDialogPictures = FindAWordDialogTest;
+
+TEST_F(FindAWordDialogPictures, EachDialogAsItOpens)
+{
+    fruit();
+    Globals::printborder = true;
+    Globals::printclues = true;
+    Globals::worksheet = 5;
+    EXPECT_EQ(shot(PrintFWnd::instance(), "printfwnd.png").size(), QSize(563, 389));
+    closeMine();
+    Globals::worksheet = 6;
+    Globals::wordlisttype = 4;
+    EXPECT_EQ(shot(PrintCFWnd::instance(), "printcfwnd.png").size(), QSize(563, 387));
+    closeMine();
+    Globals::worksheet = 7;
+    Globals::wordlisttype = 1;
+    EXPECT_EQ(shot(PrintCircleWnd::instance(), "printcirclewnd.png").size(), QSize(563, 410));
+}
+
+} // namespace
