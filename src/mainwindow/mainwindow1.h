@@ -289,6 +289,9 @@ public:
     void Setcircle();
     void DrawPCircle(Page& page, platform::Graphics& g, qint64 x);
     void DrawPCircleSol(Page& page, platform::Graphics& g, qint64 x);
+    // The jumble word of each letter of Globals::Jumbleword, with its carrying position and
+    // clue (puzzles/jumblechoice.cpp); g is the page's context, passed by every caller.
+    void Jumble(platform::Graphics& g);
     // Jumble, word match, code words, definitions and word scramble pages and solutions.
     void DrawJumbleWord(Page& page, platform::Graphics& g);
     void DrawJumbleWordSol(Page& page, platform::Graphics& g);

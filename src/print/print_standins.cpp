@@ -30,18 +30,4 @@ void MainWindow1::WordlistFSol(Page&, qint64) { PrintPages::noteStandIn("Wordlis
 void MainWindow1::Setcircle() { PrintPages::noteStandIn("Setcircle"); }
 void MainWindow1::DrawPCircle(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawPCircle"); }
 void MainWindow1::DrawPCircleSol(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawPCircleSol"); }
-void MainWindow1::DrawJumbleWord(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleWord"); }
-void MainWindow1::DrawJumbleWordSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleWordSol"); }
-void MainWindow1::DrawJumbleClue(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleClue"); }
-void MainWindow1::DrawJumbleClueSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleClueSol"); }
-void MainWindow1::DrawJumbleCartoon(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleCartoon"); }
-void MainWindow1::DrawJumbleCartoonSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawJumbleCartoonSol"); }
-void MainWindow1::DrawWordmatch(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawWordmatch"); }
-void MainWindow1::DrawWordmatchSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawWordmatchSol"); }
-void MainWindow1::DrawCodeWords(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawCodeWords"); }
-void MainWindow1::DrawCodeWordsSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawCodeWordsSol"); }
-void MainWindow1::DrawDefinitions(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawDefinitions"); }
-void MainWindow1::DrawDefinitionsSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawDefinitionsSol"); }
-void MainWindow1::DrawWordScramble(Page&, platform::Graphics&, qint64) { PrintPages::noteStandIn("DrawWordScramble"); }
-void MainWindow1::DrawWordScrambleSol(Page&, platform::Graphics&) { PrintPages::noteStandIn("DrawWordScrambleSol"); }
 // clang-format on

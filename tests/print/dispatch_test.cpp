@@ -53,13 +53,6 @@ TEST_F(Dispatch, EachTypeToItsRoutines)
         {5, 0, {"DrawStandard"}, {"DrawStandardSol", "WordlistFSol"}},
         {6, 0, {"DrawClueFword"}, {"DrawClueFwordSol", "WordlistFSol"}},
         {7, 0, {"Setcircle", "DrawPCircle"}, {"DrawPCircleSol", "WordlistFSol"}},
-        {8, 0, {"DrawJumbleWord"}, {"DrawJumbleWordSol"}},
-        {9, 0, {"DrawJumbleClue"}, {"DrawJumbleClueSol"}},
-        {10, 0, {"DrawJumbleCartoon"}, {"DrawJumbleCartoonSol"}},
-        {11, 0, {"DrawWordmatch"}, {"DrawWordmatchSol"}},
-        {12, 0, {"DrawCodeWords"}, {"DrawCodeWordsSol"}},
-        {13, 0, {"DrawDefinitions"}, {"DrawDefinitionsSol"}},
-        {15, 0, {"DrawWordScramble"}, {"DrawWordScrambleSol"}},
         {0, 0, {}, {}},
         {14, 0, {}, {}},
     };
@@ -73,6 +66,37 @@ TEST_F(Dispatch, EachTypeToItsRoutines)
         if (c.solution.isEmpty()) {
             EXPECT_TRUE(page->g().ops().empty());
         }
+    }
+}
+
+// The jumble family draws its own pages: each type's puzzle page and solution page show
+// their own headings (and the puzzle page makes what the solution page reads).
+TEST_F(Dispatch, JumbleFamilyPagesDrawThemselves)
+{
+    struct Case {
+        Integer type;
+        QString puzzle, solution;
+    };
+    const Case cases[] = {
+        {8, "Jumble Words", "Jumble Words"},        {9, "Jumble Clues", "Jumble Words"},
+        {10, "Jumble Words", "Jumble Words"},       {11, "Column A", "Column A"},
+        {12, "Code Word Clues", "Code Table"},      {13, "Column B", "Column B"},
+        {15, "Scrambled Words", "Scrambled Words"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        ftotalwords = 3;
+        flist(1) = QStringLiteral("TOE");
+        flist(2) = QStringLiteral("OAT");
+        flist(3) = QStringLiteral("EGG");
+        fclues(2) = QStringLiteral("Grain");
+        Jumbleword = QStringLiteral("TOE");
+        Lines = 1;
+        EXPECT_TRUE(dispatch(c.type, 0).isEmpty());
+        EXPECT_TRUE(printtest::findText(page->g().ops(), c.puzzle).has_value());
+        EXPECT_TRUE(dispatch(c.type, 1).isEmpty());
+        EXPECT_TRUE(printtest::findText(page->g().ops(), c.solution).has_value());
+        EXPECT_GT(printtest::texts(page->g().ops()).size(), 6u); // the words' rows, not the heading alone
     }
 }
 
