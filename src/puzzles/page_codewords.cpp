@@ -102,7 +102,8 @@ void drawSecretBoxes(Graphics& g, int y, bool withLetters)
         g.TextSize = 10;
         g.DrawRect(x, y, 20, 20);
         const QString number = codeOf(c);
-        g.DrawString(number, centredIn(g, number, x, 20), y + 30);
+        if (!number.isEmpty())
+            g.DrawString(number, centredIn(g, number, x, 20), y + 30);
         if (withLetters) {
             const QString s(c);
             g.DrawString(s, centredIn(g, s, x, 20), y + 14);
