@@ -1,7 +1,10 @@
 #include "dictionary/dicthandover.h"
 
 #include "dictionary/adictionary.h"
+#include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printcluelesswnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printscramwnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printwnd.h"
@@ -152,6 +155,12 @@ void ShowPrintDialog(const char* window)
         PrintNoPeekyWnd::Show();
     else if (name == QLatin1String("PrintCluelessWnd"))
         PrintCluelessWnd::Show();
+    else if (name == QLatin1String("PrintJumbleWnd"))
+        PrintJumbleWnd::Show();
+    else if (name == QLatin1String("CartoonJumbleWnd"))
+        CartoonJumbleWnd::Show();
+    else if (name == QLatin1String("PrintScramWnd"))
+        PrintScramWnd::Show();
     else
         MenuLinks::open(name + QStringLiteral(".show"));
 }

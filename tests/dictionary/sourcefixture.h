@@ -3,7 +3,10 @@
 // a small placed crossword to see untouched, and a check that a window's captions show whole.
 #include "common/testing.h"
 
+#include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printcluelesswnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printscramwnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printwnd.h"
@@ -100,6 +103,9 @@ protected:
         closeIfShown<PrintCommWnd>();
         closeIfShown<PrintNoPeekyWnd>();
         closeIfShown<PrintCluelessWnd>();
+        closeIfShown<PrintJumbleWnd>();
+        closeIfShown<CartoonJumbleWnd>();
+        closeIfShown<PrintScramWnd>();
         QApplication::processEvents();
         MenuLinks::calls().clear();
         ProgramTest::TearDown();
@@ -207,6 +213,9 @@ inline QStringList openedWindows()
     takeShown<PrintCommWnd>(shown, "PrintCommWnd");
     takeShown<PrintNoPeekyWnd>(shown, "PrintNoPeekyWnd");
     takeShown<PrintCluelessWnd>(shown, "PrintCluelessWnd");
+    takeShown<PrintJumbleWnd>(shown, "PrintJumbleWnd");
+    takeShown<CartoonJumbleWnd>(shown, "CartoonJumbleWnd");
+    takeShown<PrintScramWnd>(shown, "PrintScramWnd");
     return shown + MenuLinks::calls();
 }
 

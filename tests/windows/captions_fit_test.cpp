@@ -11,7 +11,10 @@
 #include "dialogs/deletewnd.h"
 #include "dialogs/manualwnd.h"
 #include "dialogs/printclipwnd.h"
+#include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printcluelesswnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printscramwnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printwnd.h"
@@ -198,6 +201,14 @@ const std::vector<WindowRow>& kWindows()
         {"PrintCommWnd", {}, [] { return static_cast<QWidget*>(&PrintCommWnd::instance()); }, [] {}},
         {"PrintHTMLWnd", {}, [] { return static_cast<QWidget*>(&PrintHTMLWnd::instance()); }, [] {}},
         {"PrintClipWnd", {}, [] { return static_cast<QWidget*>(&PrintClipWnd::instance()); }, [] {}},
+        {"PrintJumbleWnd", {}, [] { return static_cast<QWidget*>(&PrintJumbleWnd::instance()); }, [] {}},
+        {"CartoonJumbleWnd", {}, [] { return static_cast<QWidget*>(&CartoonJumbleWnd::instance()); }, [] {}},
+        {"PrintScramWnd 15", {},
+         [] {
+             Globals::worksheet = 15; // every control shown
+             return static_cast<QWidget*>(&PrintScramWnd::instance());
+         },
+         [] {}},
     };
     return rows;
 }
