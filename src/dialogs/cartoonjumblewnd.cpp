@@ -194,12 +194,6 @@ CartoonJumbleWnd::CartoonJumbleWnd()
     onClicked("ClearBtn", [this] { ClearBtn_Action(); });
     onClicked("OKBtn", [this] { OKBtn_Action(); });
     onClicked("CancelBtn", [this] { CancelBtn_Action(); });
-    onRowChanged("PopupMenu1", [this](int) { PopupMenu1_Change(); });
-    onToggled("CheckBox1", [this](bool) { CheckBox1_Action(); });
-    onToggled("CheckBox5", [this](bool) { CheckBox5_Action(); });
-    onToggled("CheckBox6", [this](bool) { CheckBox6_Action(); });
-    onToggled("ColourBtn", [this](bool) { ColourBtn_Action(); });
-    onToggled("DateCB", [this](bool) { DateCB_Action(); });
     connect(this, &QDialog::finished, this, [this] {
         if (g_cartoon == this)
             g_cartoon = nullptr;
@@ -242,24 +236,12 @@ void CartoonJumbleWnd::ClearBtn_Action()
     Canvas()->repaint();
 }
 
-void CartoonJumbleWnd::PopupMenu1_Change() { Globals::flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex(); }
-// The Border and Solution boxes write their settings as the jumble dialog's do, so what
-// the user sees here is what prints.
-void CartoonJumbleWnd::CheckBox1_Action() { Globals::printborder = ctl<QCheckBox>("CheckBox1")->isChecked(); }
-void CartoonJumbleWnd::CheckBox5_Action() { setSolution(ctl<QCheckBox>("CheckBox5")->isChecked()); }
-void CartoonJumbleWnd::CheckBox6_Action() { Globals::printjumblesolclue = ctl<QCheckBox>("CheckBox6")->isChecked(); }
-void CartoonJumbleWnd::ColourBtn_Action() { Globals::printpuzzcolour = ctl<QCheckBox>("ColourBtn")->isChecked(); }
-void CartoonJumbleWnd::DateCB_Action() { Globals::PrintDate = ctl<QCheckBox>("DateCB")->isChecked(); }
 
 void CartoonJumbleWnd::OKBtn_Action()
 {
     Globals::Caption = ctl<DialogLayout::LimitedTextArea>("CaptionEF")->Text();
-    if (!acceptForPrinting())
-        return;
-    closeForPrinting();
-    Globals::solution = 0;
-    Globals::printpuzzle = true;
-    MainWindow1::instance().PrintGPage();
+    if (acceptForPrinting())
+        printAccepted();
 }
 
 void CartoonJumbleWnd::CancelBtn_Action()

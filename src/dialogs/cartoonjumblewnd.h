@@ -37,12 +37,6 @@ public:
     void TestBtn_Action();
     void LoadBtn_Action();
     void ClearBtn_Action();
-    void PopupMenu1_Change();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
-    void CheckBox6_Action();
-    void ColourBtn_Action();
-    void DateCB_Action();
 
     CartoonCanvas* Canvas() const;
 

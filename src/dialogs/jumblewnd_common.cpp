@@ -1,5 +1,6 @@
 #include "dialogs/jumblewnd_common.h"
 
+#include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -27,7 +28,20 @@ void JumbleDialogBase::bindWordControls()
     // Built with no rows: the words come from the list when the dialog opens.
     ctl<QComboBox>("JumblePopupMenu")->clear();
     onRowChanged("JumblePopupMenu", [this](int) { JumblePopupMenu_Change(); });
+    onRowChanged("PopupMenu1", [this](int) { PopupMenu1_Change(); });
+    onToggled("CheckBox1", [this](bool) { CheckBox1_Action(); });
+    onToggled("CheckBox5", [this](bool) { CheckBox5_Action(); });
+    onToggled("CheckBox6", [this](bool) { CheckBox6_Action(); });
+    onToggled("ColourBtn", [this](bool) { ColourBtn_Action(); });
+    onToggled("DateCB", [this](bool) { DateCB_Action(); });
 }
+
+void JumbleDialogBase::CheckBox1_Action() { Globals::printborder = ctl<QCheckBox>("CheckBox1")->isChecked(); }
+void JumbleDialogBase::CheckBox5_Action() { setSolution(ctl<QCheckBox>("CheckBox5")->isChecked()); }
+void JumbleDialogBase::PopupMenu1_Change() { Globals::flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex(); }
+void JumbleDialogBase::CheckBox6_Action() { Globals::printjumblesolclue = ctl<QCheckBox>("CheckBox6")->isChecked(); }
+void JumbleDialogBase::ColourBtn_Action() { Globals::printpuzzcolour = ctl<QCheckBox>("ColourBtn")->isChecked(); }
+void JumbleDialogBase::DateCB_Action() { Globals::PrintDate = ctl<QCheckBox>("DateCB")->isChecked(); }
 
 QString JumbleDialogBase::checkjumble()
 {
@@ -87,4 +101,12 @@ bool JumbleDialogBase::acceptForPrinting()
         return false;
     }
     return true;
+}
+
+void JumbleDialogBase::printAccepted()
+{
+    closeForPrinting();
+    Globals::solution = 0;
+    Globals::printpuzzle = true;
+    MainWindow1::instance().PrintGPage();
 }

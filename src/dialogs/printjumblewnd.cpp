@@ -87,12 +87,6 @@ PrintJumbleWnd::PrintJumbleWnd()
     onClicked("PushButton4", [this] { PushButton4_Action(); });
     onClicked("PushButton1", [this] { PushButton1_Action(); });
     onClicked("PushButton2", [this] { PushButton2_Action(); });
-    onRowChanged("PopupMenu1", [this](int) { PopupMenu1_Change(); });
-    onToggled("CheckBox1", [this](bool) { CheckBox1_Action(); });
-    onToggled("CheckBox5", [this](bool) { CheckBox5_Action(); });
-    onToggled("CheckBox6", [this](bool) { CheckBox6_Action(); });
-    onToggled("ColourBtn", [this](bool) { ColourBtn_Action(); });
-    onToggled("DateCB", [this](bool) { DateCB_Action(); });
     connect(this, &QDialog::finished, this, [this] {
         if (g_jumble == this)
             g_jumble = nullptr;
@@ -120,21 +114,11 @@ void PrintJumbleWnd::Event_Open()
 }
 
 void PrintJumbleWnd::PushButton4_Action() { ctl<QLabel>("FeedbackST")->setText(checkjumble()); }
-void PrintJumbleWnd::CheckBox1_Action() { Globals::printborder = ctl<QCheckBox>("CheckBox1")->isChecked(); }
-void PrintJumbleWnd::CheckBox5_Action() { setSolution(ctl<QCheckBox>("CheckBox5")->isChecked()); }
-void PrintJumbleWnd::PopupMenu1_Change() { Globals::flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex(); }
-void PrintJumbleWnd::CheckBox6_Action() { Globals::printjumblesolclue = ctl<QCheckBox>("CheckBox6")->isChecked(); }
-void PrintJumbleWnd::ColourBtn_Action() { Globals::printpuzzcolour = ctl<QCheckBox>("ColourBtn")->isChecked(); }
-void PrintJumbleWnd::DateCB_Action() { Globals::PrintDate = ctl<QCheckBox>("DateCB")->isChecked(); }
 
 void PrintJumbleWnd::OKBtn_Action()
 {
-    if (!acceptForPrinting())
-        return;
-    closeForPrinting();
-    Globals::solution = 0;
-    Globals::printpuzzle = true;
-    MainWindow1::instance().PrintGPage();
+    if (acceptForPrinting())
+        printAccepted();
 }
 
 void PrintJumbleWnd::CancelBtn_Action()

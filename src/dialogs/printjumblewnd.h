@@ -22,12 +22,6 @@ public:
     void PushButton1_Action() { OKBtn_Action(); }
     void PushButton2_Action() { CancelBtn_Action(); }
     void PushButton4_Action();
-    void CheckBox1_Action();
-    void CheckBox5_Action();
-    void PopupMenu1_Change();
-    void CheckBox6_Action();
-    void ColourBtn_Action();
-    void DateCB_Action();
 
 private:
     PrintJumbleWnd();

@@ -16,12 +16,6 @@ using platform::Graphics;
 
 const QColor kBlack(0, 0, 0);
 
-void columnHeadings(Graphics& g, int y)
-{
-    g.DrawString(QStringLiteral("Column A"), 60, y);
-    g.DrawString(QStringLiteral("Column B"), 330, y);
-}
-
 // A further sheet under the repeated column headings; answers the first entry's line, or
 // -1 once nothing more reaches the printer.
 int continueEntries(Page& page, Graphics& g)

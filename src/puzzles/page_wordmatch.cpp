@@ -31,12 +31,6 @@ void shuffleClueOrder(Integer n)
     }
 }
 
-void columnHeadings(Graphics& g, int y)
-{
-    g.DrawString(QStringLiteral("Column A"), 60, y);
-    g.DrawString(QStringLiteral("Column B"), 330, y);
-}
-
 // The row fits when its clue (at 270, in the size in force) ends above the footer; after a
 // break a row that still does not fit is drawn atop the fresh sheet all the same.
 bool fits(Page& page, Graphics& g, int y, const QString& clue)

@@ -81,6 +81,12 @@ Integer collectSorted()
     return static_cast<Integer>(entries.size());
 }
 
+void columnHeadings(platform::Graphics& g, int y)
+{
+    g.DrawString(QStringLiteral("Column A"), 60, y);
+    g.DrawString(QStringLiteral("Column B"), 330, y);
+}
+
 bool nextSheet(Page& page)
 {
     page.NewSheet();

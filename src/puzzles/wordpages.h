@@ -44,6 +44,9 @@ QString clueOf(Integer j);
 // clue of each at the same index of Globals::TempFClues. Answers their number.
 Integer collectSorted();
 
+// "Column A" at x 60 and "Column B" at x 330 on the baseline y (word match, definitions).
+void columnHeadings(platform::Graphics& g, int y);
+
 // Ends the sheet and starts a further one framed like the first (border, header, footer).
 // False once nothing more reaches the printer: the list stops there.
 bool nextSheet(Page& page);
