@@ -9,6 +9,7 @@
 #include "dialogs/printscramwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
+#include "puzzles/jumble_list.h"
 #include "text/app.h"
 
 #include <QDir>
@@ -55,18 +56,8 @@ protected:
     }
     static void list(const QStringList& words, const QStringList& clues)
     {
-        for (int i = 0; i <= 200; ++i) {
-            flist(i).clear();
-            fclues(i).clear();
-            fwords(i).clear();
-        }
-        ftotalwords = words.size();
-        fwcnt = words.size();
-        for (int i = 0; i < words.size(); ++i) {
-            flist(i + 1) = words.at(i);
-            fwords(i + 1) = words.at(i);
-            fclues(i + 1) = i < clues.size() ? clues.at(i) : QString();
-        }
+        const QString secret = Jumbleword;
+        jumbletest::list(words, secret, clues);
     }
     template <class D>
     static QString clueField(D& d, const char* name) { return d.template ctl<QPlainTextEdit>(name)->toPlainText(); }
