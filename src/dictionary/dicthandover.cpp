@@ -3,7 +3,10 @@
 #include "dictionary/adictionary.h"
 #include "dialogs/printcfwnd.h"
 #include "dialogs/printcirclewnd.h"
+#include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printcluelesswnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printscramwnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printfwnd.h"
 #include "dialogs/printnopeekywnd.h"
@@ -161,6 +164,12 @@ void ShowPrintDialog(const char* window)
         PrintCFWnd::Show();
     else if (name == QLatin1String("PrintCircleWnd"))
         PrintCircleWnd::Show();
+    else if (name == QLatin1String("PrintJumbleWnd"))
+        PrintJumbleWnd::Show();
+    else if (name == QLatin1String("CartoonJumbleWnd"))
+        CartoonJumbleWnd::Show();
+    else if (name == QLatin1String("PrintScramWnd"))
+        PrintScramWnd::Show();
     else
         MenuLinks::open(name + QStringLiteral(".show"));
 }

@@ -312,6 +312,9 @@ public:
     void ShowRefCircle(qint64 a, qint64 b, qint64 c, qint64 d);
     void Showspokes(qint64 a, qint64 b, qint64 c);
     void ShowRefCircleDiameter(qint64 a, qint64 b, qint64 c);
+    // The jumble word of each letter of Globals::Jumbleword, with its carrying position and
+    // clue (puzzles/jumblechoice.cpp); g is the page's context, passed by every caller.
+    void Jumble(platform::Graphics& g);
     // Jumble, word match, code words, definitions and word scramble pages and solutions.
     void DrawJumbleWord(Page& page, platform::Graphics& g);
     void DrawJumbleWordSol(Page& page, platform::Graphics& g);

@@ -32,6 +32,8 @@ void markLettersPresent(MainWindow1& w)
     }
 }
 
+} // namespace
+
 // Code number i stands for the i-th distinct letter drawn.
 void drawLetterCode(MainWindow1& w)
 {
@@ -53,6 +55,8 @@ void drawLetterCode(MainWindow1& w)
         }
     }
 }
+
+namespace {
 
 Integer givensForLevel(Integer level)
 {

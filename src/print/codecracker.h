@@ -31,6 +31,10 @@ Integer numberOfMessageChar(QChar ch);
 // The capital that code number n stands for.
 QString codeLetter(Integer n);
 
+// Draws a new letter code into Globals::solet(1..26): a random arrangement of 1..26, marking
+// the numbers taken in the window's tempc, which the caller has cleared.
+void drawLetterCode(MainWindow1& w);
+
 // Clears the window's work arrays (ulet, tempc, level2) and the letter code, marks the letters
 // of the second grid's placed words, draws a new letter code into Globals::solet and the
 // givens for Globals::level into level2.

@@ -38,6 +38,7 @@ void prepareSecondGrid()
     case 9:
     case 10:
     case 13:
+    case 15: // the word scramble prints the list as read
         ftotalwords = fwcnt;
         for (Integer i = 1; i <= fwcnt; ++i)
             flist(i) = fwords(i);

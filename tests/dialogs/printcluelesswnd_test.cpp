@@ -2,7 +2,6 @@
 // level buttons, the secret message, the second grid laid on OK and the empty-puzzle check.
 #include "dialogs/printwnd_fixture.h"
 
-#include "print/standins.h"
 #include "text/app.h"
 
 #include <QTemporaryDir>
@@ -122,7 +121,6 @@ TEST_F(PrintCluelessWndTest, LongTitleAtSize20PrintsOnA15By15SecondGrid)
     EXPECT_EQ(d.EditField1()->Text().size(), 44);
     QTest::keyClicks(d.EditField3(), QStringLiteral("FRUIT IS GOOD"));
     click(d, "CheckBox1");
-    PrintPages::standInCalls().clear();
     Dialogs::script(DialogAnswer::print(pdf));
     click(d, "OKBtn");
     QApplication::processEvents();
@@ -138,7 +136,6 @@ TEST_F(PrintCluelessWndTest, LongTitleAtSize20PrintsOnA15By15SecondGrid)
     EXPECT_EQ(Globals::level, 1);
     EXPECT_TRUE(Globals::printborder);
     EXPECT_FALSE(Globals::PrintDate); // the Name follows Border only when the dialog opens
-    EXPECT_TRUE(PrintPages::standInCalls().isEmpty());
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QString(44, QLatin1Char('t')))) << pages[0];
@@ -153,10 +150,8 @@ TEST_F(PrintCluelessWndTest, CurrentCrosswordIsNotLaidAgain)
     Globals::ftotalwords = 4;
     PrintCluelessWnd& d = open();
     click(d, "CheckBox5");
-    PrintPages::standInCalls().clear();
     Dialogs::script(DialogAnswer::print(QString()));
     click(d, "OKBtn");
-    EXPECT_TRUE(PrintPages::standInCalls().isEmpty());
     // The puzzle page and its solution page, each with its code table.
     for (const auto& sheet : platform::PrintJob::recordedSheets()) {
         EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const platform::GraphicsOp& op) {

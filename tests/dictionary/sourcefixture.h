@@ -5,7 +5,10 @@
 
 #include "dialogs/printcfwnd.h"
 #include "dialogs/printcirclewnd.h"
+#include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printcluelesswnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printscramwnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printfwnd.h"
 #include "dialogs/printnopeekywnd.h"
@@ -106,6 +109,9 @@ protected:
         closeIfShown<PrintFWnd>();
         closeIfShown<PrintCFWnd>();
         closeIfShown<PrintCircleWnd>();
+        closeIfShown<PrintJumbleWnd>();
+        closeIfShown<CartoonJumbleWnd>();
+        closeIfShown<PrintScramWnd>();
         QApplication::processEvents();
         MenuLinks::calls().clear();
         ProgramTest::TearDown();
@@ -216,6 +222,9 @@ inline QStringList openedWindows()
     takeShown<PrintFWnd>(shown, "PrintFWnd");
     takeShown<PrintCFWnd>(shown, "PrintCFWnd");
     takeShown<PrintCircleWnd>(shown, "PrintCircleWnd");
+    takeShown<PrintJumbleWnd>(shown, "PrintJumbleWnd");
+    takeShown<CartoonJumbleWnd>(shown, "CartoonJumbleWnd");
+    takeShown<PrintScramWnd>(shown, "PrintScramWnd");
     return shown + MenuLinks::calls();
 }
 

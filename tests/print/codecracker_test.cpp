@@ -11,7 +11,6 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "print/page.h"
-#include "print/standins.h"
 
 #include <QImage>
 
@@ -673,10 +672,8 @@ TEST_F(CodeCracker, DispatchDrawsThePagesNotTheStandIns)
             SCOPED_TRACE(testing::Message() << "currentclueless " << cur << " solution " << sol);
             currentclueless = cur;
             solution = sol;
-            PrintPages::standInCalls().clear();
             page->g().clearOps();
             MainWindow1::instance().drawpgrid(*page, 56);
-            EXPECT_TRUE(PrintPages::standInCalls().isEmpty());
             const double baseline = cur == 1 ? (sol == 0 ? 586 : 550) : 530;
             const double left = cur == 1 ? (sol == 0 ? 56 : 20) : (sol == 0 ? 43 : 20);
             const Op* heading = textAt(page->g().ops(), left, baseline);

@@ -5,7 +5,6 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
-#include "print/standins.h"
 
 namespace {
 
@@ -29,47 +28,59 @@ protected:
     {
         RecordedPageTest::SetUp();
         startPage();
-        PrintPages::standInCalls().clear();
     }
-    QStringList dispatch(Integer type, Integer sol)
+    void dispatch(Integer type, Integer sol)
     {
         worksheet = type;
         solution = sol;
-        PrintPages::standInCalls().clear();
         page->g().clearOps();
         MainWindow1::instance().drawpgrid(*page, 56);
-        return PrintPages::standInCalls();
     }
 };
 
-TEST_F(Dispatch, EachTypeToItsRoutines)
+// Codes that name no puzzle type draw nothing, puzzle page or solution.
+TEST_F(Dispatch, UnknownTypesDrawNothing)
 {
     printclues = false;
-    struct Case {
-        Integer type, currentclueless;
-        QStringList puzzle, solution;
-    };
-    const Case cases[] = {
-        {8, 0, {"DrawJumbleWord"}, {"DrawJumbleWordSol"}},
-        {9, 0, {"DrawJumbleClue"}, {"DrawJumbleClueSol"}},
-        {10, 0, {"DrawJumbleCartoon"}, {"DrawJumbleCartoonSol"}},
-        {11, 0, {"DrawWordmatch"}, {"DrawWordmatchSol"}},
-        {12, 0, {"DrawCodeWords"}, {"DrawCodeWordsSol"}},
-        {13, 0, {"DrawDefinitions"}, {"DrawDefinitionsSol"}},
-        {15, 0, {"DrawWordScramble"}, {"DrawWordScrambleSol"}},
-        {0, 0, {}, {}},
-        {14, 0, {}, {}},
-    };
     printtest::fiveByFive();
-    solutiontype = 3; // the crossword types' solution: a layout that draws nothing
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " currentclueless " << c.currentclueless);
-        currentclueless = c.currentclueless;
-        EXPECT_EQ(dispatch(c.type, 0), c.puzzle);
-        EXPECT_EQ(dispatch(c.type, 1), c.solution);
-        if (c.solution.isEmpty()) {
+    solutiontype = 3;
+    for (Integer type : {0, 14, 16}) {
+        for (Integer sol : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " solution " << sol);
+            dispatch(type, sol);
             EXPECT_TRUE(page->g().ops().empty());
         }
+    }
+}
+
+// The jumble family draws its own pages: each type's puzzle page and solution page show
+// their own headings (and the puzzle page makes what the solution page reads).
+TEST_F(Dispatch, JumbleFamilyPagesDrawThemselves)
+{
+    struct Case {
+        Integer type;
+        QString puzzle, solution;
+    };
+    const Case cases[] = {
+        {8, "Jumble Words", "Jumble Words"},        {9, "Jumble Clues", "Jumble Words"},
+        {10, "Jumble Words", "Jumble Words"},       {11, "Column A", "Column A"},
+        {12, "Code Word Clues", "Code Table"},      {13, "Column B", "Column B"},
+        {15, "Scrambled Words", "Scrambled Words"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        ftotalwords = 3;
+        flist(1) = QStringLiteral("TOE");
+        flist(2) = QStringLiteral("OAT");
+        flist(3) = QStringLiteral("EGG");
+        fclues(2) = QStringLiteral("Grain");
+        Jumbleword = QStringLiteral("TOE");
+        Lines = 1;
+        dispatch(c.type, 0);
+        EXPECT_TRUE(printtest::findText(page->g().ops(), c.puzzle).has_value());
+        dispatch(c.type, 1);
+        EXPECT_TRUE(printtest::findText(page->g().ops(), c.solution).has_value());
+        EXPECT_GT(printtest::texts(page->g().ops()).size(), 6u); // the words' rows, not the heading alone
     }
 }
 

@@ -13,7 +13,10 @@
 #include "dialogs/printclipwnd.h"
 #include "dialogs/printcfwnd.h"
 #include "dialogs/printcirclewnd.h"
+#include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printcluelesswnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printscramwnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printfwnd.h"
 #include "dialogs/printnopeekywnd.h"
@@ -204,6 +207,14 @@ const std::vector<WindowRow>& kWindows()
         {"PrintCircleWnd", {}, [] { return static_cast<QWidget*>(&PrintCircleWnd::instance()); }, [] {}},
         {"PrintHTMLWnd", {}, [] { return static_cast<QWidget*>(&PrintHTMLWnd::instance()); }, [] {}},
         {"PrintClipWnd", {}, [] { return static_cast<QWidget*>(&PrintClipWnd::instance()); }, [] {}},
+        {"PrintJumbleWnd", {}, [] { return static_cast<QWidget*>(&PrintJumbleWnd::instance()); }, [] {}},
+        {"CartoonJumbleWnd", {}, [] { return static_cast<QWidget*>(&CartoonJumbleWnd::instance()); }, [] {}},
+        {"PrintScramWnd 15", {},
+         [] {
+             Globals::worksheet = 15; // every control shown
+             return static_cast<QWidget*>(&PrintScramWnd::instance());
+         },
+         [] {}},
     };
     return rows;
 }

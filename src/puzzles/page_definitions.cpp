@@ -1,0 +1,129 @@
+// The word definitions pages: the sorted words numbered in Column A with ruled lines for a
+// definition in Column B; the solution gives each word its clue as the model definition.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "print/page.h"
+#include "puzzles/wordpages.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace WordPages;
+using Globals::Integer;
+using platform::Graphics;
+
+const QColor kBlack(0, 0, 0);
+
+// A further sheet under the repeated column headings; answers the first entry's line, or
+// -1 once nothing more reaches the printer.
+int continueEntries(Page& page, Graphics& g)
+{
+    using namespace Globals;
+    if (!nextSheet(page))
+        return -1;
+    g.TextSize = 14;
+    g.TextFont = puzzlefont;
+    g.ForeColor = headingColour();
+    g.Underline = true;
+    columnHeadings(g, page.PrintAreaTop() + 40);
+    g.Underline = false;
+    g.ForeColor = blankColour();
+    return page.PrintAreaTop() + 80;
+}
+
+} // namespace
+
+void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
+{
+    using namespace Globals;
+    wordlisttype = 1;
+    const Integer n = collectSorted();
+    const int line = page.CurrentLine;
+    g.TextSize = cluesize + 2;
+    g.TextFont = puzzlefont;
+    g.ForeColor = headingColour();
+    g.Underline = true;
+    columnHeadings(g, line);
+    g.Underline = false;
+    g.ForeColor = blankColour();
+
+    const double W = g.Width();
+    int y = line + 22;
+    bool fresh = false;
+    for (Integer k = 0; k < n;) {
+        g.TextSize = cluesize;
+        const QString& word = TempFlist(k);
+        const double h = g.StringHeight(word, 300);
+        // A word too tall for any sheet is drawn atop a fresh one rather than never.
+        if (!fresh && !(y + itrunc(2 * h) < page.FooterTop())) {
+            y = continueEntries(page, g);
+            if (y < 0)
+                return;
+            fresh = true;
+            continue;
+        }
+        fresh = false;
+        const QString label = QString::number(k + 1) + QStringLiteral(". ");
+        g.DrawString(label, 30, y);
+        g.DrawString(word, 55, y, 275);
+        const int s = itrunc(g.StringHeight(word, 300) + 5);
+        for (Integer l = 1; l <= Lines; ++l) {
+            if (l == 1)
+                g.DrawString(label, W - 370, y);
+            g.DrawLine(W - 350, y, W - 35, y);
+            y += s;
+            if (y > page.FooterTop()) {
+                y = continueEntries(page, g);
+                if (y < 0)
+                    return;
+                g.TextSize = cluesize;
+            }
+        }
+        y += 5;
+        ++k;
+        platform::yieldToEventLoop();
+    }
+}
+
+void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
+{
+    using namespace Globals;
+    wordlisttype = 1;
+    g.TextSize = 14;
+    g.TextFont = puzzlefont;
+    g.ForeColor = kBlack;
+    g.Underline = true;
+    columnHeadings(g, page.BodyTop() + 70);
+    g.TextSize = cluesize;
+    g.Underline = false;
+
+    const double W = g.Width();
+    const Integer n = std::min<Integer>(TempFlist.count(), TempFClues.count());
+    int y = page.BodyTop() + 90;
+    bool fresh = false;
+    for (Integer i = 0; i < n;) {
+        const QString& clue = TempFClues(i);
+        const int c = itrunc(g.StringHeight(clue, 270) + 2);
+        if (!fresh && !(y + c < page.FooterTop())) {
+            if (!nextSheet(page))
+                return;
+            y = page.BodyTop() + 50;
+            g.ForeColor = kBlack;
+            fresh = true;
+            continue;
+        }
+        fresh = false;
+        g.DrawString(QString::number(i + 1) + QStringLiteral(". "), 50, y);
+        g.DrawString(TempFlist(i), 75, y, 275);
+        const int hw = itrunc(g.StringHeight(TempFlist(i), 300) + 2);
+        g.TextSize = cluesize;
+        g.DrawString(QStringLiteral("......"), W - 350, y);
+        g.DrawString(clue, W - 330, y, 300);
+        const int hc = itrunc(g.StringHeight(clue, 300) + 2);
+        y += std::max(hw, hc);
+        ++i;
+        platform::yieldToEventLoop();
+    }
+}

@@ -1,0 +1,135 @@
+// The word match pages: the sorted words in Column A, each after a blank, and their clues
+// shuffled in Column B; the solution gives each word the Column B number of its clue, with
+// the clue beside it.
+#include "mainwindow/mainwindow1.h"
+#include "model/globals.h"
+#include "platform/eventloop.h"
+#include "platform/random.h"
+#include "print/page.h"
+#include "puzzles/wordpages.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace WordPages;
+using Globals::Integer;
+using platform::Graphics;
+
+const QColor kBlack(0, 0, 0);
+
+// A uniform shuffle of 1..n into Globals::t.
+void shuffleClueOrder(Integer n)
+{
+    using Globals::t;
+    t.redim(-1);
+    for (Integer i = 1; i <= n; ++i)
+        t.append(i);
+    for (Integer i = n - 1; i >= 1; --i) {
+        const auto j = std::min<Integer>(i, static_cast<Integer>(platform::random().Number() * static_cast<double>(i + 1)));
+        std::swap(t(i), t(j));
+    }
+}
+
+// The row fits when its clue (at 270, in the size in force) ends above the footer; after a
+// break a row that still does not fit is drawn atop the fresh sheet all the same.
+bool fits(Page& page, Graphics& g, int y, const QString& clue)
+{
+    return y + itrunc(g.StringHeight(clue, 270) + 2) < page.FooterTop();
+}
+
+} // namespace
+
+void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
+{
+    using namespace Globals;
+    t.redim(-1);
+    ran.redim(-1);
+    ran.redim(ftotalwords);
+    wordlisttype = 2;
+    const Integer n = collectSorted();
+    ran.redim(std::max(ftotalwords, n)); // stale words past ftotalwords still get a key
+    shuffleClueOrder(n);
+
+    g.TextSize = cluesize + 2;
+    g.TextFont = puzzlefont;
+    g.Underline = true;
+    g.ForeColor = headingColour();
+    columnHeadings(g, page.CurrentLine);
+    g.TextSize = 12;
+    g.Underline = false;
+    g.ForeColor = blankColour();
+
+    const double W = g.Width();
+    int y = page.CurrentLine + 20;
+    bool fresh = false;
+    for (Integer i = 0; i < n;) {
+        const Integer k = t(i) - 1;
+        const QString& clue = TempFClues(k);
+        if (!fresh && !fits(page, g, y, clue)) {
+            if (!nextSheet(page))
+                return;
+            y = 50;
+            g.ForeColor = blankColour();
+            fresh = true;
+            continue;
+        }
+        fresh = false;
+        g.TextSize = cluesize;
+        const QString label = QString::number(i + 1) + QStringLiteral(". ");
+        g.DrawString(label, 50, y);
+        g.DrawString(QStringLiteral("___ ") + TempFlist(i), 75, y, 275);
+        const int hw = itrunc(1.5 * g.StringHeight(TempFlist(i), 300));
+        g.DrawString(label, W - 330, y);
+        g.DrawString(clue, W - 300, y, 270);
+        const int hc = itrunc(1.5 * g.StringHeight(clue, 270));
+        ran(k) = i + 1;
+        y += std::max(hw, hc);
+        ++i;
+        platform::yieldToEventLoop();
+    }
+}
+
+void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
+{
+    using namespace Globals;
+    wordlisttype = 1;
+    // The rows are the words the puzzle page collected, each with its own clue and key.
+    const Integer n = std::min<Integer>(TempFlist.count(), TempFClues.count());
+    for (Integer j = 0; j < n; ++j)
+        TempFlist(j) = cased(TempFlist(j));
+
+    g.TextSize = 14;
+    g.TextFont = puzzlefont;
+    g.ForeColor = kBlack;
+    g.Underline = true;
+    columnHeadings(g, page.BodyTop() + 70);
+    g.TextSize = cluesize;
+    g.Underline = false;
+
+    const double W = g.Width();
+    int y = page.BodyTop() + 90;
+    bool fresh = false;
+    for (Integer j = 0; j < n;) {
+        const QString& clue = TempFClues(j);
+        if (!fresh && !fits(page, g, y, clue)) {
+            if (!nextSheet(page))
+                return;
+            y = 50;
+            g.ForeColor = kBlack;
+            fresh = true;
+            continue;
+        }
+        fresh = false;
+        const Integer key = j <= ran.ubound() ? ran(j) : 0;
+        g.DrawString(QStringLiteral("(") + QString::number(key) + QStringLiteral(") "), 50, y);
+        g.DrawString(QStringLiteral(" -  ") + TempFlist(j), 75, y, 275);
+        const int hw = itrunc(g.StringHeight(TempFlist(j), 300) + 2);
+        g.TextSize = cluesize;
+        g.DrawString(QStringLiteral("- ") + clue, W - 300, y, 270);
+        const int hc = itrunc(g.StringHeight(clue, 270) + 2);
+        y += std::max(hw, hc);
+        ++j;
+        platform::yieldToEventLoop();
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the printed pages of the word puzzles printed from the second word list share: their
+// heading and text styles, the colours under colour printing, the letter case of the page,
+// the clue that belongs to a word of the list, and going on on a further sheet.
+#include "model/globals.h"
+#include "platform/graphics.h"
+
+#include <QColor>
+#include <QString>
+
+#include <cmath>
+
+class Page;
+
+namespace WordPages {
+
+using Globals::Integer;
+
+inline int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+// The colour under colour printing, else black.
+QColor inColour(const QColor& c);
+inline QColor headingColour() { return inColour(Globals::WordlistHeadingColour); }
+inline QColor textColour() { return inColour(Globals::WordlistColour); }
+inline QColor blankColour() { return inColour(Globals::PuzzleColour); }
+
+// Lower case for Globals::flettercase 0, upper case for 1, as it is for any other value.
+QString cased(const QString& text);
+// flist(1..ftotalwords) and, when asked, Globals::Jumbleword rewritten in the page's case.
+void caseList(bool withSecretWord);
+
+// The puzzle font at 14 points, bold and underlined, in `colour`.
+void headingStyle(platform::Graphics& g, const QColor& colour);
+// 12 points, neither bold nor underlined.
+void textStyle(platform::Graphics& g);
+
+// The clue of list word j: fclues(j) when the list is the input list, else the clue of the
+// same word among the input words (the second grid may have left words out, which moves
+// the placed words to lower indexes than their clues).
+QString clueOf(Integer j);
+
+// Word match and word definitions: every entry of flist (index 0 to its upper bound) in the
+// page's case, then Globals::TempFlist the non-empty ones sorted by their text, with the
+// clue of each at the same index of Globals::TempFClues. Answers their number.
+Integer collectSorted();
+
+// "Column A" at x 60 and "Column B" at x 330 on the baseline y (word match, definitions).
+void columnHeadings(platform::Graphics& g, int y);
+
+// Ends the sheet and starts a further one framed like the first (border, header, footer).
+// False once nothing more reaches the printer: the list stops there.
+bool nextSheet(Page& page);
+
+// Centred in a slot of `width` starting at x, offset cut to whole units.
+inline int centredIn(const platform::Graphics& g, const QString& s, int x, int width)
+{
+    return x + itrunc((width - g.StringWidth(s)) / 2);
+}
+
+} // namespace WordPages
