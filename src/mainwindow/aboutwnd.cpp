@@ -1,4 +1,6 @@
 #include "mainwindow/aboutwnd.h"
+#include "gallery/apppictures.h"
+#include "platform/graphics.h"
 #include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -21,17 +23,8 @@
 namespace {
 About* g_about = nullptr;
 
-// An application picture from the resources folder (the larger file when both are there).
-QPixmap appPicture(const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const QString& file : {dir + name + QStringLiteral("@2x.png"), dir + name + QStringLiteral(".png")})
-        if (QFileInfo::exists(file))
-            return QPixmap(file);
-    return QPixmap();
-}
-
-// A canvas that draws one picture over its whole area; a missing picture leaves it empty.
+// A canvas that draws one application picture over its whole area, asking its accessor at
+// every paint; a missing picture leaves it empty.
 class PictureCanvas : public QWidget {
 public:
     PictureCanvas(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
@@ -40,15 +33,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (pixmap_.isNull() && !loaded_) {
-            pixmap_ = appPicture(picture_);
-            loaded_ = true;
-        }
-        if (pixmap_.isNull())
+        const platform::PicturePtr pic = AppPictures::byName(picture_);
+        if (!pic)
             return;
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), pixmap_);
+        platform::Graphics g(&p, width(), height());
+        g.DrawPicture(*pic, 0, 0, width(), height());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -59,8 +49,6 @@ protected:
 
 private:
     QString picture_;
-    QPixmap pixmap_;
-    bool loaded_ = false;
 };
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, const char* name)

@@ -22,6 +22,7 @@
 #include "dictionary/dictextrawordswnd.h"
 #include "dictionary/dictwnd.h"
 #include "dictionary/savechanges.h"
+#include "gallery/menuwnd.h"
 #include "mainwindow/aboutwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/saveprogresswnd.h"
@@ -198,6 +199,8 @@ const std::vector<WindowRow>& kWindows()
         {"PrintCommWnd", {}, [] { return static_cast<QWidget*>(&PrintCommWnd::instance()); }, [] {}},
         {"PrintHTMLWnd", {}, [] { return static_cast<QWidget*>(&PrintHTMLWnd::instance()); }, [] {}},
         {"PrintClipWnd", {}, [] { return static_cast<QWidget*>(&PrintClipWnd::instance()); }, [] {}},
+        {"MenuWnd", {}, [] { return static_cast<QWidget*>(&MenuWnd::instance()); },
+         [] { MenuWnd::instance().CancelBtn_Action(); }},
     };
     return rows;
 }
