@@ -9,10 +9,7 @@
 #include "text/app.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {

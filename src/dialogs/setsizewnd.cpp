@@ -10,10 +10,7 @@
 #include "model/messages.h"
 #include "text/app.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 

@@ -7,8 +7,6 @@
 #include "mainwindow/menu_bar.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,11 +21,15 @@
 namespace {
 About* g_about = nullptr;
 
-// A canvas that draws one application picture over its whole area, asking its accessor at
-// every paint; a missing picture leaves it empty.
+// A canvas that draws one application picture, asking its accessor at every paint: over its
+// whole area, or as a backdrop at the picture's own size in its top left corner. A missing
+// picture leaves it empty.
 class PictureCanvas : public QWidget {
 public:
-    PictureCanvas(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+    PictureCanvas(const QString& picture, QWidget* parent, bool stretch = true)
+        : QWidget(parent), picture_(picture), stretch_(stretch)
+    {
+    }
     std::function<bool(int, int)> mouseDown;
 
 protected:
@@ -38,7 +40,10 @@ protected:
             return;
         QPainter p(this);
         platform::Graphics g(&p, width(), height());
-        g.DrawPicture(*pic, 0, 0, width(), height());
+        if (stretch_)
+            g.DrawPicture(*pic, 0, 0, width(), height());
+        else
+            g.DrawPicture(*pic, 0, 0);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -49,6 +54,7 @@ protected:
 
 private:
     QString picture_;
+    bool stretch_;
 };
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, const char* name)
@@ -130,7 +136,7 @@ About::About() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         TabPanel1->addTab(tabs[i], QLatin1String(captions[i]));
     }
 
-    Canvas1 = new PictureCanvas(QStringLiteral("hat60"), this);
+    Canvas1 = new PictureCanvas(QStringLiteral("hat60"), this, false);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(32, 42, 66, 63);
     StaticText1 = label(QStringLiteral("Vorpalix"), this, 92, 37, 169, 61, "StaticText1");

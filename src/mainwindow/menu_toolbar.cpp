@@ -19,9 +19,7 @@
 #include "text/app.h"
 #include "prefs/preferencewnd.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QWidget>
 

@@ -5,13 +5,10 @@
 #include "platform/controls.h"
 #include "text/app.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
 
 namespace {

@@ -13,12 +13,10 @@
 #include "text/app.h"
 #include "wordlists/listrules.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
