@@ -9,6 +9,7 @@
 #include "mainwindow/menu_bar.h"
 #include "model/globals.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "text/app.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -23,6 +25,7 @@ namespace {
 
 using namespace Globals;
 using gallerytest::DarkPalette;
+using platform::Dialogs;
 
 QStringList pressed(const MenuWnd& w)
 {
@@ -212,6 +215,25 @@ TEST_F(Gallery, FrameAndPreviewFollowTheAppearanceAtEachPaint)
     EXPECT_EQ(w.RoundRectangle1->FillColor, QColor(255, 255, 255));
     EXPECT_EQ(w.PreviewCanvas->Backdrop(), AppPictures::VPP6());
     EXPECT_EQ(w.TitleEF->text(), "Circle Find-A-Word") << "the title stays as it was";
+}
+
+TEST_F(Gallery, MissingPicturesLeaveTheirAreasEmptyAndEverythingElseSet)
+{
+    QTemporaryDir empty;
+    AppPictures::folder() = empty.path() + QLatin1Char('/');
+    AppPictures::forgetAll();
+    Pworksheet = 6;
+    toolbar();
+    MenuWnd& w = MenuWnd::instance();
+    EXPECT_EQ(w.PreviewCanvas->Backdrop(), nullptr);
+    EXPECT_EQ(w.BevelButton6->Icon(), nullptr);
+    EXPECT_EQ(w.TitleEF->text(), "Clue Find-A-Word");
+    EXPECT_EQ(w.DescriptionEF->toPlainText(), App::kWorksheetMsgPT9());
+    EXPECT_EQ(pressed(w), QStringList{"BevelButton6"});
+    EXPECT_TRUE(Dialogs::asked().empty()) << "no message about the pictures";
+    w.close();
+    AppPictures::folder() = QStringLiteral(VPX_BINARY_DIR "/resources/");
+    AppPictures::forgetAll();
 }
 
 TEST_F(Gallery, LayoutInWindowCoordinates)
