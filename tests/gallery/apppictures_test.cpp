@@ -188,8 +188,9 @@ TEST(PictureBitmaps, ADenseDeviceDrawsTheFinerBitmapAtThePicturesSize)
 // then has two pixels per unit, and a canvas shows the 2x bitmap.
 TEST(PictureBitmaps, ScaleFactorTwoShowsTheDoubleBitmap)
 {
-    if (qApp->devicePixelRatio() < 2)
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") != QLatin1String("2"))
         GTEST_SKIP() << "runs under QT_SCALE_FACTOR=2";
+    ASSERT_EQ(qApp->devicePixelRatio(), 2);
     QTemporaryDir dir;
     const QString d = dir.path() + QLatin1Char('/');
     writeTwoColourPicture(d, QStringLiteral("p"));
