@@ -1,5 +1,6 @@
 #include "dialogs/cartoonjumblewnd.h"
 
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
 #include "mainwindow/mw_resources.h"
@@ -28,26 +29,6 @@ using DialogLayout::Kind;
 namespace {
 
 CartoonJumbleWnd* g_cartoon = nullptr;
-
-// TODO(merge): the gallery's LoadGraphicPic accessor replaces this file-local loader.
-// The well's placeholder from the resources folder, kept once read; none while the files
-// are not there (tried again at the next paint).
-platform::PicturePtr LoadGraphicPic()
-{
-    static platform::PicturePtr cached;
-    if (cached)
-        return cached;
-    const QString base = MainWindowResources::folder() + QStringLiteral("LoadGraphicPic");
-    platform::PicturePtr one = platform::Picture::Open(base + QStringLiteral(".png"));
-    if (!one) {
-        // Only the double-resolution picture: shown at its normal size.
-        one = platform::Picture::Open(base + QStringLiteral("@2x.png"));
-        if (one)
-            one->image().setDevicePixelRatio(2);
-    }
-    cached = one;
-    return cached;
-}
 
 // Where Load Graphic starts: the "ClipArt" folder beside the program when it is there,
 // else where Add Graphic would (the folder of the last picture, else the documents).
@@ -112,7 +93,7 @@ void CartoonCanvas::paintEvent(QPaintEvent*)
         g.DrawPicture(*art, 0, 0, width(), height(), 0, 0, art->Width(), art->Height());
         return;
     }
-    if (const platform::PicturePtr backdrop = LoadGraphicPic())
+    if (const platform::PicturePtr backdrop = AppPictures::LoadGraphicPic())
         painter.drawImage(QPointF(0, 0), backdrop->image());
 }
 

@@ -1,16 +1,15 @@
 #include "dialogs/manualwnd.h"
 
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "platform/graphics.h"
 #include "text/app.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -44,15 +43,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     b->setGeometry(r);
     useArial12(b);
     return b;
-}
-
-QPixmap appPicture(const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const QString& file : {dir + name + QStringLiteral("@2x.png"), dir + name + QStringLiteral(".png")})
-        if (QFileInfo::exists(file))
-            return QPixmap(file);
-    return QPixmap();
 }
 
 // Takes the first entry equal to `word` (letter case ignored) out of words and clues together;
@@ -144,9 +134,7 @@ void ManualWnd::_CreateControls0()
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setGeometry(16, 20, 75, 75);
     ImageWell1->setAlignment(Qt::AlignCenter);
-    const QPixmap picture = appPicture(QStringLiteral("manual60"));
-    if (!picture.isNull())
-        ImageWell1->setPixmap(picture.scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    platform::setImage(ImageWell1, AppPictures::manual60(), QSize(75, 75));
 
     StaticText1 = label(this, "StaticText1", App::kManualAdd(), QRect(103, 18, 394, 110), Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setWordWrap(true);

@@ -1,17 +1,16 @@
 #include "dialogs/setsizewnd.h"
 
+#include "gallery/apppictures.h"
 #include "mainwindow/gv_measures.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
 #include "model/fill.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "model/messages.h"
 #include "text/app.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -63,16 +62,6 @@ SelectAllField* sizeField(QWidget* parent, const char* name, int top)
     return f;
 }
 
-// An application picture from the resources folder, at its double resolution where present.
-QPixmap appPicture(const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const QString& file : {dir + name + QStringLiteral("@2x.png"), dir + name + QStringLiteral(".png")})
-        if (QFileInfo::exists(file))
-            return QPixmap(file);
-    return QPixmap();
-}
-
 } // namespace
 
 SetSizeWnd& SetSizeWnd::instance()
@@ -112,9 +101,7 @@ SetSizeWnd::SetSizeWnd()
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setGeometry(20, 29, 75, 75);
     ImageWell1->setAlignment(Qt::AlignCenter);
-    const QPixmap picture = appPicture(QStringLiteral("size60"));
-    if (!picture.isNull())
-        ImageWell1->setPixmap(picture.scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    platform::setImage(ImageWell1, AppPictures::size60(), QSize(75, 75));
 
     setTabOrder(PushButton1, PushButton2);
     setTabOrder(PushButton2, EditField1);

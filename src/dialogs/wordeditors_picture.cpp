@@ -1,8 +1,8 @@
 #include "dialogs/wordeditors_picture.h"
 
-#include "dictionary/dictlanguages.h"
+#include "gallery/apppictures.h"
+#include "platform/graphics.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,25 +12,14 @@ EditorPictureCanvas::EditorPictureCanvas(const QString& picture, QWidget* parent
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-bool EditorPictureCanvas::hasPicture()
-{
-    if (!loaded_) {
-        loaded_ = true;
-        for (const QString& suffix : {QStringLiteral("@2x.png"), QStringLiteral(".png")}) {
-            const QString file = DictLanguages::resourcePath(picture_ + suffix);
-            if (QFileInfo::exists(file) && pixmap_.load(file))
-                break;
-        }
-    }
-    return !pixmap_.isNull();
-}
+bool EditorPictureCanvas::hasPicture() { return AppPictures::byName(picture_) != nullptr; }
 
 void EditorPictureCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (hasPicture()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), pixmap_);
+    if (const platform::PicturePtr pic = AppPictures::byName(picture_)) {
+        platform::Graphics g(&p, width(), height());
+        g.DrawPicture(*pic, 0, 0, width(), height());
     }
     if (onPaint)
         onPaint(p);

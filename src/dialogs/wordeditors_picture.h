@@ -1,8 +1,7 @@
 #pragma once
-// The canvas of the word and clue editors' dialogs: one application picture from the
-// resources folder drawn over the whole canvas (nothing when the picture is not there),
-// with an optional drawing on top and an optional click handler.
-#include <QPixmap>
+// The canvas of the word and clue editors' dialogs: one application picture drawn over the
+// whole canvas (nothing when the picture is not there), with an optional drawing on top and
+// an optional click handler.
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +10,7 @@ class QPainter;
 
 class EditorPictureCanvas : public QWidget {
 public:
-    // `picture` is the picture's name without ".png"; the double-resolution file
-    // ("name@2x.png") is taken when it is there.
+    // `picture` is the application picture's name; its accessor is asked at every paint.
     EditorPictureCanvas(const QString& picture, QWidget* parent);
 
     // Runs after the picture is drawn, on every paint.
@@ -28,6 +26,4 @@ protected:
 
 private:
     QString picture_;
-    QPixmap pixmap_;
-    bool loaded_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "dictionary/dictwnd.h"
 #include "dictionary/sourcecontrols.h"
-#include "dictionary/sourcepictures.h"
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
 #include "model/globals.h"
@@ -75,7 +75,7 @@ AutoWnd::AutoWnd(QWidget* parent)
     Label1 = made<QLabel>(kControls[7], this);
     ImageWell1 = made<QLabel>(kControls[8], this);
     ImageWell1->setAlignment(Qt::AlignCenter);
-    ImageWell1->setPixmap(SourcePictures::auto60());
+    platform::setImage(ImageWell1, AppPictures::auto60());
 
     // The keys follow the creation order, not the rows on screen.
     setTabOrder(WordlistBtn, DictBtn);

@@ -2,7 +2,7 @@
 
 #include "dictionary/dictwnd.h"
 #include "dictionary/sourcecontrols.h"
-#include "dictionary/sourcepictures.h"
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/controls.h"
@@ -83,15 +83,8 @@ CurrentWnd::CurrentWnd(QWidget* parent)
     Canvas1->setGeometry(20, 20, 75, 75);
     Canvas1->setFocusPolicy(Qt::NoFocus);
     // The backdrop at its own size in the top-left corner, then the paint handler.
-    const QPixmap hat = SourcePictures::hat60();
-    if (!hat.isNull())
-        backdrop_ = std::make_shared<platform::Picture>(hat.toImage());
-    const QSizeF hatSize = hat.deviceIndependentSize();
-    Canvas1->onPaint = [this, hatSize](platform::Graphics& g) {
-        if (backdrop_)
-            g.DrawPicture(*backdrop_, 0, 0, hatSize.width(), hatSize.height());
-        Canvas1_Paint(g);
-    };
+    Canvas1->SetBackdrop(AppPictures::hat60());
+    Canvas1->onPaint = [this](platform::Graphics& g) { Canvas1_Paint(g); };
     CancelButton = made<QPushButton>(kCancelButton, this);
 
     setTabOrder(DictionaryButton, OpenButton);

@@ -54,7 +54,6 @@ protected:
 
 private:
     explicit CurrentWnd(QWidget* parent);
-    std::shared_ptr<platform::Picture> backdrop_;
     bool opened_ = false;
     bool closing_ = false;
 };

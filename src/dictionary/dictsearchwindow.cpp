@@ -2,10 +2,12 @@
 
 #include "dictionary/adictionary.h"
 #include "dictionary/dictlanguages.h"
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
@@ -191,9 +193,7 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
 
     ImageWell1 = new QLabel(this);
     place(ImageWell1, 20, 13, 75, 75);
-    const QString picture = DictLanguages::resourcePath(QStringLiteral("auto60.png"));
-    if (QFileInfo::exists(picture))
-        ImageWell1->setPixmap(QPixmap(picture).scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    platform::setImage(ImageWell1, AppPictures::auto60(), QSize(75, 75));
 
     GroupBox1 = new QGroupBox(this);
     place(GroupBox1, 27, 256, 318, 30);

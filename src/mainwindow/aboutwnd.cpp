@@ -1,12 +1,12 @@
 #include "mainwindow/aboutwnd.h"
+#include "gallery/apppictures.h"
+#include "platform/graphics.h"
 #include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,34 +21,29 @@
 namespace {
 About* g_about = nullptr;
 
-// An application picture from the resources folder (the larger file when both are there).
-QPixmap appPicture(const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const QString& file : {dir + name + QStringLiteral("@2x.png"), dir + name + QStringLiteral(".png")})
-        if (QFileInfo::exists(file))
-            return QPixmap(file);
-    return QPixmap();
-}
-
-// A canvas that draws one picture over its whole area; a missing picture leaves it empty.
+// A canvas that draws one application picture, asking its accessor at every paint: over its
+// whole area, or as a backdrop at the picture's own size in its top left corner. A missing
+// picture leaves it empty.
 class PictureCanvas : public QWidget {
 public:
-    PictureCanvas(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+    PictureCanvas(const QString& picture, QWidget* parent, bool stretch = true)
+        : QWidget(parent), picture_(picture), stretch_(stretch)
+    {
+    }
     std::function<bool(int, int)> mouseDown;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (pixmap_.isNull() && !loaded_) {
-            pixmap_ = appPicture(picture_);
-            loaded_ = true;
-        }
-        if (pixmap_.isNull())
+        const platform::PicturePtr pic = AppPictures::byName(picture_);
+        if (!pic)
             return;
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), pixmap_);
+        platform::Graphics g(&p, width(), height());
+        if (stretch_)
+            g.DrawPicture(*pic, 0, 0, width(), height());
+        else
+            g.DrawPicture(*pic, 0, 0);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -59,8 +54,7 @@ protected:
 
 private:
     QString picture_;
-    QPixmap pixmap_;
-    bool loaded_ = false;
+    bool stretch_;
 };
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, const char* name)
@@ -142,7 +136,7 @@ About::About() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         TabPanel1->addTab(tabs[i], QLatin1String(captions[i]));
     }
 
-    Canvas1 = new PictureCanvas(QStringLiteral("hat60"), this);
+    Canvas1 = new PictureCanvas(QStringLiteral("hat60"), this, false);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(32, 42, 66, 63);
     StaticText1 = label(QStringLiteral("Vorpalix"), this, 92, 37, 169, 61, "StaticText1");

@@ -52,10 +52,7 @@ void gridOrigin(double picW, double picH, Integer& left, Integer& top)
 }
 
 // The program's logo from the resources folder; null when it is not there.
-platform::PicturePtr logoPicture()
-{
-    return MainWindowResources::picture({QStringLiteral("Hat1024.png"), QStringLiteral("Hat1024@2x.png")});
-}
+platform::PicturePtr logoPicture() { return MainWindowResources::watermark(); }
 
 } // namespace
 

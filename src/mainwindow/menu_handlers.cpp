@@ -6,6 +6,7 @@
 #include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
 #include "dictionary/savechanges.h"
+#include "gallery/menuwnd.h"
 #include "files/puzzlefile.h"
 #include "mainwindow/aboutwnd.h"
 #include "mainwindow/menu_bar.h"
@@ -128,7 +129,7 @@ bool puzzleType(Integer code)
 {
     Globals::Pworksheet = code;
     Globals::Puzzleshape = 0;
-    MenuLinks::open(QStringLiteral("MenuWnd.ShowModal"));
+    MenuWnd::instance().Show();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
 #include "dictionary/savechanges.h"
+#include "gallery/apppictures.h"
+#include "gallery/menuwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/menu_links.h"
@@ -17,9 +19,7 @@
 #include "text/app.h"
 #include "prefs/preferencewnd.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QWidget>
 
@@ -29,11 +29,8 @@ namespace {
 
 QIcon appIcon(const QString& name)
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const QString& file : {dir + name + QStringLiteral(".png"), dir + name + QStringLiteral("@2x.png")})
-        if (QFileInfo::exists(file))
-            return QIcon(file);
-    return QIcon();
+    const platform::PicturePtr pic = AppPictures::byName(name);
+    return pic ? pic->icon() : QIcon();
 }
 
 // A button whose item has no tooltip of its own shows none: Qt would fall back to the
@@ -191,7 +188,7 @@ void MainWindow1::Toolbar12_Action(QAction* item)
         if (answer == 1)
             MainWindowLinks::showExtraWordsWindow();
     } else if (is("ExtraPuzzlesTool")) {
-        MenuLinks::open(QStringLiteral("MenuWnd.ShowModal"));
+        MenuWnd::instance().Show();
     } else if (is("PrefsTool")) {
         PreferenceWnd::instance().ShowWindow();
     } else if (is("helptool")) {

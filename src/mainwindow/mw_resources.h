@@ -1,19 +1,17 @@
 #pragma once
-// Pictures the program loads by name from its resources folder. One that is not there is
-// drawn as nothing, and the user hears of it once per run, not at every repaint.
+// The grid view's watermark `Hat1024`: one that is not there is drawn as nothing, and the
+// user hears of it once per run, not at every repaint.
 #include "platform/graphics.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace MainWindowResources {
 
-// The resources folder, ending in a slash (tests point it elsewhere).
+// The resources folder the program's pictures are read from, ending in a slash (tests
+// point it elsewhere).
 QString& folder();
-// The first of `names` that opens as a picture, read once and kept. When none does: a null
-// pointer (tried again at the next call), and, the first time in the run, a notice naming
-// the first name.
-platform::PicturePtr picture(const QStringList& names);
+// The watermark, or nil; the first nil of the run shows the "Error Alert" naming its file.
+platform::PicturePtr watermark();
 // Forgets the pictures kept and the missing ones reported (tests).
 void forget();
 

@@ -1,30 +1,19 @@
 #include "mainwindow/saveprogresswnd.h"
 
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
+#include "platform/controls.h"
 #include "text/app.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
 
 namespace {
 SaveprogressWnd* g_notice = nullptr;
 
-QPixmap saveIcon()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const char* name : {"SaveIcon.png", "SaveIcon@2x.png"}) {
-        const QString file = dir + QLatin1String(name);
-        if (QFileInfo::exists(file))
-            return QPixmap(file);
-    }
-    return QPixmap();
-}
 } // namespace
 
 SaveprogressWnd& SaveprogressWnd::instance()
@@ -47,9 +36,7 @@ SaveprogressWnd::SaveprogressWnd() : QDialog(nullptr, Qt::Dialog | Qt::Customize
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setGeometry(20, 18, 48, 46);
     ImageWell1->setAlignment(Qt::AlignCenter);
-    const QPixmap icon = saveIcon();
-    if (!icon.isNull())
-        ImageWell1->setPixmap(icon.scaled(48, 46, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    platform::setImage(ImageWell1, AppPictures::SaveIcon(), QSize(48, 46));
 
     StaticText1 = new QLabel(App::kSaveOK(), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));

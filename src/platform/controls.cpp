@@ -44,6 +44,17 @@ void showModalOverParent(QWidget& w)
     w.show();
 }
 
+void setImage(QLabel* well, const std::shared_ptr<Picture>& picture, QSize fit)
+{
+    if (!well)
+        return;
+    if (!picture) {
+        well->clear();
+        return;
+    }
+    well->setPixmap(picture->pixmap(well->devicePixelRatioF(), fit));
+}
+
 ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
 {
     setColumnCount(columns);
@@ -191,8 +202,18 @@ void Canvas::paintEvent(QPaintEvent*)
     if (erase_)
         p.fillRect(rect(), palette().window());
     Graphics g(&p, width(), height());
+    if (backdrop_)
+        g.DrawPicture(*backdrop_, 0, 0);
     if (onPaint)
         onPaint(g);
+}
+
+void Canvas::SetBackdrop(const std::shared_ptr<Picture>& picture)
+{
+    if (picture == backdrop_)
+        return;
+    backdrop_ = picture;
+    update();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* e)

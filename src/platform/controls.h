@@ -2,6 +2,7 @@
 // Controls with the vocabulary the windows are written in (rows counted from 0, -1 for no
 // row). They are Qt widgets underneath; the windows own them.
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -9,10 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
 class Graphics;
+class Picture;
 
 // Arial (Liberation Sans here) at `size` window units: the window layouts give text sizes in
 // the same units as positions.
@@ -24,6 +27,9 @@ QFont systemFont(int size, bool bold = false);
 QPushButton* plainButton(const QString& caption, QWidget* parent, int x, int y, int w, int h);
 // Shows `w` window-modal, centred over the window it belongs to.
 void showModalOverParent(QWidget& w);
+// An image well: `well` shows the picture at its own size (fitted into `fit` when given and
+// larger), from the bitmap that suits the well's screen; nil shows nothing.
+void setImage(QLabel* well, const std::shared_ptr<Picture>& picture, QSize fit = QSize());
 
 class ListBox : public QTreeWidget {
 public:
@@ -93,12 +99,18 @@ public:
     std::function<void(Graphics&)> onPaint;
     std::function<bool(int x, int y)> onMouseDown;
 
+    // The backdrop: drawn at the canvas's top left corner at the picture's own size before
+    // the paint handler runs; nil draws none. Setting a different one repaints.
+    const std::shared_ptr<Picture>& Backdrop() const { return backdrop_; }
+    void SetBackdrop(const std::shared_ptr<Picture>& picture);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool erase_ = true;
+    std::shared_ptr<Picture> backdrop_;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
+#include <QPolygonF>
 #include <QTextLayout>
 
 namespace platform {
@@ -197,6 +198,24 @@ void Graphics::paintOp(const GraphicsOp& op)
     case GraphicsOp::FillRect:
         p.fillRect(QRectF(op.x, op.y, op.w, op.h), op.color);
         break;
+    case GraphicsOp::FillRoundRect:
+        p.setPen(Qt::NoPen);
+        p.setBrush(op.color);
+        p.drawRoundedRect(QRectF(op.x, op.y, op.w, op.h), op.arcW / 2, op.arcH / 2, Qt::AbsoluteSize);
+        break;
+    case GraphicsOp::Figure: {
+        QPolygonF poly;
+        for (const QPointF& pt : op.points)
+            poly << pt + QPointF(op.x, op.y);
+        QColor fill = op.fillColor;
+        fill.setAlphaF(fill.alphaF() * std::clamp(op.fillOpacity / 100.0, 0.0, 1.0));
+        QPen pen(op.color);
+        pen.setWidthF(op.borderWidth);
+        p.setPen(op.borderWidth > 0 ? pen : QPen(Qt::NoPen));
+        p.setBrush(fill);
+        p.drawPolygon(poly);
+        break;
+    }
     case GraphicsOp::Oval:
         outline();
         p.drawEllipse(QRectF(op.x, op.y, op.w, op.h));
@@ -209,12 +228,22 @@ void Graphics::paintOp(const GraphicsOp& op)
     case GraphicsOp::Clear:
         p.fillRect(QRectF(op.x, op.y, op.w, op.h), Qt::white);
         break;
-    case GraphicsOp::Picture:
+    case GraphicsOp::Picture: {
         if (op.image.isNull())
             break;
+        // A dense screen takes the finer bitmap; the source rectangle is in the base
+        // bitmap's pixels and grows with it.
+        const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+        const QImage* img = &op.image;
+        if (dpr >= 2.5 && !op.image3x.isNull())
+            img = &op.image3x;
+        else if (dpr >= 1.5 && !op.image2x.isNull())
+            img = &op.image2x;
+        const double k = static_cast<double>(img->width()) / op.image.width();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(op.x, op.y, op.w, op.h), op.image, QRectF(op.sx, op.sy, op.sw, op.sh));
+        p.drawImage(QRectF(op.x, op.y, op.w, op.h), *img, QRectF(op.sx * k, op.sy * k, op.sw * k, op.sh * k));
         break;
+    }
     }
 }
 
@@ -253,11 +282,36 @@ void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcW
     record(op);
 }
 
+void Graphics::FillRoundRect(double x, double y, double w, double h, double arcW, double arcH)
+{
+    GraphicsOp op = shapeOp(GraphicsOp::FillRoundRect, x, y, w, h);
+    op.arcW = arcW;
+    op.arcH = arcH;
+    record(op);
+}
+
+void Graphics::DrawFigure(const std::vector<QPointF>& points, double x, double y, const QColor& border,
+                          double borderWidth, const QColor& fill, double fillOpacity)
+{
+    GraphicsOp op = shapeOp(GraphicsOp::Figure, x, y, 0, 0);
+    op.points = points;
+    op.borderWidth = borderWidth;
+    op.fillColor = fill;
+    op.fillOpacity = fillOpacity;
+    // The border is the operation's colour, which record() takes from ForeColor.
+    const QColor keep = ForeColor;
+    ForeColor = border;
+    record(op);
+    ForeColor = keep;
+}
+
 void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, double h, double sx, double sy,
                            double sw, double sh)
 {
     GraphicsOp op = shapeOp(GraphicsOp::Picture, x, y, w < 0 ? pic.Width() : w, h < 0 ? pic.Height() : h);
     op.image = pic.image();
+    op.image2x = pic.image2x();
+    op.image3x = pic.image3x();
     op.sx = sx;
     op.sy = sy;
     op.sw = sw < 0 ? pic.Width() : sw;
@@ -337,15 +391,71 @@ std::shared_ptr<Picture> Picture::greyscale() const
     return std::make_shared<Picture>(out);
 }
 
-std::shared_ptr<Picture> Picture::Open(const QString& path)
+namespace {
+QImage readImage(const QString& path)
 {
     QImageReader reader(path);
     reader.setAllocationLimit(256); // megabytes: a picture file can't claim more memory than this
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    return reader.read();
+}
+} // namespace
+
+std::shared_ptr<Picture> Picture::Open(const QString& path)
+{
+    const QImage image = readImage(path);
     if (image.isNull())
         return nullptr;
     return std::make_shared<Picture>(image);
+}
+
+std::shared_ptr<Picture> Picture::Open(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return nullptr;
+    auto pic = Open(paths.first());
+    if (!pic)
+        return nullptr;
+    if (paths.size() > 1)
+        pic->image2x_ = readImage(paths.at(1)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (paths.size() > 2)
+        pic->image3x_ = readImage(paths.at(2)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return pic;
+}
+
+const QImage& Picture::bitmapFor(double scale) const
+{
+    if (scale >= 2.5 && !image3x_.isNull())
+        return image3x_;
+    if (scale >= 1.5 && !image2x_.isNull())
+        return image2x_;
+    if (scale >= 2.5 && !image2x_.isNull())
+        return image2x_;
+    return image_;
+}
+
+QPixmap Picture::pixmap(double scale, QSize fit) const
+{
+    const QImage& bitmap = bitmapFor(scale);
+    QPixmap out = QPixmap::fromImage(bitmap);
+    double ratio = static_cast<double>(bitmap.width()) / std::max(1, image_.width());
+    if (fit.isValid() && (image_.width() > fit.width() || image_.height() > fit.height())) {
+        out = out.scaled(fit * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    out.setDevicePixelRatio(ratio);
+    return out;
+}
+
+QIcon Picture::icon() const
+{
+    QIcon icon;
+    for (const QImage* bitmap : {&image_, &image2x_, &image3x_})
+        if (!bitmap->isNull()) {
+            QPixmap p = QPixmap::fromImage(*bitmap);
+            p.setDevicePixelRatio(static_cast<double>(bitmap->width()) / std::max(1, image_.width()));
+            icon.addPixmap(p);
+        }
+    return icon;
 }
 
 Picture::Picture(int width, int height, const QColor& fill)

@@ -7,8 +7,12 @@
 // (left, top, width, height); a text is placed by its left end and its baseline.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QPointF>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,7 +26,7 @@ namespace platform {
 class Picture;
 
 struct GraphicsOp {
-    enum Kind { Text, Line, Rect, FillRect, Oval, FillOval, Picture, Clear, RoundRect };
+    enum Kind { Text, Line, Rect, FillRect, Oval, FillOval, Picture, Clear, RoundRect, FillRoundRect, Figure };
     Kind kind = Text;
     double x = 0, y = 0, w = 0, h = 0;     // Line: (x, y) to (w, h)
     QString text;                          // Text
@@ -33,8 +37,12 @@ struct GraphicsOp {
     double penWidth = 1, penHeight = 1;
     double wrap = 0;                       // Text: wrap width, 0 none
     bool condense = false;                 // Text: shortened to one line of `wrap` instead of wrapped
-    double arcW = 0, arcH = 0;             // RoundRect: corner arc
+    double arcW = 0, arcH = 0;             // RoundRect, FillRoundRect: corner arc
+    std::vector<QPointF> points;           // Figure: its corners, drawn at (x, y)
+    QColor fillColor;                      // Figure: fill (color is the border)
+    double fillOpacity = 0, borderWidth = 1; // Figure: fill opacity 0..100, border width
     QImage image;                          // Picture: the picture drawn (shared, not copied)
+    QImage image2x, image3x;               // Picture: its bitmaps for scale factors 2 and 3, if any
     double sx = 0, sy = 0, sw = -1, sh = -1; // Picture: source rectangle
     double transparency = 0;               // 0 opaque .. 100 invisible
     bool antiAlias = false;                // anti-aliasing of the context when drawn
@@ -80,6 +88,12 @@ public:
     void ClearRect(double x, double y, double w, double h);
     // Outline with rounded corners; the arc is the corner ellipse's width and height.
     void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH);
+    void FillRoundRect(double x, double y, double w, double h, double arcW, double arcH);
+    // A closed figure of line segments through `points`, placed with its origin at (x, y):
+    // its border in `border` at `borderWidth`, its inside in `fill` at `fillOpacity`
+    // (0 none .. 100 opaque).
+    void DrawFigure(const std::vector<QPointF>& points, double x, double y, const QColor& border,
+                    double borderWidth, const QColor& fill, double fillOpacity);
     // Draws the picture scaled into (x, y, w, h); the source rectangle defaults to all of it.
     void DrawPicture(const Picture& pic, double x, double y, double w = -1, double h = -1,
                      double sx = 0, double sy = 0, double sw = -1, double sh = -1);
@@ -136,7 +150,9 @@ bool isDarkMode();
 // The colour the system gives selected items.
 QColor systemHighlightColor();
 
-// A picture: an image with its own graphics context.
+// A picture: an image with its own graphics context. A picture read from several files
+// also keeps a bitmap for a scale factor of 2 and one of 3; its size is that of the first
+// file, and it is drawn by that size whichever bitmap the screen takes.
 class Picture {
 public:
     Picture(int width, int height, const QColor& fill = QColor(255, 255, 255));
@@ -145,6 +161,21 @@ public:
     // Reads a picture file through the image readers (with an allocation limit); nil when
     // the file holds no picture that can be read.
     static std::shared_ptr<Picture> Open(const QString& path);
+    // One picture from several files: the first at scale factor 1, the next at 2, a third
+    // at 3. Nil when the first cannot be read; a later file that cannot be read is left out.
+    static std::shared_ptr<Picture> Open(const QStringList& paths);
+
+    // The bitmaps kept (1 to 3) and the one that serves a device of `scale` pixels per
+    // unit: the 3x bitmap from 2.5 up, the 2x from 1.5 up, where the picture has them.
+    int BitmapCount() const { return 1 + !image2x_.isNull() + !image3x_.isNull(); }
+    const QImage& bitmapFor(double scale) const;
+    const QImage& image2x() const { return image2x_; }
+    const QImage& image3x() const { return image3x_; }
+    // For controls that show a picture (image wells, tool items): the bitmap for `scale`
+    // as a pixmap of the picture's own size, optionally fitted into `fit` (aspect kept).
+    QPixmap pixmap(double scale, QSize fit = QSize()) const;
+    // Every bitmap in one icon.
+    QIcon icon() const;
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -159,6 +190,7 @@ public:
 
 private:
     QImage image_;
+    QImage image2x_, image3x_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<Graphics> graphics_;
 };

@@ -1,4 +1,5 @@
 #include "web/printhtmlwnd.h"
+#include "gallery/apppictures.h"
 #include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -38,11 +40,8 @@ W* place(W* w, int left, int top, int width, int height, const QPoint& origin = 
 
 QPixmap print60()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
-    for (const char* name : {"print60.png", "print60@2x.png"})
-        if (QFileInfo::exists(dir + QLatin1String(name)))
-            return QPixmap(dir + QLatin1String(name));
-    return QPixmap();
+    const platform::PicturePtr pic = AppPictures::print60();
+    return pic ? pic->pixmap(qGuiApp->devicePixelRatio()) : QPixmap();
 }
 
 } // namespace

@@ -1,22 +1,22 @@
 #include "wordlists/importpreviewwnd.h"
 
 #include "dictionary/dictlanguages.h"
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
 #include "platform/rtf.h"
 #include "text/app.h"
 #include "wordlists/listrules.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
@@ -105,9 +105,7 @@ ImportPreviewWnd::ImportPreviewWnd()
 
     ImageWell1 = new QLabel(this);
     ImageWell1->setScaledContents(true);
-    const QString picture = DictLanguages::resourcePath(QStringLiteral("auto60.png"));
-    if (QFile::exists(picture))
-        ImageWell1->setPixmap(QPixmap(picture));
+    platform::setImage(ImageWell1, AppPictures::auto60());
     place(ImageWell1, 20, 20, 75, 75, Top | Left);
 
     RawTA = new QTextEdit(this);

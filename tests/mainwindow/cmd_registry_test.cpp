@@ -11,6 +11,8 @@
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_commands.h"
+#include "gallery/bevelbuttonreplacement.h"
+#include "gallery/menuwnd.h"
 #include "mainwindow/menu_links.h"
 #include "mainwindow/mw_links.h"
 #include "model/globals.h"
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QUrl>
 #include <QTabWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QUrlQuery>
@@ -95,7 +98,6 @@ void placeTwo()
     wcnt = 2;
 }
 
-bool linked(const char* call) { return MenuLinks::calls().contains(QLatin1String(call)); }
 
 class RegistryTest : public vpxtest::ProgramTest {
 protected:
@@ -170,7 +172,16 @@ std::vector<Row> RegistryTest::rows()
             EXPECT_EQ(Pworksheet, code);
             EXPECT_EQ(Puzzleshape, 0);
             EXPECT_EQ(worksheet, 1) << "the gallery sets the type itself";
-            EXPECT_TRUE(linked("MenuWnd.ShowModal"));
+            ASSERT_TRUE(MenuWnd::exists());
+            MenuWnd& gallery = MenuWnd::instance();
+            EXPECT_TRUE(gallery.isVisible());
+            // The gallery opened on the type: its button alone pressed (none for a type
+            // without a button) and its title shown.
+            for (Integer type = 2; type <= 13; ++type)
+                EXPECT_EQ(gallery.buttonFor(type)->Value(), type == code) << type;
+            EXPECT_EQ(gallery.TitleEF->text().isEmpty(), code < 2 || code > 13);
+            gallery.close();
+            EXPECT_FALSE(MenuWnd::exists());
         };
     };
     const auto manual = [](const Requests& r) {

@@ -11,7 +11,10 @@
 #include "dialogs/createwnd.h"
 #include "platform/controls.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include "gallery/bevelbuttonreplacement.h"
+#include "gallery/menuwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_links.h"
@@ -421,8 +424,13 @@ TEST_F(MenuTest, ToolCommandsByName)
              DictExtraWordsWnd::instance().close();
          }},
         {"ExtraPuzzlesTool", [] { Pworksheet = 7; }, {}, [](const auto&) {
+             // The gallery opens on the type chosen last, setting nothing itself.
              EXPECT_EQ(Pworksheet, 7);
-             EXPECT_TRUE(MenuLinks::calls().contains("MenuWnd.ShowModal"));
+             ASSERT_TRUE(MenuWnd::exists());
+             EXPECT_TRUE(MenuWnd::instance().isVisible());
+             EXPECT_TRUE(MenuWnd::instance().BevelButton7->Value());
+             EXPECT_EQ(MenuWnd::instance().TitleEF->text(), "Circle Find-A-Word");
+             MenuWnd::instance().close();
          }},
         {"PrefsTool", [] {}, {}, [](const auto&) {
              ASSERT_TRUE(PreferenceWnd::exists());

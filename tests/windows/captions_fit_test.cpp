@@ -28,6 +28,7 @@
 #include "dictionary/dictextrawordswnd.h"
 #include "dictionary/dictwnd.h"
 #include "dictionary/savechanges.h"
+#include "gallery/menuwnd.h"
 #include "mainwindow/aboutwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/saveprogresswnd.h"
@@ -215,6 +216,8 @@ const std::vector<WindowRow>& kWindows()
              return static_cast<QWidget*>(&PrintScramWnd::instance());
          },
          [] {}},
+        {"MenuWnd", {}, [] { return static_cast<QWidget*>(&MenuWnd::instance()); },
+         [] { MenuWnd::instance().CancelBtn_Action(); }},
     };
     return rows;
 }

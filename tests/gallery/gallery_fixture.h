@@ -1,0 +1,65 @@
+#pragma once
+// What the gallery tests share: a fresh program with no gallery or puzzle-request window
+// open, a dark appearance on request, and pictures written under docs/ when asked.
+#include "common/testing.h"
+
+#include "dictionary/currentwnd.h"
+#include "gallery/apppictures.h"
+#include "gallery/menuwnd.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPalette>
+
+namespace gallerytest {
+
+// Dark appearance while alive: the application's window colour is dark.
+struct DarkPalette {
+    DarkPalette() : saved(QApplication::palette())
+    {
+        QPalette dark = saved;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(saved); }
+    QPalette saved;
+};
+
+inline void closeWindows()
+{
+    if (CurrentWnd::exists())
+        CurrentWnd::instance().Close();
+    if (MenuWnd::exists())
+        MenuWnd::instance().close();
+    QApplication::processEvents();
+}
+
+// With VPX_WRITE_DOCS set, the picture goes to docs/ under this name.
+inline void writeDoc(const QImage& image, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("VPX_WRITE_DOCS"))
+        return;
+    QDir().mkpath(VPX_SOURCE_DIR "/docs");
+    image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + name);
+}
+
+class GalleryTest : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        closeWindows();
+        ProgramTest::SetUp();
+        AppPictures::folder() = QStringLiteral(VPX_BINARY_DIR "/resources/");
+    }
+    void TearDown() override
+    {
+        closeWindows();
+        ProgramTest::TearDown();
+    }
+};
+
+} // namespace gallerytest
