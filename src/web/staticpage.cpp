@@ -91,6 +91,10 @@ QString escaped(const QString& text, bool apostrophe)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
+        // A control character has no place in a page (a browser drops a NUL, others show
+        // as boxes or end the text early); tabs and line breaks are white space there.
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n')
+            continue;
         switch (c.unicode()) {
         case '&': out += QStringLiteral("&amp;"); break;
         case '<': out += QStringLiteral("&lt;"); break;

@@ -7,8 +7,8 @@
 
 namespace WebPages {
 
-// `text` with &, <, > and " (and ' when `apostrophe`) written as character references.
-// Plain text comes back unchanged.
+// `text` with &, <, > and " (and ' when `apostrophe`) written as character references and
+// control characters other than tab, CR and LF left out. Plain text comes back unchanged.
 QString escaped(const QString& text, bool apostrophe = false);
 
 // `hex` when it is six hexadecimal digits, otherwise `fallback`.
