@@ -111,7 +111,8 @@ QString escaped(const QString& text, bool apostrophe)
 
 QString colourOr(const QString& hex, const QString& fallback)
 {
-    static const QRegularExpression six(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    // Anchored on the whole string: "$" alone would also match before a final line feed.
+    static const QRegularExpression six(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{6}")));
     return six.match(hex).hasMatch() ? hex : fallback;
 }
 

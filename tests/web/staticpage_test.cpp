@@ -192,7 +192,8 @@ TEST_F(StaticPageTest, ColourStringsAreCheckedBeforeTheyAreWritten)
     };
     for (const Case& c : {Case{"050AC8", "050AC8"}, Case{"abcdef", "abcdef"}, Case{"", "000000"},
                           Case{"12345", "000000"}, Case{"1234567", "000000"}, Case{"00 0FF", "000000"},
-                          Case{"000000><script>", "000000"}, Case{"GG0000", "000000"}}) {
+                          Case{"000000><script>", "000000"}, Case{"GG0000", "000000"},
+                          Case{"050AC8\n", "000000"}, Case{"\n050AC8", "000000"}, Case{"050AC8\r\n", "000000"}}) {
         HTMLTextHexColor = QString::fromLatin1(c.hex);
         EXPECT_EQ(WebPages::textColour(), QString::fromLatin1(c.written)) << c.hex;
     }
