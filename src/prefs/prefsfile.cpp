@@ -64,13 +64,21 @@ bool storePassword(const QString& password)
 {
     auto& store = platform::CredentialStore::current();
     if (store.write(password) == platform::CredentialStore::Status::Ok)
+    if (password.isEmpty()) {
+        // Only an entry kept earlier needs clearing; with no store there is nothing to clear.
+        QString held;
+        if (store.read(held) == platform::CredentialStore::Status::Ok && !held.isEmpty())
+            store.write(QString());
+        return true;
+    }
         return true;
     if (!g_told) {
         g_told = true;
         // The reason comes from the store and never holds the secret itself.
-        Globals::MessageOk(QStringLiteral("The player password could not be kept"),
-                           QStringLiteral("The system's credential store did not take it (%1). The password stays in "
-                                          "force until the program ends; it is not written to any file.")
+        Globals::MessageOk(QStringLiteral("The player password is kept for this session only"),
+                           QStringLiteral("This computer has no password keychain that Vorpalix can use, so the "
+                                          "player password will be forgotten when you quit Vorpalix. It is not "
+                                          "written to any file. Details: %1")
                                .arg(store.errorString()));
     }
     return false;

@@ -15,9 +15,10 @@ QStringList lines();
 // Writes lines() as UTF-8, each ended by a line feed. False when the device failed.
 bool write(QIODevice& out);
 
-// Keeps `password` as the program's single entry in the credential store. When the system
-// offers no store, the password stays in force for this run only and the user is told so,
-// once per run. False when it was not stored.
+// Keeps `password` as the program's single entry in the credential store. An empty password
+// is nothing to keep: an entry kept earlier is cleared, and nothing is said. When the system
+// offers no store, a password stays in force for this run only and the user is told so,
+// once per run. False when a password was not stored.
 bool storePassword(const QString& password);
 // The password the credential store holds; empty when it holds none or cannot be reached.
 QString storedPassword();

@@ -182,6 +182,46 @@ TEST_F(PrefsFileTest, WithoutACredentialStoreThePasswordStaysForTheRunOnly)
     EXPECT_FALSE(readFile(MainWindowFiles::prefsFile()).contains("for today"));
 }
 
+// No password and no store: nothing to keep, nothing said; a password cleared after one was
+// kept clears the store's entry.
+TEST_F(PrefsFileTest, NoPasswordIsNothingToKeep)
+{
+    store->unavailable = true;
+    PreferenceWnd& w = PreferenceWnd::instance();
+    w.PlayerPasswordEF->clear();
+    w.DefaultBtn_Action();
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_EQ(store->writes, 0);
+
+    store->unavailable = false;
+    w.PlayerPasswordEF->setText("first");
+    w.DefaultBtn_Action();
+    EXPECT_EQ(store->value, "first");
+    w.PlayerPasswordEF->clear();
+    w.DefaultBtn_Action();
+    EXPECT_EQ(store->value, "");
+    EXPECT_TRUE(Dialogs::asked().empty());
+    ResetState();
+    MainWindow1::instance().LoadPrefs();
+    EXPECT_EQ(Playerpassword, "");
+}
+
+// The message for a password with no store says, in plain words, that it lasts for this
+// session, with the store's reason after it.
+TEST_F(PrefsFileTest, APasswordWithoutAStoreIsKeptForThisSession)
+{
+    store->unavailable = true;
+    PreferenceWnd& w = PreferenceWnd::instance();
+    w.PlayerPasswordEF->setText("for today");
+    Dialogs::script(DialogAnswer::press("OK"));
+    w.DefaultBtn_Action();
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "The player password is kept for this session only");
+    const QString why = Dialogs::asked()[0].explanation;
+    EXPECT_TRUE(why.contains("forgotten when you quit")) << why.toStdString();
+    EXPECT_TRUE(why.contains("Details: ")) << why.toStdString();
+}
+
 TEST_F(PrefsFileTest, ThePasswordFieldEchoesNoText)
 {
     EXPECT_EQ(PreferenceWnd::instance().PlayerPasswordEF->echoMode(), QLineEdit::Password);
