@@ -201,6 +201,9 @@ void MainWindow1::LoadPrefs()
         // An empty password line: the password is the credential store's entry.
         if (Playerpassword.isEmpty())
             Playerpassword = PrefsFile::storedPassword();
+        // Footer printing as it was made default, whatever the footer text.
+        if (const auto footerOn = PrefsFile::storedFooterFlag(footer))
+            printfooter = *footerOn;
     } else {
         // A file that cannot be read gives the defaults, as a file with no lines would.
         MainWindowPrefs::applyLines(QStringList());

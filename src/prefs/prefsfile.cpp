@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTextStream>
 
 namespace PrefsFile {
@@ -63,7 +64,6 @@ bool write(QIODevice& out)
 bool storePassword(const QString& password)
 {
     auto& store = platform::CredentialStore::current();
-    if (store.write(password) == platform::CredentialStore::Status::Ok)
     if (password.isEmpty()) {
         // Only an entry kept earlier needs clearing; with no store there is nothing to clear.
         QString held;
@@ -71,6 +71,7 @@ bool storePassword(const QString& password)
             store.write(QString());
         return true;
     }
+    if (store.write(password) == platform::CredentialStore::Status::Ok)
         return true;
     if (!g_told) {
         g_told = true;
@@ -82,6 +83,30 @@ bool storePassword(const QString& password)
                                .arg(store.errorString()));
     }
     return false;
+}
+
+QString settingsFile() { return MainWindowFiles::folder() + QStringLiteral("/VPX6Settings"); }
+
+namespace {
+const QString kFooterKey = QStringLiteral("Print/Footer");
+const QString kFooterTextKey = QStringLiteral("Print/FooterText");
+} // namespace
+
+void storeFooterFlag(bool on, const QString& footerText)
+{
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    s.setValue(kFooterKey, on);
+    s.setValue(kFooterTextKey, oneLine(footerText));
+    s.sync();
+}
+
+std::optional<bool> storedFooterFlag(const QString& footerText)
+{
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    const QVariant v = s.value(kFooterKey);
+    if (s.status() != QSettings::NoError || !v.isValid() || s.value(kFooterTextKey).toString() != footerText)
+        return std::nullopt;
+    return v.toBool();
 }
 
 QString storedPassword()
@@ -108,7 +133,9 @@ bool Saveprefs()
     }
     if (written)
         written = f.commit();
-    if (!written)
+    if (written)
+        PrefsFile::storeFooterFlag(printfooter, footer);
+    else
         MessageOk(QStringLiteral("File Saving Error"), f.errorString());
     PrefsFile::storePassword(Playerpassword);
     return written;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QIODevice;
 
 namespace PrefsFile {
@@ -22,6 +24,14 @@ bool write(QIODevice& out);
 bool storePassword(const QString& password);
 // The password the credential store holds; empty when it holds none or cannot be reached.
 QString storedPassword();
+// Footer printing has no line of its own in the file (its reader turns footers on for any
+// footer text), so it is kept beside it, in "VPX6Settings" of the same folder, with the
+// footer text it was written with: written with the file, read back after it. Nothing when
+// it was never written, cannot be read, or belongs to another footer text (a file written
+// by something else since).
+QString settingsFile();
+void storeFooterFlag(bool on, const QString& footerText);
+std::optional<bool> storedFooterFlag(const QString& footerText);
 // Forgets that the user was told the store is missing (tests).
 void resetNotice();
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -60,6 +61,7 @@ TEST_F(PrefsFileTest, WhatTheWriterWritesTheReaderGivesBack)
     titlefont = "Liberation Serif";
     scaletofit = 1, borderthickness = 4, headingtype = 2, titlesize = 18;
     footer = "Made by Ann";
+    printfooter = true;
     Playerpassword = "open sesame";
     tempsearchtime = "Long";
     PrintLanguage = "de";
@@ -220,6 +222,34 @@ TEST_F(PrefsFileTest, APasswordWithoutAStoreIsKeptForThisSession)
     const QString why = Dialogs::asked()[0].explanation;
     EXPECT_TRUE(why.contains("forgotten when you quit")) << why.toStdString();
     EXPECT_TRUE(why.contains("Details: ")) << why.toStdString();
+}
+
+// Footer off, Make Default, restart: the footer stays off although the footer text is kept
+// (the reader alone would turn footers on for it); on stays on. A file written by anything
+// else since keeps the reader's own rule.
+TEST_F(PrefsFileTest, AFooterMadeDefaultIsTheFooterAtTheNextStart)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        ResetState();
+        MainWindow1::instance().LoadPrefs();
+        PreferenceWnd& w = PreferenceWnd::instance();
+        w.CheckBox2->setChecked(!on);
+        w.CheckBox2->setChecked(on);
+        w.FooterEF->setText("Class 4B");
+        w.DefaultBtn_Action();
+        closeWindow();
+        ResetState();
+        MainWindow1::instance().LoadPrefs();
+        EXPECT_EQ(footer, "Class 4B");
+        EXPECT_EQ(printfooter, on);
+    }
+    QStringList lines = fileLines(MainWindowFiles::prefsFile());
+    lines[46] = "Written elsewhere";
+    writeFile(MainWindowFiles::prefsFile(), (lines.join('\n') + '\n').toUtf8());
+    ResetState();
+    MainWindow1::instance().LoadPrefs();
+    EXPECT_TRUE(printfooter);
 }
 
 TEST_F(PrefsFileTest, ThePasswordFieldEchoesNoText)
