@@ -182,12 +182,14 @@ void PrintHTMLWnd::Event_Open()
     TempP1 = HTMLTitleColor;
     TempP2 = HTMLBkgndColor;
     TempP3 = HTMLTextColor;
-    // Until OK has confirmed colours in this run, the pages' defaults stand; a chosen
-    // black background is a choice like any other.
+    // The first opening of a run puts the pages' defaults in; after that the colours are the
+    // run's own (a confirmed black background is a choice like any other) and a colour string
+    // picked before a Cancel stays for the next export.
     if (!HTMLColoursChosen) {
         HTMLTitleColor = TempP1 = QColor(170, 170, 170);
         HTMLBkgndColor = TempP2 = QColor(255, 255, 255);
         HTMLTextColor = TempP3 = QColor(0, 0, 0);
+        HTMLColoursChosen = true;
         HTMLTitleHexColor = QStringLiteral("AAAAAA");
         HTMLBkgndHexColor = QStringLiteral("FFFFFF");
         HTMLTextHexColor = QStringLiteral("000000");

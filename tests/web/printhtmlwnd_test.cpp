@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -128,6 +129,20 @@ TEST_F(WebOptionsTest, ClueStylesAndSwitches)
     EXPECT_FALSE(w.AnswerLenBox->isChecked()); // Standard does not tick it again
     w.PrintHTMLSolCB->setChecked(false);
     EXPECT_FALSE(printhtmlsol);
+    // The next opening shows the colour last confirmed (the default) but keeps the picked
+    // string, and the export after it writes the picked colour.
+    PrintHTMLWnd& again = PrintHTMLWnd::instance();
+    EXPECT_EQ(again.Rectangle9->FillColor, QColor(170, 170, 170));
+    EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("FF0000"));
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("p.html"));
+    htmltype = 0;
+    again.PrintHTMLSolCB->setChecked(false);
+    Dialogs::script(DialogAnswer::file(page));
+    again.OKBtn_Action();
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("FF0000"));
 }
 
 TEST_F(WebOptionsTest, OkStoresTheFieldsAndRunsTheChosenExporter)
