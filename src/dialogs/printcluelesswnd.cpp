@@ -129,6 +129,7 @@ void PrintCluelessWnd::Event_Open()
 {
     using namespace Globals;
     EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
+    const QString before = instructions;
     MainWindow1::instance().Instruct();
     saved = PrintOptionRules::saveFlags();
     auto* popup = ctl<QComboBox>("PopupMenu1");
@@ -140,7 +141,8 @@ void PrintCluelessWnd::Event_Open()
     for (int i = 0; i < 4; ++i)
         if (ctl<QRadioButton>(kLevels[i])->isChecked())
             level = i + 1;
-    instructions = defaultInstructions();
+    // The type's own default replaces any other default text; the user's own words stay.
+    instructions = PrintOptionRules::instructionsFor(before, defaultInstructions());
     static const char* const kHints[] = {"RadioButton14", "RadioButton1", "RadioButton2", "RadioButton3"};
     if (hints >= 0 && hints <= 3)
         select(kHints[hints]);
@@ -159,6 +161,9 @@ void PrintCluelessWnd::Event_Open()
 void PrintCluelessWnd::setLevel(Globals::Integer level)
 {
     Globals::level = level;
+    // A level names itself after the default text; what the user wrote stays as written.
+    if (!PrintOptionRules::isDefaultInstructions(EditField2()->Text()))
+        return;
     Globals::instructions = defaultInstructions();
     EditField2()->SetText(Globals::instructions + QLatin1Char(' ') + App::kLevel(Globals::PrintLanguage) +
                           QLatin1Char(' ') + QString::number(level));

@@ -1,4 +1,6 @@
 #include "web/printhtmlwnd.h"
+
+#include "dialogs/printoptionrules.h"
 #include "platform/controls.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -173,7 +175,8 @@ void PrintHTMLWnd::Event_Open()
     using namespace Globals;
     wordlisttype = 1;
     RadioButton4->setChecked(true);
-    instructions = App::kHTMLTitleInstructions();
+    // The window's own default replaces any other default text; the user's own words stay.
+    instructions = PrintOptionRules::instructionsFor(instructions, App::kHTMLTitleInstructions());
     AnswerLenBox->setChecked(answerlength);
     if (Puzzletitle.isEmpty())
         Puzzletitle = QStringLiteral("Web Crossword");
@@ -186,10 +189,10 @@ void PrintHTMLWnd::Event_Open()
     // run's own (a confirmed black background is a choice like any other) and a colour string
     // picked before a Cancel stays for the next export.
     if (!HTMLColoursChosen) {
+        HTMLColoursChosen = true;
         HTMLTitleColor = TempP1 = QColor(170, 170, 170);
         HTMLBkgndColor = TempP2 = QColor(255, 255, 255);
         HTMLTextColor = TempP3 = QColor(0, 0, 0);
-        HTMLColoursChosen = true;
         HTMLTitleHexColor = QStringLiteral("AAAAAA");
         HTMLBkgndHexColor = QStringLiteral("FFFFFF");
         HTMLTextHexColor = QStringLiteral("000000");
