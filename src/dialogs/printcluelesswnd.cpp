@@ -39,7 +39,7 @@ const ControlRow kPrintCluelessWndControls[] = {
     {Kind::RadioButton, "RadioButton6", 207, 326, 119, 20, App::kLevel3, nullptr, "GroupBox2"},
     {Kind::RadioButton, "RadioButton7", 207, 349, 119, 20, App::kLevel4, nullptr, "GroupBox2"},
     {Kind::GroupBox, "GroupBox3", 21, 259, 154, 185, App::kPuzzle, nullptr, nullptr, 12, true},
-    {Kind::Popup, "PopupMenu1", 43, 281, 116, 22, App::kDropShadow, nullptr, "GroupBox3"},
+    {Kind::Popup, "PopupMenu1", 31, 281, 136, 22, App::kDropShadow, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox3", 43, 313, 116, 20, App::kMessage, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 43, 337, 116, 20, App::kBorder, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox5", 43, 362, 116, 20, App::kSolution, nullptr, "GroupBox3"},
