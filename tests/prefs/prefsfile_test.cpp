@@ -165,8 +165,8 @@ TEST_F(PrefsFileTest, AFailedWriteIsReportedAndTheOldFileStays)
     QDir(MainWindowFiles::prefsFile()).removeRecursively();
 }
 
-// Without a store the password lasts for the run; the user hears it once, and the file
-// still never carries it.
+// Without a store the password lasts for the run; the user hears it once, in plain words
+// with the store's reason after them, and the file still never carries it.
 TEST_F(PrefsFileTest, WithoutACredentialStoreThePasswordStaysForTheRunOnly)
 {
     store->unavailable = true;
@@ -175,6 +175,10 @@ TEST_F(PrefsFileTest, WithoutACredentialStoreThePasswordStaysForTheRunOnly)
     Dialogs::script(DialogAnswer::press("OK"));
     w.DefaultBtn_Action();
     ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "The player password is kept for this session only");
+    const QString why = Dialogs::asked()[0].explanation;
+    EXPECT_TRUE(why.contains("forgotten when you quit")) << why.toStdString();
+    EXPECT_TRUE(why.contains("Details: ")) << why.toStdString();
     EXPECT_FALSE(Dialogs::asked()[0].message.contains("for today"));
     EXPECT_FALSE(Dialogs::asked()[0].explanation.contains("for today"));
     w.DefaultBtn_Action();
@@ -206,22 +210,6 @@ TEST_F(PrefsFileTest, NoPasswordIsNothingToKeep)
     ResetState();
     MainWindow1::instance().LoadPrefs();
     EXPECT_EQ(Playerpassword, "");
-}
-
-// The message for a password with no store says, in plain words, that it lasts for this
-// session, with the store's reason after it.
-TEST_F(PrefsFileTest, APasswordWithoutAStoreIsKeptForThisSession)
-{
-    store->unavailable = true;
-    PreferenceWnd& w = PreferenceWnd::instance();
-    w.PlayerPasswordEF->setText("for today");
-    Dialogs::script(DialogAnswer::press("OK"));
-    w.DefaultBtn_Action();
-    ASSERT_EQ(Dialogs::asked().size(), 1u);
-    EXPECT_EQ(Dialogs::asked()[0].message, "The player password is kept for this session only");
-    const QString why = Dialogs::asked()[0].explanation;
-    EXPECT_TRUE(why.contains("forgotten when you quit")) << why.toStdString();
-    EXPECT_TRUE(why.contains("Details: ")) << why.toStdString();
 }
 
 // Footer off, Make Default, restart: the footer stays off although the footer text is kept
