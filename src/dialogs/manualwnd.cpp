@@ -5,6 +5,7 @@
 #include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "text/app.h"
 
@@ -78,6 +79,16 @@ void removeFromUnused(const QString& word)
         ucnt -= 1;
         return;
     }
+}
+
+// True when `word` is one of the placed words (letter case ignored).
+bool isPlaced(const QString& word)
+{
+    using namespace Globals;
+    for (Integer k = 1; k <= totalwords; ++k)
+        if (list(k).compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -189,6 +200,30 @@ void ManualWnd::PushButton1_Action()
     if (word.isEmpty()) {
         reject();
         return;
+    }
+
+    // A typed word that stands in the Unused list is that word, as if its row had been
+    // chosen: it leaves the list with its clue, and the retry after the placement cannot
+    // place it a second time.
+    if (manualtext.compare(word, Qt::CaseInsensitive) != 0) {
+        for (int row = 0; row < w.ListBox2->ListCount(); ++row) {
+            if (w.ListBox2->List(row).compare(word, Qt::CaseInsensitive) == 0) {
+                manualtext = w.ListBox2->List(row);
+                upick = row;
+                break;
+            }
+        }
+    }
+    // A typed word that is already placed: the entry box's double-entry question; only a
+    // confirmed duplicate goes on, as it does there.
+    if (manualtext.compare(word, Qt::CaseInsensitive) != 0 && isPlaced(word)) {
+        const int pressed = platform::Dialogs::message(App::kErrorAlert5(), App::kErrorAlert6(), 0,
+                                                       {{App::kManualOK(), platform::ButtonRole::Action},
+                                                        {App::kCancel(), platform::ButtonRole::Cancel}});
+        if (pressed != 0) {
+            ManualEF->SetFocus();
+            return;
+        }
     }
 
     currentclue.clear();

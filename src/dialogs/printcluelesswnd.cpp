@@ -39,7 +39,7 @@ const ControlRow kPrintCluelessWndControls[] = {
     {Kind::RadioButton, "RadioButton6", 207, 326, 119, 20, App::kLevel3, nullptr, "GroupBox2"},
     {Kind::RadioButton, "RadioButton7", 207, 349, 119, 20, App::kLevel4, nullptr, "GroupBox2"},
     {Kind::GroupBox, "GroupBox3", 21, 259, 154, 185, App::kPuzzle, nullptr, nullptr, 12, true},
-    {Kind::Popup, "PopupMenu1", 43, 281, 116, 22, App::kDropShadow, nullptr, "GroupBox3"},
+    {Kind::Popup, "PopupMenu1", 31, 281, 136, 22, App::kDropShadow, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox3", 43, 313, 116, 20, App::kMessage, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 43, 337, 116, 20, App::kBorder, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox5", 43, 362, 116, 20, App::kSolution, nullptr, "GroupBox3"},
@@ -129,6 +129,7 @@ void PrintCluelessWnd::Event_Open()
 {
     using namespace Globals;
     EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
+    const QString before = instructions;
     MainWindow1::instance().Instruct();
     saved = PrintOptionRules::saveFlags();
     auto* popup = ctl<QComboBox>("PopupMenu1");
@@ -140,7 +141,8 @@ void PrintCluelessWnd::Event_Open()
     for (int i = 0; i < 4; ++i)
         if (ctl<QRadioButton>(kLevels[i])->isChecked())
             level = i + 1;
-    instructions = defaultInstructions();
+    // The type's own default replaces any other default text; the user's own words stay.
+    instructions = PrintOptionRules::instructionsFor(before, defaultInstructions());
     static const char* const kHints[] = {"RadioButton14", "RadioButton1", "RadioButton2", "RadioButton3"};
     if (hints >= 0 && hints <= 3)
         select(kHints[hints]);
@@ -159,6 +161,9 @@ void PrintCluelessWnd::Event_Open()
 void PrintCluelessWnd::setLevel(Globals::Integer level)
 {
     Globals::level = level;
+    // A level names itself after the default text; what the user wrote stays as written.
+    if (!PrintOptionRules::isDefaultInstructions(EditField2()->Text()))
+        return;
     Globals::instructions = defaultInstructions();
     EditField2()->SetText(Globals::instructions + QLatin1Char(' ') + App::kLevel(Globals::PrintLanguage) +
                           QLatin1Char(' ') + QString::number(level));

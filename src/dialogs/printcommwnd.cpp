@@ -123,7 +123,8 @@ void PrintCommWnd::Event_Open()
     using namespace Globals;
     EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
     PrintOptionRules::resetClueStyle();
-    instructions = App::kInstruct3(PrintLanguage);
+    // The type's own default replaces any other default text; the user's own words stay.
+    instructions = PrintOptionRules::instructionsFor(instructions, App::kInstruct3(PrintLanguage));
     saved = PrintOptionRules::saveFlags();
     auto* popup = ctl<QComboBox>("PopupMenu1");
     if (blackouts == 0 || blackouts == 1) {

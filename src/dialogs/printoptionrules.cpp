@@ -1,7 +1,10 @@
 #include "dialogs/printoptionrules.h"
 
+#include "mainwindow/mainwindow1.h"
 #include "model/messages.h"
 #include "text/app.h"
+
+#include <QStringList>
 
 namespace PrintOptionRules {
 
@@ -87,5 +90,75 @@ bool checkPuzzle(bool secondGrid)
 }
 
 void resetClueStyle() { Globals::wordlisttype = 1; }
+
+namespace {
+
+// What MainWindow1::Instruct writes for this type, style and clueless message switch; every
+// setting it touches is put back.
+QString instructOf(Globals::Integer worksheet, Globals::Integer style, bool message, const QString& lang)
+{
+    using namespace Globals;
+    const Integer keepWorksheet = Globals::worksheet, keepStyle = wordlisttype;
+    const bool keepMessage = Globals::message;
+    const QString keepLanguage = PrintLanguage;
+    PrintLanguage = lang;
+    const QString keepTitle = Puzzletitle, keepInstructions = instructions, keepSaveTitle = savepuzzletitle,
+                  keepSaveInstructions = saveinstructions;
+    Globals::worksheet = worksheet;
+    wordlisttype = style;
+    Globals::message = message;
+    instructions.clear();
+    MainWindow1::instance().Instruct();
+    const QString text = instructions;
+    Globals::worksheet = keepWorksheet;
+    wordlisttype = keepStyle;
+    Globals::message = keepMessage;
+    PrintLanguage = keepLanguage;
+    Puzzletitle = keepTitle;
+    instructions = keepInstructions;
+    savepuzzletitle = keepSaveTitle;
+    saveinstructions = keepSaveInstructions;
+    return text;
+}
+
+QString comparable(const QString& text) { return cleanInstructions(text).simplified(); }
+
+} // namespace
+
+bool isDefaultInstructions(const QString& text)
+{
+    const QString wanted = comparable(text);
+    if (wanted.isEmpty())
+        return false;
+    const QString printLanguage = Globals::PrintLanguage;
+    QStringList defaults{App::kHTMLTitleInstructions(), App::kHTMLTitleInstructions(printLanguage)};
+    for (const QString& lang : {QString(), printLanguage}) {
+        // Every type and style Instruct knows.
+        for (Globals::Integer type = 1; type <= 15; ++type)
+            for (Globals::Integer style = 1; style <= 4; ++style)
+                for (const bool message : {false, true})
+                    defaults << instructOf(type, style, message, lang);
+        // The clueless crossword's level buttons add the level to its default.
+        for (const QString& clueless : {App::kInstruct4(lang), App::kInstruct5(lang)})
+            for (int level = 1; level <= 4; ++level)
+                defaults << clueless + QLatin1Char(' ') + App::kLevel(lang) + QLatin1Char(' ') + QString::number(level);
+        defaults << App::kInstruct17(lang);
+    }
+    for (const QString& d : std::as_const(defaults))
+        if (!d.isEmpty() && comparable(d) == wanted)
+            return true;
+    return false;
+}
+
+QString styleInstructions(Globals::Integer type)
+{
+    return instructOf(type != 0 ? type : Globals::worksheet, Globals::wordlisttype, Globals::message,
+                      Globals::PrintLanguage);
+}
+
+QString instructionsFor(const QString& current, const QString& styleDefault)
+{
+    return isDefaultInstructions(current) ? styleDefault : current;
+}
 
 } // namespace PrintOptionRules

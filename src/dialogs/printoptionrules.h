@@ -44,4 +44,17 @@ bool checkPuzzle(bool secondGrid = false);
 // Every opening starts from plain clues; the instructions are left as the opener set them.
 void resetClueStyle();
 
+// Instructions follow the clue style: a dialog that sets the style replaces instructions that
+// are one of the program's default texts (of any style, puzzle type or window, in the
+// interface or the print language) with the default of the style it shows, and keeps
+// instructions the user wrote.
+//
+// True when `text` is such a default text (line ends and blanks at the ends aside).
+bool isDefaultInstructions(const QString& text);
+// The default instructions of the clue style now set for puzzle type `type` (0: the type now
+// set), as MainWindow1::Instruct writes them, leaving the title and every setting as it is.
+QString styleInstructions(Globals::Integer type = 0);
+// `current` when the user wrote it, otherwise `styleDefault`.
+QString instructionsFor(const QString& current, const QString& styleDefault);
+
 } // namespace PrintOptionRules

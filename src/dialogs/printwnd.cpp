@@ -45,7 +45,7 @@ const ControlRow kPrintWndControls[] = {
     {Kind::RadioButton, "ColumnsBtn1", 45, 338, 103, 20, App::kColumnClue, nullptr, "GroupBox2"},
     {Kind::RadioButton, "ColumnsBtn2", 45, 361, 103, 20, App::kColumnClue1, nullptr, "GroupBox2"},
     {Kind::Label, "Label02", 27, 403, 116, 20, nullptr, "Print Language:", nullptr, 12, true},
-    {Kind::Popup, "LanguagePopup", 27, 426, 84, 22, nullptr,
+    {Kind::Popup, "LanguagePopup", 27, 426, 110, 22, nullptr,
      "English\nFrench\nItalian\nGerman\nSpanish\nDutch\nChinese\nTurkish\nPortuguese\nSwedish\nPolish"},
 };
 

@@ -125,6 +125,9 @@ void CrosswordOptionsWnd::Event_Open()
     using namespace Globals;
     EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
     PrintOptionRules::resetClueStyle();
+    // The dialog shows plain clues: instructions left by another style or window give way to
+    // plain clues' own, and the user's own stay.
+    instructions = PrintOptionRules::instructionsFor(instructions, PrintOptionRules::styleInstructions(styleType()));
     saved = PrintOptionRules::saveFlags();
 
     auto* popup = ctl<QComboBox>("PopupMenu1");
@@ -132,7 +135,7 @@ void CrosswordOptionsWnd::Event_Open()
     if (row >= 0 && row < popup->count())
         popup->setCurrentIndex(static_cast<int>(row));
 
-    // The reset leaves "Plain", which the controls were built with: the instructions stay.
+    // The reset leaves "Plain", which the controls were built with.
     static const char* const kStyles[] = {"RadioButton4", "RadioButton5", "RadioButton6"};
     if (wordlisttype >= 1 && wordlisttype <= 3)
         select(kStyles[wordlisttype - 1]);
@@ -164,11 +167,20 @@ void CrosswordOptionsWnd::Event_Open()
     showInstructions(EditField2(), instructions);
 }
 
+Globals::Integer CrosswordOptionsWnd::styleType() const { return noPeeky_ ? 4 : Globals::worksheet; }
+
 void CrosswordOptionsWnd::clueStyle(Globals::Integer type)
 {
-    Globals::wordlisttype = type;
+    using namespace Globals;
+    // What the field holds now is what OK would store: the user's own words stay.
+    const QString shown = EditField2()->Text();
+    const QString kept = instructions;
+    wordlisttype = type;
     MainWindow1::instance().Instruct();
-    showInstructions(EditField2(), Globals::instructions);
+    if (PrintOptionRules::isDefaultInstructions(shown))
+        showInstructions(EditField2(), PrintOptionRules::styleInstructions(styleType()));
+    else
+        instructions = kept;
 }
 
 void CrosswordOptionsWnd::RadioButton4_Action() { clueStyle(1); }

@@ -99,4 +99,6 @@ protected:
 private:
     void clueStyle(Globals::Integer type);
     bool noPeeky_;
+    // The puzzle type whose instructions the clue style gives: the no-peeky dialog's own.
+    Globals::Integer styleType() const;
 };

@@ -6,6 +6,7 @@
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
+#include "wordlists/listrules.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -154,8 +155,9 @@ void ReserveWordList(qsizetype n)
 
 // A dictionary line cut at its first colon: the key trimmed and upper-cased, the value
 // without its leading white space. A line without a colon gives the line for both.
-void CutLine(const QString& line, QString& key, QString& value)
+void CutLine(const QString& whole, QString& key, QString& value)
 {
+    const QString line = WordLists::withoutByteOrderMark(whole);
     const int p = static_cast<int>(line.indexOf(QLatin1Char(':')));
     key = (p < 0 ? line : line.left(p)).trimmed().toUpper();
     value = LeftTrimmed(p < 0 ? line : line.mid(p + 1));
@@ -269,7 +271,7 @@ std::optional<QString> ADictionary::definitionAt(int position) const
     const std::uint32_t source = ourDict.source[static_cast<size_t>(position)];
     if (source >= kHeld) {
         const auto& [offset, bytes] = ourDict.held[source - kHeld];
-        return QString::fromUtf8(ourDict.heldText.constData() + offset, bytes);
+        return WordLists::exactUtf8(QByteArrayView(ourDict.heldText.constData() + offset, bytes));
     }
     QString word, meaning;
     const auto read = rows_ ? rows_->read(source, word, meaning) : DictRowReader::Result::Failed;

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/eventloop.h"
+#include "wordlists/listrules.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -45,7 +46,7 @@ QString columnText(sqlite3_stmt* st, int col)
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
     const int n = sqlite3_column_bytes(st, col);
-    return p ? QString::fromUtf8(p, n) : QString();
+    return p ? WordLists::exactUtf8(QByteArrayView(p, n)) : QString();
 }
 
 struct Statement {

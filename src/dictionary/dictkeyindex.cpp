@@ -1,5 +1,7 @@
 #include "dictionary/dictkeyindex.h"
 
+#include "wordlists/listrules.h"
+
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
@@ -210,7 +212,7 @@ void KeyIndex::append(QByteArrayView utf8)
     k.chars = static_cast<std::uint16_t>(std::min(chars, 0xFFFF));
     // Letters as the expression's own tables have them: the plain ASCII ones are certain.
     const bool letters =
-        ascii ? asciiLetters : (asciiLetters && lettersOnly.match(QString::fromUtf8(utf8)).hasMatch());
+        ascii ? asciiLetters : (asciiLetters && lettersOnly.match(WordLists::exactUtf8(utf8)).hasMatch());
     k.plain = chars >= 1 && chars <= kLongestStepped && letters;
     info_.push_back(k);
     if (slots_.empty() || (info_.size() + 1) * 4 > slots_.size() * 3)
@@ -254,7 +256,7 @@ QString KeyIndex::keyAt(int position) const
     const QByteArrayView b = bytesAt(position);
     if (info_[static_cast<size_t>(position)].ascii)
         return QString::fromLatin1(b.data(), b.size());
-    return QString::fromUtf8(b);
+    return WordLists::exactUtf8(b);
 }
 
 bool KeyIndex::matches(int position, const std::vector<Step>& steps) const
@@ -267,7 +269,7 @@ bool KeyIndex::matches(int position, const std::vector<Step>& steps) const
         for (int i = 0; i < k.chars; ++i)
             cps.append(s[i]);
     } else {
-        const QString key = QString::fromUtf8(reinterpret_cast<const char*>(s), bytesOf(position));
+        const QString key = WordLists::exactUtf8(QByteArrayView(reinterpret_cast<const char*>(s), bytesOf(position)));
         for (char32_t c : key.toUcs4())
             cps.append(c);
     }

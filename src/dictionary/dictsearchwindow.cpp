@@ -226,14 +226,14 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     }
 
     LanguagePopup = new QComboBox(this);
-    place(LanguagePopup, 494, 302, 84, 22);
+    place(LanguagePopup, 466, 302, 112, 22); // wide enough for "Portuguese"
     LanguagePopup->setFont(ArialFont(12));
     for (const DictLanguage& l : DictLanguages::table())
         LanguagePopup->addItem(l.rowText);
     LanguagePopup->setCurrentIndex(0);
 
     Label1 = new QLabel(App::kDictionary(), this);
-    place(Label1, 366, 303, 110, 20);
+    place(Label1, 366, 303, 96, 20);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Label2 = new QLabel(QStringLiteral("eg. {4}   {3,7}    ..LY{1,}   {1,}LY"), this);

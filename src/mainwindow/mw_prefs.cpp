@@ -4,6 +4,7 @@
 #include "mainwindow/mw_geometry.h"
 #include "model/globals.h"
 #include "prefs/prefsfile.h"
+#include "wordlists/listrules.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -80,7 +81,7 @@ QString unprotectPassword(const QString& stored)
 {
     if (!stored.startsWith(kPasswordMark))
         return stored;
-    return QString::fromUtf8(QByteArray::fromBase64(stored.mid(kPasswordMark.size()).toLatin1()));
+    return WordLists::exactUtf8(QByteArray::fromBase64(stored.mid(kPasswordMark.size()).toLatin1()));
 }
 
 QStringList readLines(QIODevice& in)
@@ -200,6 +201,9 @@ void MainWindow1::LoadPrefs()
         // An empty password line: the password is the credential store's entry.
         if (Playerpassword.isEmpty())
             Playerpassword = PrefsFile::storedPassword();
+        // Footer printing as it was made default, whatever the footer text.
+        if (const auto footerOn = PrefsFile::storedFooterFlag(footer))
+            printfooter = *footerOn;
     } else {
         // A file that cannot be read gives the defaults, as a file with no lines would.
         MainWindowPrefs::applyLines(QStringList());

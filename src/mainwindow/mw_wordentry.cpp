@@ -164,8 +164,9 @@ bool EditFieldCentred::_EditPaste_Action()
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasText())
         return false;
-    const QString t = mime->text();
-    if (t.contains(QChar(13)) || t.contains(QChar(3))) {
+    // A line break of any kind, a TAB or another control character is no letter of the grid:
+    // the junk rule of the box refuses it here as it would at Return.
+    if (WordLists::holdsJunk(mime->text())) {
         platform::beep();
         return true;
     }

@@ -161,6 +161,16 @@ void showBuilt(bool sortUnused)
     view.focus(ViewFocus::PlacedList);
 }
 
+// The lists after a typed word, placed or not.
+ListsChange typedWordLists()
+{
+    ListsChange change;
+    change.placedCaption = App::kWordList() + QStringLiteral("  (") + QString::number(totalwords) + QStringLiteral(")");
+    change.unused = true;
+    change.unusedCaption = UnusedTabCaption(ucnt);
+    return change;
+}
+
 } // namespace
 
 void ClearWords()
@@ -226,9 +236,11 @@ void resetwords2()
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(2)"));
+        showBuilt(false); // a failed build too: the lists show the tables as it left them
     } catch (const platform::IndexError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(2)"));
+        showBuilt(false);
     }
 }
 
@@ -265,9 +277,11 @@ void resetwords()
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(1)"));
+        showBuilt(true); // a failed regenerate too: the lists show the tables as it left them
     } catch (const platform::IndexError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(1)"));
+        showBuilt(true);
     }
 }
 
@@ -333,11 +347,7 @@ void Setwords()
         }
 
         FillView& view = shownView();
-        ListsChange change;
-        change.placedCaption = App::kWordList() + QStringLiteral("  (") + QString::number(totalwords) + QStringLiteral(")");
-        change.unused = true;
-        change.unusedCaption = UnusedTabCaption(ucnt);
-        view.listsChanged(change);
+        view.listsChanged(typedWordLists());
         view.typedWordTaken(clearEntry);
         platform::setArrowCursor();
         srego = true;
@@ -345,9 +355,11 @@ void Setwords()
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(5)"));
+        shownView().listsChanged(typedWordLists());
     } catch (const platform::IndexError&) {
         platform::setArrowCursor();
         ReportFillError(QStringLiteral("(5)"));
+        shownView().listsChanged(typedWordLists());
     }
 }
 

@@ -228,7 +228,7 @@ struct State {
     QString HTMLTitleHexColor;
     QString HTMLBkgndHexColor;
     QString HTMLTextHexColor;
-    bool HTMLColoursChosen = false; // the web colours were confirmed once in this run
+    bool HTMLColoursChosen = false; // the web colours were set in this run (defaults or OK)
     // Clipboard copy
     PicturePtr cliptemp;
     Integer ScaleCrossClip = 0;

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 
 #include <QHeaderView>
+#include <QTabBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -222,6 +223,25 @@ void Canvas::mousePressEvent(QMouseEvent* e)
     if (onMouseDown && onMouseDown(pos.x(), pos.y()))
         return;
     QWidget::mousePressEvent(e);
+}
+
+} // namespace platform
+
+namespace platform {
+
+QString TabPanel::Caption(int index) const
+{
+    const QVariant set = tabBar()->tabData(index);
+    return set.isValid() ? set.toString() : tabText(index);
+}
+
+void TabPanel::SetCaption(int index, const QString& text)
+{
+    tabBar()->setTabData(index, text);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    setTabText(index, text.left(end));
 }
 
 } // namespace platform

@@ -68,8 +68,10 @@ private:
 class TabPanel : public QTabWidget {
 public:
     explicit TabPanel(QWidget* parent = nullptr) : QTabWidget(parent) {}
-    QString Caption(int index) const { return tabText(index); }
-    void SetCaption(int index, const QString& text) { setTabText(index, text); }
+    // The caption as set; the tab shows it without its trailing blanks, which would only
+    // take room from the other tabs.
+    QString Caption(int index) const;
+    void SetCaption(int index, const QString& text);
     int Value() const { return currentIndex(); }
     void SetValue(int index) { setCurrentIndex(index); }
 };

@@ -40,6 +40,9 @@ void cFontPopup::setToFont(const QString& name)
 {
     if (fontAvailable(name))
         setCurrentIndex(static_cast<int>(fontIndex(name)));
+    // A font that is not installed has no row, yet it is the font in use: the popup shows its
+    // name while no row is selected.
+    setPlaceholderText(name);
 }
 
 bool cFontPopup::fontAvailable(const QString& name) const { return fontIndex(name) >= 0; }

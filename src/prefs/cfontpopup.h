@@ -19,7 +19,8 @@ public:
     void Event_Open();
     // Raises FontSelected with the selected row's name (empty text for no row).
     void Event_Change();
-    // Selects the row of `name` when it is listed; otherwise the selection stays.
+    // Selects the row of `name` when it is listed; otherwise the selection stays. While no
+    // row is selected the popup shows `name`.
     void setToFont(const QString& name);
     bool fontAvailable(const QString& name) const;
     // The row of the first listed name equal to `name` (case-sensitive), -1 for none.

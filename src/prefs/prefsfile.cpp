@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTextStream>
 
 namespace PrefsFile {
@@ -63,17 +64,49 @@ bool write(QIODevice& out)
 bool storePassword(const QString& password)
 {
     auto& store = platform::CredentialStore::current();
+    if (password.isEmpty()) {
+        // Only an entry kept earlier needs clearing; with no store there is nothing to clear.
+        QString held;
+        if (store.read(held) == platform::CredentialStore::Status::Ok && !held.isEmpty())
+            store.write(QString());
+        return true;
+    }
     if (store.write(password) == platform::CredentialStore::Status::Ok)
         return true;
     if (!g_told) {
         g_told = true;
         // The reason comes from the store and never holds the secret itself.
-        Globals::MessageOk(QStringLiteral("The player password could not be kept"),
-                           QStringLiteral("The system's credential store did not take it (%1). The password stays in "
-                                          "force until the program ends; it is not written to any file.")
+        Globals::MessageOk(QStringLiteral("The player password is kept for this session only"),
+                           QStringLiteral("This computer has no password keychain that Vorpalix can use, so the "
+                                          "player password will be forgotten when you quit Vorpalix. It is not "
+                                          "written to any file. Details: %1")
                                .arg(store.errorString()));
     }
     return false;
+}
+
+QString settingsFile() { return MainWindowFiles::folder() + QStringLiteral("/VPX6Settings"); }
+
+namespace {
+const QString kFooterKey = QStringLiteral("Print/Footer");
+const QString kFooterTextKey = QStringLiteral("Print/FooterText");
+} // namespace
+
+void storeFooterFlag(bool on, const QString& footerText)
+{
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    s.setValue(kFooterKey, on);
+    s.setValue(kFooterTextKey, oneLine(footerText));
+    s.sync();
+}
+
+std::optional<bool> storedFooterFlag(const QString& footerText)
+{
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    const QVariant v = s.value(kFooterKey);
+    if (s.status() != QSettings::NoError || !v.isValid() || s.value(kFooterTextKey).toString() != footerText)
+        return std::nullopt;
+    return v.toBool();
 }
 
 QString storedPassword()
@@ -100,7 +133,9 @@ bool Saveprefs()
     }
     if (written)
         written = f.commit();
-    if (!written)
+    if (written)
+        PrefsFile::storeFooterFlag(printfooter, footer);
+    else
         MessageOk(QStringLiteral("File Saving Error"), f.errorString());
     PrefsFile::storePassword(Playerpassword);
     return written;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QIODevice;
 
 namespace PrefsFile {
@@ -15,12 +17,21 @@ QStringList lines();
 // Writes lines() as UTF-8, each ended by a line feed. False when the device failed.
 bool write(QIODevice& out);
 
-// Keeps `password` as the program's single entry in the credential store. When the system
-// offers no store, the password stays in force for this run only and the user is told so,
-// once per run. False when it was not stored.
+// Keeps `password` as the program's single entry in the credential store. An empty password
+// is nothing to keep: an entry kept earlier is cleared, and nothing is said. When the system
+// offers no store, a password stays in force for this run only and the user is told so,
+// once per run. False when a password was not stored.
 bool storePassword(const QString& password);
 // The password the credential store holds; empty when it holds none or cannot be reached.
 QString storedPassword();
+// Footer printing has no line of its own in the file (its reader turns footers on for any
+// footer text), so it is kept beside it, in "VPX6Settings" of the same folder, with the
+// footer text it was written with: written with the file, read back after it. Nothing when
+// it was never written, cannot be read, or belongs to another footer text (a file written
+// by something else since).
+QString settingsFile();
+void storeFooterFlag(bool on, const QString& footerText);
+std::optional<bool> storedFooterFlag(const QString& footerText);
 // Forgets that the user was told the store is missing (tests).
 void resetNotice();
 

@@ -1,11 +1,12 @@
 #include "web/printhtmlwnd.h"
-#include "gallery/apppictures.h"
-#include "platform/controls.h"
 
+#include "dialogs/printoptionrules.h"
+#include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_links.h"
 #include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
 
@@ -172,7 +173,8 @@ void PrintHTMLWnd::Event_Open()
     using namespace Globals;
     wordlisttype = 1;
     RadioButton4->setChecked(true);
-    instructions = App::kHTMLTitleInstructions();
+    // The window's own default replaces any other default text; the user's own words stay.
+    instructions = PrintOptionRules::instructionsFor(instructions, App::kHTMLTitleInstructions());
     AnswerLenBox->setChecked(answerlength);
     if (Puzzletitle.isEmpty())
         Puzzletitle = QStringLiteral("Web Crossword");
@@ -181,9 +183,11 @@ void PrintHTMLWnd::Event_Open()
     TempP1 = HTMLTitleColor;
     TempP2 = HTMLBkgndColor;
     TempP3 = HTMLTextColor;
-    // Until OK has confirmed colours in this run, the pages' defaults stand; a chosen
-    // black background is a choice like any other.
+    // The first opening of a run puts the pages' defaults in; after that the colours are the
+    // run's own (a confirmed black background is a choice like any other) and a colour string
+    // picked before a Cancel stays for the next export.
     if (!HTMLColoursChosen) {
+        HTMLColoursChosen = true;
         HTMLTitleColor = TempP1 = QColor(170, 170, 170);
         HTMLBkgndColor = TempP2 = QColor(255, 255, 255);
         HTMLTextColor = TempP3 = QColor(0, 0, 0);

@@ -91,6 +91,10 @@ QString escaped(const QString& text, bool apostrophe)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
+        // A control character has no place in a page (a browser drops a NUL, others show
+        // as boxes or end the text early); tabs and line breaks are white space there.
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n')
+            continue;
         switch (c.unicode()) {
         case '&': out += QStringLiteral("&amp;"); break;
         case '<': out += QStringLiteral("&lt;"); break;
@@ -107,7 +111,8 @@ QString escaped(const QString& text, bool apostrophe)
 
 QString colourOr(const QString& hex, const QString& fallback)
 {
-    static const QRegularExpression six(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    // Anchored on the whole string: "$" alone would also match before a final line feed.
+    static const QRegularExpression six(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{6}")));
     return six.match(hex).hasMatch() ? hex : fallback;
 }
 

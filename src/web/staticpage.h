@@ -7,11 +7,11 @@
 
 namespace WebPages {
 
-// `text` with &, <, > and " (and ' when `apostrophe`) written as character references.
-// Plain text comes back unchanged.
+// `text` with &, <, > and " (and ' when `apostrophe`) written as character references and
+// control characters other than tab, CR and LF left out. Plain text comes back unchanged.
 QString escaped(const QString& text, bool apostrophe = false);
 
-// `hex` when it is six hexadecimal digits, otherwise `fallback`.
+// `hex` when it is exactly six hexadecimal digits, nothing before or after, otherwise `fallback`.
 QString colourOr(const QString& hex, const QString& fallback);
 // The three page colours as the pages write them (defaults "AAAAAA", "FFFFFF", "000000").
 QString titleColour();

@@ -248,8 +248,9 @@ void ImportPreviewWnd::ProcessRawTA()
         FiletypeLabel->setText(kind + sep);
     }
     const int rows = ListBox1->ListCount();
-    // The count says what OK will take: a parse stopped at a bad word takes nothing.
-    const int taken = parse.valid ? rows : 0;
+    // The count says what OK will take: a parse stopped at a bad word takes nothing, and
+    // no more than the list's 199 rows are ever taken.
+    const int taken = parse.valid ? std::min(rows, kMaxRows) : 0;
     WcountST->setText(QString::number(taken) + QStringLiteral(" words successfully imported"));
     // The list takes at most 199 rows over: more rows draw the same warning as bad words.
     if (parse.warning || rows > kMaxRows)

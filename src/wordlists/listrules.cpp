@@ -1,6 +1,7 @@
 #include "wordlists/listrules.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -49,7 +50,22 @@ bool holdsJunk(const QString& s)
 QStringList splitLines(const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineEnd);
+    QStringList lines = text.split(lineEnd);
+    for (QString& line : lines)
+        if (line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+    return lines;
+}
+
+QString withoutByteOrderMark(const QString& line)
+{
+    return line.startsWith(QChar(0xFEFF)) ? line.mid(1) : line;
+}
+
+QString exactUtf8(QByteArrayView utf8)
+{
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decode(utf8);
 }
 
 int charCount(const QString& s)

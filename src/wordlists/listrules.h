@@ -2,6 +2,7 @@
 // The rules of the word-list readers and writers as plain functions from text to words and
 // back, with no window and no shared state. Each reader keeps its own rules: they differ on
 // purpose (what is deleted, how long a word may be, whether repeats and blanks are kept).
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,14 @@ namespace WordLists {
 // ---- text ----
 
 // Lines of a text, cut at CR LF, CR and LF alike. A text ending in a line end gives a last,
-// empty line; the empty text gives one empty line.
+// empty line; the empty text gives one empty line. A byte-order mark (U+FEFF) at the start of
+// a line is no part of it: files joined end to end bring theirs into the middle of the text.
 QStringList splitLines(const QString& text);
+// `line` without the byte-order mark it starts with, if any.
+QString withoutByteOrderMark(const QString& line);
+// The text of UTF-8 bytes exactly, a leading U+FEFF too (QString::fromUtf8 drops it), so
+// that what was stored as UTF-8 reads back as it was.
+QString exactUtf8(QByteArrayView utf8);
 // Number of characters (code points, not UTF-16 units).
 int charCount(const QString& s);
 // The program's text order: letter case ignored, the empty text first.

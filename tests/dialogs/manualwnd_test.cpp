@@ -203,6 +203,55 @@ TEST_F(ManualTest, AnUnusedWordDraggedOntoTheGridKeepsItsClue)
     EXPECT_EQ(listd(totalwords), 2);
 }
 
+// Typed, not chosen: a word of the Unused list is that word. It is placed once, with its
+// clue, and the retry of the unused words after the click does not place it again.
+TEST_F(ManualTest, ATypedWordOfTheUnusedListIsThatWord)
+{
+    build({"CAT", "QQQ", "TOE"}, {"Pet", "Letters", "Foot part"});
+    ASSERT_EQ(ucnt, 1);
+    const qint64 placed = totalwords;
+    ManualWnd& d = openFromMenu();
+    d.ManualEF->setText("qqq");
+    d.PopupMenu1->setCurrentIndex(1);
+    pressOk(d);
+    EXPECT_EQ(ucnt, 0);
+    EXPECT_EQ(w.ListBox2->ListCount(), 0);
+    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
+    EXPECT_EQ(wcnt, 3);
+    EXPECT_EQ(currentclue, "Letters");
+    clickCell(2, 18);
+    ASSERT_EQ(totalwords, placed + 1);
+    int times = 0;
+    for (qint64 k = 1; k <= totalwords; ++k)
+        times += list(k).compare("QQQ", Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(times, 1);
+    EXPECT_EQ(clist(totalwords), "Letters");
+    for (qint64 k = 1; k <= totalwords; ++k)
+        EXPECT_FALSE(clist(k).isEmpty()) << list(k).toStdString();
+}
+
+// A typed word that is already placed gets the entry box's double-entry question: Cancel
+// places nothing and keeps the dialog; OK goes on with a duplicate, as the box would.
+TEST_F(ManualTest, ATypedWordAlreadyPlacedAsksAsTheEntryBoxDoes)
+{
+    build({"CAT", "TOE"}, {"Pet", "Foot part"});
+    ASSERT_EQ(totalwords, 2);
+    ManualWnd& d = openFromMenu();
+    d.ManualEF->setText("cat");
+    Dialogs::script(DialogAnswer::press("Cancel"));
+    pressOk(d);
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "Double entry warning");
+    EXPECT_TRUE(ManualWnd::exists());
+    EXPECT_EQ(manualmode, 0);
+    EXPECT_EQ(wcnt, 2);
+    Dialogs::script(DialogAnswer::press("OK"));
+    pressOk(ManualWnd::instance());
+    EXPECT_FALSE(ManualWnd::exists());
+    EXPECT_EQ(manualmode, 1);
+    EXPECT_EQ(wcnt, 3);
+}
+
 TEST_F(ManualTest, CancelAndTheCloseBoxDisarmAndKeepTheDraggedWord)
 {
     build({"CAT", "QQQ"}, {"Pet", "Letters"});

@@ -64,6 +64,22 @@ TEST_F(PrintCluelessWndTest, OpensOnTheDefaultsAndTheLevelShownIsTheLevelPrinted
     EXPECT_EQ(e.EditField2()->Text(), App::kInstruct5()); // the open sets the plain default again
 }
 
+// The user's own instructions stay at the opening and through the level buttons; another
+// type's default gives way to the clueless one.
+TEST_F(PrintCluelessWndTest, TheUsersInstructionsStayThroughOpeningAndLevels)
+{
+    Globals::instructions = QStringLiteral("Crack it, then tell a friend.");
+    PrintCluelessWnd& d = open();
+    EXPECT_EQ(d.EditField2()->Text(), QStringLiteral("Crack it, then tell a friend."));
+    click(d, "RadioButton6");
+    EXPECT_EQ(Globals::level, 3);
+    EXPECT_EQ(d.EditField2()->Text(), QStringLiteral("Crack it, then tell a friend."));
+    closeAll();
+    Globals::instructions = App::kHTMLTitleInstructions();
+    PrintCluelessWnd& e = open();
+    EXPECT_EQ(e.EditField2()->Text(), App::kInstruct5());
+}
+
 TEST_F(PrintCluelessWndTest, MessageBoxFollowsTheClueFlagAndSetsTheMessage)
 {
     Globals::printclues = true;

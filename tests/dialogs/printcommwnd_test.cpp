@@ -99,7 +99,7 @@ TEST_F(PrintCommWndTest, GridStyleHasTwoRowsAndAValueWithoutARowIsKept)
     EXPECT_EQ(Globals::blackouts, 1);
 }
 
-TEST_F(PrintCommWndTest, InstructionsAreTheDefaultAtEveryOpening)
+TEST_F(PrintCommWndTest, DefaultInstructionsGiveWayAtEveryOpeningTheUsersStay)
 {
     PrintCommWnd& d = open();
     EXPECT_EQ(d.EditField1()->Text(), QStringLiteral("Communicative Crossword Puzzle"));
@@ -107,10 +107,18 @@ TEST_F(PrintCommWndTest, InstructionsAreTheDefaultAtEveryOpening)
     Dialogs::script(DialogAnswer::print(QString()));
     click(d, "OKBtn");
     EXPECT_EQ(Globals::instructions, QStringLiteral("Talk it over"));
-    Globals::instructions = QStringLiteral("Talk it over");
-    PrintCommWnd& e = open();
-    EXPECT_EQ(e.EditField2()->Text(), App::kInstruct3());
+    // Opened by a command that leaves the instructions as they are (a puzzle from a file).
+    Globals::worksheet = 2;
+    PrintCommWnd::Show();
+    PrintCommWnd& e = PrintCommWnd::instance();
+    EXPECT_EQ(e.EditField2()->Text(), QStringLiteral("Talk it over"));
     EXPECT_EQ(Globals::wordlisttype, 1);
+    click(e, "CancelBtn");
+    // Another style's default (an anagram printout's) is replaced by the type's own.
+    Globals::instructions = App::kInstruct1();
+    PrintCommWnd::Show();
+    PrintCommWnd& f = PrintCommWnd::instance();
+    EXPECT_EQ(f.EditField2()->Text(), App::kInstruct3());
 }
 
 TEST_F(PrintCommWndTest, RefusedTitleKeepsWhatOkStoredAndAPdfComesOut)

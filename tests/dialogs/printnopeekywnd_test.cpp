@@ -67,7 +67,8 @@ TEST_F(PrintNoPeekyWndTest, ClueStylesGiveTheNoPeekyInstructions)
     Globals::wordlisttype = 3;
     PrintNoPeekyWnd& d = open();
     EXPECT_TRUE(checked(d, "RadioButton4"));
-    EXPECT_EQ(d.EditField2()->Text(), App::kInstruct8()); // the opener's, from the earlier style
+    // The opener's text, from the earlier style, gives way to plain clues' own.
+    EXPECT_EQ(d.EditField2()->Text(), App::kInstruct6());
     click(d, "RadioButton5");
     EXPECT_EQ(d.EditField2()->Text(), App::kInstruct7());
     EXPECT_EQ(Globals::wordlisttype, 2);

@@ -1,6 +1,8 @@
 #include "common/testing.h"
 #include "dialogs/printoptionrules.h"
 #include "model/globals.h"
+#include "platform/textlookup.h"
+#include "text/app.h"
 
 using namespace PrintOptionRules;
 
@@ -82,6 +84,47 @@ TEST_F(PrintOptionRulesState, EmptyPuzzleIsRefusedWithAnAlert)
     EXPECT_EQ(r.message, QStringLiteral("Printing Error"));
     EXPECT_EQ(r.explanation, QStringLiteral("There is no puzzle to print yet."));
     EXPECT_EQ(r.captions(), QStringList{QStringLiteral("OK")});
+}
+
+} // namespace
+
+namespace {
+
+// Which texts count as a default: every type's and style's, the web window's, the clueless
+// levels', in the interface and the print language; never what the user wrote. Asking
+// changes no setting.
+TEST_F(PrintOptionRulesState, DefaultInstructionsOfEveryStyleTypeAndWindow)
+{
+    platform::setTranslations({{QStringLiteral("fr"),
+                                {{QStringLiteral("App.kInstruct1"), QStringLiteral("Instructions : anagrammes")}}}});
+    Globals::PrintLanguage = QStringLiteral("fr");
+    const QString defaults[] = {App::kInstruct(),       App::kInstruct1(),
+                                App::kInstruct3(),      App::kInstruct8(),
+                                App::kInstruct12(),     App::kInstruct16(),
+                                App::kHTMLTitleInstructions(),
+                                App::kInstruct5() + QStringLiteral(" Level 4"),
+                                QStringLiteral("Instructions : anagrammes"),
+                                QStringLiteral("Instructions: Unscramble each word in the puzzle using the clues to help."),
+                                QStringLiteral("  ") + App::kInstruct2() + QStringLiteral("\r\n")};
+    Globals::worksheet = 4;
+    Globals::wordlisttype = 3;
+    Globals::Puzzletitle = QStringLiteral("Mine");
+    Globals::instructions = QStringLiteral("Kept");
+    for (const QString& d : defaults)
+        EXPECT_TRUE(isDefaultInstructions(d)) << d.toStdString();
+    for (const QString& own : {QStringLiteral("Kept"), QString(), App::kInstruct() + QStringLiteral(" Use a pen."),
+                               QStringLiteral("Instructions: Fill in each answer")})
+        EXPECT_FALSE(isDefaultInstructions(own)) << own.toStdString();
+    EXPECT_EQ(styleInstructions(), App::kInstruct8());
+    EXPECT_EQ(styleInstructions(1), App::kInstruct2());
+    EXPECT_EQ(instructionsFor(App::kInstruct(), QStringLiteral("D")), QStringLiteral("D"));
+    EXPECT_EQ(instructionsFor(QStringLiteral("Own"), QStringLiteral("D")), QStringLiteral("Own"));
+    EXPECT_EQ(Globals::worksheet, 4);
+    EXPECT_EQ(Globals::wordlisttype, 3);
+    EXPECT_EQ(Globals::Puzzletitle, QStringLiteral("Mine"));
+    EXPECT_EQ(Globals::instructions, QStringLiteral("Kept"));
+    EXPECT_EQ(Globals::PrintLanguage, QStringLiteral("fr"));
+    platform::setTranslations({});
 }
 
 } // namespace

@@ -42,8 +42,9 @@ TEST_F(PrintWndTest, FilePrintRefusesAnEmptyPuzzleAndOtherwiseOpensWithTheDefaul
     PrintWnd& d = openFromMenu();
     EXPECT_EQ(Globals::worksheet, 1);
     EXPECT_EQ(d.EditField1()->Text(), QStringLiteral("Crossword Puzzle"));
-    // The opener prepared the anagram instructions; the dialog then resets to plain clues.
-    EXPECT_EQ(d.EditField2()->Text(), App::kInstruct1());
+    // The opener prepared the anagram instructions; the dialog then resets to plain clues,
+    // and with them to plain clues' instructions.
+    EXPECT_EQ(d.EditField2()->Text(), App::kInstruct());
     EXPECT_TRUE(checked(d, "RadioButton4"));
     EXPECT_EQ(Globals::wordlisttype, 1);
 }
@@ -143,6 +144,47 @@ TEST_F(PrintWndTest, ClueStyleButtonsReplaceTheInstructionsButNotTheTitleField)
     EXPECT_EQ(Globals::Puzzletitle, QStringLiteral("My title"));
     EXPECT_EQ(Globals::savepuzzletitle, QStringLiteral("My title"));
     EXPECT_EQ(Globals::saveinstructions, App::kInstruct2());
+    EXPECT_EQ(Globals::wordlisttype, 3);
+}
+
+// Instructions follow the clue style shown: any default text (another style's, another
+// type's, the web page window's) becomes the shown style's default; the user's own stay, at
+// the opening and when a clue style is chosen.
+TEST_F(PrintWndTest, InstructionsFollowTheClueStyleUnlessTheUserWroteThem)
+{
+    struct Case {
+        QString before, shown;
+    };
+    const QString own = QStringLiteral("Work with a partner.\nNo dictionaries!");
+    const Case cases[] = {{App::kInstruct1(), App::kInstruct()},
+                          {App::kInstruct2(), App::kInstruct()},
+                          {App::kHTMLTitleInstructions(), App::kInstruct()},
+                          {App::kInstruct7(), App::kInstruct()},
+                          {App::kInstruct4() + QStringLiteral(" Level 3"), App::kInstruct()},
+                          {App::kInstruct1().trimmed() + QStringLiteral("  "), App::kInstruct()},
+                          {own, own},
+                          {QString(), QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.toStdString());
+        crossword();
+        Globals::loadpuzzle = 1; // the opener leaves the instructions alone
+        Globals::wordlisttype = 2;
+        Globals::instructions = c.before;
+        PrintWnd& d = openFromMenu();
+        EXPECT_EQ(d.EditField2()->Text(), c.shown);
+        EXPECT_TRUE(checked(d, "RadioButton4"));
+        click(d, "RadioButton5");
+        EXPECT_EQ(d.EditField2()->Text(), c.shown == own || c.shown.isEmpty() ? c.shown : App::kInstruct1());
+        click(d, "CancelBtn");
+    }
+    // Typed over a default, the user's words stay through the style buttons and reach OK.
+    PrintWnd& d = openFromMenu();
+    d.EditField2()->SetText(own);
+    click(d, "RadioButton6");
+    EXPECT_EQ(d.EditField2()->Text(), own);
+    Dialogs::script(DialogAnswer::print(QString()));
+    click(d, "OKBtn");
+    EXPECT_EQ(Globals::instructions, own);
     EXPECT_EQ(Globals::wordlisttype, 3);
 }
 

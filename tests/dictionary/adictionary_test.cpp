@@ -2,6 +2,7 @@
 #include "common/testing.h"
 
 #include "dictionary/adictionary.h"
+#include "dictionary/dictkeyindex.h"
 #include "model/globals.h"
 #include "platform/errors.h"
 
@@ -55,6 +56,25 @@ TEST_F(ADictionaryTest, LinesAreCutAtTheFirstColonAndTheFirstLineOfAKeyWins)
     EXPECT_EQ(d.wordList, Keys(d));
     EXPECT_EQ(Globals::dictwordlist.count(), 5);
     EXPECT_EQ(Globals::dictclues.count(), 0);
+}
+
+// Two dictionaries with byte-order marks joined: a mark at a line's start is no part of its
+// key, and a key or definition holding one reads back as it was stored.
+TEST_F(ADictionaryTest, ByteOrderMarksAtLineStartsAreNoPartOfTheKey)
+{
+    const QString bom(QChar(0xFEFF));
+    ADictionary d = BuildFrom({bom + "a : first", bom + "b : second", "c : " + bom + "kept"});
+    EXPECT_EQ(Keys(d), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_TRUE(d.HasKey(QStringLiteral("B")));
+    EXPECT_EQ(d.GetDefinition(QStringLiteral("B")), QStringLiteral("second"));
+    EXPECT_EQ(d.GetDefinition(QStringLiteral("C")), bom + "kept");
+
+    DictSearch::KeyIndex keys;
+    for (const QString& k : {bom + "B", QStringLiteral("B"), bom + "\u00c9T\u00c9"})
+        keys.append(k.toUtf8());
+    EXPECT_EQ(keys.keyAt(0), bom + "B");
+    EXPECT_EQ(keys.keyAt(2), bom + "\u00c9T\u00c9");
+    EXPECT_EQ(keys.find(QByteArrayView("B")), 1);
 }
 
 TEST_F(ADictionaryTest, NoLinesShowsTheLoadErrorOnceAndGivesAnEmptyStore)

@@ -406,3 +406,58 @@ TEST_F(ListsTest, RemovalAndRelocationLeaveListsAndSelectionInStep)
         EXPECT_EQ(w.CurrentClueEF->Text(), clist(pick));
     }
 }
+
+namespace {
+// The word list, with a clue for each word.
+void setwords(const QStringList& ws)
+{
+    for (int i = 0; i < ws.size(); ++i) {
+        words(i + 1) = ws[i];
+        clues(i + 1) = QStringLiteral("clue of ") + ws[i];
+    }
+    for (int i = static_cast<int>(ws.size()) + 1; i <= 200; ++i) {
+        words(i).clear();
+        clues(i).clear();
+    }
+    wcnt = ws.size();
+}
+} // namespace
+
+// A build or regenerate that fails part-way ("Puzzle Error") still leaves both lists, and
+// their captions, showing the tables as the fill left them: here seven words too long for a
+// shaped grid (the search for a first place runs off the grid's rows), after a build that
+// had left words on the unused list.
+TEST_F(ListsTest, AFailedBuildWithAShapeLeavesListsAsTheTables)
+{
+    const auto asTables = [this] {
+        EXPECT_EQ(rowsOf(*w.ListBox1), entries(list, totalwords));
+        EXPECT_EQ(rowsOf(*w.ListBox2), entries(ulist, ucnt));
+        EXPECT_EQ(w.TabPanel1->Caption(0), WordListTabCaption());
+        EXPECT_EQ(w.TabPanel1->Caption(1), fillcore::UnusedTabCaption(ucnt));
+    };
+    for (auto fill : {&resetwords2, &resetwords}) {
+        SCOPED_TRACE(fill == &resetwords2 ? "build" : "regenerate");
+        applyshape = 0;
+        setwords({"CAT", "QQQ", "ZZZ", "XXX", "JJJ", "VVV", "WWW", "KKK"});
+        resetwords2();
+        ASSERT_EQ(ucnt, 7);
+        ASSERT_EQ(w.ListBox2->ListCount(), 7);
+
+        // A shape over the whole grid but one column; no word of 26 letters enters it.
+        applyshape = 1;
+        for (int c = 0; c <= 25; ++c)
+            for (int r = 0; r <= 20; ++r)
+                grid(c, r) = c == 12 ? 0 : 2;
+        QStringList longWords;
+        for (int i = 0; i < 7; ++i)
+            longWords << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY") + QChar(u'A' + i);
+        setwords(longWords);
+        Dialogs::clear();
+        Dialogs::script({DialogAnswer::press("OK")});
+        fill();
+        ASSERT_FALSE(Dialogs::asked().empty());
+        EXPECT_EQ(Dialogs::asked()[0].message, "Puzzle Error");
+        asTables();
+        applyshape = 0;
+    }
+}

@@ -254,6 +254,9 @@ TEST(PrefsNumbersTest, LeadingNumbers)
     }
     EXPECT_NE(MainWindowPrefs::protectPassword("pw"), "pw");
     EXPECT_EQ(MainWindowPrefs::unprotectPassword(MainWindowPrefs::protectPassword("pässwörd")), "pässwörd");
+    // A password starting with U+FEFF keeps it (a UTF-8 decoder drops a leading mark).
+    const QString marked = QChar(0xFEFF) + QStringLiteral("pw");
+    EXPECT_EQ(MainWindowPrefs::unprotectPassword(MainWindowPrefs::protectPassword(marked)), marked);
 }
 
 TEST(BackdropTest, LookFollowsTheAppearance)

@@ -173,12 +173,20 @@ TEST_F(WordEntryTest, TheWordLimitKeepsTheTypedText)
 TEST_F(WordEntryTest, PastingALineBreakIsRefusedWithABeep)
 {
     QClipboard* cb = QApplication::clipboard();
-    const long long beeps = platform::beepCount();
-    cb->setText("ONE\r\nTWO");
-    EXPECT_TRUE(w.EFHelp->_EditPaste_Action());
-    EXPECT_EQ(platform::beepCount(), beeps + 1);
-    cb->setText("ONE\nTWO");
-    EXPECT_FALSE(w.EFHelp->_EditPaste_Action());
+    // Every kind of line break, and a TAB: a beep, and the box keeps what it held.
+    for (const char* pasted : {"ONE\r\nTWO", "AB\nCD", "AB\rCD", "AB\tCD", "AB\n"}) {
+        const long long beeps = platform::beepCount();
+        cb->setText(QString::fromLatin1(pasted));
+        w.EFHelp->SetText(QString());
+        EXPECT_TRUE(w.EFHelp->_EditPaste_Action()) << pasted;
+        EXPECT_EQ(platform::beepCount(), beeps + 1) << pasted;
+        QTest::keyClick(w.EFHelp, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w.EFHelp->Text(), "") << pasted;
+    }
+    cb->setText("AB\nCD");
+    w.EFHelp->SetText("PE");
+    QTest::keyClick(w.EFHelp, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.EFHelp->Text(), "PE");
     w.EFHelp->SetText(QString());
     cb->setText("PEAR");
     QTest::keyClick(w.EFHelp, Qt::Key_V, Qt::ControlModifier);

@@ -207,6 +207,8 @@ TEST_F(PreferenceWndTest, FontPopupsOpenOnTheStoredFontsAndWriteAChoiceAtOnce)
     PreferenceWnd& w = PreferenceWnd::instance();
     EXPECT_EQ(w.PopupMenu4->currentIndex(), -1);
     EXPECT_EQ(titlefont, "No Such Font At All") << "kept until the user picks a font";
+    // Though it has no row, the font in use is what the closed popup shows.
+    EXPECT_EQ(w.PopupMenu4->placeholderText(), "No Such Font At All");
     EXPECT_EQ(w.PopupMenu5->currentText(), cluefont);
     ASSERT_GE(w.PopupMenu4->count(), 1);
     w.PopupMenu4->setCurrentIndex(w.PopupMenu4->count() - 1);

@@ -44,6 +44,7 @@ protected:
         closeWindow();
         QFile::remove(MainWindowFiles::prefsFile());
         QFile::remove(MainWindowFiles::windowFile());
+        QFile::remove(PrefsFile::settingsFile());
         auto mem = std::make_unique<platform::MemoryCredentialStore>();
         store = mem.get();
         platform::CredentialStore::install(std::move(mem));
@@ -56,6 +57,7 @@ protected:
         vpxtest::ProgramTest::TearDown();
         QFile::remove(MainWindowFiles::prefsFile());
         QFile::remove(MainWindowFiles::windowFile());
+        QFile::remove(PrefsFile::settingsFile());
         platform::CredentialStore::install(nullptr);
     }
     static void closeWindow()

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -60,6 +61,7 @@ TEST_F(PrefsFileTest, WhatTheWriterWritesTheReaderGivesBack)
     titlefont = "Liberation Serif";
     scaletofit = 1, borderthickness = 4, headingtype = 2, titlesize = 18;
     footer = "Made by Ann";
+    printfooter = true;
     Playerpassword = "open sesame";
     tempsearchtime = "Long";
     PrintLanguage = "de";
@@ -163,8 +165,8 @@ TEST_F(PrefsFileTest, AFailedWriteIsReportedAndTheOldFileStays)
     QDir(MainWindowFiles::prefsFile()).removeRecursively();
 }
 
-// Without a store the password lasts for the run; the user hears it once, and the file
-// still never carries it.
+// Without a store the password lasts for the run; the user hears it once, in plain words
+// with the store's reason after them, and the file still never carries it.
 TEST_F(PrefsFileTest, WithoutACredentialStoreThePasswordStaysForTheRunOnly)
 {
     store->unavailable = true;
@@ -173,6 +175,10 @@ TEST_F(PrefsFileTest, WithoutACredentialStoreThePasswordStaysForTheRunOnly)
     Dialogs::script(DialogAnswer::press("OK"));
     w.DefaultBtn_Action();
     ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "The player password is kept for this session only");
+    const QString why = Dialogs::asked()[0].explanation;
+    EXPECT_TRUE(why.contains("forgotten when you quit")) << why.toStdString();
+    EXPECT_TRUE(why.contains("Details: ")) << why.toStdString();
     EXPECT_FALSE(Dialogs::asked()[0].message.contains("for today"));
     EXPECT_FALSE(Dialogs::asked()[0].explanation.contains("for today"));
     w.DefaultBtn_Action();
@@ -180,6 +186,58 @@ TEST_F(PrefsFileTest, WithoutACredentialStoreThePasswordStaysForTheRunOnly)
     EXPECT_EQ(Playerpassword, "for today");
     EXPECT_EQ(fileLines(MainWindowFiles::prefsFile()).at(47), "");
     EXPECT_FALSE(readFile(MainWindowFiles::prefsFile()).contains("for today"));
+}
+
+// No password and no store: nothing to keep, nothing said; a password cleared after one was
+// kept clears the store's entry.
+TEST_F(PrefsFileTest, NoPasswordIsNothingToKeep)
+{
+    store->unavailable = true;
+    PreferenceWnd& w = PreferenceWnd::instance();
+    w.PlayerPasswordEF->clear();
+    w.DefaultBtn_Action();
+    EXPECT_TRUE(Dialogs::asked().empty());
+    EXPECT_EQ(store->writes, 0);
+
+    store->unavailable = false;
+    w.PlayerPasswordEF->setText("first");
+    w.DefaultBtn_Action();
+    EXPECT_EQ(store->value, "first");
+    w.PlayerPasswordEF->clear();
+    w.DefaultBtn_Action();
+    EXPECT_EQ(store->value, "");
+    EXPECT_TRUE(Dialogs::asked().empty());
+    ResetState();
+    MainWindow1::instance().LoadPrefs();
+    EXPECT_EQ(Playerpassword, "");
+}
+
+// Footer off, Make Default, restart: the footer stays off although the footer text is kept
+// (the reader alone would turn footers on for it); on stays on. A file written by anything
+// else since keeps the reader's own rule.
+TEST_F(PrefsFileTest, AFooterMadeDefaultIsTheFooterAtTheNextStart)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        ResetState();
+        MainWindow1::instance().LoadPrefs();
+        PreferenceWnd& w = PreferenceWnd::instance();
+        w.CheckBox2->setChecked(!on);
+        w.CheckBox2->setChecked(on);
+        w.FooterEF->setText("Class 4B");
+        w.DefaultBtn_Action();
+        closeWindow();
+        ResetState();
+        MainWindow1::instance().LoadPrefs();
+        EXPECT_EQ(footer, "Class 4B");
+        EXPECT_EQ(printfooter, on);
+    }
+    QStringList lines = fileLines(MainWindowFiles::prefsFile());
+    lines[46] = "Written elsewhere";
+    writeFile(MainWindowFiles::prefsFile(), (lines.join('\n') + '\n').toUtf8());
+    ResetState();
+    MainWindow1::instance().LoadPrefs();
+    EXPECT_TRUE(printfooter);
 }
 
 TEST_F(PrefsFileTest, ThePasswordFieldEchoesNoText)

@@ -8,6 +8,7 @@
 #include "mainwindow/menu_links.h"
 #include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "text/app.h"
 #include "web/printhtmlwnd.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ TEST_F(WebOptionsTest, FirstOpeningPutsInTheDefaults)
     EXPECT_TRUE(w.RadioButton4->isChecked());
     EXPECT_EQ(Puzzletitle, QStringLiteral("Web Crossword"));
     EXPECT_EQ(w.EditField1->text(), QStringLiteral("Web Crossword"));
-    EXPECT_EQ(instructions, QStringLiteral("Print the Crossword and complete the puzzle. Check the solution online when completed."));
+    EXPECT_EQ(instructions, QStringLiteral("Old")) << "the user's own instructions stay";
     EXPECT_TRUE(w.AnswerLenBox->isChecked());
     EXPECT_TRUE(w.PrintHTMLSolCB->isChecked());
     EXPECT_EQ(w.Rectangle9->FillColor, QColor(170, 170, 170));
@@ -64,6 +65,25 @@ TEST_F(WebOptionsTest, FirstOpeningPutsInTheDefaults)
     EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("AAAAAA"));
     EXPECT_EQ(HTMLBkgndHexColor, QStringLiteral("FFFFFF"));
     EXPECT_EQ(HTMLTextHexColor, QStringLiteral("000000"));
+}
+
+// Any default text (a print dialog's, of any clue style) becomes the window's own default;
+// the user's own words stay, also through the clue-style buttons.
+TEST_F(WebOptionsTest, DefaultInstructionsBecomeTheWindowsOwn)
+{
+    const QString web = QStringLiteral("Print the Crossword and complete the puzzle. Check the solution online when completed.");
+    for (const QString& before : {App::kInstruct(), App::kInstruct1(), App::kInstruct8(), App::kInstruct3(), web}) {
+        SCOPED_TRACE(before.toStdString());
+        instructions = before;
+        PrintHTMLWnd& w = PrintHTMLWnd::instance();
+        EXPECT_EQ(instructions, web);
+        EXPECT_EQ(w.EditField2->toPlainText(), web);
+        w.CancelBtn_Action();
+    }
+    instructions = QStringLiteral("Do it in pen.");
+    PrintHTMLWnd& w = PrintHTMLWnd::instance();
+    w.RadioButton5->click();
+    EXPECT_EQ(w.EditField2->toPlainText(), QStringLiteral("Do it in pen."));
 }
 
 TEST_F(WebOptionsTest, PickedColoursAndWhatOkKeeps)
@@ -109,6 +129,20 @@ TEST_F(WebOptionsTest, CancelKeepsPickedStringButNotTheColour)
     EXPECT_EQ(worksheet, 1);
     EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("FF0000"));
     EXPECT_FALSE(PrintHTMLWnd::exists());
+    // The next opening shows the colour last confirmed (the default) but keeps the picked
+    // string, and the export after it writes the picked colour.
+    PrintHTMLWnd& again = PrintHTMLWnd::instance();
+    EXPECT_EQ(again.Rectangle9->FillColor, QColor(170, 170, 170));
+    EXPECT_EQ(HTMLTitleHexColor, QStringLiteral("FF0000"));
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("p.html"));
+    htmltype = 0;
+    again.PrintHTMLSolCB->setChecked(false);
+    Dialogs::script(DialogAnswer::file(page));
+    again.OKBtn_Action();
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("FF0000"));
 }
 
 TEST_F(WebOptionsTest, ClueStylesAndSwitches)

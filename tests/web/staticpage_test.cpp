@@ -155,6 +155,35 @@ TEST_F(StaticPageTest, PuzzleTextsAreEscaped)
     EXPECT_TRUE(s[9].contains(QStringLiteral("<B> &lt;b&gt;Big&lt;/b&gt; Solution</B>")));
 }
 
+// Control characters in a title or clue never reach the page (a NUL would be written raw);
+// tabs and line breaks, and everything else, come back as typed.
+TEST_F(StaticPageTest, ControlCharactersAreLeftOutOfThePages)
+{
+    const auto ctl = [](char16_t u) { return QString(QChar(u)); };
+    Puzzletitle = QStringLiteral("Ti") + ctl(0) + QStringLiteral("ny") + ctl(1) + ctl(0x1b) + ctl(0x7f) + QStringLiteral(" T") + ctl(0x85) + ctl(0x9f) + QStringLiteral("op");
+    clist(1) = QStringLiteral("a") + ctl(8) + QStringLiteral("b\tc") + ctl(0) + QStringLiteral("d");
+    clist(2) = QStringLiteral("tea & cup") + ctl(0x0c) + ctl(0x1f);
+    instructions = QStringLiteral("Go\x07on");
+    exportTo(QStringLiteral("ctl.html"), QStringLiteral("ctlsol.html"));
+    for (const QString& name : {QStringLiteral("ctl.html"), QStringLiteral("ctlsol.html")}) {
+        QByteArray raw;
+        readLines(path(name), &raw);
+        ASSERT_FALSE(raw.isEmpty()) << name.toStdString();
+        for (const QChar c : QString::fromUtf8(raw)) {
+            if (c != u'\t' && c != u'\r' && c != u'\n') {
+                EXPECT_NE(c.category(), QChar::Other_Control) << name.toStdString() << " U+" << int(c.unicode());
+            }
+        }
+    }
+    const QStringList l = readLines(path(QStringLiteral("ctl.html")));
+    EXPECT_TRUE(l[14].contains(QStringLiteral("<B>Tiny Top</B>"))) << l[14].toStdString();
+    EXPECT_TRUE(l.join(QLatin1Char('\n')).contains(QStringLiteral("Goon</B>")));
+    EXPECT_TRUE(l.contains(QStringLiteral("<TD WIDTH=50><FONT COLOR=#000000>1.  &nbsp;</TD><TD><FONT COLOR=#000000> ab\tcd</TD>")));
+    EXPECT_TRUE(l.contains(QStringLiteral("<TD WIDTH=50><FONT COLOR=#000000>1.  &nbsp;</TD><TD><FONT COLOR=#000000> tea &amp; cup</TD>")));
+    const QStringList s = readLines(path(QStringLiteral("ctlsol.html")));
+    EXPECT_TRUE(s[9].contains(QStringLiteral("<B> Tiny Top Solution</B>"))) << s[9].toStdString();
+}
+
 TEST_F(StaticPageTest, ColourStringsAreCheckedBeforeTheyAreWritten)
 {
     struct Case {
@@ -163,7 +192,8 @@ TEST_F(StaticPageTest, ColourStringsAreCheckedBeforeTheyAreWritten)
     };
     for (const Case& c : {Case{"050AC8", "050AC8"}, Case{"abcdef", "abcdef"}, Case{"", "000000"},
                           Case{"12345", "000000"}, Case{"1234567", "000000"}, Case{"00 0FF", "000000"},
-                          Case{"000000><script>", "000000"}, Case{"GG0000", "000000"}}) {
+                          Case{"000000><script>", "000000"}, Case{"GG0000", "000000"},
+                          Case{"050AC8\n", "000000"}, Case{"\n050AC8", "000000"}, Case{"050AC8\r\n", "000000"}}) {
         HTMLTextHexColor = QString::fromLatin1(c.hex);
         EXPECT_EQ(WebPages::textColour(), QString::fromLatin1(c.written)) << c.hex;
     }

@@ -440,7 +440,9 @@ TEST_F(ListCommands, MoreThan199RowsWarnAndOnly199AreTaken)
     const QStringList a = asked();
     ASSERT_EQ(a.size(), 3);
     EXPECT_TRUE(a.at(1).startsWith(QStringLiteral("alert||Some words were too long"))) << a.at(1);
-    EXPECT_EQ(a.at(2), QStringLiteral("window|Import Preview|250 words successfully imported|Plain Text, : delimiter detected"));
+    // The preview counts what OK takes, and the warning keeps its own words.
+    EXPECT_EQ(a.at(2), QStringLiteral("window|Import Preview|199 words successfully imported|Plain Text, : delimiter detected"));
+    EXPECT_TRUE(a.at(1).contains(QStringLiteral("the maximum import number of 200!"))) << a.at(1);
     EXPECT_EQ(wcnt, 199);
     EXPECT_EQ(words(1), QStringLiteral("W1000"));
     EXPECT_EQ(words(199), QStringLiteral("W1198"));
