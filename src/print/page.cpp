@@ -206,6 +206,17 @@ void Page::DrawLeft(const QString& text) { Draw(text, PrintAreaLeft(), PrintArea
 void Page::DrawCenter(const QString& text)
 {
     const double w = g_->StringWidth(text);
+    if (w > PrintAreaWidth()) {
+        // Wider than the print area: shortened to fit it on one line by drawing it smaller,
+        // so that none of it is lost off the sides.
+        const double size = g_->TextSize;
+        g_->TextSize = size * PrintAreaWidth() / w;
+        for (int tries = 0; tries < 20 && g_->StringWidth(text) > PrintAreaWidth() * 0.99; ++tries)
+            g_->TextSize *= 0.98;
+        Draw(text, PrintAreaLeft(), PrintAreaWidth(), true);
+        g_->TextSize = size;
+        return;
+    }
     const int x = itrunc(PrintAreaWidth() / 2.0 + PrintAreaLeft() - w / 2.0);
     Draw(text, x, PrintAreaRight() - x, true);
 }

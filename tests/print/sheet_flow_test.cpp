@@ -7,9 +7,14 @@
 #include "print/print_fixture.h"
 
 #include "model/globals.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -31,7 +36,7 @@ QStringList bodyWords(const std::vector<PdfWord>& words, int page)
     return out;
 }
 
-class SheetFlow : public printtest::PdfPrintTest {
+class PrintedSheets : public printtest::PdfPrintTest {
 protected:
     void SetUp() override
     {
@@ -62,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(SheetFlow, NoSheetHoldsOnlyItsFrameAndFooter)
+TEST_F(PrintedSheets, NoSheetHoldsOnlyItsFrameAndFooter)
 {
     // Blackouts + Grid, two columns, missing-letter clues, vowels given, word list, footer and
     // solution: at some clue sizes the word list's last row used to end right at the foot of
@@ -93,6 +98,148 @@ TEST_F(SheetFlow, NoSheetHoldsOnlyItsFrameAndFooter)
         EXPECT_TRUE(textOfPage(words, pages).contains(QStringLiteral("Solution")));
         for (int p = 1; p < pages; ++p)
             EXPECT_FALSE(bodyWords(words, p).isEmpty()) << "page " << p << " holds only its frame and footer";
+    }
+}
+
+TEST_F(PrintedSheets, EveryTextIsMeasuredOnceSoMeasuringGrowsWithTheClues)
+{
+    // Two-column lists over several sheets, the word list and the answers on the solution
+    // sheet: four times the clues is at most about four times the measuring, in calls and in
+    // characters measured (an entry waiting for the next sheet used to be measured again on
+    // every pass).
+    printwordlist = true;
+    printsolution = true;
+    solutiontype = 2;
+    const auto measure = [](int clues) {
+        printtest::longList(clues);
+        platform::Graphics::resetMeasured();
+        const auto sheets = printtest::print();
+        EXPECT_GE(sheets.size(), 2u);
+        return platform::Graphics::measured();
+    };
+    const auto fifty = measure(50);
+    const auto twoHundred = measure(200);
+    std::printf("measured: 50 clues %lld calls, %lld characters; 200 clues %lld calls, %lld characters\n", fifty.calls,
+                fifty.chars, twoHundred.calls, twoHundred.chars);
+    EXPECT_LE(twoHundred.calls, 4.4 * fifty.calls);
+    EXPECT_LE(twoHundred.chars, 4.4 * fifty.chars);
+}
+
+// The ops of the first text drawn with this text, and the sheet it is on; sheet -1 if none.
+std::pair<int, platform::GraphicsOp> firstText(const std::vector<printtest::Sheet>& sheets, const QString& text,
+                                               bool headingStyle = false)
+{
+    for (size_t s = 0; s < sheets.size(); ++s)
+        for (const auto& op : printtest::texts(sheets[s]))
+            if (op.text == text && (!headingStyle || (op.bold && op.underline)))
+                return {static_cast<int>(s), op};
+    return {-1, {}};
+}
+
+TEST_F(PrintedSheets, TheDownHeadingStandsOnTheBodyWithItsFirstEntry)
+{
+    // One clue column, the Across list ending at every height near the foot of the first sheet:
+    // the heading used to be drawn with no fit test, below the body and on no page.
+    cluecolumns = 1;
+    int moved = 0, kept = 0;
+    for (int n = 56; n <= 84; ++n) {
+        SCOPED_TRACE(testing::Message() << n << " words");
+        printtest::longList(n);
+        const auto sheets = printtest::print();
+        const auto [sheet, heading] = firstText(sheets, QStringLiteral("Down"), true);
+        ASSERT_GE(sheet, 0);
+        EXPECT_LT(heading.y, 718) << "on the body";
+        // The first Down entry stands one clue line under it, on the same sheet.
+        const auto texts = printtest::texts(sheets[static_cast<size_t>(sheet)]);
+        const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& op) { return op.y == heading.y && op.bold; });
+        ASSERT_NE(at, texts.end());
+        ASSERT_NE(at + 1, texts.end());
+        EXPECT_TRUE((at + 1)->text.endsWith(QLatin1Char(')'))) << (at + 1)->text.toStdString();
+        EXPECT_EQ((at + 1)->y, heading.y + 13) << "a wrapped line of Arial 12 measures 13";
+        // The last Across entry: the heading is under it on its sheet, or opens the next one
+        // because the heading and the first Down entry did not fit under it.
+        int lastSheet = -1;
+        double lastY = 0;
+        for (size_t s = 0; s <= static_cast<size_t>(sheet); ++s)
+            for (const auto& op : printtest::texts(sheets[s]))
+                if (op.text.startsWith(QStringLiteral("Clue")) && op.y < (s == static_cast<size_t>(sheet) ? heading.y : 1e9)) {
+                    lastSheet = static_cast<int>(s);
+                    lastY = op.y;
+                }
+        if (lastSheet == sheet) {
+            EXPECT_EQ(heading.y, lastY + 3 * 13);
+            ++kept;
+        } else {
+            EXPECT_EQ(sheet, lastSheet + 1);
+            EXPECT_EQ(heading.y, 29 + 14 + 20) << "at the top of the next sheet's body";
+            EXPECT_GE(lastY + 3 * 13 + 2 * 13, 717) << "the heading and its first entry would have fitted";
+            ++moved;
+        }
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(kept, 0);
+}
+
+// Tokens that say where they come from ("c3w17": clue 3, word 17), about `chars` long.
+QString numberedWords(const QString& prefix, int chars)
+{
+    QString out;
+    for (int i = 1; out.size() < chars; ++i)
+        out += prefix + QStringLiteral("w%1 ").arg(i);
+    return out.trimmed();
+}
+
+// `chars` capital letters with no blank and no repeating pattern.
+QString unbrokenWord(int chars)
+{
+    QString out;
+    std::uint32_t s = 12345;
+    for (int i = 0; i < chars; ++i) {
+        s = s * 1103515245u + 12345u;
+        out += QChar(u'A' + static_cast<char16_t>((s >> 16) % 26));
+    }
+    return out;
+}
+
+TEST_F(PrintedSheets, NothingTypedIsLostOffTheSheet)
+{
+    // Ten clues of 5,000 characters (each taller than a whole body) in one and in two columns,
+    // one clue that is a single word of 5,000 letters, and a title of 1,000 characters: every
+    // word reaches the paper, inside the print area (Letter: x 21 to 589, y 28 to 755).
+    const QString title = numberedWords(QStringLiteral("t"), 1000);
+    const QString word = unbrokenWord(5000);
+    for (int columns : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << columns << " columns");
+        printtest::longList(10);
+        for (Integer k = 1; k <= 10; ++k)
+            clist(k) = numberedWords(QStringLiteral("c%1").arg(k), 5000);
+        clist(4) = word;
+        cluecolumns = columns;
+        Puzzletitle = title;
+        const QString file = pdf(QStringLiteral("long-texts-%1").arg(columns));
+        const auto words = printTo(file);
+        QSet<QString> seen;
+        QString capitals; // the pieces of the long word, in reading order
+        for (const auto& w : words) {
+            seen.insert(w.text);
+            if (w.text.contains(QRegularExpression(QStringLiteral("^[A-Z]+$"))))
+                capitals += w.text;
+            EXPECT_GE(w.xMin, 20.5) << w.text.toStdString();
+            EXPECT_LE(w.xMax, 589.5) << w.text.left(40).toStdString();
+            EXPECT_LE(w.yMax, 755) << w.text.left(40).toStdString();
+        }
+        int missing = 0;
+        for (const QString& t : title.split(QLatin1Char(' ')))
+            missing += seen.contains(t) ? 0 : 1;
+        for (Integer k = 1; k <= 10; ++k)
+            if (k != 4)
+                for (const QString& t : clist(k).split(QLatin1Char(' ')))
+                    missing += seen.contains(t) ? 0 : 1;
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(capitals, word) << "the 5,000-letter word, cut across lines, is whole in reading order";
+        std::printf("%d columns: %d pages\n", columns, pageCount(words));
+        if (columns == 1)
+            printtest::writeDocsPicture(file, 2, QStringLiteral("print-long-clue-continued"));
     }
 }
 
