@@ -30,9 +30,9 @@ done
 print_bench="$build/bench_print_bench"
 [ -x "$print_bench" ] || { echo "no $print_bench: build the benchmarks first" >&2; exit 1; }
 for n in 20 200; do
-    # Only the print itself is counted; the report runs once per print, so its calls count them.
+    # Only the timed prints are counted (not the warm-up); the report runs once per print.
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out/print.$n" --compress-strings=no --compress-pos=no \
-        --toggle-collect='MainWindow1::PrintGPage()' \
+        --toggle-collect='*timedPrint*' \
         "$print_bench" --benchmark_filter="BM_PrintCrossword/$n\$" --benchmark_min_time=1 \
         >"$out/printlog.$n" 2>&1
     total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p;s/^summary: *\([0-9]*\).*/\1/p' "$out/print.$n" | head -n 1)

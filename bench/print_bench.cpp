@@ -101,6 +101,10 @@ void printTo(const QString& pdf)
     MainWindow1::instance().PrintGPage();
 }
 
+// The print the loop times, apart from the warm-up so that instruction counts can leave
+// that out (bench/count-instructions.sh counts inside this function only).
+__attribute__((noinline)) void timedPrint(const QString& pdf) { printTo(pdf); }
+
 void BM_PrintCrossword(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -113,7 +117,7 @@ void BM_PrintCrossword(benchmark::State& state)
     const QString pdf = dir.filePath(QStringLiteral("puzzle.pdf"));
     printTo(pdf); // warm up: fonts are loaded and caches reach their working size
     for (auto _ : state)
-        printTo(pdf);
+        timedPrint(pdf);
     state.counters["words"] = static_cast<double>(totalwords);
 }
 BENCHMARK(BM_PrintCrossword)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);

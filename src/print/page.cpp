@@ -209,6 +209,8 @@ void Page::DrawCenter(const QString& text)
     if (w > PrintAreaWidth()) {
         // Wider than the print area: shortened to fit it on one line by drawing it smaller,
         // so that none of it is lost off the sides.
+        if (hasG() && CurrentLine == 0)
+            CurrentLine = BodyFirstLine(); // the line a title that fits would stand on
         const double size = g_->TextSize;
         g_->TextSize = size * PrintAreaWidth() / w;
         for (int tries = 0; tries < 20 && g_->StringWidth(text) > PrintAreaWidth() * 0.99; ++tries)

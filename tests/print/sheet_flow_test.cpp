@@ -141,7 +141,7 @@ TEST_F(PrintedSheets, TheDownHeadingStandsOnTheBodyWithItsFirstEntry)
     // One clue column, the Across list ending at every height near the foot of the first sheet:
     // the heading used to be drawn with no fit test, below the body and on no page.
     cluecolumns = 1;
-    int moved = 0, kept = 0;
+    int moved = 0, kept = 0, firstMoved = 0;
     for (int n = 56; n <= 84; ++n) {
         SCOPED_TRACE(testing::Message() << n << " words");
         printtest::longList(n);
@@ -174,10 +174,17 @@ TEST_F(PrintedSheets, TheDownHeadingStandsOnTheBodyWithItsFirstEntry)
             EXPECT_EQ(heading.y, 29 + 14 + 20) << "at the top of the next sheet's body";
             EXPECT_GE(lastY + 3 * 13 + 2 * 13, 717) << "the heading and its first entry would have fitted";
             ++moved;
+            firstMoved = firstMoved ? firstMoved : n;
         }
     }
     EXPECT_GT(moved, 0);
     EXPECT_GT(kept, 0);
+    if (firstMoved && qEnvironmentVariableIntValue("VPX_WRITE_DOCS") == 1) {
+        printtest::longList(firstMoved);
+        const QString file = pdf(QStringLiteral("down-heading"));
+        printTo(file);
+        printtest::writeDocsPicture(file, 2, QStringLiteral("print-one-column-down-heading"));
+    }
 }
 
 // Tokens that say where they come from ("c3w17": clue 3, word 17), about `chars` long.
@@ -238,8 +245,10 @@ TEST_F(PrintedSheets, NothingTypedIsLostOffTheSheet)
         EXPECT_EQ(missing, 0);
         EXPECT_EQ(capitals, word) << "the 5,000-letter word, cut across lines, is whole in reading order";
         std::printf("%d columns: %d pages\n", columns, pageCount(words));
-        if (columns == 1)
+        if (columns == 1) {
+            printtest::writeDocsPicture(file, 1, QStringLiteral("print-long-title-fitted"));
             printtest::writeDocsPicture(file, 2, QStringLiteral("print-long-clue-continued"));
+        }
     }
 }
 
