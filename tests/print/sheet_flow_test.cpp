@@ -123,6 +123,9 @@ TEST_F(PrintedSheets, EveryTextIsMeasuredOnceSoMeasuringGrowsWithTheClues)
                 fifty.chars, twoHundred.calls, twoHundred.chars);
     EXPECT_LE(twoHundred.calls, 4.4 * fifty.calls);
     EXPECT_LE(twoHundred.chars, 4.4 * fifty.chars);
+    // A clue is measured for its height, its number, its word-list entry and its answer:
+    // a few texts each, not one more for every pass it waits.
+    EXPECT_LE(twoHundred.calls, 4 * 200);
 }
 
 // The ops of the first text drawn with this text, and the sheet it is on; sheet -1 if none.

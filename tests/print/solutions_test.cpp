@@ -262,25 +262,25 @@ TEST_F(Solutions, AnswersBoxesGoOnOverFurtherSheets)
     }
 }
 
-TEST_F(Solutions, AnAnswersBoxOverManySheetsMeasuresEachLineOnce)
+TEST_F(Solutions, AnAnswersBoxThatGoesOnMeasuresItsLinesOnce)
 {
-    // Four times the answers over four times the sheets: at most about four times the texts
-    // measured and their characters (each sheet's run of lines used to be measured again for
-    // every line added to it).
+    // Four times the answers on the further sheet: at most about four times the texts
+    // measured and their characters (the run of lines a sheet takes used to be measured again
+    // for every line added to it).
     solutiontype = 1;
     const auto measure = [](int words) {
         layManyWords(words);
         platform::Graphics gs(612, 792);
         PrintPages::SheetFlow flow;
-        flow.bottom = 200; // a few lines a sheet
+        flow.bottom = 200; // no line fits under the grid; the next sheet takes them all
         int sheets = 0;
         flow.nextSheet = [&sheets] {
             ++sheets;
-            return 50.0;
+            return -10000.0;
         };
         platform::Graphics::resetMeasured();
         PrintPages::drawSolutionSmall(gs, flow);
-        EXPECT_GE(sheets, words / 30);
+        EXPECT_EQ(sheets, 1);
         return platform::Graphics::measured();
     };
     const auto few = measure(30);
