@@ -41,9 +41,7 @@ protected:
     void SetUp() override
     {
         PdfPrintTest::SetUp();
-        numbersize = 8;
-        puzzlefont = QStringLiteral("Arial");
-        lettercase = 1;
+        printtest::gridOptions();
         blackouts = 0;
         hints = 0;
     }
