@@ -38,3 +38,19 @@ for args in 10/10 30/15 30/20; do
     [ "$fills" -gt 0 ] || { echo "no find-a-word fill counted for $args" >&2; cat "$out/log.faw.$tag" >&2; exit 1; }
     echo "find-a-word ${args%/*} words on ${args#*/} x ${args#*/}: $((total / fills)) instructions per fill ($fills fills)"
 done
+
+# Instructions per print of a crossword into a PDF file (the 20-word fill and 200 clues over
+# several sheets, each with its word list and solution sheet), from bench_print_bench.
+print_bench="$build/bench_print_bench"
+[ -x "$print_bench" ] || { echo "no $print_bench: build the benchmarks first" >&2; exit 1; }
+for n in 20 200; do
+    # Only the timed prints are counted (not the warm-up); the report runs once per print.
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out/print.$n" --compress-strings=no --compress-pos=no \
+        --toggle-collect='*timedPrint*' \
+        "$print_bench" --benchmark_filter="BM_PrintCrossword/$n\$" --benchmark_min_time=1 \
+        >"$out/printlog.$n" 2>&1
+    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p;s/^summary: *\([0-9]*\).*/\1/p' "$out/print.$n" | head -n 1)
+    prints=$(awk '/^cfn=.*ReportTemplate::Run/ { want = 1; next } want && /^calls=/ { split($0, a, "[= ]"); s += a[2]; want = 0 } END { print s + 0 }' "$out/print.$n")
+    [ "$prints" -gt 0 ] || { echo "no print counted for $n words" >&2; cat "$out/printlog.$n" >&2; exit 1; }
+    echo "$n-word crossword print: $((total / prints)) instructions per print ($prints prints)"
+done

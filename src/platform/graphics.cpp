@@ -27,7 +27,16 @@ GraphicsOp shapeOp(GraphicsOp::Kind kind, double x, double y, double w, double h
 
 namespace {
 bool g_recordNew = false;
+Graphics::MeasureCount g_measured;
+void countMeasure(const QString& text)
+{
+    ++g_measured.calls;
+    g_measured.chars += text.size();
 }
+} // namespace
+
+Graphics::MeasureCount Graphics::measured() { return g_measured; }
+void Graphics::resetMeasured() { g_measured = {}; }
 
 namespace {
 QFont fontFor(const QString& family, double size, bool bold, bool italic, bool underline)
@@ -336,6 +345,7 @@ void Graphics::replay(const std::vector<GraphicsOp>& ops)
 
 double Graphics::StringWidth(const QString& text) const
 {
+    countMeasure(text);
     const QPaintDevice* dev = measureDevice();
     const QFontMetricsF fm = dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)) : QFontMetricsF(currentFont());
     return fm.horizontalAdvance(text);
@@ -343,6 +353,7 @@ double Graphics::StringWidth(const QString& text) const
 
 double Graphics::StringHeight(const QString& text, double wrapWidth) const
 {
+    countMeasure(text);
     const QPaintDevice* dev = measureDevice();
     const QFontMetricsF fm = dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)) : QFontMetricsF(currentFont());
     const QString t = lineBreaks(text);
@@ -361,6 +372,12 @@ double Graphics::TextAscent() const
 {
     const QPaintDevice* dev = measureDevice();
     return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).ascent() : QFontMetricsF(currentFont()).ascent();
+}
+
+double Graphics::MaxCharWidth() const
+{
+    const QPaintDevice* dev = measureDevice();
+    return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).maxWidth() : QFontMetricsF(currentFont()).maxWidth();
 }
 
 std::vector<QString> Graphics::texts() const

@@ -115,6 +115,19 @@ public:
     double StringHeight(const QString& text, double wrapWidth) const;
     double TextHeight() const;
     double TextAscent() const;
+    // The advance of the font's widest character: no text of n characters is wider than n
+    // times this (in the font itself; a character from a fallback font may be wider).
+    double MaxCharWidth() const;
+
+    // ---- measuring count (a test seam) ----
+    // Texts measured by StringWidth and StringHeight in every context since the last reset,
+    // and their characters: tests read them to see that a layout measures each text once.
+    struct MeasureCount {
+        long long calls = 0;
+        long long chars = 0;
+    };
+    static MeasureCount measured();
+    static void resetMeasured();
 
     // ---- recording ----
     void setRecording(bool on) { recording_ = on; }

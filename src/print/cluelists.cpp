@@ -2,17 +2,24 @@
 // Down right) or one column (Across, then the Down heading, then Down), continued over further
 // sheets.
 //
-// Two rules keep every list finite: an entry that does not fit at the top of a fresh sheet
-// (taller than the whole body) is drawn there anyway and the list goes on after it; and once
-// the page can no longer send sheets (past the range asked for, or the job ended or cancelled)
-// the list stops.
+// Each entry is measured once, however many passes it waits for the next sheet. An entry that
+// does not fit waits for the next sheet whole, unless it is taller than a whole body: then it
+// goes on line by line over as many sheets as it needs. A word wider than its column is cut
+// across lines. Once the page can no longer send sheets (past the range asked for, or the
+// job ended or cancelled) the list stops.
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/cluetexts.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "print/solutions.h"
 
 namespace {
+
+using Globals::Integer;
+using Entries = platform::Array1<Integer, 200>;
+
 const QColor kBlack(0, 0, 0);
 QColor numberColour() { return Globals::printpuzzcolour ? Globals::WordlistHeadingColour : kBlack; }
 QColor textColour() { return Globals::printpuzzcolour ? Globals::WordlistColour : kBlack; }
@@ -20,22 +27,85 @@ QColor textColour() { return Globals::printpuzzcolour ? Globals::WordlistColour 
 // A column cursor standing at the top of a sheet's body: nothing more room can be had.
 bool atSheetTop(Page& page, int cursor) { return cursor == page.BodyFirstLine() + 20; }
 
-void drawEntry(Page& page, int numberColumn, Globals::Integer number, const QString& text)
+// The entry a list is placing: what is still to be drawn of it, its height, and whether its
+// number is already on paper (the rest of an entry taller than a body has none).
+struct Entry {
+    Integer n = 0; // which entry of its direction; 0 none yet
+    QString text;
+    int height = 0;
+    bool continued = false;
+};
+
+// One side of a list: its number column (the text column is the next), its cursor, and what
+// the fit test allows below the body (nothing in one column, 10 units in two).
+struct Side {
+    int numberColumn;
+    int& cursor;
+    int allowance;
+};
+
+// The tallest entry that passes the fit test at `cursor`.
+int roomAt(Page& page, const Side& side, int cursor) { return page.BodyBottom() + side.allowance - 1 - cursor; }
+
+// Entry n of a direction in the list's font and column, its too-wide words cut.
+Entry measureEntry(Page& page, Integer n, const Entries& words, const std::vector<QString>& texts)
 {
-    page.g().ForeColor = numberColour();
-    page.DrawColumn(numberColumn, QString::number(number) + QLatin1Char(')'));
+    const Integer k = words(n);
+    Entry e;
+    e.n = n;
+    e.text = PrintPages::breakWideWords(page.g(), PrintLists::entryText(Globals::list(k), texts.at(static_cast<size_t>(k))),
+                                        page.ColumnWidthPixels);
+    e.height = page.GetCluePosition(e.text);
+    return e;
+}
+
+void drawEntry(Page& page, int numberColumn, const QString& number, const QString& text)
+{
+    if (!number.isEmpty()) {
+        page.g().ForeColor = numberColour();
+        page.DrawColumn(numberColumn, number);
+    }
     page.g().ForeColor = textColour();
     page.DrawColumn(numberColumn + 1, text);
 }
 
-// One side of the two-column list takes its next entry if it can; returns true when it did.
-bool twoColumnStep(Page& page, Globals::Integer& i, Globals::Integer count, const platform::Array1<Globals::Integer, 200>& numbers,
-                   const platform::Array1<Globals::Integer, 200>& words, const std::vector<QString>& texts, bool across)
+// Draws what fits of `e` at the side's cursor: all of it (true); or, of an entry taller than
+// any sheet's body, the lines that fit here, at least one at the top of a sheet (false, the
+// rest stays in `e`); or nothing (false), and the entry waits for the next sheet.
+bool placeEntry(Page& page, const Side& side, Integer number, Entry& e)
 {
-    using namespace Globals;
+    const QString label = e.continued ? QString() : QString::number(number) + QLatin1Char(')');
+    const int room = roomAt(page, side, side.cursor);
+    if (e.height <= room) {
+        drawEntry(page, side.numberColumn, label, e.text);
+        side.cursor += e.height;
+        return true;
+    }
+    if (e.height <= roomAt(page, side, page.BodyFirstLine() + 20))
+        return false;
+    const QStringList lines = PrintPages::wrapLines(page.g(), e.text, page.ColumnWidthPixels);
+    qsizetype count = PrintPages::linesThatFit(lines, 0, room, [&page](const QString& t) { return page.GetCluePosition(t); });
+    if (count == 0 && atSheetTop(page, side.cursor))
+        count = 1; // a line taller than the body goes out once rather than wait for ever
+    if (count == 0)
+        return false;
+    const QString part = lines.mid(0, count).join(QChar(13));
+    drawEntry(page, side.numberColumn, label, part);
+    side.cursor += page.GetCluePosition(part);
+    if (count >= lines.size())
+        return true;
+    e.text = lines.mid(count).join(QChar(13));
+    e.height = page.GetCluePosition(e.text);
+    e.continued = true;
+    return false;
+}
+
+// One side of the two-column list takes its next entry if it can; returns true when it did.
+bool twoColumnStep(Page& page, Integer& i, Integer count, const Entries& numbers, const Entries& words,
+                   const std::vector<QString>& texts, bool across, Entry& entry)
+{
     bool& complete = across ? page.acrosscomplete : page.downcomplete;
     bool& mayPrint = across ? page.PrintAcross : page.PrintDown;
-    int& cursor = across ? page.CurrentLineAcross : page.CurrentLineDown;
     if (!(i <= count && !complete)) {
         complete = true;
         mayPrint = false;
@@ -44,43 +114,42 @@ bool twoColumnStep(Page& page, Globals::Integer& i, Globals::Integer count, cons
     }
     if (!mayPrint)
         return false;
-    const Integer k = words(i);
-    const QString entry = PrintLists::entryText(list(k), texts.at(static_cast<size_t>(k)));
-    const int h = page.GetCluePosition(entry);
-    if (h + cursor < page.BodyBottom() + 10 || atSheetTop(page, cursor)) {
-        drawEntry(page, across ? 1 : 3, numbers(i), entry);
-        cursor += h;
+    if (entry.n != i)
+        entry = measureEntry(page, i, words, texts);
+    if (placeEntry(page, {across ? 1 : 3, across ? page.CurrentLineAcross : page.CurrentLineDown, 10}, numbers(i), entry)) {
         ++i;
         return true;
     }
     if (across)
-        page.NextLineAColumn(entry);
+        page.NextLineAColumn(entry.text);
     else
-        page.NextLineDColumn(entry);
+        page.NextLineDColumn(entry.text);
     return false;
 }
 
 // One direction of the one-column list; false when the page can send no more sheets.
-bool oneColumnList(Page& page, Globals::Integer count, const platform::Array1<Globals::Integer, 200>& numbers,
-                   const platform::Array1<Globals::Integer, 200>& words, const std::vector<QString>& texts)
+bool oneColumnList(Page& page, Integer count, const Entries& numbers, const Entries& words, const std::vector<QString>& texts)
 {
-    using namespace Globals;
+    Entry entry;
     for (Integer n = 1; n <= count;) {
-        const Integer k = words(n);
-        const QString entry = PrintLists::entryText(list(k), texts.at(static_cast<size_t>(k)));
-        const int h = page.GetCluePosition(entry);
-        if (h + page.CurrentLineAcross < page.BodyBottom() || atSheetTop(page, page.CurrentLineAcross)) {
-            drawEntry(page, 1, numbers(n), entry);
-            page.CurrentLineAcross += h;
+        if (entry.n != n)
+            entry = measureEntry(page, n, words, texts);
+        if (placeEntry(page, {1, page.CurrentLineAcross, 0}, numbers(n), entry))
             ++n;
-        } else {
-            page.NextLineAColumn(entry);
-        }
+        else
+            page.NextLineAColumn(entry.text);
         platform::yieldToEventLoop();
         if (page.Finished())
             return false;
     }
     return true;
+}
+
+void headingFont(Page& page, bool on)
+{
+    page.FontSize(static_cast<int>(Globals::cluesize + (on ? 2 : 0)));
+    page.FontBold(on);
+    page.FontUnderline(on);
 }
 } // namespace
 
@@ -93,9 +162,10 @@ void MainWindow1::printcrossclues21(Page& page, Printer&)
     if (wordlisttype < 1 || wordlisttype > 3)
         return;
     Integer i = 1, j = 1;
+    Entry across, down;
     while (!(page.acrosscomplete && page.downcomplete)) {
-        twoColumnStep(page, i, ac, aq, acl, texts, true);
-        twoColumnStep(page, j, dc, dq, dcl, texts, false);
+        twoColumnStep(page, i, ac, aq, acl, texts, true, across);
+        twoColumnStep(page, j, dc, dq, dcl, texts, false, down);
         platform::yieldToEventLoop();
         if (page.Finished())
             return;
@@ -110,14 +180,32 @@ void MainWindow1::printcrossclues1(Page& page, Printer&)
         return;
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
-    page.FontSize(static_cast<int>(cluesize + 2));
-    page.FontBold(true);
-    page.FontUnderline(true);
+
+    // The heading stands on the body with the first Down entry under it (the first line of one
+    // taller than a body), or it starts the next sheet with the entries after it.
+    headingFont(page, true);
+    const int heading = page.GetCluePosition(downtitle);
+    headingFont(page, false);
+    const int line = page.GetCluePosition(QStringLiteral("Test"));
+    int need = heading;
+    if (dc >= 1) {
+        const Side side{1, page.CurrentLineAcross, 0};
+        const int first = measureEntry(page, 1, dcl, texts).height;
+        need = std::max(need, line + (first <= roomAt(page, side, page.BodyFirstLine() + 20) ? first : line));
+    }
+    if (need > roomAt(page, {1, page.CurrentLineAcross, 0}, page.CurrentLineAcross) && !atSheetTop(page, page.CurrentLineAcross)) {
+        const int sheet = page.SheetNumber();
+        while (page.SheetNumber() == sheet && !atSheetTop(page, page.CurrentLineAcross)) {
+            page.NextLineAColumn(downtitle);
+            platform::yieldToEventLoop();
+            if (page.Finished())
+                return;
+        }
+    }
+    headingFont(page, true);
     page.g().ForeColor = numberColour();
     page.DrawColumn(2, downtitle);
-    page.FontUnderline(false);
-    page.FontSize(static_cast<int>(cluesize));
-    page.FontBold(false);
+    headingFont(page, false);
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
     oneColumnList(page, dc, dq, dcl, texts);
 }

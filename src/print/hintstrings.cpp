@@ -9,11 +9,12 @@
 
 namespace PrintHints {
 
-QString scrambled(const QString& word)
+namespace {
+// One uniformly random order of the characters of `word`. Taking each next character
+// uniformly from those left gives the same orderings, with the same odds, as drawing
+// positions until every one has been hit, but ends after one draw per character.
+QString oneOrder(const QString& word)
 {
-    // Taking each next character uniformly from those left gives the same orderings, with
-    // the same odds, as drawing positions until every one has been hit, but ends after one
-    // draw per character.
     QString left = word;
     QString out;
     out.reserve(word.size());
@@ -25,6 +26,27 @@ QString scrambled(const QString& word)
         out += left.at(p);
         left.remove(p, 1);
     }
+    return out;
+}
+
+bool oneLetterOnly(const QString& word)
+{
+    return std::all_of(word.begin(), word.end(), [&word](QChar c) { return c == word.at(0); });
+}
+} // namespace
+
+QString scrambled(const QString& word)
+{
+    QString out = oneOrder(word);
+    if (out != word || oneLetterOnly(word))
+        return out;
+    // An anagram that spells the answer gives it away: draw again, at most 1000 orders in all.
+    for (int draws = 1; draws < 1000 && out == word; ++draws)
+        out = oneOrder(word);
+    // Only a generator that is not random gets here; the word turned by one place is then
+    // another order of its letters (it equals the word only when every letter is the same).
+    if (out == word)
+        out = word.mid(1) + word.left(1);
     return out;
 }
 

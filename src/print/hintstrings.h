@@ -7,8 +7,10 @@
 
 namespace PrintHints {
 
-// The characters of `word` in a uniformly random order, drawn from platform::Random: each
-// next character is taken from the ones still left. Any length; "" gives "".
+// The characters of `word` in a uniformly random order other than the word itself, drawn
+// from platform::Random: each next character is taken from the ones still left, and an order
+// that spells the word is drawn again. A word whose letters are all the same (or of one
+// letter, or "") can only come back as itself. Any length.
 QString scrambled(const QString& word);
 
 // The first character, then for each later position the character itself at odd positions

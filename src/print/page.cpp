@@ -85,12 +85,21 @@ void Page::NextPage()
 {
     if (!hasG() || !mPrinter->isPrinting())
         return;
+    // A sheet that got nothing since it was started is laid out again instead of being
+    // followed by another: a break is only taken when something is drawn after it.
+    const bool again = blankSheet();
     Erase();
-    ++mPageNum;
-    ++sheet_;
+    if (!again)
+        ++sheet_;
+    if (!(again && startCounted_))
+        ++mPageNum;
+    startCounted_ = true;
     DrawHeaderAndFooter();
+    startOps_ = g_->ops().size();
     topCursors();
 }
+
+bool Page::blankSheet() const { return hasG() && startOps_ && g_->ops().size() <= *startOps_; }
 
 void Page::Print()
 {
@@ -101,6 +110,8 @@ void Page::Print()
         letGo();
         return;
     }
+    if (blankSheet())
+        return; // nothing to send: the NextPage that follows lays this sheet out again
     if (job_->lastPage() <= sheet_) {
         letGo();
         return;
@@ -123,12 +134,23 @@ void Page::sendSheet()
 {
     job_->emitSheet(g_->ops());
     g_->clearOps();
+    startOps_.reset(); // what follows is drawn on a sheet still to be started
 }
 
 void Page::NewSheet()
 {
     if (!hasG())
         return;
+    if (blankSheet()) {
+        // The sheet in hand got nothing after its frame: the routine's sheet takes its place,
+        // with the number of the sheet before it.
+        g_->clearOps();
+        if (startCounted_)
+            --mPageNum;
+        startCounted_ = false;
+        startOps_ = 0;
+        return;
+    }
     if (!mPrinter->isPrinting() || job_->lastPage() <= sheet_) {
         letGo();
         return;
@@ -138,13 +160,15 @@ void Page::NewSheet()
     else
         g_->clearOps();
     ++sheet_;
+    startCounted_ = false;
+    startOps_ = 0;
 }
 
 void Page::letGo()
 {
     if (!job_)
         return;
-    if (job_->firstPage() <= sheet_ && sheet_ <= job_->lastPage())
+    if (!blankSheet() && job_->firstPage() <= sheet_ && sheet_ <= job_->lastPage())
         sendSheet();
     // The context goes on drawing and measuring for the rest of the run, into nothing.
     g_->setRecording(false);
@@ -182,6 +206,19 @@ void Page::DrawLeft(const QString& text) { Draw(text, PrintAreaLeft(), PrintArea
 void Page::DrawCenter(const QString& text)
 {
     const double w = g_->StringWidth(text);
+    if (w > PrintAreaWidth()) {
+        // Wider than the print area: shortened to fit it on one line by drawing it smaller,
+        // so that none of it is lost off the sides.
+        if (hasG() && CurrentLine == 0)
+            CurrentLine = BodyFirstLine(); // the line a title that fits would stand on
+        const double size = g_->TextSize;
+        g_->TextSize = size * PrintAreaWidth() / w;
+        for (int tries = 0; tries < 20 && g_->StringWidth(text) > PrintAreaWidth() * 0.99; ++tries)
+            g_->TextSize *= 0.98;
+        Draw(text, PrintAreaLeft(), PrintAreaWidth(), true);
+        g_->TextSize = size;
+        return;
+    }
     const int x = itrunc(PrintAreaWidth() / 2.0 + PrintAreaLeft() - w / 2.0);
     Draw(text, x, PrintAreaRight() - x, true);
 }

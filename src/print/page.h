@@ -10,12 +10,14 @@
 // sheet itself (a bare graphics context's NextPage() lands there too). After the last sheet
 // asked for, or once the job has ended or been cancelled, the page lets go of the job: g()
 // still draws and measures (it is one context for the page's whole life), but nothing more
-// reaches the printer and Finished() is true.
+// reaches the printer and Finished() is true. A sheet that got nothing after its frame and
+// footer is never sent: the next sheet, or the end of the job, takes its place.
 #include "platform/graphics.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Printer;
@@ -167,11 +169,19 @@ private:
     int wrappedHeight(const QString& text);
 
     void sendSheet();
+    // True while the sheet in hand holds only what was drawn when it was started (its frame
+    // and footer, or nothing): such a sheet is never sent, and the next sheet asked for
+    // takes its place.
+    bool blankSheet() const;
     std::unique_ptr<platform::PrintJob> job_;
     std::unique_ptr<platform::Graphics> g_;
     Printer* mPrinter = nullptr;
     int mPageNum = 1;
     int sheet_ = 1;
+    // Operations the sheet in hand held when it was started; none for the first sheet, which
+    // the report itself starts.
+    std::optional<size_t> startOps_;
+    bool startCounted_ = false; // the sheet in hand counted the page number up
     int mHeight = 0;
     int mWidth = 0;
 };

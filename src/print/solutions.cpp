@@ -47,19 +47,17 @@ void drawAnswerBox(platform::Graphics& g, const QString& text, AnswerBox b, cons
         return;
     }
     const QStringList lines = wrapLines(g, text, b.drawWrap);
+    const auto height = [&g, &b](const QString& part) { return boxHeight(g, part, b); };
     qsizetype next = 0;
     bool freshSheet = false;
     while (next < lines.size()) {
-        qsizetype end = next;
-        while (end < lines.size()
-               && b.top + boxHeight(g, lines.mid(next, end - next + 1).join(QChar(13)), b) <= flow.bottom)
-            ++end;
+        qsizetype count = linesThatFit(lines, next, flow.bottom - b.top, height);
         // A fresh sheet always takes at least one line, so the loop cannot run without end.
-        if (end == next && freshSheet)
-            end = next + 1;
-        if (end > next) {
-            drawOneBox(g, lines.mid(next, end - next).join(QChar(13)), b);
-            next = end;
+        if (count == 0 && freshSheet)
+            count = 1;
+        if (count > 0) {
+            drawOneBox(g, lines.mid(next, count).join(QChar(13)), b);
+            next += count;
         }
         if (next < lines.size()) {
             b.top = flow.nextSheet();
@@ -107,14 +105,22 @@ QStringList wrapLines(const platform::Graphics& g, const QString& text, double w
             tokens << paragraph.mid(i, j - i);
             i = j;
         }
+        // Each token is measured once, with and without its blanks: a line is as wide as its
+        // tokens side by side (nothing kerns across a blank), so no line is measured again
+        // for every token added to it.
         QString line;
+        double lineWidth = 0; // of the line with its trailing blanks
         for (const QString& token : tokens) {
-            const QString candidate = line + token;
-            if (!line.isEmpty() && g.StringWidth(candidate.trimmed()) > width) {
+            const QString word = token.trimmed();
+            const double wordWidth = word.isEmpty() ? 0 : g.StringWidth(word);
+            const double tokenWidth = word.size() == token.size() ? wordWidth : g.StringWidth(token);
+            if (!line.isEmpty() && lineWidth + wordWidth > width) {
                 lines << line;
                 line = token;
+                lineWidth = tokenWidth;
             } else {
-                line = candidate;
+                line += token;
+                lineWidth += tokenWidth;
             }
         }
         lines << line;

@@ -9,6 +9,7 @@
 #include "print/hintstrings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -53,17 +54,49 @@ TEST_F(Hints, ScrambledIsAPermutationOfAnyLength)
     }
 }
 
-TEST_F(Hints, ScrambledOrdersAreUniform)
+TEST_F(Hints, ScrambledOrdersAreUniformAndNeverTheWord)
 {
-    // 6000 anagrams of ABC: each of the six orders about 1000 times. Five standard deviations
-    // (about 5 x 29) would be a broken draw, not bad luck.
+    // 6000 anagrams of ABC: each of the five orders other than ABC about 1200 times. Five
+    // standard deviations (about 5 x 31) would be a broken draw, not bad luck.
     std::map<QString, int> seen;
     for (int i = 0; i < 6000; ++i)
         ++seen[PrintHints::scrambled(QStringLiteral("ABC"))];
-    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.count(QStringLiteral("ABC")), 0u);
+    ASSERT_EQ(seen.size(), 5u);
     for (const auto& [order, count] : seen) {
-        EXPECT_GT(count, 850) << order;
-        EXPECT_LT(count, 1150) << order;
+        EXPECT_GT(count, 1040) << order;
+        EXPECT_LT(count, 1360) << order;
+    }
+}
+
+TEST_F(Hints, AnAnagramNeverGivesTheAnswerAway)
+{
+    // Every word of a list with two or more different letters, over several seeds: short
+    // words (half of AT's orders are AT), repeated letters (SEED, NOON) and mixed case. A word
+    // of one letter, repeated or not, can only be itself.
+    const QStringList list = {"SEED", "AT",  "TO",     "NOON", "EEL",   "ABBA",     "AAB",   "CAT",
+                              "ICE-CREAM", "Aa", "STRESSES", "MISSISSIPPI", "OX", "BOOKKEEPER", "ZZZZZZZZZZZZZZZZZZZZZZZZY"};
+    for (std::uint64_t seed : {1u, 2u, 3u, 42u, 20261217u}) {
+        platform::random().seed(seed);
+        for (int round = 0; round < 50; ++round)
+            for (const QString& w : list) {
+                const QString a = PrintHints::scrambled(w);
+                EXPECT_NE(a, w) << "seed " << seed;
+                EXPECT_EQ(sortedLetters(a), sortedLetters(w)) << w.toStdString();
+            }
+    }
+    for (const char* same : {"", "A", "EE", "ZZZZ"})
+        EXPECT_EQ(PrintHints::scrambled(QString::fromLatin1(same)), QString::fromLatin1(same));
+
+    // The crossword's clue hints keep to it too.
+    printtest::layWords(5, 5, {{"SEED", 1, 1, 2}, {"AT", 1, 3, 2}, {"EE", 1, 5, 2}});
+    wordlisttype = 2;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        platform::random().seed(seed);
+        MainWindow1::instance().ScrambleCross();
+        EXPECT_NE(anagram(1), QStringLiteral("SEED")) << seed;
+        EXPECT_EQ(anagram(2), QStringLiteral("TA")) << seed;
+        EXPECT_EQ(anagram(3), QStringLiteral("EE")) << seed;
     }
 }
 

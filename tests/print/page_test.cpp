@@ -104,6 +104,7 @@ TEST_F(PageTest, LineCursorTruncatesAndBreaksOnePastTheLastLine)
     EXPECT_EQ(page->CurrentLine, top);
     EXPECT_EQ(page->CurrentLineAcross, top);
     EXPECT_EQ(page->CurrentLineDown, top);
+    page->DrawLeft(QStringLiteral("on page 2"));
     const auto sheets = finish();
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_TRUE(findText(sheets[1], "Page 2"));
@@ -137,6 +138,57 @@ TEST_F(PageTest, PageRangeDecidesWhichSheetsReachThePrinter)
             EXPECT_EQ(strings(sheets[i]).filter(QStringLiteral("marker")).size(), 1)
                 << "an erased sheet leaves nothing on the next";
         }
+    }
+}
+
+TEST_F(PageTest, ABreakTakesASheetOnlyWhenSomethingIsDrawnAfterIt)
+{
+    // The line cursor breaks after the last row of a list; what comes next decides whether the
+    // new sheet is used: the end of the job, a sheet a routine starts itself, or a second break.
+    const auto breakAfter = [this](const QString& text) {
+        page->DrawLeft(text);
+        page->CurrentLine = page->BodyLastLine();
+        page->NextLine(1);
+    };
+    {
+        start();
+        breakAfter(QStringLiteral("list"));
+        const auto sheets = finish();
+        ASSERT_EQ(sheets.size(), 1u) << "the job ends: the framed sheet after the break is not sent";
+        EXPECT_TRUE(findText(sheets[0], "list"));
+    }
+    {
+        start();
+        breakAfter(QStringLiteral("list"));
+        page->NewSheet(); // the solution sheet
+        EXPECT_EQ(page->Number(), 1);
+        EXPECT_EQ(page->SheetNumber(), 2);
+        page->DrawLeft(QStringLiteral("solution"));
+        const auto sheets = finish();
+        ASSERT_EQ(sheets.size(), 2u);
+        EXPECT_TRUE(findText(sheets[0], "list"));
+        EXPECT_EQ(strings(sheets[1]), QStringList{"solution"}) << "no frame or footer left on the routine's sheet";
+    }
+    {
+        start();
+        breakAfter(QStringLiteral("list"));
+        page->CurrentLine = page->BodyLastLine();
+        page->NextLine(1); // a second break with nothing between
+        EXPECT_EQ(page->Number(), 2);
+        page->DrawLeft(QStringLiteral("more"));
+        const auto sheets = finish();
+        ASSERT_EQ(sheets.size(), 2u);
+        EXPECT_TRUE(findText(sheets[1], "more"));
+        EXPECT_TRUE(findText(sheets[1], "Page 2"));
+    }
+    {
+        start(2, 2); // the sheet numbers the range counts are those of the sheets sent
+        breakAfter(QStringLiteral("list"));
+        page->NewSheet();
+        page->DrawLeft(QStringLiteral("solution"));
+        const auto sheets = finish();
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(strings(sheets[0]), QStringList{"solution"});
     }
 }
 

@@ -354,20 +354,33 @@ TEST_F(CrosswordReportTest, ListsContinueOnFurtherSheets)
     EXPECT_EQ(strings(second[0]), strings(sheets[1]));
 }
 
-TEST_F(CrosswordReportTest, AnEntryTallerThanTheBodyGetsASheetOfItsOwn)
+TEST_F(CrosswordReportTest, AnEntryTallerThanTheBodyGoesOnLineByLine)
 {
+    // An entry taller than a whole body starts where it stands and goes on over the next
+    // sheets line by line; its number is drawn once, and the list goes on after it.
     fiveByFive();
     place(5, QStringLiteral("EWE"), 1, 5, 2, QStringLiteral("Sheep"));
     Globals::clist(4) = QStringLiteral("word ").repeated(600).trimmed();
     const auto sheets = print();
-    ASSERT_EQ(sheets.size(), 3u);
-    const auto tall = findText(sheets[1], Globals::clist(4) + " (3)");
-    ASSERT_TRUE(tall);
-    EXPECT_EQ(tall->y, 63);
-    const auto after = findText(sheets[2], "Sheep (3)");
-    ASSERT_TRUE(after) << "the list goes on after it";
-    EXPECT_EQ(after->y, 63);
+    ASSERT_GE(sheets.size(), 2u);
+    int words = 0, numbers = 0;
+    for (size_t s = 0; s < sheets.size(); ++s)
+        for (const auto& t : texts(sheets[s])) {
+            if (t.text.startsWith(QStringLiteral("word"))) {
+                words += static_cast<int>(t.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).count("word"));
+                EXPECT_TRUE(s == 0 || t.y == 63) << "each further part opens its sheet's body";
+            }
+            if (t.text == QStringLiteral("3)") && t.x < 300)
+                ++numbers;
+        }
+    EXPECT_EQ(words, 600) << "every word on paper";
+    EXPECT_EQ(numbers, 1);
+    EXPECT_TRUE(findText(sheets[0], "Pet (3)"));
     EXPECT_TRUE(findText(sheets[0], "Foot digit (3)"));
+    bool sheep = false;
+    for (const auto& t : texts(sheets.back()))
+        sheep = sheep || t.text == QStringLiteral("Sheep (3)");
+    EXPECT_TRUE(sheep) << "the list goes on after it";
 }
 
 TEST_F(CrosswordReportTest, ListsEndWithTheRangeAndWithACancel)

@@ -202,7 +202,8 @@ TEST_F(Solutions, SmallLayoutOfTheFiveByFive)
 }
 
 // A puzzle of 120 three-letter words: far more answers than one sheet's box holds.
-void layManyWords()
+// The first `count` of 120 three-letter words, six across each of the 20 rows.
+void layManyWords(int count = 120)
 {
     std::vector<printtest::Placed> words;
     static std::vector<std::string> names;
@@ -215,7 +216,8 @@ void layManyWords()
         }
     for (int r = 1; r <= 20; ++r)
         for (int c = 0; c < 6; ++c)
-            words.push_back({names[(r - 1) * 6 + c].c_str(), 1 + 4 * c, r, 2});
+            if ((r - 1) * 6 + c < count)
+                words.push_back({names[(r - 1) * 6 + c].c_str(), 1 + 4 * c, r, 2});
     printtest::layWords(25, 20, words);
 }
 
@@ -258,6 +260,33 @@ TEST_F(Solutions, AnswersBoxesGoOnOverFurtherSheets)
             EXPECT_EQ(gs.ops()[b].y, 50);
         }
     }
+}
+
+TEST_F(Solutions, AnAnswersBoxThatGoesOnMeasuresItsLinesOnce)
+{
+    // Four times the answers on the further sheet: at most about four times the texts
+    // measured and their characters (the run of lines a sheet takes used to be measured again
+    // for every line added to it).
+    solutiontype = 1;
+    const auto measure = [](int words) {
+        layManyWords(words);
+        platform::Graphics gs(612, 792);
+        PrintPages::SheetFlow flow;
+        flow.bottom = 200; // no line fits under the grid; the next sheet takes them all
+        int sheets = 0;
+        flow.nextSheet = [&sheets] {
+            ++sheets;
+            return -10000.0;
+        };
+        platform::Graphics::resetMeasured();
+        PrintPages::drawSolutionSmall(gs, flow);
+        EXPECT_EQ(sheets, 1);
+        return platform::Graphics::measured();
+    };
+    const auto few = measure(30);
+    const auto many = measure(120);
+    EXPECT_LE(many.calls, 4.4 * few.calls) << few.calls << " and " << many.calls;
+    EXPECT_LE(many.chars, 4.4 * few.chars) << few.chars << " and " << many.chars;
 }
 
 TEST_F(Solutions, ABoxThatFitsIsDrawnWhole)

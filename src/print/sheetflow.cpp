@@ -1,0 +1,100 @@
+#include "print/sheetflow.h"
+
+#include "platform/graphics.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace PrintPages {
+
+qsizetype linesThatFit(const QStringList& lines, qsizetype from, double room,
+                       const std::function<double(const QString&)>& height)
+{
+    const qsizetype left = lines.size() - from;
+    if (left <= 0 || height(lines.at(from)) > room)
+        return 0;
+    const auto run = [&](qsizetype n) { return lines.mid(from, n).join(QChar(13)); };
+    // In one font every further line adds the same pitch; a line drawn in a taller fallback
+    // font adds more, which the check below finds.
+    const double one = height(QStringLiteral("X"));
+    const double pitch = height(QStringLiteral("X\rX")) - one;
+    qsizetype n = left;
+    if (pitch > 0)
+        n = std::clamp<qsizetype>(1 + static_cast<qsizetype>((room - one) / pitch), 1, left);
+    while (n > 1 && height(run(n)) > room)
+        --n;
+    while (n < left && height(run(n + 1)) <= room)
+        ++n;
+    return n;
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// The word in pieces no wider than `width`, cut between characters as the reader sees them
+// (never inside a letter with its accents or a pair of surrogates); each piece holds at least
+// one such character, however narrow the width.
+QString cutWord(const platform::Graphics& g, const QString& word, double width)
+{
+    std::vector<qsizetype> cuts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary())
+        cuts.push_back(p);
+    QString out;
+    qsizetype start = 0;
+    size_t first = 0; // the first cut after `start`
+    while (first < cuts.size()) {
+        // The furthest cut whose piece still fits: a binary search over the cuts left.
+        size_t lo = first, hi = cuts.size() - 1;
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (g.StringWidth(word.mid(start, cuts[mid] - start)) <= width)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (!out.isEmpty())
+            out += QChar(13);
+        out += word.mid(start, cuts[lo] - start);
+        start = cuts[lo];
+        first = lo + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+QString breakWideWords(const platform::Graphics& g, const QString& text, double width)
+{
+    const double widest = g.MaxCharWidth();
+    if (width <= 0 || widest <= 0)
+        return text;
+    // A word of no more characters than this cannot be wider than the width (with room for
+    // characters from a wider fallback font): most texts pass without a word measured.
+    const auto safe = static_cast<qsizetype>(width / (2 * widest));
+    if (text.size() <= safe)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (isBlank(text.at(i))) {
+            out += text.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && !isBlank(text.at(j)))
+            ++j;
+        const QString word = text.mid(i, j - i);
+        out += word.size() > safe && g.StringWidth(word) > width ? cutWord(g, word, width) : word;
+        i = j;
+    }
+    return out;
+}
+
+} // namespace PrintPages
