@@ -3,6 +3,7 @@
 // failed write. The browser test (cases/exercise_pages.mjs) plays the pages this writes.
 #include "common/testing.h"
 #include "print/crossword_fixture.h"
+#include "web/pagefile.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -24,19 +25,7 @@ using Exporter = bool (MainWindow1::*)();
 const Exporter kP2 = &MainWindow1::ExportHTMLP2;
 const Exporter kP5 = &MainWindow1::ExportHTMLP5;
 
-QStringList readLines(const QString& path, QByteArray* raw = nullptr)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    if (raw)
-        *raw = bytes;
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+using webtest::readLines;
 
 // The lines from `first` up to and including `last` (whole lines), or nothing.
 QStringList section(const QStringList& l, const QString& first, const QString& last)
