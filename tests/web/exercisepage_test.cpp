@@ -173,6 +173,8 @@ TEST_F(ExercisePageTest, PlayablePageKeepsItsFixedTexts)
     EXPECT_TRUE(l[frameset + 1].startsWith(QStringLiteral("<!--")));
     EXPECT_TRUE(l[frameset + 3].endsWith(QStringLiteral("-->")));
     EXPECT_EQ(l[frameset + 4], QStringLiteral("<frameset rows=\"30%,*\" framespacing=\"0\" border=\"0\" onload=\"StartUp()\">"));
+    EXPECT_EQ(l.mid(frameset + 5), p2.mid(p2.size() - 4)); // the frames, "</frameset>", "</html>"
+    EXPECT_EQ(l.first(), QStringLiteral("<html>"));
     EXPECT_EQ(l.size(), p2.size() + 3);
     EXPECT_EQ(Dialogs::asked().at(0).filter, QStringLiteral("text/html (*.htm *.html)"));
 }

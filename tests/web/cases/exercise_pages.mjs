@@ -162,6 +162,57 @@ export default async function exercisePages({ browser, testProgram, out, shots }
       assert.equal(await gridLetters(f.bottom), kCat);
     });
   }
+  await check('page script helpers: replacing, case and character tables, trimming, addresses, browser flags', async () => {
+    await open(page, disk + 'playable.html');
+    const rows = await page.evaluate(() => {
+      const flags = (appName, appVersion) => {
+        Object.defineProperty(navigator, 'appName', { value: appName, configurable: true });
+        Object.defineProperty(navigator, 'appVersion', { value: appVersion, configurable: true });
+        const b = new BrowserCheck();
+        delete navigator.appName;
+        delete navigator.appVersion;
+        return [b.b, b.v, b.ns, b.ie, b.ie4, b.ie5, b.mac, b.CRAPBrowser].join(' ');
+      };
+      const saved = LocFolder;
+      LocFolder = 'F/site/pages';
+      const combined = [CombineURLs('../img/x.gif'), CombineURLs('pic.gif'), CombineURLs('../../../../a.gif')];
+      const resolved = ResolveURLs('<img SRC="Pics/A.GIF"> <img src="http://h/X"> <img src="b.gif">', 'src');
+      LocFolder = saved;
+      return [
+        ReplaceStuff('[x]', 3, 'a[x]b[x]'), ReplaceStuff('ab', '', 'aabb'),
+        ConvertCase('caf\u00e9', 1), ConvertCase('\u00c0B', 0), ConvertCase('\u00ff\u00df', 1),
+        MacStringToWin('\u008e\u00d9Y/'), WinStringToMac('\u00baY/\u0092'), LowerString.length, MacChars.length,
+        TrimString('  a   b \r\n'), TrimString('   '), TrimString('\ta'),
+        GetFolder('a/b\\c/d.html'), GetFolder('a\\b\\c'), GetFolder('abc'),
+        ...combined, resolved, Webble('<&>'),
+        flags('Microsoft Internet Explorer', '4.0 (compatible; MSIE 5.0; Mac_PowerPC)'),
+        flags('Netscape', '4.7 [en] (Macintosh; I; PPC)'), flags('Other', 'x'),
+      ];
+    });
+    assert.deepEqual(rows, [
+      'a3b3', '', 'CAF\u00c9', '\u00e0b', '\u009f\u00df',
+      '\u00e9Y' + 'Y/', '\u00a1Y/\u00ab', 59, 102,
+      'a b', '', '\ta',
+      'a/b\\c', 'a\\b', '',
+      'F/site/img/x.gif', 'F/site/pages/pic.gif', '/a.gif',
+      '<img SRC="F/site/pages/pics/a.gif"> <img src="http://h/X"> <img src="F/site/pages/b.gif">', '<&>',
+      'ie 4 false true false true true true', 'ns 4 true false false false true false',
+      'Other NaN false false false false false false',
+    ]);
+  });
+  await check('a hint looks its box up by name and costs one letter', async () => {
+    const f = await open(page, disk + 'exercise.html');
+    await clue(f, 1);
+    const result = await page.evaluate(() => {
+      ShowHint(true, 0, 0, 'BA1');
+      const first = [TopFrame.document.AnswerForm.elements['BA1'].value, Penalties];
+      ShowHint(true, 0, 0, "BA1'); document.title = ('X"); // reveals A, finds no box
+      ShowHint(false, 0, 2, 'BD9'); // reveals T, no such box
+      const box = TopFrame.document.AnswerForm.elements['BA1'].value;
+      return first.concat([box, G[0].join(''), Penalties, document.title]);
+    });
+    assert.deepEqual(result, ['C', 1, 'C', 'CAT', 3, 'Tiny']);
+  });
   await check('pages from disk reached nothing and raised no script error', async () => {
     assert.deepEqual(fromDisk, []);
     assert.deepEqual(errors, []);
