@@ -9,48 +9,15 @@
 #include "print/cluetexts.h"
 #include "text/app.h"
 #include "web/scripttext.h"
+#include "web/pagetext.h"
 #include "web/staticpage.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace WebPages {
 
 namespace {
-
-// The fixed page with its slots: "@@NAME@@" inside a line is replaced by a value, a line
-// that is only "@@NAME@@" by a run of lines (possibly none).
-const QStringList& pageText()
-{
-    static const QStringList lines = [] {
-        QFile f(QStringLiteral(":/web/exercisepage.html.in"));
-        if (!f.open(QIODevice::ReadOnly))
-            return QStringList();
-        QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        if (!l.isEmpty() && l.last().isEmpty())
-            l.removeLast();
-        return l;
-    }();
-    return lines;
-}
-
-// Each slot in `line` replaced once by its value; values are not searched again.
-QString filled(const QString& line, const QHash<QString, QString>& values)
-{
-    static const QRegularExpression slot(QStringLiteral("@@([A-Z]+)@@"));
-    QString out;
-    qsizetype from = 0;
-    for (auto it = slot.globalMatch(line); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += line.mid(from, m.capturedStart() - from);
-        out += values.value(m.captured(1));
-        from = m.capturedEnd();
-    }
-    return out + line.mid(from);
-}
 
 // A text that the page's script writes into a frame as markup.
 QString markupString(const QString& text) { return scriptString(escaped(text)); }
@@ -145,7 +112,7 @@ ExerciseVariant exerciseVariant()
 ExerciseVariant playableVariant()
 {
     ExerciseVariant v;
-    v.saveFilter = QStringLiteral("text/html (*.htm *.html)");
+    v.saveFilter = htmlFilter();
     v.author = QStringLiteral("Created by");
     v.windowTitle = QStringLiteral("My Title");
     v.exerciseTitle = QStringLiteral("My Title");
@@ -168,29 +135,23 @@ ExerciseVariant playableVariant()
 
 QStringList exercisePage(const ExerciseVariant& v, const std::vector<QString>& clueTexts)
 {
-    const QHash<QString, QString> values{
-        {QStringLiteral("AUTHOR"), v.author},
-        {QStringLiteral("WINDOWTITLE"), v.windowTitle},
-        {QStringLiteral("EXERCISETITLE"), v.exerciseTitle},
-        {QStringLiteral("SUBTITLE"), v.subtitle},
-        {QStringLiteral("INSTRUCTIONS"), v.instructions},
-        {QStringLiteral("CORRECT"), v.correct},
-        {QStringLiteral("INCORRECT"), v.incorrect},
-        {QStringLiteral("SCOREIS"), v.scoreIs},
-        {QStringLiteral("TITLEROW"), v.titleRowColour},
-        {QStringLiteral("PANEL"), v.panelColour},
-        {QStringLiteral("ROWS"), v.frameRows},
+    const auto one = [](const QString& text) { return QStringList{text}; };
+    const QHash<QString, QStringList> fills{
+        {QStringLiteral("AUTHOR"), one(v.author)},
+        {QStringLiteral("WINDOWTITLE"), one(v.windowTitle)},
+        {QStringLiteral("EXERCISETITLE"), one(v.exerciseTitle)},
+        {QStringLiteral("SUBTITLE"), one(v.subtitle)},
+        {QStringLiteral("INSTRUCTIONS"), one(v.instructions)},
+        {QStringLiteral("CORRECT"), one(v.correct)},
+        {QStringLiteral("INCORRECT"), one(v.incorrect)},
+        {QStringLiteral("SCOREIS"), one(v.scoreIs)},
+        {QStringLiteral("TITLEROW"), one(v.titleRowColour)},
+        {QStringLiteral("PANEL"), one(v.panelColour)},
+        {QStringLiteral("ROWS"), one(v.frameRows)},
+        {QStringLiteral("DATA"), puzzleData(v, clueTexts)},
+        {QStringLiteral("FRAMESETNOTE"), v.framesetNote},
     };
-    QStringList out;
-    for (const QString& line : pageText()) {
-        if (line == QStringLiteral("@@DATA@@"))
-            out << puzzleData(v, clueTexts);
-        else if (line == QStringLiteral("@@FRAMESETNOTE@@"))
-            out << v.framesetNote;
-        else
-            out << filled(line, values);
-    }
-    return out;
+    return resourceLines(QStringLiteral("exercisepage.html"), fills);
 }
 
 bool exportExercisePage(ExerciseVariant (*variant)())
@@ -204,10 +165,8 @@ bool exportExercisePage(ExerciseVariant (*variant)())
         MessageOk(App::kHTMLExportErrorMsg(), App::kHTMLExportErrorMsg1());
         return false;
     }
-    const QString start =
-        currentdir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : currentdir;
     const ExerciseVariant v = variant();
-    const QString path = platform::Dialogs::saveFile(QStringLiteral("Export As Playable Web Page"), start,
+    const QString path = platform::Dialogs::saveFile(QStringLiteral("Export As Playable Web Page"), startFolder(),
                                                      QStringLiteral("PlayableWebPage.html"), v.saveFilter,
                                                      QStringLiteral("Choose a location to save your Web Page"));
     if (path.isEmpty())
@@ -217,11 +176,12 @@ bool exportExercisePage(ExerciseVariant (*variant)())
     solution = 0;
     MainWindow1::instance().cluenum();
     const QStringList lines = exercisePage(v, PrintLists::clueTexts());
-    QString error = QStringLiteral("The page text of the program is missing.");
-    if (lines.isEmpty() || !writeLines(path, lines, &error)) {
-        MessageOk(QStringLiteral("File Saving Error"), error);
+    if (lines.isEmpty()) { // the program's own page text could not be read
+        MessageOk(QStringLiteral("File Saving Error"), QStringLiteral("The page text of the program is missing."));
         return false;
     }
+    if (!savePage(path, lines))
+        return false;
     currentdir = QFileInfo(path).absolutePath();
     return true;
 }

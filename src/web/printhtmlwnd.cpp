@@ -273,14 +273,14 @@ void PrintHTMLWnd::OKBtn_Action()
     closeWindow();
     switch (htmltype) {
     case 1:
-        MenuLinks::open(QStringLiteral("MainWindow1.ExportHTMLP2"));
-        if (printhtmlsol)
-            MenuLinks::open(QStringLiteral("MainWindow1.ExportHTMLP2Solution"));
+        if (MainWindow1::instance().ExportHTMLP2() && printhtmlsol)
+            MainWindow1::instance().ExportHTMLP2Solution();
         break;
     case 2:
-        MenuLinks::open(QStringLiteral("MainWindow1.ExportHTMLP4"));
-        if (printhtmlsol)
-            MenuLinks::open(QStringLiteral("MainWindow1.ExportHTMLP2Solution"));
+        // The solution page only follows a page that was written: never lists left over
+        // from an earlier puzzle.
+        if (MainWindow1::instance().ExportHTMLP4() && printhtmlsol)
+            MainWindow1::instance().ExportHTMLP2Solution();
         break;
     default:
         MainWindow1::instance().ExportHTML();

@@ -9,7 +9,9 @@
 #include "model/globals.h"
 #include "text/app.h"
 #include "web/exercisepage.h"
+#include "web/printhtmlwnd.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -130,7 +132,7 @@ TEST_F(ExercisePageTest, ExercisePageHeadDataAndFrameset)
                            QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"TopFrame\"></frame>"),
                            QStringLiteral("<frame src=\"about:blank\" frameborder=\"0\" name=\"BottomFrame\"></frame>"),
                            QStringLiteral("</frameset>"), QStringLiteral("</html>")}));
-    EXPECT_EQ(l.filter(QStringLiteral("@@")), QStringList()); // every slot filled
+    EXPECT_EQ(l.filter(QStringLiteral("{{")), QStringList()); // every slot filled
 
     EXPECT_EQ(currentdir, dir.path());
     EXPECT_EQ(solution, 1); // put back
@@ -307,6 +309,44 @@ TEST_F(ExercisePageTest, AFailedWriteIsReportedAndKeepsTheFolder)
         EXPECT_FALSE(Dialogs::asked()[1].explanation.isEmpty());
         EXPECT_EQ(currentdir, QStringLiteral("/kept"));
         EXPECT_EQ(solution, 1);
+        Dialogs::clear();
+    }
+}
+
+// The options window's OK with export kind 1: the exercise page, then its solution page,
+// but only after a page that was written.
+TEST_F(ExercisePageTest, OptionsWindowOkRunsTheExercisePageThenItsSolution)
+{
+    struct Case {
+        const char* name;
+        Integer worksheet;
+        bool pageChosen;
+        size_t asked;  // dialogs asked in all
+    } cases[] = {
+        {"page written", 1, true, 2},
+        {"page cancelled", 1, false, 1},
+        {"other type", 5, false, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Globals::worksheet = c.worksheet;
+        htmltype = 1;
+        const QString page = path(QString::fromUtf8(c.name) + QStringLiteral(".html"));
+        PrintHTMLWnd& w = PrintHTMLWnd::instance();
+        w.PrintHTMLSolCB->setChecked(true);
+        if (c.worksheet != 1)
+            Dialogs::script(DialogAnswer::press(App::kManualOK()));
+        else if (c.pageChosen)
+            Dialogs::script({DialogAnswer::file(page), DialogAnswer::cancel()});
+        else
+            Dialogs::script(DialogAnswer::cancel());
+        w.OKBtn_Action();
+        ASSERT_EQ(Dialogs::asked().size(), c.asked) << c.name;
+        EXPECT_EQ(QFile::exists(page), c.pageChosen) << c.name;
+        if (c.asked == 2) {
+            EXPECT_EQ(Dialogs::asked()[1].kind, QStringLiteral("saveFile"));
+            EXPECT_EQ(Dialogs::asked()[1].defaultName, QStringLiteral("PlayableWebSol.html"));
+        }
         Dialogs::clear();
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -132,19 +133,49 @@ TEST_F(WebOptionsTest, ClueStylesAndSwitches)
 
 TEST_F(WebOptionsTest, OkStoresTheFieldsAndRunsTheChosenExporter)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     PrintHTMLWnd& w = PrintHTMLWnd::instance();
     w.EditField1->setText(QStringLiteral(" Don't "));
     w.EditField2->setPlainText(QStringLiteral("It's here\nnow")); // a line feed stays
     w.RadioButton6->click();
     htmltype = 2;
+    Dialogs::script({DialogAnswer::file(dir.filePath(QStringLiteral("page.html"))),
+                     DialogAnswer::file(dir.filePath(QStringLiteral("sol.html")))});
     w.OKBtn_Action();
     EXPECT_EQ(Puzzletitle, QStringLiteral(" Don't "));
     EXPECT_EQ(instructions, QStringLiteral("It-s here\nnow"));
     EXPECT_EQ(wordlisttype, 3);
     EXPECT_TRUE(printhtmlsol);
     EXPECT_TRUE(ButtonPressed.isEmpty());
-    EXPECT_EQ(MenuLinks::calls(), (QStringList{QStringLiteral("MainWindow1.ExportHTMLP4"),
-                                               QStringLiteral("MainWindow1.ExportHTMLP2Solution")}));
+    EXPECT_TRUE(MenuLinks::calls().isEmpty());
+
+    // The interactive page with what OK stored, then its solution page, offered beside it.
+    QFile page(dir.filePath(QStringLiteral("page.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<h2 class=\"ExerciseTitle\"> Don't </h2>\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<div id=\"Instructions\">It-s here\nnow</div>\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<td id=\"Clue_A_1\" class=\"Clue\">C__T</td>")));
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].defaultName, QStringLiteral("PlayableWebSol.html"));
+    EXPECT_EQ(Dialogs::asked()[1].directory, dir.path());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("sol.html"))));
+
+    // No solution page after a page that was not written, nor when it is not wanted.
+    struct Case {
+        DialogAnswer first;
+        bool solution;
+    };
+    for (const Case& c : {Case{DialogAnswer::cancel(), true}, Case{DialogAnswer::file(dir.filePath(QStringLiteral("p2.html"))), false}}) {
+        Dialogs::clear();
+        PrintHTMLWnd& again = PrintHTMLWnd::instance();
+        again.PrintHTMLSolCB->setChecked(c.solution);
+        Dialogs::script(c.first);
+        again.OKBtn_Action();
+        EXPECT_EQ(Dialogs::asked().size(), 1u) << c.solution;
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("p2.html"))));
 }
 
 TEST_F(WebOptionsTest, TheMenuCommandOpensTheWindowModal)
