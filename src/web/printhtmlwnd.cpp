@@ -276,9 +276,8 @@ void PrintHTMLWnd::OKBtn_Action()
     closeWindow();
     switch (htmltype) {
     case 1:
-        MenuLinks::open(QStringLiteral("MainWindow1.ExportHTMLP2"));
-        if (printhtmlsol)
-            MenuLinks::open(QStringLiteral("MainWindow1.ExportHTMLP2Solution"));
+        if (MainWindow1::instance().ExportHTMLP2() && printhtmlsol)
+            MainWindow1::instance().ExportHTMLP2Solution();
         break;
     case 2:
         // The solution page only follows a page that was written: never lists left over

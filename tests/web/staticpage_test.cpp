@@ -2,6 +2,7 @@
 // texts, the checked colours and footer address, the save dialogs and failed writes.
 #include "common/testing.h"
 #include "print/crossword_fixture.h"
+#include "web/pagefile.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -18,19 +19,7 @@ using namespace Globals;
 using platform::DialogAnswer;
 using platform::Dialogs;
 
-QStringList readLines(const QString& path, QByteArray* raw = nullptr)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    if (raw)
-        *raw = bytes;
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+using webtest::readLines;
 
 class StaticPageTest : public vpxtest::ProgramTest {
 protected:
