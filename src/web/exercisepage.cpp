@@ -81,12 +81,6 @@ QStringList puzzleData(const ExerciseVariant& v, const std::vector<QString>& clu
     return out;
 }
 
-// The page's own change to the shared state is put back however the export ends.
-struct KeepSolution {
-    Globals::Integer kept = Globals::solution;
-    ~KeepSolution() { Globals::solution = kept; }
-};
-
 } // namespace
 
 ExerciseVariant exerciseVariant()
