@@ -6,8 +6,6 @@
 
 namespace FindAWordPages {
 
-QColor inColour(const QColor& colour) { return Globals::printpuzzcolour ? colour : QColor(0, 0, 0); }
-
 void drawCell(platform::Graphics& g, double x, double y, double outline, const QString& letter)
 {
     g.DrawRect(x, y, outline, outline);

@@ -4,6 +4,7 @@
 // step that starts a further sheet only for rows still to come.
 #include "model/globals.h"
 #include "platform/graphics.h"
+#include "puzzles/wordpages.h"
 
 #include <QColor>
 #include <QString>
@@ -12,8 +13,8 @@ class Page;
 
 namespace FindAWordPages {
 
-// The colour under colour printing (Globals::printpuzzcolour), else black.
-QColor inColour(const QColor& colour);
+// The colour rule of every word-puzzle page.
+using WordPages::inColour;
 
 // A square outline of `outline` units at (x, y) in the context's colour and, when `letter`
 // is not empty, the letter in Globals::puzzlefont at the size in force, centred on a cell 20
