@@ -48,25 +48,11 @@ QString FindAWordOptionsWnd::withHint(const QString& instructions)
 
 bool FindAWordOptionsWnd::isDefaultInstructions(const QString& text)
 {
+    // A default text stays one with the direction hint the dialogs append to it.
     static const QRegularExpression hint(QStringLiteral("\\(Hint: \\d* directions\\)$"));
     QString plain = text;
     plain.remove(hint);
-    using Fn = QString (*)(const QString&);
-    static const Fn kDefaults[] = {
-        App::kInstruct,   App::kInstruct1,  App::kInstruct2,  App::kInstruct3,  App::kInstruct4,  App::kInstruct5,
-        App::kInstruct6,  App::kInstruct7,  App::kInstruct8,  App::kInstruct9,  App::kInstruct10, App::kInstruct11,
-        App::kInstruct12, App::kInstruct13, App::kInstruct14, App::kInstruct15, App::kInstruct16, App::kInstruct17,
-        App::kHTMLTitleInstructions,
-    };
-    const QString cleaned = PrintOptionRules::cleanInstructions(plain);
-    for (const QString& lang : {Globals::PrintLanguage, QString()}) {
-        for (Fn f : kDefaults) {
-            const QString d = f(lang);
-            if (plain == d || cleaned == PrintOptionRules::cleanInstructions(d))
-                return true;
-        }
-    }
-    return plain == QLatin1String("Instructions: Unscramble each word in the puzzle using the clues to help.");
+    return PrintOptionRules::isDefaultInstructions(plain);
 }
 
 void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
