@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <ostream>
 
@@ -26,5 +30,24 @@ protected:
         platform::Dialogs::clear();
     }
 };
+
+// With VPX_WRITE_DOCS set, the picture goes to docs/ under this name.
+inline void writeDoc(const QImage& image, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("VPX_WRITE_DOCS"))
+        return;
+    QDir().mkpath(VPX_SOURCE_DIR "/docs");
+    image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + name);
+}
+
+// The window shown and grabbed; written to docs/ under `name` when pictures are asked for.
+inline QImage shownShot(QWidget& w, const QString& name)
+{
+    w.show();
+    QApplication::processEvents();
+    const QImage image = w.grab().toImage();
+    writeDoc(image, name);
+    return image;
+}
 
 } // namespace vpxtest

@@ -11,17 +11,7 @@ using namespace printfwndtest;
 
 namespace {
 
-QImage shot(QWidget& w, const char* name)
-{
-    w.show();
-    QApplication::processEvents();
-    const QImage image = w.grab().toImage();
-    if (qEnvironmentVariableIsSet("VPX_WRITE_DOCS")) {
-        QDir().mkpath(VPX_SOURCE_DIR "/docs");
-        image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + QLatin1String(name));
-    }
-    return image;
-}
+QImage shot(QWidget& w, const char* name) { return vpxtest::shownShot(w, QLatin1String(name)); }
 
 using FindAWordDialogPictures = FindAWordDialogTest;
 

@@ -38,14 +38,7 @@ inline void closeWindows()
     QApplication::processEvents();
 }
 
-// With VPX_WRITE_DOCS set, the picture goes to docs/ under this name.
-inline void writeDoc(const QImage& image, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("VPX_WRITE_DOCS"))
-        return;
-    QDir().mkpath(VPX_SOURCE_DIR "/docs");
-    image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + name);
-}
+using vpxtest::writeDoc;
 
 class GalleryTest : public vpxtest::ProgramTest {
 protected:
