@@ -19,7 +19,11 @@ async function openPage(browser, url, options = {}) {
     alerts.push(d.message());
     await d.dismiss();
   });
+  // Time stands still until a check moves it, however long a busy machine takes to load the
+  // page, and runFor then fires exactly the timers due. The pause is set a minute ahead,
+  // before any page exists, so no timer is passed over.
   await page.clock.install();
+  await page.clock.pauseAt(new Date(Date.now() + 60000));
   await page.goto(url);
   return { context, page, alerts };
 }

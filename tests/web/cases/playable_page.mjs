@@ -84,7 +84,7 @@ export default async function playablePage({ browser, testProgram, out, shots })
     await check('Instructions loads the feedback page again', async () => {
       await code.locator('input[value="Instructions"]').click();
       await feedback.waitForURL(/\/tinyw\.htm$/);
-      assert.ok((await feedback.locator('body').innerText()).includes('Type one letter in each box.'));
+      await feedback.waitForFunction(() => document.body && document.body.innerText.includes('Type one letter in each box.'));
     });
 
     await check('solution page lists every word', async () => {
@@ -113,7 +113,8 @@ export default async function playablePage({ browser, testProgram, out, shots })
       assert.equal(await page.title(), '');
       await odd.code.locator('input[value="Instructions"]').click();
       await odd.feedback.waitForURL(/it%27s%20oddw\.htm$/);
-      assert.ok((await odd.feedback.locator('body').innerText()).includes('<b>not bold</b>'));
+      // The address changes before the page has loaded: wait for its text.
+      await odd.feedback.waitForFunction(() => document.body && document.body.innerText.includes('<b>not bold</b>'));
     });
 
     const lower = await openSet(page, server.url, 'lower');
