@@ -95,6 +95,10 @@ void PrintCircleWnd::Event_Open()
     beginOpening();
     loadListStyle();
     loadShared(lettercase);
+    // The rings print by Globals::printcolour, which a run without preferences starts on
+    // while the box starts unticked: the box's handler runs even where the box stays as
+    // created, so that the rings print as the box shows.
+    ColourBtn_Action();
     endOpening(withHint(instructions));
 }
 
