@@ -121,7 +121,7 @@ Globals::Integer PrintCommWnd::sheetsFor(bool across, bool down, Globals::Intege
 void PrintCommWnd::Event_Open()
 {
     using namespace Globals;
-    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
+    EditField1()->setMaxLength(PrintOptionRules::longestTitle(titlesize));
     PrintOptionRules::resetClueStyle();
     // The type's own default replaces any other default text; the user's own words stay.
     instructions = PrintOptionRules::instructionsFor(instructions, App::kInstruct3(PrintLanguage));

@@ -70,7 +70,7 @@ void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
 
 void FindAWordOptionsWnd::beginOpening()
 {
-    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(Globals::titlesize));
+    EditField1()->setMaxLength(PrintOptionRules::longestTitle(Globals::titlesize));
     MainWindow1::instance().Instruct();
     saved = PrintOptionRules::saveFlags();
 }

@@ -16,7 +16,8 @@ struct SizeRow {
     int longest;
 };
 
-// At 20, 18 and 16 points the field takes more than fits on the page: OK refuses the rest.
+// At 20, 18 and 16 points fewer characters fit on the page than the wider field of the
+// dialogs without a title check lets in.
 constexpr SizeRow kSizes[] = {
     {32, 32, 32}, {28, 36, 36}, {24, 40, 40}, {20, 44, 40}, {18, 48, 42}, {16, 52, 48},
 };

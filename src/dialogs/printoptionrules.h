@@ -10,11 +10,13 @@
 
 namespace PrintOptionRules {
 
-// Characters the title field takes at this title size: 32, 36, 40, 44, 48 or 52 for the sizes
-// 32, 28, 24, 20, 18 and 16. Any other size gets the field's own 32.
+// Characters the title field of a dialog that prints whatever its field holds (the jumble
+// family, the clueless and scramble dialogs) takes at this title size: 32, 36, 40, 44, 48 or
+// 52 for the sizes 32, 28, 24, 20, 18 and 16. Any other size gets the field's own 32.
 int titleFieldLimit(Globals::Integer titlesize);
 // The longest title OK accepts at this size: 32, 36, 40, 40, 42 or 48; any other size is
-// held to 32, like the field, so such a title still prints.
+// held to 32. The dialogs whose OK checks the title give their field this limit, so that a
+// title the field takes is one OK prints.
 int longestTitle(Globals::Integer titlesize);
 // True when the title fits the size (counted in characters).
 bool titleFits(const QString& title, Globals::Integer titlesize);

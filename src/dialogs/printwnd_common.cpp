@@ -123,7 +123,7 @@ LimitedTextArea* CrosswordOptionsWnd::EditField2() const { return ctl<LimitedTex
 void CrosswordOptionsWnd::Event_Open()
 {
     using namespace Globals;
-    EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
+    EditField1()->setMaxLength(PrintOptionRules::longestTitle(titlesize));
     PrintOptionRules::resetClueStyle();
     // The dialog shows plain clues: instructions left by another style or window give way to
     // plain clues' own, and the user's own stay.

@@ -128,6 +128,7 @@ TEST_F(PrintCommWndTest, RefusedTitleKeepsWhatOkStoredAndAPdfComesOut)
     Globals::titlesize = 20;
     PrintCommWnd& d = open();
     click(d, "CheckBox8");
+    d.EditField1()->setMaxLength(60); // past the field's own limit, to reach OK's check
     d.EditField1()->SetText(QString(41, QLatin1Char('c')));
     Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
     click(d, "OKBtn");

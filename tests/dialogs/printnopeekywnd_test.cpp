@@ -94,13 +94,18 @@ TEST_F(PrintNoPeekyWndTest, TitleTooLongAtSize18StaysOpenAndThenPrintsWithItsSol
 {
     Globals::titlesize = 18;
     PrintNoPeekyWnd& d = open();
-    EXPECT_EQ(d.EditField1()->maxLength(), 48);
+    EXPECT_EQ(d.EditField1()->maxLength(), 42);
     click(d, "CheckBox5");
+    // The field takes no more than OK prints; OK's own check stands behind it, reached here
+    // by widening the field.
+    d.EditField1()->setMaxLength(60);
     d.EditField1()->SetText(QString(43, QLatin1Char('n')));
     Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
     click(d, "OKBtn");
     EXPECT_TRUE(PrintNoPeekyWnd::exists());
     EXPECT_EQ(Dialogs::asked().back().message, QStringLiteral("Heading Size Error"));
+    EXPECT_EQ(Dialogs::asked().back().explanation, QStringLiteral("Puzzle Heading too long for the selected Font size."));
+    EXPECT_EQ(Dialogs::asked().back().captions(), QStringList{QStringLiteral("OK")});
     d.EditField1()->SetText(QString(42, QLatin1Char('n')));
     Dialogs::script(DialogAnswer::print(QString()));
     click(d, "OKBtn");

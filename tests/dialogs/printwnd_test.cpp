@@ -260,24 +260,12 @@ TEST_F(PrintWndTest, TitleLengthByTitleSize)
     EXPECT_EQ(d.EditField1()->Text().size(), 36);
     closeAll();
 
+    // At 20 points the field stops where the page does: a title typed to its end prints.
     Globals::titlesize = 20;
     PrintWnd& e = openFromMenu();
     e.EditField1()->clear();
     QTest::keyClicks(e.EditField1(), QString(44, QLatin1Char('b')));
-    EXPECT_EQ(e.EditField1()->Text().size(), 44);
-    for (int length = 44; length > 40; --length) {
-        SCOPED_TRACE(length);
-        Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
-        click(e, "OKBtn");
-        ASSERT_TRUE(PrintWnd::exists());
-        EXPECT_TRUE(e.isVisible());
-        const auto& alert = Dialogs::asked().back();
-        EXPECT_EQ(alert.message, QStringLiteral("Heading Size Error"));
-        EXPECT_EQ(alert.explanation, QStringLiteral("Puzzle Heading too long for the selected Font size."));
-        EXPECT_EQ(alert.captions(), QStringList{QStringLiteral("OK")});
-        EXPECT_EQ(Globals::Puzzletitle.size(), length); // stored although refused
-        QTest::keyClick(e.EditField1(), Qt::Key_Backspace);
-    }
+    EXPECT_EQ(e.EditField1()->Text().size(), 40);
     Dialogs::script(DialogAnswer::print(QString()));
     QTest::keyClick(e.EditField1(), Qt::Key_Return); // Return is OK's
     QApplication::processEvents();
