@@ -213,6 +213,18 @@ QString Dialogs::withAllFiles(const QString& filter)
     return filter + QStringLiteral(";;") + all;
 }
 
+QString Dialogs::startFolder(const QString& place)
+{
+    if (place.isEmpty())
+        return place;
+    const QFileInfo info(place);
+    if (info.isDir())
+        return place;
+    // A file, or a name in a folder that holds no such folder (a file named but not written,
+    // or since removed): the folder it is in.
+    return QFileInfo(info.absolutePath()).isDir() ? info.absolutePath() : place;
+}
+
 QString Dialogs::openFile(const QString& title, const QString& directory, const QString& filter,
                           const QString& prompt)
 {
@@ -220,13 +232,13 @@ QString Dialogs::openFile(const QString& title, const QString& directory, const 
     req.kind = QStringLiteral("openFile");
     req.title = title;
     req.message = prompt;
-    req.directory = directory;
+    req.directory = startFolder(directory);
     req.filter = withAllFiles(filter);
     if (scripting()) {
         auto a = take(req);
         return a ? a->path : QString();
     }
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, req.filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, req.directory, req.filter);
 }
 
 QString Dialogs::saveFile(const QString& title, const QString& directory, const QString& defaultName,
@@ -236,7 +248,7 @@ QString Dialogs::saveFile(const QString& title, const QString& directory, const 
     req.kind = QStringLiteral("saveFile");
     req.title = title;
     req.message = prompt;
-    req.directory = directory;
+    req.directory = startFolder(directory);
     req.defaultName = defaultName;
     req.filter = filter;
     const QStringList entries = filterEntries(filter);
@@ -247,9 +259,9 @@ QString Dialogs::saveFile(const QString& title, const QString& directory, const 
             return QString();
         return withDefaultSuffix(a->path, a->filter.isEmpty() ? first : a->filter);
     }
-    QString start = directory;
+    QString start = req.directory;
     if (!defaultName.isEmpty())
-        start = directory.isEmpty() ? defaultName : directory + QLatin1Char('/') + defaultName;
+        start = req.directory.isEmpty() ? defaultName : req.directory + QLatin1Char('/') + defaultName;
     QFileDialog dialog(QApplication::activeWindow(), title, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the ending itself, so that its overwrite question names the real file.
@@ -266,12 +278,12 @@ QString Dialogs::selectFolder(const QString& title, const QString& directory)
     DialogRequest req;
     req.kind = QStringLiteral("folder");
     req.title = title;
-    req.directory = directory;
+    req.directory = startFolder(directory);
     if (scripting()) {
         auto a = take(req);
         return a ? a->path : QString();
     }
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, directory);
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, req.directory);
 }
 
 std::optional<QColor> Dialogs::selectColor(const QColor& initial, const QString& prompt)

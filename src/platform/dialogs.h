@@ -33,7 +33,7 @@ struct DialogRequest {
     QString explanation; // the smaller text under the main message
     int icon = -1;       // icon code of the message boxes (0 note)
     std::vector<DialogButton> buttons;
-    QString directory;   // file dialogs: where they start
+    QString directory;   // file dialogs: where they start (a folder; see startFolder)
     QString defaultName; // save dialog: suggested file name
     QString filter;      // file dialogs: the file-type filter
     QColor color;        // colour picker: the colour it starts with
@@ -128,6 +128,10 @@ public:
     static QString withDefaultSuffix(const QString& path, const QString& filterEntry);
     // `filter` with "All Files (*)" as its last entry (an empty filter shows every file already).
     static QString withAllFiles(const QString& filter);
+    // The folder a file dialog given `place` starts in: `place` itself when it is a folder,
+    // else the folder it lies in when that is one (the last place used is often a file: one
+    // chosen in a save dialog, written or not); a place in no folder that exists is left.
+    static QString startFolder(const QString& place);
 
 private:
     static std::optional<DialogAnswer> take(const DialogRequest& request);

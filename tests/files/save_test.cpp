@@ -55,7 +55,7 @@ TEST_F(SaveTest, FirstSaveAsksForANameThenWritesWithoutAsking)
     EXPECT_EQ(r.title, "Save As...");
     EXPECT_EQ(r.message, "Choose a location to save your file");
     EXPECT_EQ(r.defaultName, "Untitled.vpxtext");
-    EXPECT_EQ(r.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(r.directory, Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     EXPECT_EQ(r.filter, "Vorpalix File (*.vpxtext *.vp5 *.vpx *.vp6)");
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(Globals::savevolfile, file);
@@ -157,7 +157,7 @@ TEST_F(SaveTest, SaveAsCancelKeepsThePuzzlesFile)
     Globals::gsavecrossword = true;
     Dialogs::script(DialogAnswer::cancel());
     EXPECT_FALSE(w.SaveFWAs());
-    EXPECT_EQ(Dialogs::asked()[0].directory, file);
+    EXPECT_EQ(Dialogs::asked()[0].directory, dir.path()); // the saved file's folder
     EXPECT_EQ(Dialogs::asked()[0].defaultName, "First.vpxtext");
     EXPECT_TRUE(w.savecancel);
     EXPECT_EQ(Globals::savevolfile, file);
@@ -185,7 +185,7 @@ TEST_F(SaveTest, PlayerFileSaveAndSaveAgainKeepThePlayerBlock)
     EXPECT_EQ(r.title, "Save As Player File...");
     EXPECT_EQ(r.message, "Select a location to Save your Crossword Player File.");
     EXPECT_EQ(r.defaultName, "Garden.vpptext");
-    EXPECT_EQ(r.directory, path("Garden.vpxtext"));
+    EXPECT_EQ(r.directory, dir.path()); // the folder of the puzzle file named last
     EXPECT_EQ(r.filter, "Vorpalix Player File (*.vpptext *.vpp)");
     EXPECT_TRUE(MainWindowLinks::calls().contains("SaveprogressWnd.show:"));
     EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - Garden.vpptext");

@@ -286,7 +286,8 @@ TEST_F(ExercisePageTest, DialogStartsInTheDocumentsFolderThenInThePagesFolder)
     currentdir.clear();
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
     exportTo(kP5, QStringLiteral("sub/first.html"));
-    EXPECT_EQ(Dialogs::asked().at(0).directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(Dialogs::asked().at(0).directory,
+              Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     EXPECT_EQ(currentdir, path(QStringLiteral("sub")));
     exportTo(kP2, QStringLiteral("sub/first.html")); // replaces the page
     EXPECT_EQ(Dialogs::asked().at(1).directory, path(QStringLiteral("sub")));

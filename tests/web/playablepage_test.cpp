@@ -98,6 +98,19 @@ protected:
     QTemporaryDir dir;
 };
 
+TEST_F(PlayablePageTest, TheNextExportStartsInTheFolderOfTheChosenFile)
+{
+    exportAs(QStringLiteral("tiny.htm"));
+    ASSERT_EQ(currentdir, path(QStringLiteral("tiny.htm")));
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::cancel());
+    MainWindow1::instance().ExportHTMLP4();
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].directory, dir.path());
+    EXPECT_EQ(Dialogs::asked()[0].defaultName, QStringLiteral("WebPage.html"));
+    EXPECT_EQ(currentdir, path(QStringLiteral("tiny.htm"))); // the stored place stays the file
+}
+
 TEST_F(PlayablePageTest, TheSetIsNamedAfterTheChosenFile)
 {
     solution = 7;
@@ -116,7 +129,7 @@ TEST_F(PlayablePageTest, TheSetIsNamedAfterTheChosenFile)
     const auto& first = Dialogs::asked()[0];
     EXPECT_EQ(first.title, QStringLiteral("Export Playable Web Page"));
     EXPECT_EQ(first.message, QStringLiteral("Choose a location to save your Playable Web Page"));
-    EXPECT_EQ(first.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(first.directory, Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     EXPECT_EQ(first.defaultName, QString());
     EXPECT_EQ(first.filter, kFilter);
     const auto& second = Dialogs::asked()[1];
