@@ -37,7 +37,11 @@ QStringList playableSolutionPage()
 {
     const QString title = savepuzzletitle.isEmpty() ? Puzzletitle : savepuzzletitle;
     QStringList out;
-    out << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << QStringLiteral("<TITLE>Vorpalix V6.0</TITLE>")
+    // The page is written in UTF-8; a server that names no character set must not leave the
+    // browser guessing at the answers' letters.
+    out << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+        << QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">")
+        << QStringLiteral("<TITLE>Vorpalix V6.0</TITLE>")
         << QStringLiteral("</HEAD>") << QStringLiteral("<BODY BGCOLOR=#FFFFFF>") << QStringLiteral("<CENTER>")
         << QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>")
         << QStringLiteral("<TR ALIGN=CENTER>")

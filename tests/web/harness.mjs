@@ -54,8 +54,9 @@ const kTypes = {
 };
 
 // Serves the files below `root` on a free port of 127.0.0.1; resolves to { url, close }.
-// Only GET of a plain file inside `root`; anything else is 404.
-export async function serve(root) {
+// Only GET of a plain file inside `root`; anything else is 404. With `namesNoCharset` the
+// pages go out as plain "text/html", as a server that names no character set sends them.
+export async function serve(root, { namesNoCharset = false } = {}) {
   const base = normalize(root + sep);
   const server = createServer((req, res) => {
     let file = '';
@@ -71,7 +72,9 @@ export async function serve(root) {
       res.end('not found');
       return;
     }
-    res.writeHead(200, { 'Content-Type': kTypes[extname(file).toLowerCase()] ?? 'application/octet-stream' });
+    let type = kTypes[extname(file).toLowerCase()] ?? 'application/octet-stream';
+    if (namesNoCharset) type = type.replace(/; charset=.*$/, '');
+    res.writeHead(200, { 'Content-Type': type });
     createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

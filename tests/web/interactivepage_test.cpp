@@ -97,7 +97,7 @@ TEST_F(InteractivePageTest, SolutionPageLines)
 {
     currentdir = dir.path();
     const QStringList s = solutionTo(QStringLiteral("PlayableWebSol.html"));
-    ASSERT_EQ(s.size(), 75);
+    ASSERT_EQ(s.size(), 76);
     ASSERT_EQ(Dialogs::asked().size(), 1u);
     const auto& ask = Dialogs::asked()[0];
     EXPECT_EQ(ask.title, QStringLiteral("List Web Page"));
@@ -105,24 +105,26 @@ TEST_F(InteractivePageTest, SolutionPageLines)
     EXPECT_EQ(ask.defaultName, QStringLiteral("PlayableWebSol.html"));
     EXPECT_EQ(ask.directory, dir.path());
 
-    EXPECT_EQ(s.mid(0, 9), (QStringList{"<HTML>", "<HEAD>", "<TITLE>Vorpalix V6.0</TITLE>", "</HEAD>",
+    EXPECT_EQ(s.mid(0, 10), (QStringList{"<HTML>", "<HEAD>",
+                                         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">",
+                                         "<TITLE>Vorpalix V6.0</TITLE>", "</HEAD>",
                                         "<BODY BGCOLOR=#FFFFFF>", "<CENTER>",
                                         "<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>",
                                         "<TR ALIGN=CENTER>",
                                         "<TD><FONT COLOR=#000066 SIZE=5><B><FONT SIZE=5><B> Tiny Solution</B></FONT><BR></B></FONT></TD>"}));
-    EXPECT_EQ(s.mid(12, 9), (QStringList{"<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>", "<TR ALIGN=CENTER>",
+    EXPECT_EQ(s.mid(13, 9), (QStringList{"<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>", "<TR ALIGN=CENTER>",
                                          kLetterCell.arg("C"), kLetterCell.arg("A"), kLetterCell.arg("T"), kEmptyCell,
                                          kEmptyCell, "</TR>", "<TR ALIGN=CENTER>"}));
-    EXPECT_EQ(s[48], QStringLiteral("</TABLE>"));
-    EXPECT_EQ(s.mid(49, 8), (QStringList{"<TABLE WIDTH=\"700\">", "<TR VALIGN=TOP>",
+    EXPECT_EQ(s[49], QStringLiteral("</TABLE>"));
+    EXPECT_EQ(s.mid(50, 8), (QStringList{"<TABLE WIDTH=\"700\">", "<TR VALIGN=TOP>",
                                          "<P><FONT COLOR=#000000 SIZE=4><B>Across Answers:</B><BR></P>", "<TR VALIGN=TOP>",
                                          answerRow(1, "CAT"), "</TR>", "</TABLE>", "<P>&nbsp;</P>"}));
-    EXPECT_EQ(s[59], QStringLiteral("<P><FONT COLOR=#000000 SIZE=4><B>Down Answers:</B><BR></P>"));
-    EXPECT_EQ(s[61], answerRow(1, "CUP"));
-    EXPECT_EQ(s[64], answerRow(2, "TOP"));
-    EXPECT_EQ(s.mid(66, 3), (QStringList{"</TABLE>", "<P>", "<TABLE BORDER=0 WIDTH=100% BGCOLOR=#99CCFF CELLPADDING=5 CELLSPACING=0>"}));
-    EXPECT_TRUE(s[70].contains(QStringLiteral(">Visit The Vorpalix Home Page</A></CENTER></B></FONT></TD>")));
-    EXPECT_EQ(s.mid(72), (QStringList{"</TABLE>", "</BODY>", "</HTML>"}));
+    EXPECT_EQ(s[60], QStringLiteral("<P><FONT COLOR=#000000 SIZE=4><B>Down Answers:</B><BR></P>"));
+    EXPECT_EQ(s[62], answerRow(1, "CUP"));
+    EXPECT_EQ(s[65], answerRow(2, "TOP"));
+    EXPECT_EQ(s.mid(67, 3), (QStringList{"</TABLE>", "<P>", "<TABLE BORDER=0 WIDTH=100% BGCOLOR=#99CCFF CELLPADDING=5 CELLSPACING=0>"}));
+    EXPECT_TRUE(s[71].contains(QStringLiteral(">Visit The Vorpalix Home Page</A></CENTER></B></FONT></TD>")));
+    EXPECT_EQ(s.mid(73), (QStringList{"</TABLE>", "</BODY>", "</HTML>"}));
     EXPECT_EQ(currentdir, dir.path());
 }
 
@@ -154,7 +156,7 @@ TEST_F(InteractivePageTest, SolutionPageTitleColourAndEscaping)
         Puzzletitle = QString::fromUtf8(c.title);
         HTMLTextHexColor = QString::fromUtf8(c.colour);
         const QStringList s = WebPages::playableSolutionPage();
-        EXPECT_EQ(s[8], QStringLiteral("<TD><FONT COLOR=#000066 SIZE=5><B><FONT SIZE=5><B> ") + QString::fromUtf8(c.heading)
+        EXPECT_EQ(s[9], QStringLiteral("<TD><FONT COLOR=#000066 SIZE=5><B><FONT SIZE=5><B> ") + QString::fromUtf8(c.heading)
                             + QStringLiteral(" Solution</B></FONT><BR></B></FONT></TD>"))
             << c.title;
         EXPECT_TRUE(s.contains(QStringLiteral("<P><FONT COLOR=#%1 SIZE=4><B>Down Answers:</B><BR></P>").arg(c.written))) << c.colour;
@@ -163,7 +165,7 @@ TEST_F(InteractivePageTest, SolutionPageTitleColourAndEscaping)
     printtest::layWords(5, 5, {{"A<B", 1, 1, 2, ""}});
     MainWindow1::instance().cluenum();
     const QStringList s = WebPages::playableSolutionPage();
-    EXPECT_EQ(s[15], kLetterCell.arg("&lt;"));
+    EXPECT_EQ(s[16], kLetterCell.arg("&lt;"));
     EXPECT_TRUE(s.contains(answerRow(1, "A&lt;B")));
 }
 
@@ -437,7 +439,7 @@ TEST_F(InteractivePageTest, TheUnlistedCommandLeadsToBothPages)
     Dialogs::script({DialogAnswer::file(path(QStringLiteral("tiny.html"))), DialogAnswer::file(path(QStringLiteral("sol.html")))});
     PrintHTMLWnd::instance().OKBtn_Action();
     EXPECT_EQ(readLines(path(QStringLiteral("tiny.html"))).last(), QStringLiteral("</html>"));
-    EXPECT_EQ(readLines(path(QStringLiteral("sol.html"))).size(), 75);
+    EXPECT_EQ(readLines(path(QStringLiteral("sol.html"))).size(), 76);
     EXPECT_EQ(currentdir, dir.path());
 
     totalwords = 0;

@@ -137,6 +137,17 @@ export default async function exercisePages({ browser, testProgram, out, shots }
 
   for (const v of kVariants) await play(page, disk, v, shots, 'disk');
 
+  for (const v of kVariants) {
+    await check(`${v.name}: each typed character fills one cell, a sharp s kept as typed`, async () => {
+      const f = await open(page, disk + v.file);
+      await clue(f, 1);
+      await enter(f, 'BA1', '\u00e9\u00dft');
+      assert.equal(await gridLetters(f.bottom), kRows('\u00c9\u00dfT##', '.#.##', '.#.##'));
+      assert.deepEqual(await page.evaluate(() => G[0].slice(0, 3)), ['\u00c9', '\u00df', 'T']);
+      if (shots && v.file === 'exercise.html') await page.screenshot({ path: join(shots, 'web_exercise_sharp_s.png') });
+    });
+  }
+
   await check('exercise page: a puzzle stored in lower case can be solved', async () => {
     const f = await open(page, disk + 'exercise-lower.html');
     await solve(f);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { check, watchRequests, writePages } from '../harness.mjs';
+import { check, serve, watchRequests, writePages } from '../harness.mjs';
 
 const kIncorrect42 = 'Your Crossword score is  42%.<br>Some of your answers are incorrect.<br><br>';
 const kCorrect85 = 'Correct Answer.<br>Your Crossword score is  85%.<br><br><br>';
@@ -235,7 +235,8 @@ export default async function interactivePage({ browser, testProgram, out, shots
   {
     const { context, page } = await openPage(browser, url('PlayableWebSol.html'));
     await check('solution page: the solved grid and the answers', async () => {
-      assert.equal(readFileSync(join(out, 'PlayableWebSol.html'), 'utf8').split('\n').length - 1, 75);
+      assert.equal(readFileSync(join(out, 'PlayableWebSol.html'), 'utf8').split('\n').length - 1, 76);
+      assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
       assert.equal(await page.title(), 'Vorpalix V6.0');
       const cells = await page.$$eval('td[width="30"]', (tds) => tds.map((td) => [td.getAttribute('bgcolor'), td.innerText.trim()]));
       assert.equal(cells.length, 25);
@@ -247,5 +248,18 @@ export default async function interactivePage({ browser, testProgram, out, shots
     });
     if (shots) await page.screenshot({ path: join(shots, 'web_interactive_solution.png'), fullPage: true });
     await context.close();
+  }
+  {
+    const server = await serve(out, { namesNoCharset: true });
+    try {
+      const { context, page } = await openPage(browser, server.url + 'PlayableWebSol.html');
+      await check('solution page: read as UTF-8 from a server that names no character set', async () => {
+        assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
+        assert.ok((await page.locator('body').innerText()).includes('Tiny Solution'));
+      });
+      await context.close();
+    } finally {
+      await server.close();
+    }
   }
 }
