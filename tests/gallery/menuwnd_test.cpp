@@ -284,24 +284,31 @@ TEST_F(Gallery, CaptionsOfThePuzzleButtonsFitWhole)
 
 TEST_F(Gallery, PicturesForTheDocs)
 {
+    if (!qEnvironmentVariableIsSet("VPX_WRITE_DOCS"))
+        GTEST_SKIP() << "only for the documentation pictures";
     toolbar();
     MenuWnd& w = MenuWnd::instance();
     QTest::mouseClick(w.BevelButton5, Qt::LeftButton, {}, QPoint(27, 30));
-    gallerytest::writeDoc(w.grab().toImage(), QStringLiteral("gallery-light.png"));
+    const QImage light = w.grab().toImage();
+    EXPECT_EQ(light.size(), w.size() * w.devicePixelRatioF());
+    gallerytest::writeDoc(light, QStringLiteral("gallery-light.png"));
     {
         DarkPalette dark;
         QApplication::processEvents();
         QTest::mouseClick(w.BevelButton3, Qt::LeftButton, {}, QPoint(27, 30));
         w.grab();
-        gallerytest::writeDoc(w.grab().toImage(), QStringLiteral("gallery-dark.png"));
+        const QImage shown = w.grab().toImage();
+        EXPECT_NE(shown, light);
+        gallerytest::writeDoc(shown, QStringLiteral("gallery-dark.png"));
     }
     MainWindow1& mw = MainWindow1::instance();
     mw.resize(1400, 900);
     mw.show();
     QApplication::processEvents();
-    gallerytest::writeDoc(mw.Toolbar12->grab().toImage(), QStringLiteral("toolbar.png"));
+    const QImage toolbarImage = mw.Toolbar12->grab().toImage();
+    EXPECT_FALSE(toolbarImage.isNull());
+    gallerytest::writeDoc(toolbarImage, QStringLiteral("toolbar.png"));
     mw.hide();
-    SUCCEED();
 }
 
 } // namespace
