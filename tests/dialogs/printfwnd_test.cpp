@@ -162,6 +162,31 @@ TEST_F(PrintFWndTest, NothingPlacedIsAPrintingError)
     EXPECT_EQ(askedOf("print"), 0);
 }
 
+TEST_F(PrintFWndTest, TitleTooLongForItsSizeStaysOpen)
+{
+    fruit();
+    Globals::titlesize = 20;
+    PrintFWnd& d = open();
+    d.EditField1()->clear();
+    QTest::keyClicks(d.EditField1(), QString(50, QLatin1Char('t')));
+    EXPECT_EQ(d.EditField1()->Text().size(), 40);
+    // OK's own check stands behind the field; reached here by widening the field.
+    d.EditField1()->setMaxLength(60);
+    d.EditField1()->SetText(QString(44, QLatin1Char('t')));
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    click(d, "PushButton1");
+    QApplication::processEvents();
+    ASSERT_TRUE(PrintFWnd::exists());
+    EXPECT_EQ(Dialogs::asked().back().message, QStringLiteral("Heading Size Error"));
+    EXPECT_EQ(askedOf("print"), 0);
+    d.EditField1()->SetText(QString(40, QLatin1Char('t')));
+    Dialogs::script(DialogAnswer::print(QString()));
+    click(d, "PushButton1");
+    QApplication::processEvents();
+    EXPECT_FALSE(PrintFWnd::exists());
+    EXPECT_EQ(askedOf("print"), 1);
+}
+
 TEST_F(PrintFWndTest, CancelEscapeAndTheCloseBox)
 {
     Globals::printborder = true;
