@@ -1,8 +1,10 @@
-// The word match and word definitions from two dictionary searches in a row, printed into
-// PDF files through their print dialog and read back: the second print holds the words of
-// the second search alone, and every source of the second word list leaves exactly its own
-// words in it.
+// The word match and word definitions as a user prints them, into PDF files through their
+// print dialog, read back: after two dictionary searches in a row the second print holds the
+// words of the second search alone, every source of the second word list leaves exactly its
+// own words in it, and an imported list's wrapped clues do not overprint the answer key.
 #include "sourcefixture.h"
+
+#include "model/fill.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -137,6 +139,44 @@ TEST_F(StaleWordsTest, AFailingLookUpLeavesTheEarlierListWhole)
     for (Integer i = 0; i <= 20; ++i)
         ASSERT_EQ(flist.at(i), QStringLiteral("OLD%1").arg(i)) << i;
     EXPECT_EQ(fclues.at(1), "old clue");
+}
+
+TEST_F(StaleWordsTest, ImportedCluesThatWrapKeepTheirOwnLinesInTheKey)
+{
+    // The crossword an import of CLOUD<TAB>White or grey mass floating in the sky and its two
+    // neighbours leaves: the clues in capitals, which wrap at 12 points.
+    const QStringList words3{"CLOUD", "HAIL", "RAIN"};
+    const QStringList clues3{"WHITE OR GREY MASS FLOATING IN THE SKY", "SMALL BALLS OF ICE FALLING FROM THE SKY",
+                             "WATER FROM CLOUDS"};
+    for (int i = 0; i < 3; ++i) {
+        words.at(i + 1) = words3[i];
+        clues.at(i + 1) = clues3[i];
+    }
+    wcnt = 3;
+    resetwords2();
+    cluesize = 12;
+    ASSERT_EQ(totalwords, 3);
+    printsolution = true;
+    Pworksheet = 11;
+    worksheet = 11;
+    CurrentWnd& c = CurrentWnd::instance();
+    c.Show();
+    Click(c.CurrentButton);
+    ASSERT_TRUE(PrintScramWnd::exists());
+    const QString pdf = dir.filePath(QStringLiteral("sky.pdf"));
+    Dialogs::script(DialogAnswer::print(pdf));
+    Click(PrintScramWnd::instance().findChild<QPushButton*>(QStringLiteral("PushButton1")));
+    QApplication::processEvents();
+    ASSERT_EQ(pageCount(pdf), 2);
+    // The key's lines, top to bottom: each clue's wrapped "SKY" on a line of its own.
+    QStringList lines;
+    for (const QString& l : pdfText(pdf, 2).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.simplified();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^SKY$"))).size(), 2) << lines.join('\n').toStdString();
+    for (const char* clue : {"- WHITE OR GREY MASS FLOATING IN THE", "- SMALL BALLS OF ICE FALLING FROM THE",
+                             "- WATER FROM CLOUDS"})
+        EXPECT_EQ(lines.filter(QLatin1String(clue)).size(), 1) << clue << "\n" << lines.join('\n').toStdString();
 }
 
 } // namespace
