@@ -8,33 +8,12 @@
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 
-#include <QRegularExpression>
+#include <map>
 
 namespace {
 
 using namespace Globals;
 using printtest::PdfWord;
-
-// The words of the file as the layout reader finds them, pages counted from 1.
-std::vector<PdfWord> layoutWords(const QString& pdf)
-{
-    const QString xml = printtest::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
-    std::vector<PdfWord> out;
-    int page = 0;
-    static const QRegularExpression token(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    auto it = token.globalMatch(xml);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                       m.captured(4).toDouble(), m.captured(5)});
-    }
-    return out;
-}
 
 // Two boxes of one page that share more than a hair of their space, as "A / B on page n".
 QStringList overlaps(const std::vector<PdfWord>& words)
@@ -111,7 +90,7 @@ protected:
         const QString file = dir.filePath(name + QStringLiteral(".pdf"));
         printtest::print(platform::DialogAnswer::print(file));
         last = file;
-        return layoutWords(file);
+        return printtest::wordsOf(file, true);
     }
     QString last;
 };
