@@ -103,7 +103,13 @@ TEST_F(AnswerKeyPdf, WrappedEntriesPushTheRowsBelowThemDown)
         const char* name;
         QStringList words, clues;
     };
-    const List lists[] = {{"sky", kSky, kSkyClues}, {"long", longWords, longClueTexts}};
+    // Sixty one-line rows: the scramble's letter rows go on on a further sheet too.
+    QStringList many, manyClues;
+    for (int i = 0; i < 60; ++i) {
+        many << QStringLiteral("ROW") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26);
+        manyClues << QStringLiteral("SHORT CLUE %1").arg(i + 1);
+    }
+    const List lists[] = {{"sky", kSky, kSkyClues}, {"long", longWords, longClueTexts}, {"many", many, manyClues}};
     struct Type {
         Integer type;
         const char* name;
