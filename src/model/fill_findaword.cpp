@@ -5,6 +5,7 @@
 #include "model/placement.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
+#include "wordlists/letters.h"
 
 #include <vector>
 
@@ -45,12 +46,15 @@ QString letterText(QChar c)
     return s;
 }
 
-// The word being tried, taken apart once rather than on every try: each letter as the cell
-// text it writes, and case-folded for the comparison with a cell that already holds one.
+// The word being tried, taken apart once rather than on every try: each letter as it
+// stands and in capitals, case-folded for the comparison with a cell that already holds
+// one, and each capital case-folded as the cell it writes will compare.
 struct PreparedWord {
     QString word;
     std::vector<QString> letters;
+    std::vector<QString> capitals;
     std::vector<char32_t> folded;
+    std::vector<char32_t> foldedCapitals;
 };
 
 const PreparedWord& prepared(const QString& word)
@@ -58,16 +62,25 @@ const PreparedWord& prepared(const QString& word)
     static PreparedWord p;
     if (p.word.size() != word.size() || p.word != word) {
         p.word = word;
-        const qsizetype L = word.size();
-        p.letters.resize(static_cast<size_t>(L));
-        p.folded.resize(static_cast<size_t>(L));
-        for (qsizetype k = 0; k < L; ++k) {
-            p.letters[static_cast<size_t>(k)] = letterText(word.at(k));
-            p.folded[static_cast<size_t>(k)] = folded(word.at(k));
+        const QString upper = WordLists::upperLetters(word);
+        const size_t L = static_cast<size_t>(word.size());
+        p.letters.resize(L);
+        p.capitals.resize(L);
+        p.folded.resize(L);
+        p.foldedCapitals.resize(L);
+        for (size_t i = 0; i < L; ++i) {
+            const qsizetype k = static_cast<qsizetype>(i);
+            p.letters[i] = letterText(word.at(k));
+            p.capitals[i] = letterText(upper.at(k));
+            p.folded[i] = folded(word.at(k));
+            p.foldedCapitals[i] = folded(upper.at(k));
         }
     }
     return p;
 }
+
+// How a placed word's letters go into the cells.
+enum class Letters { AsTheyStand, Capitals };
 
 // The grid as the fit test reads it: for each cell the case-folded character it holds, or
 // that it is free, or that it holds more than one character and so never a word's letter.
@@ -109,13 +122,16 @@ inline bool fitsFrom(const PreparedWord& w, Integer at, Integer stride)
 }
 
 // Writes the word from (x, y) in direction dir and lists it.
-void lay(const PreparedWord& w, Integer x, Integer y, Integer dir)
+void lay(const PreparedWord& w, Integer x, Integer y, Integer dir, Letters form)
 {
     const Step s = stepOf(dir);
-    const Integer L = static_cast<Integer>(w.letters.size());
+    const bool capitals = form == Letters::Capitals;
+    const std::vector<QString>& cells = capitals ? w.capitals : w.letters;
+    const std::vector<char32_t>& codes = capitals ? w.foldedCapitals : w.folded;
+    const Integer L = static_cast<Integer>(cells.size());
     for (Integer k = 0, at = x * kRows + y; k < L; ++k, at += s.dx * kRows + s.dy) {
-        fletter(x + k * s.dx, y + k * s.dy) = w.letters[static_cast<size_t>(k)];
-        g_cells[at] = w.folded[static_cast<size_t>(k)];
+        fletter(x + k * s.dx, y + k * s.dy) = cells[static_cast<size_t>(k)];
+        g_cells[at] = codes[static_cast<size_t>(k)];
     }
     ftotalwords += 1;
     const Integer n = ftotalwords;
@@ -158,11 +174,11 @@ Lane laneOf(Integer L, Integer dir)
 
 // One try of the word from (x, y) in direction dir: when both ends lie inside the grid and
 // every cell is free or holds the same letter, the word is written and listed.
-bool layIfFits(const PreparedWord& w, const Lane& lane, Integer x, Integer y, Integer dir)
+bool layIfFits(const PreparedWord& w, const Lane& lane, Integer x, Integer y, Integer dir, Letters form)
 {
     if (!lane.holds(x, y) || !fitsFrom(w, x * kRows + y, lane.stride))
         return false;
-    lay(w, x, y, dir);
+    lay(w, x, y, dir, form);
     return true;
 }
 
@@ -174,7 +190,9 @@ void Tryfword(Integer x, Integer y)
 {
     loadCells();
     const PreparedWord& w = prepared(currword);
-    check = layIfFits(w, laneOf(static_cast<Integer>(w.letters.size()), pdir), x, y, pdir) ? 1 : 0;
+    // The clueless crossword's first word: its letters go in as they stand, as its later
+    // words do.
+    check = layIfFits(w, laneOf(static_cast<Integer>(w.letters.size()), pdir), x, y, pdir, Letters::AsTheyStand) ? 1 : 0;
 }
 
 void SetFwords()
@@ -207,6 +225,13 @@ void SetFwords()
         currentclue = fclues(k);
         if (currword.trimmed().isEmpty())
             continue;
+        // A cell holds one character: a word with a loose accent or a character of two
+        // units would show part of a letter in a cell of its own.
+        if (WordLists::holdsNonCellCharacter(currword)) {
+            check = 0;
+            g_leftOut << currword;
+            continue;
+        }
         const PreparedWord& w = prepared(currword);
         const Integer L = static_cast<Integer>(w.letters.size());
         Lane lanes[9];
@@ -218,7 +243,7 @@ void SetFwords()
             const Integer x = 1 + static_cast<Integer>(cols * rnd.Number());
             const Integer y = 1 + static_cast<Integer>(rows * rnd.Number());
             pdir = dir;
-            placed = dir >= 1 && dir <= 8 && layIfFits(w, lanes[dir], x, y, dir);
+            placed = dir >= 1 && dir <= 8 && layIfFits(w, lanes[dir], x, y, dir, Letters::Capitals);
             fillcore::Pace();
         }
         // The random tries can miss a place that exists; one ordered pass over every
@@ -230,7 +255,7 @@ void SetFwords()
             for (Integer y = lane.ys.first; y <= lane.ys.last && !placed; ++y)
                 for (Integer x = lane.xs.first; x <= lane.xs.last && !placed; ++x)
                     if (fitsFrom(w, x * kRows + y, lane.stride)) {
-                        lay(w, x, y, d);
+                        lay(w, x, y, d, Letters::Capitals);
                         placed = true;
                     }
             fillcore::Pace();
