@@ -33,10 +33,12 @@ void OpenForCrosswordVariant(Integer type)
 // A second-grid list from a file; false when no file came back.
 bool ReadSecondGridList() { return !MainWindow1::instance().LoadFlist().isEmpty(); }
 
-// The placed words in placement order with their clues, as both lists of the second grid.
+// The placed words in placement order with their clues, as both lists of the second grid,
+// which then hold nothing else.
 void CopyPlacedWords()
 {
     using namespace Globals;
+    DictHandOver::EmptySecondList();
     for (Integer n = 1; n <= totalwords; ++n) {
         flist.at(n) = list.at(n);
         fwords.at(n) = list.at(n);
@@ -167,12 +169,6 @@ void CurrentWnd::CurrentButton_Action()
     case 13:
         mw.Instruct();
         ftotalwords = totalwords;
-        // Nothing of an earlier, longer list may show through after the placed words.
-        for (Integer n = 0; n <= flist.ubound(); ++n) {
-            flist.at(n).clear();
-            fwords.at(n).clear();
-            fclues.at(n).clear();
-        }
         CopyPlacedWords();
         DictHandOver::ShowPrintDialog("PrintScramWnd");
         return;

@@ -59,6 +59,16 @@ QString ClueFor(const QString& word, const QRadioButton* wordsAndClues)
     return clue;
 }
 
+void EmptySecondList()
+{
+    using namespace Globals;
+    for (Integer i = 0; i <= flist.ubound(); ++i) {
+        flist.at(i).clear();
+        fwords.at(i).clear();
+        fclues.at(i).clear();
+    }
+}
+
 void OrderLongestFirst()
 {
     using namespace Globals;

@@ -26,6 +26,9 @@ QString ClueFor(const QString& word, const QRadioButton* wordsAndClues);
 QString PlainClueFor(const QString& word, const QRadioButton* wordsAndClues);
 // The definition of a word in the open dictionary (a missing dictionary throws NilObjectError).
 QString DefinitionOf(const QString& word);
+// Empties every entry (0 to 200) of the second grid's lists Globals::fwords, flist and
+// fclues, before a source writes its own words into them.
+void EmptySecondList();
 // Opens the print dialog of a puzzle type by its window name ("PrintWnd", "PrintCommWnd", ...)
 // with its plain show; a type whose dialog is not there yet is noted through MenuLinks.
 void ShowPrintDialog(const char* window);

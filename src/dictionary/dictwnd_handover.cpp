@@ -16,6 +16,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
 void DictWnd::UseButton_Action()
 {
@@ -192,13 +193,21 @@ void DictWnd::UseForListPuzzle()
     if (type == 13)
         mw.nographicselected = false;
     const Integer n = MaxWords;
+    // Every word and clue is read before the list is replaced, so a failing look-up leaves
+    // the earlier list whole.
+    QStringList found, clues;
     for (Integer r = 0; r < n; ++r) {
-        const Integer k = r + 1;
-        fwords.at(k) = FoundList->Cell(static_cast<int>(r), 0);
-        flist.at(k) = fwords.at(k);
-        fclues.at(k) = alwaysDefined ? DictHandOver::DefinitionOf(fwords.at(k))
-                                     : DictHandOver::PlainClueFor(fwords.at(k), WCRadioBtn);
+        found << FoundList->Cell(static_cast<int>(r), 0);
+        clues << (alwaysDefined ? DictHandOver::DefinitionOf(found.back())
+                                : DictHandOver::PlainClueFor(found.back(), WCRadioBtn));
         platform::yieldToEventLoop();
+    }
+    // The list holds these words alone: nothing of an earlier, longer one shows through.
+    DictHandOver::EmptySecondList();
+    for (Integer k = 1; k <= n; ++k) {
+        fwords.at(k) = found.at(k - 1);
+        flist.at(k) = fwords.at(k);
+        fclues.at(k) = clues.at(k - 1);
     }
     fwcnt = n;
     ftotalwords = n;

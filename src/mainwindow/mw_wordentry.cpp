@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "text/app.h"
+#include "wordlists/letters.h"
 #include "wordlists/listrules.h"
 
 #include <QAction>
@@ -92,11 +93,13 @@ bool EditFieldCentred::Event_KeyDown(int key)
         return false;
     }
     MainWindow1& w = MainWindow1::instance();
-    QString word = text().toUpper().trimmed();
+    // Composed first, so that a letter typed as its base and an accent takes one cell.
+    QString word = WordLists::upperLetters(WordLists::composed(text())).trimmed();
     SetText(QString());
     if (WordLists::holdsJunk(word)) {
-        // Pasted or dropped into the box: a control character or an undecodable byte is
-        // no letter of the grid, and the word is refused as a pasted line break is.
+        // Pasted or dropped into the box: a control character, an undecodable byte or a
+        // character no cell can hold is no letter of the grid, and the word is refused as a
+        // pasted line break is.
         platform::beep();
         SetFocus();
         return true;
@@ -166,7 +169,7 @@ bool EditFieldCentred::_EditPaste_Action()
         return false;
     // A line break of any kind, a TAB or another control character is no letter of the grid:
     // the junk rule of the box refuses it here as it would at Return.
-    if (WordLists::holdsJunk(mime->text())) {
+    if (WordLists::holdsJunk(WordLists::composed(mime->text()))) {
         platform::beep();
         return true;
     }

@@ -66,10 +66,12 @@ void EmptyWordCells(const QString& word, Integer x, Integer y, Integer dir);
 
 // ---- second grids ----
 
-// Lays `fwords` 1..`fwcnt` on the find-a-word grid `fletter` (fxzone x fyzone).
+// Lays `fwords` 1..`fwcnt` on the find-a-word grid `fletter` (fxzone x fyzone). The cells take
+// the letters in capitals, as the filler letters are; a word holding a character no cell can
+// hold (a loose combining mark, a character beyond the BMP) is left out.
 void SetFwords();
 // Tests one find-a-word try of `currword` in direction `pdir` (1..8) from (x, y) and writes
-// it when it fits; `check` tells which.
+// it, its letters as they stand, when it fits; `check` tells which.
 void Tryfword(Integer x, Integer y);
 // The words of the last SetFwords that found no place in the grid, in list order.
 const QStringList& fwordsLeftOut();
@@ -91,7 +93,8 @@ struct Crossing {
     Integer m = 0, i = 0, p = 0, x = 0, y = 0, dir = 0;
 };
 
-// The word in the crossword's letter case (`lettercase` 1 upper, else lower).
+// The word in the crossword's letter case (`lettercase` 1 upper, else lower), one character
+// at a time: a letter whose other case is longer stays as it is.
 QString Cased(const QString& word);
 // "There has been a problem ... REGENERATE button." followed by `code`.
 QString ProblemText(const QString& code);

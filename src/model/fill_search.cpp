@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "text/app.h"
+#include "wordlists/letters.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -22,7 +23,10 @@ namespace Globals {
 
 namespace fillcore {
 
-QString Cased(const QString& word) { return lettercase == 1 ? word.toUpper() : word.toLower(); }
+QString Cased(const QString& word)
+{
+    return lettercase == 1 ? WordLists::upperLetters(word) : WordLists::lowerLetters(word);
+}
 
 QString ProblemText(const QString& code)
 {

@@ -176,7 +176,7 @@ void Tryword(Integer x, Integer y)
             listx(k) = x;
             listy(k) = y;
             clist(k) = currentclue;
-            list(k) = lettercase == 1 ? currword.toUpper() : currword.toLower();
+            list(k) = fillcore::Cased(currword);
             ListsChange change;
             change.placedCaption = WordListTabCaption();
             fillView().listsChanged(change);

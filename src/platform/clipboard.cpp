@@ -23,7 +23,8 @@ QString clipboardText()
 {
     if (!clipboardHasText())
         return QString();
-    return board()->text();
+    // Words are read from it: a letter copied as its base and an accent becomes one character.
+    return board()->text().normalized(QString::NormalizationForm_C);
 }
 
 void setClipboardText(const QString& text)

@@ -4,59 +4,61 @@
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/random.h"
+#include "wordlists/letters.h"
 
 #include <algorithm>
 
 namespace PrintHints {
 
 namespace {
-// One uniformly random order of the characters of `word`. Taking each next character
-// uniformly from those left gives the same orderings, with the same odds, as drawing
-// positions until every one has been hit, but ends after one draw per character.
-QString oneOrder(const QString& word)
+// One uniformly random order of the letters of a word. Taking each next letter uniformly
+// from those left gives the same orderings, with the same odds, as drawing positions until
+// every one has been hit, but ends after one draw per letter.
+QString oneOrder(QStringList left)
 {
-    QString left = word;
     QString out;
-    out.reserve(word.size());
     while (!left.isEmpty()) {
         const auto n = left.size();
         auto p = static_cast<qsizetype>(platform::random().Number() * static_cast<double>(n));
-        if (p >= n) // a generator that ever returned 1 still picks a real character
+        if (p >= n) // a generator that ever returned 1 still picks a real letter
             p = n - 1;
         out += left.at(p);
-        left.remove(p, 1);
+        left.removeAt(p);
     }
     return out;
 }
 
-bool oneLetterOnly(const QString& word)
+bool oneLetterOnly(const QStringList& letters)
 {
-    return std::all_of(word.begin(), word.end(), [&word](QChar c) { return c == word.at(0); });
+    return std::all_of(letters.begin(), letters.end(), [&letters](const QString& c) { return c == letters.at(0); });
 }
 } // namespace
 
 QString scrambled(const QString& word)
 {
-    QString out = oneOrder(word);
-    if (out != word || oneLetterOnly(word))
+    // A letter is one character with its accents (a surrogate pair whole), never a UTF-16 unit.
+    const QStringList letters = WordLists::letterUnits(word);
+    QString out = oneOrder(letters);
+    if (out != word || oneLetterOnly(letters))
         return out;
     // An anagram that spells the answer gives it away: draw again, at most 1000 orders in all.
     for (int draws = 1; draws < 1000 && out == word; ++draws)
-        out = oneOrder(word);
+        out = oneOrder(letters);
     // Only a generator that is not random gets here; the word turned by one place is then
     // another order of its letters (it equals the word only when every letter is the same).
     if (out == word)
-        out = word.mid(1) + word.left(1);
+        out = letters.mid(1).join(QString()) + letters.first();
     return out;
 }
 
 QString missingLetters(const QString& word)
 {
-    if (word.isEmpty())
+    const QStringList letters = WordLists::letterUnits(word);
+    if (letters.isEmpty())
         return QString();
-    QString out = word.left(1);
-    for (qsizetype k = 2; k <= word.size(); ++k)
-        out += (k % 2 == 1) ? QString(word.at(k - 1)) : QStringLiteral("__");
+    QString out = letters.first();
+    for (qsizetype k = 2; k <= letters.size(); ++k)
+        out += (k % 2 == 1) ? letters.at(k - 1) : QStringLiteral("__");
     return out;
 }
 

@@ -7,13 +7,14 @@
 
 namespace PrintHints {
 
-// The characters of `word` in a uniformly random order other than the word itself, drawn
-// from platform::Random: each next character is taken from the ones still left, and an order
-// that spells the word is drawn again. A word whose letters are all the same (or of one
-// letter, or "") can only come back as itself. Any length.
+// The letters of `word` (each character with its accents, a surrogate pair whole) in a
+// uniformly random order other than the word itself, drawn from platform::Random: each next
+// letter is taken from the ones still left, and an order that spells the word is drawn
+// again. A word whose letters are all the same (or of one letter, or "") can only come back
+// as itself. Any length.
 QString scrambled(const QString& word);
 
-// The first character, then for each later position the character itself at odd positions
+// The first letter, then for each later position the letter itself at odd positions
 // (third, fifth ...) and "__" at even ones: CROSSWORD gives C__O__S__O__D, AT gives A__.
 QString missingLetters(const QString& word);
 

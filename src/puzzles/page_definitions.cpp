@@ -104,9 +104,15 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
     int y = page.BodyTop() + 90;
     bool fresh = false;
     for (Integer i = 0; i < n;) {
+        g.TextSize = cluesize; // a further sheet's header and footer may have left another
         const QString& clue = TempFClues(i);
+        const QString& word = TempFlist(i);
         const int c = itrunc(g.StringHeight(clue, 270) + 2);
-        if (!fresh && !(y + c < page.FooterTop())) {
+        // The word is drawn narrower than it is measured and may take a line more.
+        const int hw = drawnHeight(g, itrunc(g.StringHeight(word, 300) + 2), word, 275);
+        const int hc = itrunc(g.StringHeight(clue, 300) + 2);
+        const int h = std::max(hw, hc);
+        if (!fresh && !(y + std::max(c, h) < page.FooterTop())) {
             if (!nextSheet(page))
                 return;
             y = page.BodyTop() + 50;
@@ -116,13 +122,10 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
         }
         fresh = false;
         g.DrawString(QString::number(i + 1) + QStringLiteral(". "), 50, y);
-        g.DrawString(TempFlist(i), 75, y, 275);
-        const int hw = itrunc(g.StringHeight(TempFlist(i), 300) + 2);
-        g.TextSize = cluesize;
+        g.DrawString(word, 75, y, 275);
         g.DrawString(QStringLiteral("......"), W - 350, y);
         g.DrawString(clue, W - 330, y, 300);
-        const int hc = itrunc(g.StringHeight(clue, 300) + 2);
-        y += std::max(hw, hc);
+        y += h;
         ++i;
         platform::yieldToEventLoop();
     }

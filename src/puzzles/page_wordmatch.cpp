@@ -48,7 +48,6 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
     ran.redim(ftotalwords);
     wordlisttype = 2;
     const Integer n = collectSorted();
-    ran.redim(std::max(ftotalwords, n)); // stale words past ftotalwords still get a key
     shuffleClueOrder(n);
 
     g.TextSize = cluesize + 2;
@@ -78,8 +77,9 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
         g.TextSize = cluesize;
         const QString label = QString::number(i + 1) + QStringLiteral(". ");
         g.DrawString(label, 50, y);
-        g.DrawString(QStringLiteral("___ ") + TempFlist(i), 75, y, 275);
-        const int hw = itrunc(1.5 * g.StringHeight(TempFlist(i), 300));
+        const QString blankAndWord = QStringLiteral("___ ") + TempFlist(i);
+        g.DrawString(blankAndWord, 75, y, 275);
+        const int hw = drawnHeight(g, itrunc(1.5 * g.StringHeight(TempFlist(i), 300)), blankAndWord, 275);
         g.DrawString(label, W - 330, y);
         g.DrawString(clue, W - 300, y, 270);
         const int hc = itrunc(1.5 * g.StringHeight(clue, 270));
@@ -111,8 +111,15 @@ void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
     int y = page.BodyTop() + 90;
     bool fresh = false;
     for (Integer j = 0; j < n;) {
+        g.TextSize = cluesize; // a further sheet's header and footer may have left another
         const QString& clue = TempFClues(j);
-        if (!fresh && !fits(page, g, y, clue)) {
+        const QString word = QStringLiteral(" -  ") + TempFlist(j);
+        const QString keyClue = QStringLiteral("- ") + clue;
+        // Each column moves the next row down by what it takes as drawn, prefix and all.
+        const int hw = drawnHeight(g, itrunc(g.StringHeight(TempFlist(j), 300) + 2), word, 275);
+        const int hc = drawnHeight(g, itrunc(g.StringHeight(clue, 270) + 2), keyClue, 270);
+        const int h = std::max(hw, hc);
+        if (!fresh && !(fits(page, g, y, clue) && y + h < page.FooterTop())) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -123,12 +130,9 @@ void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
         fresh = false;
         const Integer key = j <= ran.ubound() ? ran(j) : 0;
         g.DrawString(QStringLiteral("(") + QString::number(key) + QStringLiteral(") "), 50, y);
-        g.DrawString(QStringLiteral(" -  ") + TempFlist(j), 75, y, 275);
-        const int hw = itrunc(g.StringHeight(TempFlist(j), 300) + 2);
-        g.TextSize = cluesize;
-        g.DrawString(QStringLiteral("- ") + clue, W - 300, y, 270);
-        const int hc = itrunc(g.StringHeight(clue, 270) + 2);
-        y += std::max(hw, hc);
+        g.DrawString(word, 75, y, 275);
+        g.DrawString(keyClue, W - 300, y, 270);
+        y += h;
         ++j;
         platform::yieldToEventLoop();
     }

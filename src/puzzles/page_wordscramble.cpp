@@ -108,22 +108,29 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.Underline = false;
     y = itrunc(g.StringHeight(kClueHeading, 200) + y + 5);
 
-    for (Integer l = 1; l <= ftotalwords; ++l) {
+    bool fresh = false;
+    for (Integer l = 1; l <= ftotalwords;) {
         g.TextFont = cluefont;
         g.TextSize = cluesize;
         g.ForeColor = textColour();
         const QString clue = clueOf(l);
-        g.DrawString(QString::number(l) + QStringLiteral(". "), cluesize > 14 ? 30 : 40, y);
-        g.DrawString(clue, 60, y, 470);
         int a = itrunc(g.StringHeight(clue, 470) + 2);
         if (a < 20)
             a = itrunc(g.StringHeight(QStringLiteral("dummy"), 470) + 2);
-        y += a;
-        if (y > page.FooterTop() && l != ftotalwords) {
+        // A clue that would end below the footer's top goes on the next sheet whole; one
+        // taller than a sheet is drawn atop a fresh one all the same.
+        if (!fresh && y + a > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
             y = 50;
+            fresh = true;
+            continue;
         }
+        fresh = false;
+        g.DrawString(QString::number(l) + QStringLiteral(". "), cluesize > 14 ? 30 : 40, y);
+        g.DrawString(clue, 60, y, 470);
+        y += a;
+        ++l;
         platform::yieldToEventLoop();
     }
 }

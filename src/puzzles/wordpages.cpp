@@ -65,7 +65,9 @@ Integer collectSorted()
     TempFlist.redim(-1);
     TempFClues.redim(-1);
     std::vector<std::pair<QString, QString>> entries;
-    for (Integer j = 0; j <= flist.ubound(); ++j) {
+    // Only the words the list counts: entries past them may hold an earlier, longer list.
+    const Integer last = std::min<Integer>(ftotalwords, flist.ubound());
+    for (Integer j = 1; j <= last; ++j) {
         flist(j) = cased(flist(j));
         if (!flist(j).isEmpty())
             entries.emplace_back(flist(j), clueOf(j));

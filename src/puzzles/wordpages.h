@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 class Page;
@@ -39,9 +40,9 @@ void textStyle(platform::Graphics& g);
 // the placed words to lower indexes than their clues).
 QString clueOf(Integer j);
 
-// Word match and word definitions: every entry of flist (index 0 to its upper bound) in the
-// page's case, then Globals::TempFlist the non-empty ones sorted by their text, with the
-// clue of each at the same index of Globals::TempFClues. Answers their number.
+// Word match and word definitions: flist(1..ftotalwords) in the page's case, then
+// Globals::TempFlist the non-empty ones sorted by their text, with the clue of each at the
+// same index of Globals::TempFClues. Answers their number.
 Integer collectSorted();
 
 // "Column A" at x 60 and "Column B" at x 330 on the baseline y (word match, definitions).
@@ -50,6 +51,14 @@ void columnHeadings(platform::Graphics& g, int y);
 // Ends the sheet and starts a further one framed like the first (border, header, footer).
 // False once nothing more reaches the printer: the list stops there.
 bool nextSheet(Page& page);
+
+// The advance below a text drawn wrapped at `width`: the row's `measured` height, or the
+// drawn text's own height plus `gap` where it takes more lines than that (a text drawn with
+// a prefix, or narrower than it was measured, can wrap once more).
+inline int drawnHeight(const platform::Graphics& g, int measured, const QString& drawn, double width, int gap = 2)
+{
+    return std::max(measured, itrunc(g.StringHeight(drawn, width) + gap));
+}
 
 // Centred in a slot of `width` starting at x, offset cut to whole units.
 inline int centredIn(const platform::Graphics& g, const QString& s, int x, int width)

@@ -12,7 +12,7 @@ namespace WordLists {
 
 // ---- text ----
 
-// Lines of a text, cut at CR LF, CR and LF alike. A text ending in a line end gives a last,
+// Lines of a text, composed (NFC), cut at CR LF, CR and LF alike. A text ending in a line end gives a last,
 // empty line; the empty text gives one empty line. A byte-order mark (U+FEFF) at the start of
 // a line is no part of it: files joined end to end bring theirs into the middle of the text.
 QStringList splitLines(const QString& text);
@@ -32,14 +32,15 @@ void sortTexts(QStringList& list);
 bool containsText(const QStringList& list, const QString& word);
 
 // True when the text holds a character that is never a letter of the grid: a control
-// character (codes 0 to 31 and 127, TAB and the line ends among them) or U+FFFD, which
-// stands for bytes that were not UTF-8. Every reader drops a word that holds one, as it
-// drops a word that holds a blank.
+// character (codes 0 to 31 and 127, TAB and the line ends among them), U+FFFD, which
+// stands for bytes that were not UTF-8, or a character no cell can hold (a combining mark
+// left over after composing, a character beyond the Basic Multilingual Plane). Every reader
+// drops a word that holds one, as it drops a word that holds a blank.
 bool holdsJunk(const QString& s);
 
 // ---- plain word lists from the open dialog ----
 
-// Upper-cases a line and deletes TAB and the signs 33..64 other than the hyphen and the digits.
+// Upper-cases a line (one character at a time) and deletes TAB and the signs 33..64 other than the hyphen and the digits.
 QString cleanLoadlistLine(const QString& line);
 // The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
 // blank and no junk, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,

@@ -269,12 +269,13 @@ TEST_F(CurrentWndTest, UseCurrentCopiesPlacedOrInputWordsAsEachTypeNeeds)
     EXPECT_TRUE(fclues.at(4).isEmpty());
     EXPECT_EQ(ftotalwords, 10);
 
-    // Word jumble: the placed words over the earlier list, whose tail stays.
+    // Word jumble: the placed words in place of the earlier list, nothing of it left.
     earlierLists();
     Click(Requested(8).CurrentButton);
     EXPECT_EQ(Entries(flist, 1, 10), placed);
-    EXPECT_EQ(flist.at(11), "OLD11");
-    EXPECT_EQ(flist.at(30), "OLD30");
+    EXPECT_TRUE(flist.at(11).isEmpty());
+    EXPECT_TRUE(flist.at(30).isEmpty());
+    EXPECT_TRUE(flist.at(0).isEmpty());
     EXPECT_EQ(ftotalwords, 10);
     EXPECT_EQ(fwcnt, 10);
 

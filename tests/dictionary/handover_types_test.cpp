@@ -66,7 +66,8 @@ QString ExpectedClue(Clue rule, const QString& word, bool wordsAndClues, const Q
 
 class HandOverTest : public SourceTest {
 protected:
-    // The earlier second-grid lists, which the hand-overs overwrite 1..12 and leave above.
+    // The earlier second-grid lists: the grid types overwrite 1..12 and leave the rest, the
+    // list puzzles empty them first.
     static void OldSecondGrid()
     {
         for (Integer i = 0; i <= 20; ++i) {
@@ -129,8 +130,10 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
                 EXPECT_EQ(worksheet, row.type);
                 EXPECT_EQ(fwcnt, 12);
                 EXPECT_EQ(Entries(fwords, 1, 12), kFound);
-                EXPECT_EQ(fwords.at(0), "OLDWORD");
-                EXPECT_EQ(fwords.at(13), "OLDWORD");
+                // The list puzzles' lists hold the found words alone; the grids lay their own.
+                const QString left = row.target == Target::SecondGridAndList ? QString() : QStringLiteral("OLDWORD");
+                EXPECT_EQ(fwords.at(0), left);
+                EXPECT_EQ(fwords.at(13), left);
                 for (Integer i = 1; i <= 12; ++i)
                     EXPECT_EQ(fclues.at(i), ExpectedClue(row.clue, fwords.at(i), choice.wordsAndClues, choice.lang));
                 if (row.target == Target::SecondGridAndList) {

@@ -167,7 +167,9 @@ TEST_F(SecondGridTest, CrossingOnlyOnEqualLettersAndNeverOnBlockedCells)
     EXPECT_NE(fletter(1, 1), "Q");
 }
 
-TEST_F(SecondGridTest, LettersKeepTheInputCaseAndTheListTheCrosswordsCase)
+// The cells hold capitals, as the filler letters around them are, whatever the input's case;
+// the list entry takes the crossword's case.
+TEST_F(SecondGridTest, LettersAreCapitalsAndTheListTheCrosswordsCase)
 {
     lettercase = 0;
     setFwords({"Cat"});
@@ -176,7 +178,7 @@ TEST_F(SecondGridTest, LettersKeepTheInputCaseAndTheListTheCrosswordsCase)
     EXPECT_EQ(flist(1), "cat");
     const int* s = kStep[flistd(1)];
     EXPECT_EQ(fletter(flistx(1), flisty(1)), "C");
-    EXPECT_EQ(fletter(flistx(1) + s[0], flisty(1) + s[1]), "a");
+    EXPECT_EQ(fletter(flistx(1) + s[0], flisty(1) + s[1]), "A");
 }
 
 // ---- clueless crossword ----

@@ -33,10 +33,12 @@ inline QString runTool(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Every word of the file with its box, pages counted from 1.
-inline std::vector<PdfWord> wordsOf(const QString& pdf)
+// Every word of the file with its box, pages counted from 1; with `layout`, as the reader
+// finds them when it also groups them into blocks and lines (-bbox-layout).
+inline std::vector<PdfWord> wordsOf(const QString& pdf, bool layout = false)
 {
-    const QString xml = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString xml = runTool(QStringLiteral("pdftotext"),
+                                {layout ? QStringLiteral("-bbox-layout") : QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::vector<PdfWord> out;
     int page = 0;
     static const QRegularExpression token(

@@ -1,0 +1,86 @@
+#include "wordlists/letters.h"
+
+#include <QTextBoundaryFinder>
+
+namespace WordLists {
+
+namespace {
+
+// True when every UTF-16 unit of the text is a letter of its own.
+bool oneUnitPerLetter(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x300 && (c.isSurrogate() || c.isMark()))
+            return false;
+    return true;
+}
+
+// The text with each character replaced by `change` of it when that is one character too.
+template <typename Change>
+QString perCharacter(const QString& text, Change change)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString one = text.mid(i, n);
+        const QString changed = change(one);
+        out += changed.size() == n ? changed : one;
+        i += n;
+    }
+    return out;
+}
+
+bool asciiOnly(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString composed(const QString& text)
+{
+    // Text of plain ASCII is composed already; most word lists are.
+    return asciiOnly(text) ? text : text.normalized(QString::NormalizationForm_C);
+}
+
+bool holdsNonCellCharacter(const QString& text) { return !oneUnitPerLetter(text); }
+
+QString upperLetters(const QString& text)
+{
+    if (asciiOnly(text))
+        return text.toUpper();
+    return perCharacter(text, [](const QString& c) { return c.toUpper(); });
+}
+
+QString lowerLetters(const QString& text)
+{
+    if (asciiOnly(text))
+        return text.toLower();
+    return perCharacter(text, [](const QString& c) { return c.toLower(); });
+}
+
+QStringList letterUnits(const QString& word)
+{
+    QStringList units;
+    if (oneUnitPerLetter(word)) {
+        units.reserve(word.size());
+        for (QChar c : word)
+            units << QString(c);
+        return units;
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() >= 0) {
+        const qsizetype to = finder.position();
+        if (to > from)
+            units << word.mid(from, to - from);
+        from = to;
+    }
+    return units;
+}
+
+} // namespace WordLists

@@ -1,0 +1,27 @@
+#pragma once
+// Letters as the grids and the hints count them: one character each, never half of a
+// surrogate pair or an accent apart from its letter.
+#include <QString>
+#include <QStringList>
+
+namespace WordLists {
+
+// The text composed (NFC): a letter saved as its base and a combining accent becomes the one
+// character that holds both, as a grid cell must.
+QString composed(const QString& text);
+
+// True when the text holds a character no grid cell can hold: a combining mark that
+// composing could not join to its letter, or a character beyond the Basic Multilingual
+// Plane (two UTF-16 units).
+bool holdsNonCellCharacter(const QString& text);
+
+// The text in upper (lower) case one character at a time: a character whose other case is
+// longer (ß, whose capitals are SS) stays as it is, so a word keeps one letter per cell.
+QString upperLetters(const QString& text);
+QString lowerLetters(const QString& text);
+
+// The letters of a word in order: each character with the combining marks that follow it,
+// a surrogate pair whole.
+QStringList letterUnits(const QString& word);
+
+} // namespace WordLists

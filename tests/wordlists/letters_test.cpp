@@ -1,0 +1,211 @@
+// A letter is one character: words read from files and the clipboard are composed, a word
+// that still holds a loose accent or a character of two UTF-16 units is dropped, and letter
+// case never makes a word longer. Then the same lists through the find-a-word fill.
+#include "common/testing.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "wordlists/letters.h"
+#include "wordlists/listrules.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Globals;
+using platform::DialogAnswer;
+using platform::Dialogs;
+
+// CAFÉ and NAÏVE as some systems save them: the base letter, then the combining accent.
+const QString kCafeDecomposed = QStringLiteral("CAFE") + QChar(0x0301);
+const QString kNaiveDecomposed = QStringLiteral("NAI") + QChar(0x0308) + QStringLiteral("VE");
+const QString kCafe = QStringLiteral("CAF") + QChar(0x00C9);
+const QString kNaive = QStringLiteral("NA") + QChar(0x00CF) + QStringLiteral("VE");
+// A word with a character beyond the BMP (an emoji, two UTF-16 units).
+const QString kEmoji = QStringLiteral("SUN") + QString::fromUcs4(U"\U0001F600");
+// A mark no precomposed character holds: Q with a combining tilde stays two characters.
+const QString kLooseMark = QStringLiteral("QUIQ") + QChar(0x0303);
+const QString kStrasse = QStringLiteral("STRA") + QChar(0x00DF) + QStringLiteral("E");
+
+// Every UTF-16 unit of the text is a letter of its own.
+bool oneUnitPerCharacter(const QString& s)
+{
+    for (QChar c : s)
+        if (c.isSurrogate() || c.isMark())
+            return false;
+    return true;
+}
+
+TEST(Letters, ComposingCaseAndUnits)
+{
+    EXPECT_EQ(WordLists::composed(kCafeDecomposed), kCafe);
+    EXPECT_EQ(WordLists::composed(kNaiveDecomposed), kNaive);
+    EXPECT_EQ(WordLists::composed(QStringLiteral("PLAIN")), QStringLiteral("PLAIN"));
+
+    EXPECT_FALSE(WordLists::holdsNonCellCharacter(kCafe));
+    EXPECT_TRUE(WordLists::holdsNonCellCharacter(kCafeDecomposed));
+    EXPECT_TRUE(WordLists::holdsNonCellCharacter(WordLists::composed(kLooseMark)));
+    EXPECT_TRUE(WordLists::holdsNonCellCharacter(kEmoji));
+
+    const std::pair<QString, QString> upper[] = {
+        {QStringLiteral("stra") + QChar(0x00DF) + QStringLiteral("e"), kStrasse}, // ß has no one-letter capital
+        {QStringLiteral("caf") + QChar(0x00E9), kCafe},
+        {QStringLiteral("mixed Case"), QStringLiteral("MIXED CASE")},
+        {QChar(0xFB01) + QStringLiteral("sh"), QChar(0xFB01) + QStringLiteral("SH")}, // the fi ligature stays
+    };
+    for (const auto& [in, out] : upper) {
+        EXPECT_EQ(WordLists::upperLetters(in), out) << in.toStdString();
+        EXPECT_EQ(WordLists::upperLetters(in).size(), in.size());
+    }
+    // İ lower-cases to i and a dot above: it stays.
+    const QString dotted = QStringLiteral("\u0130STANBUL");
+    EXPECT_EQ(WordLists::lowerLetters(dotted), QStringLiteral("\u0130stanbul"));
+
+    EXPECT_EQ(WordLists::letterUnits(kCafeDecomposed),
+              (QStringList{"C", "A", "F", QStringLiteral("E") + QChar(0x0301)}));
+    EXPECT_EQ(WordLists::letterUnits(kEmoji), (QStringList{"S", "U", "N", QString::fromUcs4(U"\U0001F600")}));
+    EXPECT_EQ(WordLists::letterUnits(QStringLiteral("AB")), (QStringList{"A", "B"}));
+    EXPECT_TRUE(WordLists::letterUnits(QString()).isEmpty());
+}
+
+// Each reader composes the decomposed words and drops the ones no cell can hold.
+TEST(Letters, EveryReaderComposesAndDropsWhatNoCellHolds)
+{
+    const QString text = kCafeDecomposed + QStringLiteral("\r\n") + kNaiveDecomposed.toLower() + QStringLiteral("\r\n")
+                         + kEmoji + QStringLiteral("\r\n") + kLooseMark + QStringLiteral("\r\nstra") + QChar(0x00DF)
+                         + QStringLiteral("e\r\nTEA\r\n");
+    const QStringList lines = WordLists::splitLines(text);
+    const QStringList expected{kCafe, kNaive, kStrasse, QStringLiteral("TEA")};
+    auto sorted = [](QStringList l) {
+        WordLists::sortTexts(l);
+        return l;
+    };
+    EXPECT_EQ(sorted(WordLists::flistWords(lines)), sorted(expected));
+    EXPECT_EQ(sorted(WordLists::loadlistWords(lines, 5)), sorted(expected));
+    EXPECT_EQ(sorted(WordLists::clipboardWords(text)), sorted(expected));
+    EXPECT_EQ(sorted(WordLists::launchlistWords(lines).words), sorted(expected));
+
+    QStringList entries;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            entries << line + QStringLiteral("\tclue");
+    const WordLists::PreviewParse parse = WordLists::parsePreview(WordLists::splitLines(entries.join('\n')), WordLists::kTab);
+    QStringList words;
+    for (const auto& row : parse.rows)
+        words << WordLists::upperLetters(row.word);
+    EXPECT_EQ(sorted(words), sorted(expected));
+}
+
+class LetterLists : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        vpxtest::ProgramTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        platform::random().seed(11);
+        fxzone = 15;
+        fyzone = 15;
+        direction = 2;
+        lettercase = 1;
+    }
+
+    // The list file, read through the Open dialog of the second grid's word list.
+    void load(Integer type, const QString& text)
+    {
+        worksheet = type;
+        const QString path = tmp.filePath(QStringLiteral("list.txt"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        f.close();
+        Dialogs::script(DialogAnswer::file(path));
+        ASSERT_EQ(MainWindow1::instance().LoadFlist(), path);
+    }
+
+    static QStringList placed()
+    {
+        QStringList out;
+        for (Integer n = 1; n <= ftotalwords; ++n)
+            out << flist(n);
+        return out;
+    }
+
+    // Every cell holds one character, and every placed word reads back from its cells.
+    static void expectOneCharacterCells()
+    {
+        static const int kStep[9][2] = {{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (Integer x = 1; x <= fxzone; ++x)
+            for (Integer y = 1; y <= fyzone; ++y) {
+                const QString& cell = fletter(x, y);
+                EXPECT_TRUE(cell.isEmpty() || (cell.size() == 1 && oneUnitPerCharacter(cell)))
+                    << x << "," << y << " holds " << cell.toStdString();
+            }
+        for (Integer n = 1; n <= ftotalwords; ++n) {
+            QString read;
+            for (int k = 0; k < flist(n).size(); ++k)
+                read += fletter(flistx(n) + k * kStep[flistd(n)][0], flisty(n) + k * kStep[flistd(n)][1]);
+            EXPECT_EQ(read, flist(n));
+        }
+    }
+
+    QTemporaryDir tmp;
+};
+
+TEST_F(LetterLists, DecomposedAndEmojiListsThroughTheFindAWord)
+{
+    const QString text = kCafeDecomposed + QStringLiteral("\n") + kNaiveDecomposed + QStringLiteral("\n") + kEmoji
+                         + QStringLiteral("\n") + kLooseMark + QStringLiteral("\nTEAPOT\n");
+    load(5, text);
+    EXPECT_EQ(fwcnt, 3);
+    EXPECT_EQ(placed().size(), 3);
+    EXPECT_TRUE(placed().contains(kCafe));
+    EXPECT_TRUE(placed().contains(kNaive));
+    EXPECT_FALSE(placed().contains(kEmoji));
+    expectOneCharacterCells();
+}
+
+TEST_F(LetterLists, AWordFromElsewhereThatNoCellHoldsIsLeftOut)
+{
+    // A list that did not pass a reader (an older file, the crossword's own words).
+    fwcnt = 3;
+    fwords(1) = kEmoji;
+    fwords(2) = kCafeDecomposed;
+    fwords(3) = QStringLiteral("PLUM");
+    worksheet = 5;
+    SetFwords();
+    EXPECT_EQ(placed(), QStringList{"PLUM"});
+    EXPECT_EQ(fwordsLeftOut(), (QStringList{kEmoji, kCafeDecomposed}));
+    expectOneCharacterCells();
+}
+
+TEST_F(LetterLists, AnUpperCaseGridHoldsUpperCaseWordsAndKeepsSharpS)
+{
+    // Lower case as an older list file holds it: the cells are capitals like the filler letters.
+    fwcnt = 2;
+    fwords(1) = QStringLiteral("stra") + QChar(0x00DF) + QStringLiteral("e");
+    fwords(2) = QStringLiteral("otter");
+    worksheet = 5;
+    SetFwords();
+    ASSERT_EQ(ftotalwords, 2);
+    EXPECT_EQ(placed(), (QStringList{kStrasse, "OTTER"}));
+    expectOneCharacterCells();
+
+    // The same word read from a list file and placed in the crossword list.
+    load(5, QStringLiteral("stra") + QChar(0x00DF) + QStringLiteral("e\n"));
+    EXPECT_EQ(fwords(1), kStrasse);
+    EXPECT_EQ(placed(), QStringList{kStrasse});
+    expectOneCharacterCells();
+}
+
+TEST_F(LetterLists, TheClipboardTextIsComposed)
+{
+    platform::setClipboardText(kCafeDecomposed);
+    EXPECT_EQ(platform::clipboardText(), kCafe);
+}
+
+} // namespace
