@@ -1,3 +1,4 @@
+#include "app/quitwhenidle.h"
 #include "files/filetypes.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_documents.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     Globals::CheckVersion();
     MainWindow1& w = MainWindow1::instance();
     w.show();
+    StartupProbe::quitWhenIdle(&w);
     // Documents named on the command line (the desktop entry passes them) are handed over
     // once the event loop runs, one after the other, as the system would hand them over.
     const QStringList args = QApplication::arguments().mid(1);

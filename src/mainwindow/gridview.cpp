@@ -122,8 +122,11 @@ void MainWindow1::drawgrid4()
             g = &Buffpicture->graphics();
             // A missing logo is drawn as nothing.
             if (const platform::PicturePtr logo = logoPicture()) {
+                // The grid's picture has one pixel per unit: the logo's base bitmap is the one
+                // drawn, and its finer ones are not read for it.
+                const platform::Picture base(logo->image());
                 g->Transparency = 80;
-                g->DrawPicture(*logo, W / 3.0, H / 4.0, W / 3.0, H / 2.0);
+                g->DrawPicture(base, W / 3.0, H / 4.0, W / 3.0, H / 2.0);
                 g->Transparency = 0;
             }
         }
@@ -246,6 +249,7 @@ void MainWindow1::paintGrid(platform::Graphics& g)
     paintingGrid_ = true;
     drawgrid4();
     paintingGrid_ = false;
+    gridPainted_ = true;
     if (Buffpicture)
         g.DrawPicture(*Buffpicture, 0, 0);
 }

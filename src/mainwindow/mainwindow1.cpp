@@ -391,7 +391,10 @@ void MainWindow1::Event_Resized()
         SetTextSize(SizeLabel, h / 2);
         pad = QStringLiteral(" ");
     }
-    drawgrid4();
+    // Until the canvas first paints, its paint is the next render: the window's first
+    // resizes, before it shows, need none of their own.
+    if (gridPainted_ || !Globals::Buffpicture)
+        drawgrid4();
     update();
     content_->update();
 }

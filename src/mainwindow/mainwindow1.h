@@ -370,5 +370,6 @@ private:
     // The grid canvas's paint: renders, then copies Globals::Buffpicture to the canvas.
     void paintGrid(platform::Graphics& g);
     bool paintingGrid_ = false; // a render inside the canvas's paint asks for no repaint
+    bool gridPainted_ = false;  // the canvas has painted the grid (each paint renders it anew)
     // ---- end private: grid view ----
 };

@@ -16,7 +16,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
 
 namespace {
@@ -47,15 +46,12 @@ void openPuzzleFile(const QString& file)
     MainWindow1::instance().Event_EnableMenuItems();
 }
 
-// A picture file's picture, decoded by the image readers within their allocation limit.
+// A picture file's picture, read as every picture from outside is: within the program's
+// limit, and a damaged file refused before it is decoded.
 QImage readPicture(const QString& file)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QImage img;
-    if (reader.canRead())
-        img = reader.read();
-    return img;
+    const platform::PicturePtr pic = platform::Picture::Open(file);
+    return pic ? pic->image() : QImage();
 }
 
 } // namespace

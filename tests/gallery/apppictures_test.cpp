@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -181,6 +182,64 @@ TEST(PictureBitmaps, ADenseDeviceDrawsTheFinerBitmapAtThePicturesSize)
         EXPECT_EQ(target.pixelColor(QPoint(10, 10) * dpr), colour);
         EXPECT_EQ(target.pixelColor(QPoint(14, 14) * dpr), colour);
         EXPECT_EQ(target.pixelColor(QPoint(16, 16) * dpr), QColor(Qt::white)) << "drawn at 10 x 10 units";
+    }
+}
+
+// The finer bitmap is read when a dense device first asks for it, not with the picture: a
+// screen of one pixel per unit never decodes it. Its file is changed after the picture is
+// opened, so the colour drawn tells when it was read.
+TEST(PictureBitmaps, TheFinerBitmapIsReadOnlyWhenADenseDeviceAsks)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + QLatin1Char('/');
+    writeTwoColourPicture(d, QStringLiteral("p"));
+    const auto pic = platform::Picture::Open(QStringList{d + "p.png", d + "p@2x.png"});
+    const auto forIcon = platform::Picture::Open(QStringList{d + "p.png", d + "p@2x.png"});
+    ASSERT_TRUE(pic && forIcon);
+    const QIcon icon = forIcon->icon();
+    EXPECT_EQ(pic->bitmapFor(1).pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(icon.pixmap(QSize(10, 10), 1.0).toImage().pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(10, 10), QSize(20, 20)})) << "known before it is read";
+
+    QImage green(20, 20, QImage::Format_ARGB32);
+    green.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(green.save(d + "p@2x.png"));
+    EXPECT_EQ(pic->bitmapFor(2).pixelColor(15, 15), QColor(0, 255, 0));
+    const QPixmap dense = icon.pixmap(QSize(10, 10), 2.0);
+    EXPECT_EQ(dense.size(), QSize(20, 20));
+    EXPECT_EQ(dense.toImage().pixelColor(15, 15), QColor(0, 255, 0));
+    // Read once: the file gone, the bitmap stays.
+    QFile::remove(d + "p@2x.png");
+    EXPECT_EQ(pic->bitmapFor(2).pixelColor(15, 15), QColor(0, 255, 0));
+    EXPECT_EQ(pic->BitmapCount(), 2);
+}
+
+// Every toolbar picture's icon draws what an icon holding all its bitmaps at once draws, in
+// every mode, at one and two pixels per unit.
+TEST_F(AppPicturesTest, IconsDrawAsAnIconOfEveryBitmap)
+{
+    for (const char* name : {"Newicon", "Printicon", "AddExtraWords_64x64", "settings32", "DesignAwardswinnerx1"}) {
+        SCOPED_TRACE(name);
+        const platform::PicturePtr pic = AppPictures::byName(QLatin1String(name));
+        ASSERT_TRUE(pic);
+        const QIcon icon = pic->icon();
+        QIcon all;
+        for (const QImage* bitmap : std::initializer_list<const QImage*>{&pic->image(), &pic->image2x(), &pic->image3x()})
+            if (!bitmap->isNull()) {
+                QPixmap p = QPixmap::fromImage(*bitmap);
+                p.setDevicePixelRatio(double(bitmap->width()) / pic->Width());
+                all.addPixmap(p);
+            }
+        EXPECT_EQ(icon.availableSizes(), all.availableSizes());
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const double dpr : {1.0, 2.0})
+                for (const int side : {16, 24, 32}) {
+                    SCOPED_TRACE(::testing::Message() << mode << " " << dpr << " " << side);
+                    const QPixmap got = icon.pixmap(QSize(side, side), dpr, mode);
+                    const QPixmap want = all.pixmap(QSize(side, side), dpr, mode);
+                    EXPECT_EQ(got.devicePixelRatio(), want.devicePixelRatio());
+                    EXPECT_EQ(got.toImage().convertToFormat(QImage::Format_ARGB32), want.toImage().convertToFormat(QImage::Format_ARGB32));
+                }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -209,6 +210,34 @@ TEST_F(DocumentTest, ADroppedPictureGoesBehindTheGridAndRemovesTheShape)
     EXPECT_TRUE(w.noexportselected);
     EXPECT_TRUE(gsavecrossword);
     EXPECT_TRUE(MainWindowLinks::calls().isEmpty()); // not read as a word list
+}
+
+// A damaged picture dropped on the window is refused at once, as a loaded one is: a PNG of 65
+// bytes whose text chunk declares 2 GB.
+TEST_F(DocumentTest, ADroppedDamagedPictureIsRefusedAtOnce)
+{
+    QImage one(1, 1, QImage::Format_ARGB32);
+    one.fill(Qt::white);
+    const QString sound = dir.filePath("one.png");
+    ASSERT_TRUE(one.save(sound, "PNG"));
+    QFile in(sound);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray data = in.read(33); // signature and header
+    data += QByteArray::fromHex("7fffffff") + "tEXt" + QByteArray(24, 'a');
+    const QString file = dir.filePath("hostile.png");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(data);
+    out.close();
+    gsavecrossword = false;
+    Clipart.reset();
+    Dialogs::clear();
+    QElapsedTimer clock;
+    clock.start();
+    w.Canvas1_DropObject(DropItem{file, QString()});
+    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_TRUE(Dialogs::asked().empty()) << "no question about a picture that is not there";
+    EXPECT_FALSE(Clipart);
 }
 
 TEST_F(DocumentTest, TextWithoutAFileGetsFileErrorUnlessAWordIsBeingPlaced)

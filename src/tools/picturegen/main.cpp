@@ -1,5 +1,7 @@
-// vorpalix-picturegen OUTDIR: writes the program's pictures into OUTDIR, each as "name.png"
-// and "name@2x.png" (and "name@3x.png" where asked). The previews of the crossword types
+// vorpalix-picturegen OUTDIR [KEPT.png ...]: writes the program's pictures into OUTDIR, each as
+// "name.png" and "name@2x.png" (and "name@3x.png" where asked), and the pictures kept as files
+// (KEPT.png) beside them under their own names. Every file is stored uncompressed: the
+// program reads its pictures at start-up, and these decode fastest. The previews of the crossword types
 // whose pages the program prints are those pages themselves: a small crossword is built and
 // taken, as a user would, through the puzzle-request window and the type's print dialog; the
 // first sheet of the run is drawn into the preview.
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -31,10 +34,29 @@ QString fileName(const QString& name, int scale)
     return g_out + QLatin1Char('/') + name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale));
 }
 
-void save(const QImage& image, const QString& name, int scale)
+// Quality 100 is a PNG written without compression: the same pixels, decoded with the
+// least work.
+bool store(const QImage& image, const QString& file)
 {
-    if (!image.save(fileName(name, scale), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName(name, scale)));
+    if (image.save(file, "PNG", 100))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    g_failed = true;
+    return false;
+}
+
+void save(const QImage& image, const QString& name, int scale) { store(image, fileName(name, scale)); }
+
+// A kept picture stored again beside the drawn ones, pixel for pixel.
+void storeKept(const QString& source)
+{
+    const QImage image(source);
+    const QString file = g_out + QLatin1Char('/') + QFileInfo(source).fileName();
+    if (image.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
+        g_failed = true;
+    } else if (store(image, file) && QImage(file).convertToFormat(image.format()) != image) {
+        std::fprintf(stderr, "%s changed when stored again\n", qPrintable(source));
         g_failed = true;
     }
 }
@@ -165,7 +187,7 @@ int main(int argc, char** argv)
     // No user's preferences or window file shape the pictures.
     QStandardPaths::setTestModeEnabled(true);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: vorpalix-picturegen OUTDIR\n");
+        std::fprintf(stderr, "usage: vorpalix-picturegen OUTDIR [KEPT.png ...]\n");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[1]);
@@ -180,5 +202,7 @@ int main(int argc, char** argv)
     for (const auto& d : Artwork::previews())
         writeDrawing(d, true);
     writePagePreviews();
+    for (int i = 2; i < argc; ++i)
+        storeKept(QString::fromLocal8Bit(argv[i]));
     return g_failed ? 1 : 0;
 }

@@ -1,0 +1,22 @@
+// The floor of the start-up count: a bare main window with a menu bar and a label, shown at
+// the main window's size and ended as the program is (bench/count-startup.sh).
+#include "app/quitwhenidle.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Quit"), &app, &QApplication::quit);
+    window.menuBar()->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Copy"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Vorpalix"), &window));
+    window.resize(800, 611);
+    window.show();
+    StartupProbe::quitWhenIdle(&window);
+    return app.exec();
+}

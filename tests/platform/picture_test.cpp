@@ -1,0 +1,210 @@
+// Picture files from outside: a damaged or hostile file is refused at once and within a
+// little memory, whatever its header declares; a large picture that the limit lets through
+// is read with one copy held, and its grey copy with one more.
+#include "common/testing.h"
+
+#include "platform/graphics.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The most memory held at once (resident) since the last reset, in megabytes; -1 when the
+// system does not let the peak be reset.
+bool resetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return bool(clear);
+}
+
+double residentMegabytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    return -1;
+}
+
+// Memory taken beyond what was held at its start, at the most, while `run` ran.
+template <class F>
+double peakGrowth(F run)
+{
+    if (!resetPeak())
+        return -1;
+    const double before = residentMegabytes("VmRSS:");
+    run();
+    return residentMegabytes("VmHWM:") - before;
+}
+
+QByteArray bigEndian(quint32 v)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian(v, out.data());
+    return out;
+}
+
+// A real PNG of one white pixel: its signature and IHDR (33 bytes), then its other chunks.
+QByteArray onePixelPng()
+{
+    QImage one(1, 1, QImage::Format_ARGB32);
+    one.fill(Qt::white);
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    one.save(&buf, "PNG");
+    return data;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    return path;
+}
+
+TEST(PictureFiles, AChunkLongerThanTheFileIsRefusedAtOnceInLittleMemory)
+{
+    QTemporaryDir dir;
+    const QByteArray head = onePixelPng().left(33); // signature and IHDR
+    // The 65-byte file: a text chunk declaring 2 GB, with 24 bytes of it present.
+    const auto hostile = [&](quint32 length, const char* type) {
+        return head + bigEndian(length) + QByteArray(type) + QByteArray(24, 'a');
+    };
+    ASSERT_EQ(hostile(0x7fffffff, "tEXt").size(), 65);
+    const QByteArray whole = onePixelPng();
+    const struct {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"text chunk of 2 GB - 1", hostile(0x7fffffff, "tEXt")},
+        {"text chunk of 2 GB, past the largest length", hostile(0x80000000u, "tEXt")},
+        {"compressed text of 1 GB", hostile(0x40000000, "zTXt")},
+        {"international text of 100 MB", hostile(100'000'000, "iTXt")},
+        {"image data of 2 GB - 16", hostile(0x7ffffff0, "IDAT")},
+        {"cut off inside its image data", whole.left(whole.indexOf("IDAT") + 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(dir, QStringLiteral("hostile.png"), c.data);
+        platform::PicturePtr pic;
+        QElapsedTimer clock;
+        clock.start();
+        const double grew = peakGrowth([&] { pic = platform::Picture::Open(path); });
+        const qint64 ms = clock.elapsed();
+        EXPECT_EQ(pic, nullptr);
+        EXPECT_LT(ms, 200) << "refused in well under a second";
+        if (grew >= 0) {
+            EXPECT_LT(grew, 16) << "megabytes taken to refuse it";
+        }
+    }
+}
+
+TEST(PictureFiles, SoundPicturesStillOpen)
+{
+    QTemporaryDir dir;
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30));
+    image.setText(QStringLiteral("Comment"), QString(5000, QLatin1Char('x'))); // a text chunk of its own
+    const QString png = dir.filePath(QStringLiteral("sound.png"));
+    ASSERT_TRUE(image.save(png));
+    QFile f(png);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.contains("tEXt") || bytes.contains("zTXt") || bytes.contains("iTXt"));
+    const QString trailing = writeFile(dir, QStringLiteral("trailing.png"), bytes + QByteArray(40, '\0'));
+    const QString jpeg = dir.filePath(QStringLiteral("sound.jpg"));
+    ASSERT_TRUE(image.save(jpeg));
+    for (const QString& path : {png, trailing, jpeg}) {
+        SCOPED_TRACE(path);
+        const platform::PicturePtr pic = platform::Picture::Open(path);
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->Width(), 30);
+        EXPECT_EQ(pic->Height(), 20);
+        EXPECT_EQ(pic->image().format(), QImage::Format_ARGB32_Premultiplied);
+        const QColor c = pic->image().pixelColor(15, 10);
+        EXPECT_NEAR(c.green(), 200, 3);
+    }
+}
+
+// A 35-byte GIF of 8000 x 8000 pixels: within the limit, so it is read, at 244 MB a copy.
+QByteArray bigGif()
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](quint16 v) { gif += char(v & 0xff), gif += char(v >> 8); };
+    word(8000), word(8000);
+    gif += QByteArray("\x80\x00\x00", 3);             // a table of two colours
+    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6); // black, white
+    gif += ',';
+    word(0), word(0), word(8000), word(8000);
+    gif += '\0';
+    gif += QByteArray("\x02\x02\x2c\x00\x00", 5); // code size 2: clear, end
+    gif += ';';
+    return gif;
+}
+
+TEST(PictureFiles, ALargePictureIsHeldOnceAndItsGreyCopyOnceMore)
+{
+    QTemporaryDir dir;
+    const QByteArray gif = bigGif();
+    ASSERT_EQ(gif.size(), 35);
+    const QString path = writeFile(dir, QStringLiteral("big.gif"), gif);
+    const double copy = 8000.0 * 8000 * 4 / (1024 * 1024);
+    platform::PicturePtr pic;
+    QElapsedTimer clock;
+    clock.start();
+    const double opening = peakGrowth([&] { pic = platform::Picture::Open(path); });
+    std::printf("8000 x 8000 GIF: opened in %lld ms, %.0f MB at the most\n", clock.restart(), opening);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->Width(), 8000);
+    EXPECT_EQ(pic->Height(), 8000);
+    platform::PicturePtr grey;
+    const double greying = peakGrowth([&] { grey = pic->greyscale(); });
+    std::printf("its grey copy: %lld ms, %.0f MB at the most\n", clock.elapsed(), greying);
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->Width(), 8000);
+    if (opening < 0)
+        GTEST_SKIP() << "the system keeps no resettable peak of memory";
+    // The reader's image and a converted copy were held together (two copies), and the grey
+    // copy took four more beside the picture.
+    EXPECT_LT(opening, 1.2 * copy) << "megabytes to open";
+    EXPECT_LT(greying, 1.2 * copy) << "megabytes to make the grey copy";
+}
+
+// The grey copy, made a band of rows at a time, is the one a whole-picture conversion gives.
+TEST(PictureFiles, GreyCopyIsTheWholePictureConversion)
+{
+    platform::Picture pic(37, 150); // more rows than one band, and a band cut short
+    auto* random = QRandomGenerator::global();
+    for (int y = 0; y < pic.Height(); ++y)
+        for (int x = 0; x < pic.Width(); ++x)
+            pic.image().setPixelColor(x, y, QColor(random->bounded(256), random->bounded(256), random->bounded(256), random->bounded(256)));
+    const QImage& source = pic.image();
+    QImage expected = source.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    const QImage alpha = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb g = expected.pixel(x, y);
+            expected.setPixel(x, y, qRgba(qRed(g), qGreen(g), qBlue(g), qAlpha(alpha.pixel(x, y))));
+        }
+    expected.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto grey = pic.greyscale();
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->image(), expected);
+}
+
+} // namespace
