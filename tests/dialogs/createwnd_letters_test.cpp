@@ -5,8 +5,8 @@
 #include "dialogs/createwnd_import.h"
 #include "model/fill.h"
 #include "platform/controls.h"
+#include "wordlists/letters_fixture.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace Globals;
@@ -44,13 +44,10 @@ class CreateWndLettersTest : public vpxtest::EditorsTest {};
 // A file imported and OK pressed: the crossword's cells are one character each, ß among them.
 TEST_F(CreateWndLettersTest, ImportedWordsFillOneCellALetter)
 {
-    const QString path = tmp.filePath(QStringLiteral("letters.txt"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write((QStringLiteral("stra") + kSharpS + QStringLiteral("e\ncafe") + QChar(0x0301) + QStringLiteral("\nsun")
-             + kGrin + QStringLiteral("\ntea\n"))
-                .toUtf8());
-    f.close();
+    const QString path = letterstest::writeText(tmp, QStringLiteral("letters.txt"),
+                                                QStringLiteral("stra") + kSharpS + QStringLiteral("e\ncafe") + QChar(0x0301)
+                                                    + QStringLiteral("\nsun") + kGrin + QStringLiteral("\ntea\n"));
+    ASSERT_FALSE(path.isEmpty());
     MainWindow1::instance().MenuCommand("OptionsEditWordlist");
     CreateWnd& w = CreateWnd::instance();
     Dialogs::script({DialogAnswer::file(path), DialogAnswer::press("OK")});

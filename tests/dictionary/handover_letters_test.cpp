@@ -4,8 +4,8 @@
 #include "sourcefixture.h"
 
 #include "model/fill.h"
+#include "wordlists/letters_fixture.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,11 +27,8 @@ protected:
     {
         DictWnd& w = DictWnd::instance();
         EXPECT_TRUE(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("letters.txt"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-        f.close();
+        const QString path = letterstest::writeText(dir, QStringLiteral("letters.txt"), text);
+        EXPECT_FALSE(path.isEmpty());
         Dialogs::script(DialogAnswer::file(path));
         w.OpenButton_Action();
         EXPECT_TRUE(Globals::myDictionary);

@@ -7,8 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "wordlists/letters.h"
+#include "wordlists/letters_fixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -68,11 +68,8 @@ protected:
         fxzone = fyzone = 15;
         direction = 2;
         platform::random().seed(3);
-        const QString path = tmp.filePath(QStringLiteral("list.txt"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-        f.close();
+        const QString path = letterstest::writeText(tmp, QStringLiteral("list.txt"), text);
+        ASSERT_FALSE(path.isEmpty());
         Dialogs::script(DialogAnswer::file(path));
         ASSERT_EQ(w.LoadFlist(), path);
     }

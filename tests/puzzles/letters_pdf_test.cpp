@@ -28,12 +28,8 @@ protected:
     {
         PdfPrintTest::SetUp();
         puzzlefont = QStringLiteral("Arial");
-        printborder = false;
-        printfooter = false;
-        printclues = true;
         printsolution = true;
         direction = 2;
-        lettercase = 1;
     }
 };
 
