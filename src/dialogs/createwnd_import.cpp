@@ -1,5 +1,6 @@
 #include "dialogs/createwnd_import.h"
 
+#include "wordlists/letters.h"
 #include "wordlists/listrules.h"
 
 namespace WordEditors {
@@ -8,12 +9,19 @@ QString importedWord(const QString& line)
 {
     static const QString cleaning = QStringLiteral("\t!\"#$%&'()*+,./:;<=>?@");
     const int blank = static_cast<int>(line.indexOf(QLatin1Char(' ')));
-    QString word = (blank < 0 ? line : line.left(blank)).trimmed().toUpper();
+    // Composed and cased a character at a time, as the list readers do: a letter saved as
+    // its base and an accent takes one cell, and ß keeps its one cell.
+    const QString word =
+        WordLists::upperLetters(WordLists::composed((blank < 0 ? line : line.left(blank)).trimmed()));
     QString kept;
     kept.reserve(word.size());
     for (const QChar c : word)
         if (!cleaning.contains(c))
             kept += c;
+    // A word no grid can hold (a control character, a loose accent, a character beyond the
+    // Basic Multilingual Plane) is dropped as the list readers drop it.
+    if (WordLists::holdsJunk(kept))
+        return QString();
     const int n = WordLists::charCount(kept);
     return n >= 2 && n <= 24 ? kept : QString();
 }

@@ -4,10 +4,11 @@
 
 namespace WordEditors {
 
-// The word of one imported line: the text before its first blank, trimmed, in upper case,
-// with the 22 characters of the cleaning set deleted (tab and ! " # $ % & ' ( ) * + , . / :
-// ; < = > ? @); empty when the line begins with a blank or the word is not 2 to 24
-// characters long.
+// The word of one imported line: the text before its first blank, trimmed, composed, in upper
+// case a character at a time (ß stays ß), with the 22 characters of the cleaning set deleted
+// (tab and ! " # $ % & ' ( ) * + , . / : ; < = > ? @); empty when the line begins with a
+// blank, the word is not 2 to 24 characters long or it holds a character no grid cell holds
+// (the list readers' junk).
 QString importedWord(const QString& line);
 
 } // namespace WordEditors

@@ -67,13 +67,18 @@ void DictExtraWordsWnd::UseButton_Action()
             DictHandOver::ReportUseFailure();
             return;
         }
+        const std::vector<DictHandOver::FoundWord> found = DictHandOver::FoundWords(*FoundList, rows);
+        if (found.empty()) {
+            DictHandOver::ReportUseFailure();
+            return;
+        }
         platform::setArrowCursor();
         regen = 1;
-        const Integer k = std::max<Integer>(0, std::min<Integer>(rows, 199 - wcnt));
+        const Integer k = std::max<Integer>(0, std::min<Integer>(static_cast<Integer>(found.size()), 199 - wcnt));
         for (Integer r = 0; r < k; ++r) {
-            const QString word = FoundList->Cell(static_cast<int>(r), 0);
-            words.at(wcnt + 1 + r) = word;
-            clues.at(wcnt + 1 + r) = DictHandOver::ClueFor(word, WCRadioBtn);
+            const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(r));
+            words.at(wcnt + 1 + r) = f.word;
+            clues.at(wcnt + 1 + r) = DictHandOver::ClueFor(f.row, WCRadioBtn);
             platform::yieldToEventLoop();
         }
         wcnt += k;

@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
+#include "wordlists/letters.h"
 
 #include <QRadioButton>
 
@@ -34,6 +35,19 @@ bool RowsReady(const platform::ListBox& found, Globals::Integer rows)
     if (rows < 1 || rows > 199 || found.ListCount() < rows)
         return false;
     return found.Cell(0, 0) != QLatin1String(kNoWordsRow);
+}
+
+std::vector<FoundWord> FoundWords(const platform::ListBox& found, Globals::Integer rows)
+{
+    std::vector<FoundWord> out;
+    const Globals::Integer n = std::min<Globals::Integer>(rows, found.ListCount());
+    for (Globals::Integer r = 0; r < n; ++r) {
+        const QString row = found.Cell(static_cast<int>(r), 0);
+        QString word = WordLists::composed(row);
+        if (!WordLists::holdsNonCellCharacter(word))
+            out.push_back({row, std::move(word)});
+    }
+    return out;
 }
 
 QString DefinitionOf(const QString& word)

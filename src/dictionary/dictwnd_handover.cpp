@@ -18,6 +18,22 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include <vector>
+
+namespace {
+
+// The found rows to hand over as words; none (after the failure notice) when every row
+// holds a character no grid cell holds, and nothing is replaced then.
+std::vector<DictHandOver::FoundWord> WordsToHandOver(const platform::ListBox& found, Globals::Integer rows)
+{
+    std::vector<DictHandOver::FoundWord> words = DictHandOver::FoundWords(found, rows);
+    if (words.empty())
+        DictHandOver::ReportUseFailure();
+    return words;
+}
+
+} // namespace
+
 void DictWnd::UseButton_Action()
 {
     using namespace Globals;
@@ -65,6 +81,9 @@ void DictWnd::UseForCrossword()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
+    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    if (found.empty())
+        return;
     // Replacing the document: unsaved work is offered for saving first.
     if (!MenuCommands::savePrompt(true))
         return;
@@ -75,13 +94,14 @@ void DictWnd::UseForCrossword()
     Clipart = picture;
     if (picture)
         newbmp = 1;
-    for (Integer i = 0; i < MaxWords; ++i) {
-        const QString word = FoundList->Cell(static_cast<int>(i), 0);
-        words.at(i + 1) = word;
-        clues.at(i + 1) = DictHandOver::ClueFor(word, WCRadioBtn);
+    const Integer n = static_cast<Integer>(found.size());
+    for (Integer i = 0; i < n; ++i) {
+        const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(i));
+        words.at(i + 1) = f.word;
+        clues.at(i + 1) = DictHandOver::ClueFor(f.row, WCRadioBtn);
         platform::yieldToEventLoop();
     }
-    wcnt = MaxWords;
+    wcnt = n;
     MaxWords = 0;
     Close();
     // Chinese words go in by length whatever order was chosen.
@@ -98,6 +118,9 @@ void DictWnd::UseForCrosswordVariant()
     const Integer type = worksheet;
     if (!FoundWordsReady())
         return;
+    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    if (found.empty())
+        return;
     if (!MenuCommands::savePrompt(true))
         return;
     platform::setWaitCursor();
@@ -107,11 +130,11 @@ void DictWnd::UseForCrosswordVariant()
     worksheet = type;
     lettercase = 1;
     gposition = 0;
-    const Integer n = MaxWords;
+    const Integer n = static_cast<Integer>(found.size());
     for (Integer r = 0; r < n; ++r) {
-        const QString word = FoundList->Cell(static_cast<int>(r), 0);
-        words.at(r + 1) = word;
-        clues.at(r + 1) = DictHandOver::PlainClueFor(word, WCRadioBtn);
+        const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(r));
+        words.at(r + 1) = f.word;
+        clues.at(r + 1) = DictHandOver::PlainClueFor(f.row, WCRadioBtn);
         platform::yieldToEventLoop();
     }
     wcnt = n;
@@ -137,12 +160,15 @@ void DictWnd::UseForClueless()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
+    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    if (found.empty())
+        return;
     platform::setWaitCursor();
     lettercase = 1;
     gposition = 0;
-    const Integer n = MaxWords;
+    const Integer n = static_cast<Integer>(found.size());
     for (Integer r = 0; r < n; ++r) {
-        fwords.at(r + 1) = FoundList->Cell(static_cast<int>(r), 0);
+        fwords.at(r + 1) = found.at(static_cast<size_t>(r)).word;
         fclues.at(r + 1) = QString();
         platform::yieldToEventLoop();
     }
@@ -157,16 +183,20 @@ void DictWnd::UseForFindAWord()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
+    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    if (found.empty())
+        return;
     const Integer type = worksheet;
     platform::setWaitCursor();
     lettercase = 1;
     gposition = 0;
-    const Integer n = MaxWords;
+    const Integer n = static_cast<Integer>(found.size());
     for (Integer r = 0; r < n; ++r) {
-        fwords.at(r + 1) = FoundList->Cell(static_cast<int>(r), 0);
+        const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(r));
+        fwords.at(r + 1) = f.word;
         // Only the clue find-a-word prints clues, and it needs them whatever the choice.
         if (type == 6)
-            fclues.at(r + 1) = DictHandOver::DefinitionOf(fwords.at(r + 1));
+            fclues.at(r + 1) = DictHandOver::DefinitionOf(f.row);
         platform::yieldToEventLoop();
     }
     fwcnt = n;
@@ -180,6 +210,9 @@ void DictWnd::UseForListPuzzle()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
+    const std::vector<DictHandOver::FoundWord> rows = WordsToHandOver(*FoundList, MaxWords);
+    if (rows.empty())
+        return;
     const Integer type = worksheet;
     MainWindow1& mw = MainWindow1::instance();
     // Word match and word definitions print a definition for every word.
@@ -192,14 +225,13 @@ void DictWnd::UseForListPuzzle()
     gposition = 0;
     if (type == 13)
         mw.nographicselected = false;
-    const Integer n = MaxWords;
+    const Integer n = static_cast<Integer>(rows.size());
     // Every word and clue is read before the list is replaced, so a failing look-up leaves
     // the earlier list whole.
     QStringList found, clues;
-    for (Integer r = 0; r < n; ++r) {
-        found << FoundList->Cell(static_cast<int>(r), 0);
-        clues << (alwaysDefined ? DictHandOver::DefinitionOf(found.back())
-                                : DictHandOver::PlainClueFor(found.back(), WCRadioBtn));
+    for (const DictHandOver::FoundWord& f : rows) {
+        found << f.word;
+        clues << (alwaysDefined ? DictHandOver::DefinitionOf(f.row) : DictHandOver::PlainClueFor(f.row, WCRadioBtn));
         platform::yieldToEventLoop();
     }
     // The list holds these words alone: nothing of an earlier, longer one shows through.

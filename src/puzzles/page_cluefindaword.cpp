@@ -7,6 +7,7 @@
 #include "print/page.h"
 #include "puzzles/findawordpages.h"
 #include "text/app.h"
+#include "wordlists/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ void drawGrid(platform::Graphics& g, double left, double top, double outline, co
                 if (t.isEmpty() && filler)
                     t = fill(c, r);
                 if (lettercase != 1)
-                    t = t.toLower();
+                    t = WordLists::lowerLetters(t);
             }
             FindAWordPages::drawCell(g, left + 20.0 * static_cast<double>(c - 1),
                                      top + 20.0 * static_cast<double>(r - 1), outline, t);

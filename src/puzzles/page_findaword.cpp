@@ -6,6 +6,7 @@
 #include "print/page.h"
 #include "puzzles/findawordpages.h"
 #include "text/app.h"
+#include "wordlists/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ void drawGrid(platform::Graphics& g, qint64 x, double top, const QColor& colour,
                 if (t.isEmpty() && filler)
                     t = fill(c, r);
                 if (flettercase != 1)
-                    t = t.toLower();
+                    t = WordLists::lowerLetters(t);
             }
             FindAWordPages::drawCell(g, left + 20.0 * static_cast<double>(c - 1),
                                      top + 20.0 * static_cast<double>(r - 1), 20, t);
@@ -107,7 +108,8 @@ void MainWindow1::WordlistF(Page& page)
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i) {
         const QString& e = wordlisttype == 1 ? flist(i) : anagram(i);
-        entry[static_cast<size_t>(i)] = flettercase == 1 ? e.toUpper() : e.toLower();
+        // Cased a character at a time, as the grid is: STRAßE in the grid is STRAßE here.
+        entry[static_cast<size_t>(i)] = flettercase == 1 ? WordLists::upperLetters(e) : WordLists::lowerLetters(e);
     }
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = static_cast<double>(cluesize);
@@ -128,7 +130,8 @@ void MainWindow1::WordlistFSol(Page& page, qint64)
 
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
-        entry[static_cast<size_t>(i)] = flettercase != 0 ? flist(i).toUpper() : flist(i).toLower();
+        entry[static_cast<size_t>(i)] =
+            flettercase != 0 ? WordLists::upperLetters(flist(i)) : WordLists::lowerLetters(flist(i));
     g.TextSize = static_cast<double>(cluesize);
     drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth());
 }

@@ -6,6 +6,7 @@
 #include "platform/eventloop.h"
 #include "print/page.h"
 #include "puzzles/wordpages.h"
+#include "wordlists/letters.h"
 
 namespace {
 
@@ -25,10 +26,16 @@ void prepare(MainWindow1& w)
 
 bool isVowel(const QString& letter) { return QStringLiteral("AEIOU").contains(letter.toUpper()) && !letter.isEmpty(); }
 
-// The letter of `word` that blank n shows under the hint choice; empty for none.
-QString givenLetter(const QString& word, int n)
+// The letters of a word, one for each blank. A word of an older puzzle file, taken by Use
+// Current, may hold an accent saved apart from its letter or a character of two UTF-16 units:
+// each stays one letter in one blank.
+QStringList blankLetters(const QString& word) { return WordLists::letterUnits(WordLists::composed(word)); }
+
+// Letter n (from 1) of the word's letters that blank n shows under the hint choice; empty
+// for none.
+QString givenLetter(const QStringList& letters, int n)
 {
-    const QString letter = word.mid(n - 1, 1);
+    const QString& letter = letters.at(n - 1);
     switch (Globals::hints) {
     case 1: return n == 1 ? letter : QString();
     case 2: return isVowel(letter) ? letter : QString();
@@ -68,8 +75,9 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
         g.ForeColor = blankColour();
         g.DrawString(QString::number(i) + QStringLiteral("."), 50, y);
         g.DrawString(anagram(i), 75, y, 275);
-        for (int n = 1; n <= anagram(i).size(); ++n)
-            drawBlank(g, n, y, givenLetter(flist(i), n));
+        const QStringList letters = blankLetters(flist(i));
+        for (int n = 1; n <= letters.size(); ++n)
+            drawBlank(g, n, y, givenLetter(letters, n));
         y = itrunc(g.StringHeight(anagram(i), 200) + y + 5);
         if (y > page.FooterTop()) {
             if (!nextSheet(page))
@@ -151,8 +159,9 @@ void MainWindow1::DrawWordScrambleSol(Page& page, Graphics& g)
         g.ForeColor = kBlack;
         g.DrawString(QString::number(j) + QStringLiteral("."), 50, y);
         g.DrawString(anagram(j), 75, y, 275);
-        for (int n = 1; n <= anagram(j).size(); ++n)
-            drawBlank(g, n, y, flist(j).mid(n - 1, 1));
+        const QStringList letters = blankLetters(flist(j));
+        for (int n = 1; n <= letters.size(); ++n)
+            drawBlank(g, n, y, letters.at(n - 1));
         y = itrunc(g.StringHeight(anagram(j), 200) + y + 5);
         if (y > g.Height() - 20) {
             if (!nextSheet(page))

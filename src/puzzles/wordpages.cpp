@@ -2,6 +2,7 @@
 
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "wordlists/letters.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,8 +15,8 @@ QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(
 QString cased(const QString& text)
 {
     switch (Globals::flettercase) {
-    case 0: return text.toLower();
-    case 1: return text.toUpper();
+    case 0: return WordLists::lowerLetters(text);
+    case 1: return WordLists::upperLetters(text);
     default: return text;
     }
 }

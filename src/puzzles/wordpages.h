@@ -25,7 +25,8 @@ inline QColor headingColour() { return inColour(Globals::WordlistHeadingColour);
 inline QColor textColour() { return inColour(Globals::WordlistColour); }
 inline QColor blankColour() { return inColour(Globals::PuzzleColour); }
 
-// Lower case for Globals::flettercase 0, upper case for 1, as it is for any other value.
+// Lower case for Globals::flettercase 0, upper case for 1, as it is for any other value; cased
+// one character at a time, so a word keeps the letters of its grid (ß stays ß).
 QString cased(const QString& text);
 // flist(1..ftotalwords) and, when asked, Globals::Jumbleword rewritten in the page's case.
 void caseList(bool withSecretWord);

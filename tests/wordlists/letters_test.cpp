@@ -10,9 +10,9 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "wordlists/letters.h"
+#include "wordlists/letters_fixture.h"
 #include "wordlists/listrules.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -118,11 +118,8 @@ protected:
     void load(Integer type, const QString& text)
     {
         worksheet = type;
-        const QString path = tmp.filePath(QStringLiteral("list.txt"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-        f.close();
+        const QString path = letterstest::writeText(tmp, QStringLiteral("list.txt"), text);
+        ASSERT_FALSE(path.isEmpty());
         Dialogs::script(DialogAnswer::file(path));
         ASSERT_EQ(MainWindow1::instance().LoadFlist(), path);
     }
