@@ -22,7 +22,23 @@ namespace Globals {
 
 namespace fillcore {
 
-QString Cased(const QString& word) { return lettercase == 1 ? word.toUpper() : word.toLower(); }
+QString Cased(const QString& word)
+{
+    // Most words are already in the case asked for: they are kept as they are, shared.
+    const bool upper = lettercase == 1;
+    const char16_t from = upper ? 'a' : 'A';
+    bool already = true;
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u >= 128 || (u >= from && u <= from + 25)) {
+            already = false;
+            break;
+        }
+    }
+    if (already)
+        return word;
+    return upper ? word.toUpper() : word.toLower();
+}
 
 QString ProblemText(const QString& code)
 {
@@ -646,6 +662,9 @@ struct Near {
     bool exact = false;
     quint64 iNear = ~quint64(0), pNear = ~quint64(0);
     quint32 letters = ~quint32(0); // the letters at open positions of the bands
+    // Of those, the ones a middle letter of the new word may take, its first and its last,
+    // as by the side rule for the whole word.
+    quint32 inside = ~quint32(0), first = ~quint32(0), last = ~quint32(0);
 };
 struct NearList {
     quint64 at = 0;
@@ -761,9 +780,22 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         g_nearsAt = g_changes;
         g_nearsWords = n;
     }
-    for (const NearList& l : g_nears)
+    // The list last asked for with this length is most often the one asked for again.
+    static size_t lastOfLength[65] = {};
+    const size_t hint = lastOfLength[std::clamp(L, 0, 64)];
+    if (hint < g_nears.used) {
+        const NearList& l = g_nears.items[hint];
         if (l.at == at && l.L == L && l.placed == placed)
             return l.words;
+    }
+    for (size_t k = 0; k < g_nears.used; ++k) {
+        const NearList& l = g_nears.items[k];
+        if (l.at == at && l.L == L && l.placed == placed) {
+            lastOfLength[std::clamp(L, 0, 64)] = k;
+            return l.words;
+        }
+    }
+    lastOfLength[std::clamp(L, 0, 64)] = g_nears.used;
     NearList& l = g_nears.fresh();
     l.at = at;
     l.L = L;
@@ -800,9 +832,19 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         w.iNear = iNear;
         w.pNear = pNear;
         if (f.positionsKnown) {
-            w.letters = 0;
-            for (quint64 bits = g_open[m] & pNear; bits != 0; bits &= bits - 1)
-                w.letters |= letterBit(f.letters[std::countr_zero(bits)]);
+            w.letters = w.inside = w.first = w.last = 0;
+            for (quint64 bits = g_open[m] & pNear; bits != 0; bits &= bits - 1) {
+                const int k = std::countr_zero(bits);
+                const quint32 bit = letterBit(f.letters[k]);
+                const bool before = (g_openBefore[m] >> k) & 1, after = (g_openAfter[m] >> k) & 1;
+                w.letters |= bit;
+                if (before)
+                    w.last |= bit;
+                if (after)
+                    w.first |= bit;
+                if (before && after)
+                    w.inside |= bit;
+            }
             if (w.letters == 0)
                 continue;
         }
@@ -908,6 +950,12 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
             return (g_openMask[m] & wordMask) != 0;
         return ((g_openInside[m] & shape.middle) | (g_openFirst[m] & shape.first) | (g_openLast[m] & shape.last)) != 0;
     };
+    // The same for a near word's bands only: its other positions are not candidates.
+    auto mayCrossNear = [&](const Near& near) {
+        if (!bySides)
+            return mayCross(near.m);
+        return ((near.inside & shape.middle) | (near.first & shape.first) | (near.last & shape.last)) != 0;
+    };
     const Near whole;
     if (!before) {
         // The placed words with one of the word's letters at an open position it may take.
@@ -940,7 +988,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
             if (mayCross(m) && crossings(m, whole))
                 return true;
         for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if ((near.letters & wordMask) != 0 && mayCross(near.m) && crossings(near.m, near))
+            if ((near.letters & wordMask) != 0 && mayCrossNear(near) && crossings(near.m, near))
                 return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
@@ -992,14 +1040,19 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
-    // The word a failure remembers need not be read again; any other is read into one
-    // kept scratch shape (the searches do not nest).
+    // The word a failure remembers need not be read again; any other is read into the
+    // failure to come when there is no earlier one to compare with, else into one kept
+    // scratch shape (the searches do not nest).
     static WordShape scratch;
     const WordShape* shape = &scratch;
-    if (before && before->at != 0 && before->shape.word == word)
+    if (before && before->at != 0 && before->shape.word == word) {
         shape = &before->shape;
-    else
+    } else if (!before && after) {
+        after->shape.of(word);
+        shape = &after->shape;
+    } else {
         scratch.of(word);
+    }
     const auto& letters = shape->letters;
     const auto& letterBits = shape->letterBits;
     const quint32 wordMask = shape->mask;
