@@ -698,6 +698,9 @@ struct NearArea { // only the first `count` of a word's are set
     Integer least; // shortest new word whose letters reach the area
     Integer iLo, iHi; // its band of letters is iLo..iHi + L
     quint64 p; // its band of positions
+    // The letters at the open positions of the band, and of those the ones a middle, first
+    // and last letter of the new word may take (all for a word whose positions are not kept).
+    quint32 letters, inside, first, last;
 };
 struct NearBase {
     Integer m = 0;
@@ -764,6 +767,21 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
             }
             if ((near.p & g_open[m]) == 0)
                 continue;
+            near.letters = near.inside = near.first = near.last = f.positionsKnown ? 0 : ~quint32(0);
+            if (f.positionsKnown) {
+                for (quint64 bits = g_open[m] & near.p; bits != 0; bits &= bits - 1) {
+                    const int k = std::countr_zero(bits);
+                    const quint32 bit = letterBit(f.letters[k]);
+                    const bool before = (g_openBefore[m] >> k) & 1, after = (g_openAfter[m] >> k) & 1;
+                    near.letters |= bit;
+                    if (before)
+                        near.last |= bit;
+                    if (after)
+                        near.first |= bit;
+                    if (before && after)
+                        near.inside |= bit;
+                }
+            }
             w.area[w.count++] = near;
         }
         if (w.count > 0)
@@ -819,12 +837,17 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
             continue;
         }
         quint64 iNear = 0, pNear = 0;
+        quint32 letters = 0, inside = 0, first = 0, last = 0;
         for (int a = 0; a < base.count; ++a) {
             const NearArea& A = base.area[a];
             if (L < A.least)
                 continue;
             iNear |= span(A.iLo, A.iHi + L);
             pNear |= A.p;
+            letters |= A.letters;
+            inside |= A.inside;
+            first |= A.first;
+            last |= A.last;
         }
         iNear &= allI & (f.d == 1 ? span(f.x + L - xzone - 1, f.x - 1) : span(f.y + L - yzone - 1, f.y - 1));
         if (iNear == 0)
@@ -832,21 +855,12 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         w.iNear = iNear;
         w.pNear = pNear;
         if (f.positionsKnown) {
-            w.letters = w.inside = w.first = w.last = 0;
-            for (quint64 bits = g_open[m] & pNear; bits != 0; bits &= bits - 1) {
-                const int k = std::countr_zero(bits);
-                const quint32 bit = letterBit(f.letters[k]);
-                const bool before = (g_openBefore[m] >> k) & 1, after = (g_openAfter[m] >> k) & 1;
-                w.letters |= bit;
-                if (before)
-                    w.last |= bit;
-                if (after)
-                    w.first |= bit;
-                if (before && after)
-                    w.inside |= bit;
-            }
-            if (w.letters == 0)
+            if (letters == 0)
                 continue;
+            w.letters = letters;
+            w.inside = inside;
+            w.first = first;
+            w.last = last;
         }
         w.exact = bases.areaCount == 1;
         l.words.push_back(w);
