@@ -455,7 +455,7 @@ Failure g_failure[201]; // by position in `ulist`
 
 bool usable(const Failure& f, const QVarLengthArray<char16_t, 32>& letters)
 {
-    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.shape.letters == letters;
+    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && (&f.shape.letters == &letters || f.shape.letters == letters);
 }
 
 // True when a cell changed since `since` inside the rectangle.
@@ -882,7 +882,8 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     workOutOpen(n);
 
     // The candidates of placed word m, in their order.
-    auto crossings = [&](Integer m, const Near& near) {
+    // Inlined: the searches call both for most placed words and candidates.
+    auto crossings = [&](Integer m, const Near& near) __attribute__((always_inline)) {
         const quint32 common = g_openMask[m] & wordMask;
         Pace();
         const FoldedWord& placed = g_folded[m];
@@ -891,7 +892,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         const bool placedDown = placed.d == 1;
         const bool known = near.known;
         // `sure`: the candidate is known to read a changed cell, or the word is looked at whole.
-        auto test = [&](int i, int p, bool sure) {
+        auto test = [&](int i, int p, bool sure) __attribute__((always_inline)) {
             // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
@@ -1059,7 +1060,11 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
     // scratch shape (the searches do not nest).
     static WordShape scratch;
     const WordShape* shape = &scratch;
-    if (before && before->at != 0 && before->shape.word == word) {
+    // An unused word is most often the very text its failure was read from.
+    auto sameText = [](const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    if (before && before->at != 0 && sameText(before->shape.word, word)) {
         shape = &before->shape;
     } else if (!before && after) {
         after->shape.of(word);
