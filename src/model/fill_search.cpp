@@ -321,8 +321,9 @@ void lookAtCells()
 }
 
 // QuickFit on the grid as last looked at (the same rules, read from the codes). Only for a
-// grid size within the arrays; `folded` holds the word's folded letters.
-bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L)
+// grid size within the arrays; `folded` holds the word's folded letters. Inlined into the
+// candidate test, which runs it for every candidate.
+__attribute__((always_inline)) inline bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L)
 {
     if (L < 1)
         return true;
@@ -671,6 +672,9 @@ struct NearList {
     int L = 0;
     Integer placed = 0;
     std::vector<Near> words;
+    // The side-rule letters of all its words together: a new word that takes none of them
+    // has no candidate in the list.
+    quint32 inside = 0, first = 0, last = 0;
 };
 // Lists kept for the present change; their storage is kept for the next, so that working
 // them out again allocates little.
@@ -790,7 +794,7 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
     return b;
 }
 
-const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
+const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
 {
     if (g_nearsAt != g_changes || g_nearsWords != n) {
         g_nears.used = 0;
@@ -804,13 +808,13 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
     if (hint < g_nears.used) {
         const NearList& l = g_nears.items[hint];
         if (l.at == at && l.L == L && l.placed == placed)
-            return l.words;
+            return l;
     }
     for (size_t k = 0; k < g_nears.used; ++k) {
         const NearList& l = g_nears.items[k];
         if (l.at == at && l.L == L && l.placed == placed) {
             lastOfLength[std::clamp(L, 0, 64)] = k;
-            return l.words;
+            return l;
         }
     }
     lastOfLength[std::clamp(L, 0, 64)] = g_nears.used;
@@ -819,6 +823,7 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
     l.L = L;
     l.placed = placed;
     l.words.clear();
+    l.inside = l.first = l.last = 0;
     const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
     l.words.reserve(bases.words.size());
@@ -827,15 +832,14 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         const FoldedWord& f = g_folded[m];
         Near w;
         w.m = m;
-        if (base.changed) {
+        if (base.changed || bases.many) {
+            // Looked at whole: any letter may find a candidate.
+            w.known = !base.changed;
+            l.inside = l.first = l.last = ~quint32(0);
             l.words.push_back(w);
             continue;
         }
         w.known = true;
-        if (bases.many) {
-            l.words.push_back(w);
-            continue;
-        }
         quint64 iNear = 0, pNear = 0;
         quint32 letters = 0, inside = 0, first = 0, last = 0;
         for (int a = 0; a < base.count; ++a) {
@@ -863,9 +867,12 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
             w.last = last;
         }
         w.exact = bases.areaCount == 1;
+        l.inside |= w.inside;
+        l.first |= w.first;
+        l.last |= w.last;
         l.words.push_back(w);
     }
-    return l.words;
+    return l;
 }
 
 // The search in its order, on the grid and placed words as seen. With `before` (the same
@@ -1002,9 +1009,11 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         for (Integer m = n; m > before->placed && m >= 1; --m)
             if (mayCross(m) && crossings(m, whole))
                 return true;
-        for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if ((near.letters & wordMask) != 0 && mayCrossNear(near) && crossings(near.m, near))
-                return true;
+        const NearList& nears = nearWords(before->at, L, before->placed, n);
+        if (!bySides || ((nears.inside & shape.middle) | (nears.first & shape.first) | (nears.last & shape.last)) != 0)
+            for (const Near& near : nears.words)
+                if ((near.letters & wordMask) != 0 && mayCrossNear(near) && crossings(near.m, near))
+                    return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
     // oldest placed word that offers one.
