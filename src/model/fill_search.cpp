@@ -323,12 +323,13 @@ void lookAtCells()
 // QuickFit on the grid as last looked at (the same rules, read from the codes). Only for a
 // grid size within the arrays; `folded` holds the word's folded letters. Inlined into the
 // candidate test, which runs it for every candidate.
-__attribute__((always_inline)) inline bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L)
+// `fitsGrid`: the word is known to end by the grid's edge.
+__attribute__((always_inline)) inline bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L, bool fitsGrid)
 {
     if (L < 1)
         return true;
     const bool down = dir == 1;
-    if (down ? y + L - 1 > yzone : x + L - 1 > xzone)
+    if (!fitsGrid && (down ? y + L - 1 > yzone : x + L - 1 > xzone))
         return false;
     if (applyshape == 1) {
         for (int i = 0; i < L; ++i)
@@ -892,19 +893,19 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     // Inlined: the searches call both for most placed words and candidates.
     auto crossings = [&](Integer m, const Near& near) __attribute__((always_inline)) {
         const quint32 common = g_openMask[m] & wordMask;
-        Pace();
         const FoldedWord& placed = g_folded[m];
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = placed.x, Y = placed.y;
         const bool placedDown = placed.d == 1;
         const bool known = near.known;
         // `sure`: the candidate is known to read a changed cell, or the word is looked at whole.
-        auto test = [&](int i, int p, bool sure) __attribute__((always_inline)) {
+        // `fitsGrid`: the candidate is known to start inside the grid and to end by its edge.
+        auto test = [&](int i, int p, bool sure, bool fitsGrid) __attribute__((always_inline)) {
             // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
             const Integer y = placedDown ? Y + (p - 1) : Y - (i - 1);
-            if (x < 1 || x > xzone || y < 1 || y > yzone)
+            if (!fitsGrid && (x < 1 || x > xzone || y < 1 || y > yzone))
                 return false;
             Pace();
             // A crossing refused last time, none of whose cells changed, is refused again.
@@ -912,7 +913,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
                               : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
                 return false;
-            if (!quickFitSeen(x, y, dir, letters.constData(), L))
+            if (!quickFitSeen(x, y, dir, letters.constData(), L, fitsGrid))
                 return false;
             check = 0;
             pdir = dir;
@@ -926,7 +927,8 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         if (L <= 64 && placed.positionsKnown && (common >> 31) == 0) {
             // The candidates form rows and columns, letters i of the new word by positions p
             // of the placed word: those that start inside the grid and end by its edge, and
-            // those reading a changed cell, lie in one band of each.
+            // those reading a changed cell, lie in one band of each. The open positions lie
+            // inside the grid, so every candidate of the bands fits it.
             const quint64 iBand = (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
             const bool sure = !known || near.exact;
             // Only the new word's letters that the placed word offers, in their order.
@@ -941,7 +943,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 const int i = std::countr_zero(sel) + 1;
                 const quint64 at = i == 1 ? (L == 1 ? where : whereAfter) : i == L ? whereBefore : whereInside;
                 for (quint64 bits = placed.at[letters[i - 1] - 'A'] & at; bits != 0; bits &= bits - 1)
-                    if (test(i, std::countr_zero(bits) + 1, sure))
+                    if (test(i, std::countr_zero(bits) + 1, sure, true))
                         return true;
             }
             return false;
@@ -952,12 +954,12 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
             const char16_t ch = letters[i - 1];
             if (placed.positionsKnown && ch >= 'A' && ch <= 'Z') {
                 for (quint64 bits = placed.at[ch - 'A'] & open; bits != 0; bits &= bits - 1)
-                    if (test(i, std::countr_zero(bits) + 1, false))
+                    if (test(i, std::countr_zero(bits) + 1, false, false))
                         return true;
             } else {
                 for (int at = 0; at < P; ++at)
                     if (placed.letters[at] == ch && (!placed.positionsKnown || (open >> at) & 1)
-                        && test(i, at + 1, false))
+                        && test(i, at + 1, false, false))
                         return true;
             }
         }
@@ -1332,6 +1334,8 @@ RetryOutcome RetryUnused()
     lookAtGrid();
     for (Integer j = 1; j <= ucnt; ++j) {
         currword = ulist(j);
+        // A step per word: a search that tests no candidate still walks the placed words.
+        Pace();
         Crossing c;
         Failure& remembered = g_failure[j];
         // A failure is noted over the one it was searched with.
