@@ -25,7 +25,21 @@ namespace fillcore {
 
 QString Cased(const QString& word)
 {
-    return lettercase == 1 ? WordLists::upperLetters(word) : WordLists::lowerLetters(word);
+    // Most words are already in the case asked for: they are kept as they are, shared.
+    const bool upper = lettercase == 1;
+    const char16_t from = upper ? 'a' : 'A';
+    bool already = true;
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u >= 128 || (u >= from && u <= from + 25)) {
+            already = false;
+            break;
+        }
+    }
+    if (already)
+        return word;
+    // One character at a time, so a letter whose other case is longer (ß) keeps its cell.
+    return upper ? WordLists::upperLetters(word) : WordLists::lowerLetters(word);
 }
 
 QString ProblemText(const QString& code)
@@ -309,13 +323,15 @@ void lookAtCells()
 }
 
 // QuickFit on the grid as last looked at (the same rules, read from the codes). Only for a
-// grid size within the arrays; `folded` holds the word's folded letters.
-bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L)
+// grid size within the arrays; `folded` holds the word's folded letters. Inlined into the
+// candidate test, which runs it for every candidate.
+// `fitsGrid`: the word is known to end by the grid's edge.
+__attribute__((always_inline)) inline bool quickFitSeen(Integer x, Integer y, Integer dir, const char16_t* folded, int L, bool fitsGrid)
 {
     if (L < 1)
         return true;
     const bool down = dir == 1;
-    if (down ? y + L - 1 > yzone : x + L - 1 > xzone)
+    if (!fitsGrid && (down ? y + L - 1 > yzone : x + L - 1 > xzone))
         return false;
     if (applyshape == 1) {
         for (int i = 0; i < L; ++i)
@@ -443,7 +459,7 @@ Failure g_failure[201]; // by position in `ulist`
 
 bool usable(const Failure& f, const QVarLengthArray<char16_t, 32>& letters)
 {
-    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && f.shape.letters == letters;
+    return f.at != 0 && f.at >= g_validFrom && f.at >= g_forgotten && (&f.shape.letters == &letters || f.shape.letters == letters);
 }
 
 // True when a cell changed since `since` inside the rectangle.
@@ -650,12 +666,18 @@ struct Near {
     bool exact = false;
     quint64 iNear = ~quint64(0), pNear = ~quint64(0);
     quint32 letters = ~quint32(0); // the letters at open positions of the bands
+    // Of those, the ones a middle letter of the new word may take, its first and its last,
+    // as by the side rule for the whole word.
+    quint32 inside = ~quint32(0), first = ~quint32(0), last = ~quint32(0);
 };
 struct NearList {
     quint64 at = 0;
     int L = 0;
     Integer placed = 0;
     std::vector<Near> words;
+    // The side-rule letters of all its words together: a new word that takes none of them
+    // has no candidate in the list.
+    quint32 inside = 0, first = 0, last = 0;
 };
 // Lists kept for the present change; their storage is kept for the next, so that working
 // them out again allocates little.
@@ -683,6 +705,9 @@ struct NearArea { // only the first `count` of a word's are set
     Integer least; // shortest new word whose letters reach the area
     Integer iLo, iHi; // its band of letters is iLo..iHi + L
     quint64 p; // its band of positions
+    // The letters at the open positions of the band, and of those the ones a middle, first
+    // and last letter of the new word may take (all for a word whose positions are not kept).
+    quint32 letters, inside, first, last;
 };
 struct NearBase {
     Integer m = 0;
@@ -749,6 +774,21 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
             }
             if ((near.p & g_open[m]) == 0)
                 continue;
+            near.letters = near.inside = near.first = near.last = f.positionsKnown ? 0 : ~quint32(0);
+            if (f.positionsKnown) {
+                for (quint64 bits = g_open[m] & near.p; bits != 0; bits &= bits - 1) {
+                    const int k = std::countr_zero(bits);
+                    const quint32 bit = letterBit(f.letters[k]);
+                    const bool before = (g_openBefore[m] >> k) & 1, after = (g_openAfter[m] >> k) & 1;
+                    near.letters |= bit;
+                    if (before)
+                        near.last |= bit;
+                    if (after)
+                        near.first |= bit;
+                    if (before && after)
+                        near.inside |= bit;
+                }
+            }
             w.area[w.count++] = near;
         }
         if (w.count > 0)
@@ -757,7 +797,7 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
     return b;
 }
 
-const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
+const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
 {
     if (g_nearsAt != g_changes || g_nearsWords != n) {
         g_nears.used = 0;
@@ -765,14 +805,28 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         g_nearsAt = g_changes;
         g_nearsWords = n;
     }
-    for (const NearList& l : g_nears)
+    // The list last asked for with this length is most often the one asked for again.
+    static size_t lastOfLength[65] = {};
+    const size_t hint = lastOfLength[std::clamp(L, 0, 64)];
+    if (hint < g_nears.used) {
+        const NearList& l = g_nears.items[hint];
         if (l.at == at && l.L == L && l.placed == placed)
-            return l.words;
+            return l;
+    }
+    for (size_t k = 0; k < g_nears.used; ++k) {
+        const NearList& l = g_nears.items[k];
+        if (l.at == at && l.L == L && l.placed == placed) {
+            lastOfLength[std::clamp(L, 0, 64)] = k;
+            return l;
+        }
+    }
+    lastOfLength[std::clamp(L, 0, 64)] = g_nears.used;
     NearList& l = g_nears.fresh();
     l.at = at;
     l.L = L;
     l.placed = placed;
     l.words.clear();
+    l.inside = l.first = l.last = 0;
     const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
     l.words.reserve(bases.words.size());
@@ -781,22 +835,26 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         const FoldedWord& f = g_folded[m];
         Near w;
         w.m = m;
-        if (base.changed) {
+        if (base.changed || bases.many) {
+            // Looked at whole: any letter may find a candidate.
+            w.known = !base.changed;
+            l.inside = l.first = l.last = ~quint32(0);
             l.words.push_back(w);
             continue;
         }
         w.known = true;
-        if (bases.many) {
-            l.words.push_back(w);
-            continue;
-        }
         quint64 iNear = 0, pNear = 0;
+        quint32 letters = 0, inside = 0, first = 0, last = 0;
         for (int a = 0; a < base.count; ++a) {
             const NearArea& A = base.area[a];
             if (L < A.least)
                 continue;
             iNear |= span(A.iLo, A.iHi + L);
             pNear |= A.p;
+            letters |= A.letters;
+            inside |= A.inside;
+            first |= A.first;
+            last |= A.last;
         }
         iNear &= allI & (f.d == 1 ? span(f.x + L - xzone - 1, f.x - 1) : span(f.y + L - yzone - 1, f.y - 1));
         if (iNear == 0)
@@ -804,16 +862,20 @@ const std::vector<Near>& nearWords(quint64 at, int L, Integer placed, Integer n)
         w.iNear = iNear;
         w.pNear = pNear;
         if (f.positionsKnown) {
-            w.letters = 0;
-            for (quint64 bits = g_open[m] & pNear; bits != 0; bits &= bits - 1)
-                w.letters |= letterBit(f.letters[std::countr_zero(bits)]);
-            if (w.letters == 0)
+            if (letters == 0)
                 continue;
+            w.letters = letters;
+            w.inside = inside;
+            w.first = first;
+            w.last = last;
         }
         w.exact = bases.areaCount == 1;
+        l.inside |= w.inside;
+        l.first |= w.first;
+        l.last |= w.last;
         l.words.push_back(w);
     }
-    return l.words;
+    return l;
 }
 
 // The search in its order, on the grid and placed words as seen. With `before` (the same
@@ -830,21 +892,22 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
     workOutOpen(n);
 
     // The candidates of placed word m, in their order.
-    auto crossings = [&](Integer m, const Near& near) {
+    // Inlined: the searches call both for most placed words and candidates.
+    auto crossings = [&](Integer m, const Near& near) __attribute__((always_inline)) {
         const quint32 common = g_openMask[m] & wordMask;
-        Pace();
         const FoldedWord& placed = g_folded[m];
         const int P = static_cast<int>(placed.letters.size());
         const Integer X = placed.x, Y = placed.y;
         const bool placedDown = placed.d == 1;
         const bool known = near.known;
         // `sure`: the candidate is known to read a changed cell, or the word is looked at whole.
-        auto test = [&](int i, int p, bool sure) {
+        // `fitsGrid`: the candidate is known to start inside the grid and to end by its edge.
+        auto test = [&](int i, int p, bool sure, bool fitsGrid) __attribute__((always_inline)) {
             // A down word is crossed across, any other by a down word.
             const Integer dir = placedDown ? 2 : 1;
             const Integer x = placedDown ? X - (i - 1) : X + (p - 1);
             const Integer y = placedDown ? Y + (p - 1) : Y - (i - 1);
-            if (x < 1 || x > xzone || y < 1 || y > yzone)
+            if (!fitsGrid && (x < 1 || x > xzone || y < 1 || y > yzone))
                 return false;
             Pace();
             // A crossing refused last time, none of whose cells changed, is refused again.
@@ -852,7 +915,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 && !(dir == 1 ? changedSince(before->at, x - 1, y - 1, x + 1, y + L)
                               : changedSince(before->at, x - 1, y - 1, x + L, y + 1)))
                 return false;
-            if (!quickFitSeen(x, y, dir, letters.constData(), L))
+            if (!quickFitSeen(x, y, dir, letters.constData(), L, fitsGrid))
                 return false;
             check = 0;
             pdir = dir;
@@ -866,7 +929,8 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         if (L <= 64 && placed.positionsKnown && (common >> 31) == 0) {
             // The candidates form rows and columns, letters i of the new word by positions p
             // of the placed word: those that start inside the grid and end by its edge, and
-            // those reading a changed cell, lie in one band of each.
+            // those reading a changed cell, lie in one band of each. The open positions lie
+            // inside the grid, so every candidate of the bands fits it.
             const quint64 iBand = (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
             const bool sure = !known || near.exact;
             // Only the new word's letters that the placed word offers, in their order.
@@ -881,7 +945,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 const int i = std::countr_zero(sel) + 1;
                 const quint64 at = i == 1 ? (L == 1 ? where : whereAfter) : i == L ? whereBefore : whereInside;
                 for (quint64 bits = placed.at[letters[i - 1] - 'A'] & at; bits != 0; bits &= bits - 1)
-                    if (test(i, std::countr_zero(bits) + 1, sure))
+                    if (test(i, std::countr_zero(bits) + 1, sure, true))
                         return true;
             }
             return false;
@@ -892,12 +956,12 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
             const char16_t ch = letters[i - 1];
             if (placed.positionsKnown && ch >= 'A' && ch <= 'Z') {
                 for (quint64 bits = placed.at[ch - 'A'] & open; bits != 0; bits &= bits - 1)
-                    if (test(i, std::countr_zero(bits) + 1, false))
+                    if (test(i, std::countr_zero(bits) + 1, false, false))
                         return true;
             } else {
                 for (int at = 0; at < P; ++at)
                     if (placed.letters[at] == ch && (!placed.positionsKnown || (open >> at) & 1)
-                        && test(i, at + 1, false))
+                        && test(i, at + 1, false, false))
                         return true;
             }
         }
@@ -911,6 +975,12 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         if (!bySides)
             return (g_openMask[m] & wordMask) != 0;
         return ((g_openInside[m] & shape.middle) | (g_openFirst[m] & shape.first) | (g_openLast[m] & shape.last)) != 0;
+    };
+    // The same for a near word's bands only: its other positions are not candidates.
+    auto mayCrossNear = [&](const Near& near) {
+        if (!bySides)
+            return mayCross(near.m);
+        return ((near.inside & shape.middle) | (near.first & shape.first) | (near.last & shape.last)) != 0;
     };
     const Near whole;
     if (!before) {
@@ -943,9 +1013,11 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
         for (Integer m = n; m > before->placed && m >= 1; --m)
             if (mayCross(m) && crossings(m, whole))
                 return true;
-        for (const Near& near : nearWords(before->at, L, before->placed, n))
-            if ((near.letters & wordMask) != 0 && mayCross(near.m) && crossings(near.m, near))
-                return true;
+        const NearList& nears = nearWords(before->at, L, before->placed, n);
+        if (!bySides || ((nears.inside & shape.middle) | (nears.first & shape.first) | (nears.last & shape.last)) != 0)
+            for (const Near& near : nears.words)
+                if ((near.letters & wordMask) != 0 && mayCrossNear(near) && crossings(near.m, near))
+                    return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
     // oldest placed word that offers one.
@@ -996,14 +1068,23 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
-    // The word a failure remembers need not be read again; any other is read into one
-    // kept scratch shape (the searches do not nest).
+    // The word a failure remembers need not be read again; any other is read into the
+    // failure to come when there is no earlier one to compare with, else into one kept
+    // scratch shape (the searches do not nest).
     static WordShape scratch;
     const WordShape* shape = &scratch;
-    if (before && before->at != 0 && before->shape.word == word)
+    // An unused word is most often the very text its failure was read from.
+    auto sameText = [](const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    if (before && before->at != 0 && sameText(before->shape.word, word)) {
         shape = &before->shape;
-    else
+    } else if (!before && after) {
+        after->shape.of(word);
+        shape = &after->shape;
+    } else {
         scratch.of(word);
+    }
     const auto& letters = shape->letters;
     const auto& letterBits = shape->letterBits;
     const quint32 wordMask = shape->mask;
@@ -1255,6 +1336,8 @@ RetryOutcome RetryUnused()
     lookAtGrid();
     for (Integer j = 1; j <= ucnt; ++j) {
         currword = ulist(j);
+        // A step per word: a search that tests no candidate still walks the placed words.
+        Pace();
         Crossing c;
         Failure& remembered = g_failure[j];
         // A failure is noted over the one it was searched with.
