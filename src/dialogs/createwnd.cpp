@@ -6,7 +6,9 @@
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/eventloop.h"
+#include "platform/system.h"
 #include "text/app.h"
+#include "wordlists/letters.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -206,7 +208,15 @@ void CreateWnd::myListbox_Change()
 void CreateWnd::addBtn_Action()
 {
     using namespace Globals;
-    const QString t = myEditField->Text().toUpper();
+    // Composed and cased a character at a time, as every word source is: a letter typed as its
+    // base and an accent takes one cell, and ß keeps its one cell.
+    const QString t = WordLists::upperLetters(WordLists::composed(myEditField->Text()));
+    // A character no cell can hold (a loose accent, one beyond the Basic Multilingual Plane)
+    // makes no word of the grid: refused, the field kept as typed.
+    if (WordLists::holdsNonCellCharacter(t)) {
+        platform::beep();
+        return;
+    }
     if (myListbox->ListCount() >= kMaxRows || (editlistbox && wcnt >= kMaxRows))
         return;
 
@@ -276,7 +286,12 @@ void CreateWnd::changeBtn_Action()
     if (row < 0)
         return;
     const QString o = myListbox->Cell(row, 0);
-    const QString n = lettercase == 1 ? myEditField->Text().toUpper() : myEditField->Text().toLower();
+    const QString typed = WordLists::composed(myEditField->Text());
+    if (WordLists::holdsNonCellCharacter(typed)) {
+        platform::beep();
+        return;
+    }
+    const QString n = lettercase == 1 ? WordLists::upperLetters(typed) : WordLists::lowerLetters(typed);
     myListbox->SetCell(row, 0, n);
     if (!editlistbox)
         return;

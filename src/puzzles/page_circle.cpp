@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "print/page.h"
+#include "wordlists/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,9 @@ void MainWindow1::Setcircle()
     fyzone = 8;
     fillletters();
     const bool upper = flettercase != 0;
-    auto cased = [upper](const QString& s) { return upper ? s.toUpper() : s.toLower(); };
+    // One character at a time: a cell whose other case is longer (ß) keeps its one letter, so
+    // every ring keeps one letter a place.
+    auto cased = [upper](const QString& s) { return upper ? WordLists::upperLetters(s) : WordLists::lowerLetters(s); };
     for (Integer r = 1; r <= 8; ++r)
         circlet(r).clear();
     for (Integer r = 1; r <= 8; ++r) {

@@ -5,6 +5,7 @@
 #include "dialogs/createwnd_import.h"
 #include "model/fill.h"
 #include "platform/controls.h"
+#include "platform/system.h"
 #include "wordlists/letters_fixture.h"
 
 #include <QTest>
@@ -72,6 +73,37 @@ TEST_F(CreateWndLettersTest, ImportedWordsFillOneCellALetter)
         if (list(i) == kStrasse) {
             EXPECT_TRUE(cells.contains(kSharpS));
         }
+}
+
+// Words typed into the editor take the same rule: composed, cased a character at a time, and
+// refused with a beep when no cell could hold one of their characters.
+TEST_F(CreateWndLettersTest, TypedWordsAreComposedAndKeepOneCellALetter)
+{
+    lettercase = 1;
+    MainWindow1::instance().MenuCommand("OptionsEditWordlist");
+    CreateWnd& w = CreateWnd::instance();
+    for (const QString& typed : {QStringLiteral("cafe") + QChar(0x0301), QStringLiteral("stra") + kSharpS + QStringLiteral("e")}) {
+        w.myEditField->SetText(typed);
+        QTest::mouseClick(w.addBtn, Qt::LeftButton);
+    }
+    const long long beeps = platform::beepCount();
+    const QString emoji = QStringLiteral("sun") + kGrin;
+    w.myEditField->SetText(emoji);
+    QTest::mouseClick(w.addBtn, Qt::LeftButton);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_EQ(w.myEditField->Text(), emoji);
+    EXPECT_EQ(rowsOf(w.myListbox), (QStringList{kCafe, kStrasse}));
+
+    // Change: the typed word replaces the row in the same way; a refused one changes nothing.
+    w.myListbox->SetListIndex(0);
+    w.myEditField->SetText(QStringLiteral("the") + QChar(0x0301));
+    QTest::mouseClick(w.changeBtn, Qt::LeftButton);
+    const QString the = QStringLiteral("TH") + QChar(0x00C9);
+    EXPECT_EQ(rowsOf(w.myListbox).value(0), the);
+    w.myListbox->SetListIndex(0);
+    w.myEditField->SetText(emoji);
+    QTest::mouseClick(w.changeBtn, Qt::LeftButton);
+    EXPECT_EQ(rowsOf(w.myListbox).value(0), the);
 }
 
 } // namespace

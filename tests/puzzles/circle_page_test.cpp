@@ -57,6 +57,19 @@ TEST_F(CirclePage, RingsReadTheGridRowByRow)
     EXPECT_NE(circlet(2) + circlet(3), before.toUpper());
 }
 
+// ß has no one-character capital: in an upper-case circle it keeps its one place, so the
+// letters after it on the ring stay where the grid has them.
+TEST_F(CirclePage, ASharpSKeepsItsOnePlaceOnTheRing)
+{
+    const QString word = QStringLiteral("stra") + QChar(0x00DF) + QStringLiteral("e");
+    lay(1, word, 2, 1, 2);
+    flettercase = 1;
+    MainWindow1::instance().Setcircle();
+    EXPECT_EQ(circlet(1).size(), 20);
+    EXPECT_EQ(circlet(1).mid(1, 6), QStringLiteral("STRA") + QChar(0x00DF) + QStringLiteral("E"));
+    EXPECT_EQ(fletter(6, 1), QString(QChar(0x00DF)));
+}
+
 TEST_F(CirclePage, PuzzleDiscGeometry)
 {
     lay(1, QStringLiteral("OWL"), 1, 1, 2);
