@@ -75,6 +75,7 @@ struct ParagraphHash {
 // the fonts it switched away from.
 struct Graphics::Paragraphs {
     std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock::Paragraph>, ParagraphHash> laidOut;
+    std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock::Paragraph>, ParagraphHash> oneLine;
     std::vector<std::unique_ptr<Metrics>> otherMetrics;
 };
 
@@ -475,8 +476,10 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
         paragraphs_ = std::make_unique<Paragraphs>();
     // Enough for the longest print's texts; past it the cache starts again (what was drawn
     // keeps its layouts).
-    if (paragraphs_->laidOut.size() > 4096)
+    if (paragraphs_->laidOut.size() > 4096) {
         paragraphs_->laidOut.clear();
+        paragraphs_->oneLine.clear();
+    }
     auto out = std::make_shared<TextBlock>();
     out->dpiX = dev ? dev->logicalDpiX() : 0;
     out->dpiY = dev ? dev->logicalDpiY() : 0;
@@ -491,6 +494,14 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
         ParagraphKey key{line, fontKey, width};
         auto& para = paragraphs_->laidOut[key];
         if (!para) {
+            // A line laid out whole at another width is laid out the same at any width it
+            // fits with room to spare (for the overhang of its last letter): the answers box
+            // measures its lines at one width and draws them at a slightly narrower one.
+            const auto whole = paragraphs_->oneLine.find(ParagraphKey{line, fontKey, -1});
+            if (whole != paragraphs_->oneLine.end() && whole->second->widest + 2 <= width)
+                para = whole->second;
+        }
+        if (!para) {
             auto made = std::make_shared<TextBlock::Paragraph>();
             made->layout = std::make_unique<QTextLayout>(line, m.font);
             QTextOption option;
@@ -504,6 +515,8 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
                 made->widest = std::max(made->widest, l.naturalTextWidth());
             }
             made->layout->endLayout();
+            if (made->layout->lineCount() == 1)
+                paragraphs_->oneLine.try_emplace(ParagraphKey{line, fontKey, -1}, made);
             para = std::move(made);
         }
         for (int i = 0; i < para->layout->lineCount(); ++i) {
