@@ -10,7 +10,74 @@
 #include <QPolygonF>
 #include <QTextLayout>
 
+#include <unordered_map>
+
 namespace platform {
+
+// A text wrapped at a width as the painter's own wrapped drawing lays it out: every line
+// between two line breaks is its own layout (a break ends the line whatever follows it, so
+// a line is broken and shaped the same alone as inside the text), and the lines of all of
+// them stand one under the other with the painter's spacing: each line starts at the whole
+// unit at or below the previous line's bottom plus the font's leading.
+class TextBlock {
+public:
+    struct Paragraph {
+        std::unique_ptr<QTextLayout> layout;
+        double widest = 0; // the widest line's natural width
+    };
+    std::vector<std::shared_ptr<const Paragraph>> paragraphs;
+    std::vector<double> tops; // of every line of every paragraph, in order, from the text's top
+    double height = 0;
+    double width = 0;
+    int dpiX = 0, dpiY = 0; // of the device it was laid out for
+
+    // Draws it with its top left at `origin`; cut to `wrap` wide when a line overflows it, as
+    // the painter's wrapped drawing does.
+    void draw(QPainter& p, const QPointF& origin, double wrap) const
+    {
+        const bool clip = width > wrap;
+        if (clip) {
+            p.save();
+            p.setClipRect(QRectF(origin.x(), origin.y(), wrap, 1e6));
+        }
+        size_t k = 0;
+        for (const auto& para : paragraphs)
+            for (int i = 0; i < para->layout->lineCount(); ++i)
+                para->layout->lineAt(i).draw(&p, origin + QPointF(0, tops[k++]));
+        if (clip)
+            p.restore();
+    }
+};
+
+struct Graphics::Metrics {
+    QString family;
+    double size = 0;
+    bool bold = false, italic = false, underline = false;
+    QFont font;       // at the measuring device's resolution: layouts made with it share its engine
+    QString key;      // the font's key, which tells laid-out texts apart
+    QFontMetricsF fm{QFont()};
+    std::unordered_map<QString, double> widths; // texts measured in it
+};
+
+namespace {
+struct ParagraphKey {
+    QString text;
+    QString font; // the font's key
+    double width;
+    bool operator==(const ParagraphKey& o) const { return width == o.width && text == o.text && font == o.font; }
+};
+struct ParagraphHash {
+    size_t operator()(const ParagraphKey& k) const { return qHashMulti(0, k.text, k.font, k.width); }
+};
+} // namespace
+
+// What the context keeps of the texts it measured: their lines laid out, and the metrics of
+// the fonts it switched away from.
+struct Graphics::Paragraphs {
+    std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock::Paragraph>, ParagraphHash> laidOut;
+    std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock::Paragraph>, ParagraphHash> oneLine;
+    std::vector<std::unique_ptr<Metrics>> otherMetrics;
+};
 
 namespace {
 GraphicsOp shapeOp(GraphicsOp::Kind kind, double x, double y, double w, double h)
@@ -176,6 +243,9 @@ void Graphics::paintOp(const GraphicsOp& op)
         } else if (op.condense) {
             const QString one = lineBreaks(op.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
             p.drawText(QPointF(op.x, op.y), fm.elidedText(one, Qt::ElideRight, op.wrap));
+        } else if (op.layout && p.device() && p.device()->logicalDpiX() == op.layout->dpiX
+                   && p.device()->logicalDpiY() == op.layout->dpiY) {
+            op.layout->draw(p, QPointF(op.x, op.y - fm.ascent()), op.wrap);
         } else {
             const QRectF box(op.x, op.y - fm.ascent(), op.wrap, 1e6);
             p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, lineBreaks(op.text));
@@ -265,6 +335,10 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     op.text = text;
     op.wrap = wrapWidth;
     op.condense = condense && wrapWidth > 0;
+    // A recorded sheet is drawn later on the printer: the text goes with the layout its
+    // measure made (or makes it now), and the printer draws that instead of laying it out.
+    if (measure_ && recording_ && wrapWidth > 0 && !op.condense)
+        op.layout = block(text, wrapWidth);
     record(op);
 }
 
@@ -343,42 +417,155 @@ void Graphics::replay(const std::vector<GraphicsOp>& ops)
         ops_.insert(ops_.end(), ops.begin(), ops.end());
 }
 
+const Graphics::Metrics& Graphics::metrics() const
+{
+    // The few fonts a page switches between (clue, number, heading) each keep their metrics.
+    if (metrics_ && metrics_->family == TextFont && metrics_->size == TextSize && metrics_->bold == Bold
+        && metrics_->italic == Italic && metrics_->underline == Underline)
+        return *metrics_;
+    if (!paragraphs_)
+        paragraphs_ = std::make_unique<Paragraphs>();
+    auto& others = paragraphs_->otherMetrics;
+    for (auto& m : others)
+        if (m->family == TextFont && m->size == TextSize && m->bold == Bold && m->italic == Italic
+            && m->underline == Underline) {
+            std::swap(m, metrics_);
+            return *metrics_;
+        }
+    if (metrics_) {
+        if (others.size() >= 8)
+            others.erase(others.begin());
+        others.push_back(std::move(metrics_));
+    }
+    metrics_ = std::make_unique<Metrics>();
+    Metrics& m = *metrics_;
+    m.family = TextFont;
+    m.size = TextSize;
+    m.bold = Bold;
+    m.italic = Italic;
+    m.underline = Underline;
+    const QPaintDevice* dev = measureDevice();
+    m.font = dev ? QFont(currentFont(), dev) : currentFont();
+    m.key = m.font.key();
+    m.fm = QFontMetricsF(m.font);
+    return m;
+}
+
+namespace {
+// What the painter's wrapped drawing makes of a text before laying it out.
+QString forLayout(const QString& text)
+{
+    QString t = lineBreaks(text);
+    for (QChar& c : t)
+        if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+        else if (c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    return t;
+}
+} // namespace
+
+std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double width) const
+{
+    // A text with several length variants is left to the painter, which picks among them.
+    if (width <= 0 || text.isEmpty() || text.contains(QChar(0x9c)))
+        return nullptr;
+    const Metrics& m = metrics();
+    const QPaintDevice* dev = measureDevice();
+    if (!paragraphs_)
+        paragraphs_ = std::make_unique<Paragraphs>();
+    // Enough for the longest print's texts; past it the cache starts again (what was drawn
+    // keeps its layouts).
+    if (paragraphs_->laidOut.size() > 4096) {
+        paragraphs_->laidOut.clear();
+        paragraphs_->oneLine.clear();
+    }
+    auto out = std::make_shared<TextBlock>();
+    out->dpiX = dev ? dev->logicalDpiX() : 0;
+    out->dpiY = dev ? dev->logicalDpiY() : 0;
+    const QString& fontKey = m.key;
+    const QString all = forLayout(text);
+    const double leading = m.fm.leading();
+    double height = -leading;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype end = all.indexOf(QChar::LineSeparator, start);
+        const QString line = all.mid(start, end < 0 ? -1 : end - start);
+        ParagraphKey key{line, fontKey, width};
+        auto& para = paragraphs_->laidOut[key];
+        if (!para) {
+            // A line laid out whole at another width is laid out the same at any width it
+            // fits with room to spare (for the overhang of its last letter): the answers box
+            // measures its lines at one width and draws them at a slightly narrower one.
+            const auto whole = paragraphs_->oneLine.find(ParagraphKey{line, fontKey, -1});
+            if (whole != paragraphs_->oneLine.end() && whole->second->widest + 2 <= width)
+                para = whole->second;
+        }
+        if (!para) {
+            auto made = std::make_shared<TextBlock::Paragraph>();
+            made->layout = std::make_unique<QTextLayout>(line, m.font);
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            made->layout->setTextOption(option);
+            made->layout->setCacheEnabled(true);
+            made->layout->beginLayout();
+            for (QTextLine l = made->layout->createLine(); l.isValid(); l = made->layout->createLine()) {
+                l.setLineWidth(width);
+                l.setPosition(QPointF(0, 0));
+                made->widest = std::max(made->widest, l.naturalTextWidth());
+            }
+            made->layout->endLayout();
+            if (made->layout->lineCount() == 1)
+                paragraphs_->oneLine.try_emplace(ParagraphKey{line, fontKey, -1}, made);
+            para = std::move(made);
+        }
+        for (int i = 0; i < para->layout->lineCount(); ++i) {
+            const QTextLine l = para->layout->lineAt(i);
+            height = std::ceil(height + leading);
+            out->tops.push_back(height);
+            height += l.ascent() + l.descent();
+        }
+        out->width = std::max(out->width, para->widest);
+        out->paragraphs.push_back(para);
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    out->height = height;
+    return out;
+}
+
 double Graphics::StringWidth(const QString& text) const
 {
     countMeasure(text);
-    const QPaintDevice* dev = measureDevice();
-    const QFontMetricsF fm = dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)) : QFontMetricsF(currentFont());
-    return fm.horizontalAdvance(text);
+    const Metrics& m = metrics();
+    auto& widths = const_cast<Metrics&>(m).widths;
+    if (widths.size() > 4096)
+        widths.clear();
+    const auto [it, added] = widths.try_emplace(text, 0.0);
+    if (added)
+        it->second = m.fm.horizontalAdvance(text);
+    return it->second;
 }
 
 double Graphics::StringHeight(const QString& text, double wrapWidth) const
 {
     countMeasure(text);
-    const QPaintDevice* dev = measureDevice();
-    const QFontMetricsF fm = dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)) : QFontMetricsF(currentFont());
+    if (wrapWidth > 0)
+        if (const auto laid = block(text, wrapWidth))
+            return laid->height;
+    const QFontMetricsF& fm = metrics().fm;
     const QString t = lineBreaks(text);
     if (wrapWidth <= 0)
         return fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, t).height();
     return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, t).height();
 }
 
-double Graphics::TextHeight() const
-{
-    const QPaintDevice* dev = measureDevice();
-    return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).height() : QFontMetricsF(currentFont()).height();
-}
+double Graphics::TextHeight() const { return metrics().fm.height(); }
 
-double Graphics::TextAscent() const
-{
-    const QPaintDevice* dev = measureDevice();
-    return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).ascent() : QFontMetricsF(currentFont()).ascent();
-}
+double Graphics::TextAscent() const { return metrics().fm.ascent(); }
 
-double Graphics::MaxCharWidth() const
-{
-    const QPaintDevice* dev = measureDevice();
-    return dev ? QFontMetricsF(currentFont(), const_cast<QPaintDevice*>(dev)).maxWidth() : QFontMetricsF(currentFont()).maxWidth();
-}
+double Graphics::MaxCharWidth() const { return metrics().fm.maxWidth(); }
 
 std::vector<QString> Graphics::texts() const
 {

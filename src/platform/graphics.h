@@ -24,6 +24,7 @@ class QPaintDevice;
 namespace platform {
 
 class Picture;
+class TextBlock;
 
 struct GraphicsOp {
     enum Kind { Text, Line, Rect, FillRect, Oval, FillOval, Picture, Clear, RoundRect, FillRoundRect, Figure };
@@ -46,6 +47,9 @@ struct GraphicsOp {
     double sx = 0, sy = 0, sw = -1, sh = -1; // Picture: source rectangle
     double transparency = 0;               // 0 opaque .. 100 invisible
     bool antiAlias = false;                // anti-aliasing of the context when drawn
+    // Text: a wrapped text as it was laid out when measured, so that drawing it shapes
+    // nothing again. Only a saving: the call means the same without it.
+    std::shared_ptr<const TextBlock> layout;
 };
 
 class Graphics {
@@ -148,6 +152,13 @@ private:
     void record(GraphicsOp op);
     void paintOp(const GraphicsOp& op);
     const QPaintDevice* measureDevice() const;
+    // The current font with its metrics on the measuring device, made again only when the
+    // font state changes.
+    struct Metrics;
+    const Metrics& metrics() const;
+    // `text` (its line breaks made LF) wrapped at `width` in the current font, each of its
+    // lines between breaks laid out once for the context's life.
+    std::shared_ptr<const TextBlock> block(const QString& text, double width) const;
 
     QPainter* painter_ = nullptr;
     std::unique_ptr<QImage> measure_; // the device a recording-only context measures on
@@ -156,6 +167,9 @@ private:
     bool recording_ = false;
     bool antiAlias_ = false;
     std::vector<GraphicsOp> ops_;
+    mutable std::unique_ptr<Metrics> metrics_;
+    struct Paragraphs;
+    mutable std::unique_ptr<Paragraphs> paragraphs_;
 };
 
 // The system's appearance: dark when the window colour of the application's palette is dark.

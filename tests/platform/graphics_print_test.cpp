@@ -7,6 +7,8 @@
 #include "platform/printer.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -77,6 +79,92 @@ TEST(GraphicsForPages, CarriageReturnsBreakWrappedLines)
         EXPECT_NEAR(g.StringHeight(QString::fromLatin1(text), 300), 2 * one, 2) << text;
     EXPECT_NEAR(g.StringHeight(QStringLiteral("Alpha\rBeta"), 0), g.StringHeight(QStringLiteral("Alpha\nBeta"), 300), 0.01);
     EXPECT_GT(g.StringHeight(QStringLiteral("one two three four five six"), 40), 3 * one);
+}
+
+// A wrapped text is laid out once and that layout both measures it and prints it: the
+// measure must be the painter's own to the last fraction, whatever the text holds.
+TEST(GraphicsForPages, WrappedTextMeasuresAsThePainterLaysItOut)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(72 / 0.0254));
+    device.setDotsPerMeterY(qRound(72 / 0.0254));
+    Graphics g(612, 792);
+    const char* const texts[] = {
+        "Clue 17, long enough that it wraps onto a second line of its column",
+        "word", "\r", "\r\r", "Alpha\r\rBeta", "Alpha\r", "\r\nAlpha", "Alpha\nBeta\r\nGamma",
+        "ANTIDISESTABLISHMENTARIANISM is wider than the column", "tab\tbetween   blanks   ",
+        "1.PLANET   2.COMET   3.ORBIT   4.GALAXY   5.METEOR   6.NEBULA   7.ECLIPSE   8.GRAVITY   ",
+    };
+    for (const char* family : {"Arial", "Times"})
+        for (const bool bold : {false, true})
+            for (const double width : {40.0, 145.0, 232.0})
+                for (const char* raw : texts) {
+                    g.TextFont = QString::fromLatin1(family);
+                    g.TextSize = bold ? 14 : 12;
+                    g.Bold = bold;
+                    g.Underline = bold;
+                    QString text = QString::fromLatin1(raw);
+                    const QFontMetricsF fm(g.currentFont(), &device);
+                    QString painted = text;
+                    painted.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                    const double expected = fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, painted).height();
+                    EXPECT_EQ(g.StringHeight(text, width), expected) << family << " " << width << " " << raw;
+                }
+    // A text in letters the font lacks (drawn in a fallback font) and one with accents.
+    g.TextFont = QStringLiteral("Arial");
+    g.Bold = g.Underline = false;
+    g.TextSize = 12;
+    for (const QString& text : {QStringLiteral("caf\u00e9 na\u00efve \u00e0 la carte"), QStringLiteral("\u65e5\u672c\u8a9e \u6f22\u5b57 and Latin")}) {
+        const QFontMetricsF fm(g.currentFont(), &device);
+        EXPECT_EQ(g.StringHeight(text, 60), fm.boundingRect(QRectF(0, 0, 60, 1e6), Qt::TextWordWrap, text).height());
+    }
+}
+
+// What a recorded wrapped text prints from its kept layout is what the painter draws of it
+// from the text alone: the same words in the same boxes on the PDF.
+TEST(GraphicsForPages, KeptLayoutPrintsTheSameWordsInTheSamePlaces)
+{
+    Graphics g(612, 792);
+    g.TextFont = QStringLiteral("Arial");
+    g.TextSize = 12;
+    const QString clue = QStringLiteral("Clue 17, long enough that it wraps onto a second line of its column");
+    g.StringHeight(clue, 232);
+    g.DrawString(clue, 72, 100, 232);
+    g.Underline = true;
+    g.Bold = true;
+    g.DrawString(QStringLiteral("ACROSS:\r1.PLANET   2.COMET   3.ORBIT\r\rDOWN\r4.GALAXY   5.METEOR"), 72, 200, 90);
+    g.Underline = g.Bold = false;
+    g.TextFont = QStringLiteral("Times");
+    g.DrawString(QStringLiteral("SUPERCALIFRAGILISTIC overflows its width"), 300, 400, 60);
+    g.DrawString(QStringLiteral("unwrapped"), 300, 500);
+    std::vector<GraphicsOp> bare = g.ops();
+    int kept = 0;
+    for (GraphicsOp& op : bare) {
+        kept += op.layout != nullptr;
+        op.layout.reset();
+    }
+    EXPECT_EQ(kept, 3) << "every wrapped text keeps its layout, and only those";
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));
+    platform::PrinterSetup setup;
+    Dialogs::script(DialogAnswer::print(pdf));
+    auto job = setup.startWithDialog();
+    ASSERT_TRUE(job);
+    job->emitSheet(g.ops());
+    job->emitSheet(bare);
+    job.reset();
+    const auto fromLayout = pdfWords(pdf, 1);
+    const auto fromText = pdfWords(pdf, 2);
+    ASSERT_EQ(fromLayout.size(), fromText.size());
+    EXPECT_GE(fromLayout.size(), 25u);
+    for (size_t i = 0; i < fromText.size(); ++i) {
+        EXPECT_EQ(fromLayout[i].text, fromText[i].text);
+        EXPECT_EQ(fromLayout[i].xMin, fromText[i].xMin) << fromText[i].text.toStdString();
+        EXPECT_EQ(fromLayout[i].xMax, fromText[i].xMax) << fromText[i].text.toStdString();
+        EXPECT_EQ(fromLayout[i].yMax, fromText[i].yMax) << fromText[i].text.toStdString();
+    }
+    Dialogs::clear();
 }
 
 TEST(GraphicsForPages, RoundedFramesCondensedTextAndReplays)

@@ -142,6 +142,45 @@ TEST_F(CrosswordPdf, SmallSolutionOfManyAnswersGoesOnToAFurtherSheet)
     writeDocsPicture(file, 3, QStringLiteral("print-solution-small-continued"));
 }
 
+// The clues and answers of a long print are drawn from the layouts their measures made: the
+// PDF must hold what the painter would have drawn from the texts alone, word for word and box
+// for box, on every sheet (the clue lists over several sheets and the answers box that goes
+// on over a further one).
+TEST_F(CrosswordPdf, LongPrintFromKeptLayoutsIsThePaintersOwn)
+{
+    printtest::longList(200);
+    printsolution = true;
+    solutiontype = 0;
+    const auto kept = printTo(pdf(QStringLiteral("kept")));
+    ASSERT_GE(pageCount(kept), 5);
+
+    std::vector<printtest::Sheet> bare = platform::PrintJob::recordedSheets();
+    int layouts = 0;
+    for (auto& sheet : bare)
+        for (auto& op : sheet) {
+            layouts += op.layout != nullptr;
+            op.layout.reset();
+        }
+    EXPECT_GT(layouts, 200) << "every clue and every part of the answers box";
+    platform::PrinterSetup setup;
+    platform::Dialogs::script(DialogAnswer::print(pdf(QStringLiteral("bare"))));
+    auto job = setup.startWithDialog();
+    ASSERT_TRUE(job);
+    for (const auto& sheet : bare)
+        job->emitSheet(sheet);
+    job.reset();
+    const auto painted = wordsOf(pdf(QStringLiteral("bare")));
+    ASSERT_EQ(kept.size(), painted.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const PdfWord& a = kept[i];
+        const PdfWord& b = painted[i];
+        EXPECT_TRUE(a.page == b.page && a.text == b.text && a.xMin == b.xMin && a.xMax == b.xMax && a.yMin == b.yMin
+                    && a.yMax == b.yMax)
+            << i << ": " << a.text.toStdString() << " page " << a.page << " at " << a.xMin << "," << a.yMax << " against "
+            << b.text.toStdString() << " page " << b.page << " at " << b.xMin << "," << b.yMax;
+    }
+}
+
 TEST_F(CrosswordPdf, GridPictureInColourAndInGrey)
 {
     printtest::fiveByFive();
