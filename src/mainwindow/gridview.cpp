@@ -98,6 +98,7 @@ void MainWindow1::drawgrid1()
 void MainWindow1::drawgrid4()
 {
     using namespace Globals;
+    gridFreshFromOpen_ = false;
     try {
         const int W = Canvas1->Width();
         const int H = Canvas1->Height();
@@ -122,11 +123,8 @@ void MainWindow1::drawgrid4()
             g = &Buffpicture->graphics();
             // A missing logo is drawn as nothing.
             if (const platform::PicturePtr logo = logoPicture()) {
-                // The grid's picture has one pixel per unit: the logo's base bitmap is the one
-                // drawn, and its finer ones are not read for it.
-                const platform::Picture base(logo->image());
                 g->Transparency = 80;
-                g->DrawPicture(base, W / 3.0, H / 4.0, W / 3.0, H / 2.0);
+                g->DrawPicture(*logo, W / 3.0, H / 4.0, W / 3.0, H / 2.0);
                 g->Transparency = 0;
             }
         }
@@ -186,6 +184,7 @@ void MainWindow1::drawgrid4()
 void MainWindow1::highlightword()
 {
     using namespace Globals;
+    gridFreshFromOpen_ = false;
     if (stophighlight)
         return;
     if (totalwords <= 0)
@@ -246,9 +245,15 @@ void MainWindow1::paintGrid(platform::Graphics& g)
     using namespace Globals;
     if (!Buffpicture)
         return;
-    paintingGrid_ = true;
-    drawgrid4();
-    paintingGrid_ = false;
+    // The picture rendered on opening serves the first paint while the canvas keeps its size.
+    const bool fresh = gridFreshFromOpen_ && Buffpicture->Width() == Canvas1->Width()
+        && Buffpicture->Height() == Canvas1->Height();
+    if (!fresh) {
+        paintingGrid_ = true;
+        drawgrid4();
+        paintingGrid_ = false;
+    }
+    gridFreshFromOpen_ = false;
     gridPainted_ = true;
     if (Buffpicture)
         g.DrawPicture(*Buffpicture, 0, 0);

@@ -226,6 +226,7 @@ void MainWindow1::Event_Open()
     SetTextSize(CurrentClueEF, fieldSize);
     SetTextSize(SizeEF, fieldSize);
     drawgrid4();
+    gridFreshFromOpen_ = static_cast<bool>(Globals::Buffpicture);
     Canvas1->Invalidate(true);
     if (auto* bar = findChild<QToolBar*>(QStringLiteral("Toolbar12"))) {
         const auto items = bar->actions();

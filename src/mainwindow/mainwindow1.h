@@ -371,5 +371,8 @@ private:
     void paintGrid(platform::Graphics& g);
     bool paintingGrid_ = false; // a render inside the canvas's paint asks for no repaint
     bool gridPainted_ = false;  // the canvas has painted the grid (each paint renders it anew)
+    // The picture rendered on opening, untouched since: the first paint copies it as it is
+    // instead of rendering the same grid a second time.
+    bool gridFreshFromOpen_ = false;
     // ---- end private: grid view ----
 };

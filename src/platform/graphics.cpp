@@ -214,6 +214,37 @@ bool squareOnPixels(const QPainter& p, const GraphicsOp& op, double pw)
         && op.h > 2 * pw;
 }
 
+// Sets the pixels of the outline's four bands straight in the picture the painter draws on,
+// where filling them would set exactly those pixels to exactly its colour: an opaque colour
+// drawn at full opacity over no clip on a 32-bit picture. False leaves them to the painter.
+// (The painter writes on the picture's own memory, shared with any copy of it, as this does.)
+bool outlineAsPixels(const QPainter& p, const GraphicsOp& op, double pw)
+{
+    if (op.color.alpha() != 255 || p.opacity() != 1.0 || p.hasClipping()
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const auto* image = static_cast<const QImage*>(p.device());
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32 && f != QImage::Format_RGB32)
+        return false;
+    const QRgb pixel = op.color.rgb() | 0xff000000u;
+    auto* bits = const_cast<uchar*>(image->constBits());
+    const qsizetype line = image->bytesPerLine();
+    const auto band = [&](double x, double y, double w, double h) {
+        const int x0 = std::max(0, static_cast<int>(x));
+        const int y0 = std::max(0, static_cast<int>(y));
+        const int x1 = std::min(image->width(), static_cast<int>(x + w));
+        const int y1 = std::min(image->height(), static_cast<int>(y + h));
+        for (int r = y0; r < y1; ++r)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + r * line) + x0, std::max(0, x1 - x0), pixel);
+    };
+    band(op.x, op.y, op.w, pw);
+    band(op.x, op.y + op.h - pw, op.w, pw);
+    band(op.x, op.y + pw, pw, op.h - 2 * pw);
+    band(op.x + op.w - pw, op.y + pw, pw, op.h - 2 * pw);
+    return true;
+}
+
 } // namespace
 
 void Graphics::paintOp(const GraphicsOp& op)
@@ -261,6 +292,8 @@ void Graphics::paintOp(const GraphicsOp& op)
             // On whole pixels the outline is four bands, the same pixels the stroke would
             // cover: filling them spares the stroker, which the grid's highlight calls often.
             // (Every drawing sets the pen it needs, so none is set here.)
+            if (outlineAsPixels(p, op, pw))
+                break;
             p.fillRect(QRectF(op.x, op.y, op.w, pw), op.color);
             p.fillRect(QRectF(op.x, op.y + op.h - pw, op.w, pw), op.color);
             p.fillRect(QRectF(op.x, op.y + pw, pw, op.h - 2 * pw), op.color);
@@ -393,13 +426,19 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, dou
 {
     GraphicsOp op = shapeOp(GraphicsOp::Picture, x, y, w < 0 ? pic.Width() : w, h < 0 ? pic.Height() : h);
     op.image = pic.image();
-    op.image2x = pic.image2x();
-    op.image3x = pic.image3x();
+    // The finer bitmaps are read only where they may be drawn: a recording may be replayed
+    // on any screen; a coarser device never takes them.
+    const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+    const double dpr = device ? device->devicePixelRatioF() : 1.0;
+    if (recording_ || dpr >= 1.5)
+        op.image2x = pic.image2x();
+    if (recording_ || dpr >= 2.5)
+        op.image3x = pic.image3x();
     op.sx = sx;
     op.sy = sy;
     op.sw = sw < 0 ? pic.Width() : sw;
     op.sh = sh < 0 ? pic.Height() : sh;
-    record(op);
+    record(std::move(op));
 }
 
 void Graphics::NextPage()

@@ -404,6 +404,36 @@ TEST_F(HighlightTest, MissingPictureIsANilObjectFailure)
     EXPECT_THROW(MainWindow1::instance().highlightword(), platform::NilObjectError);
 }
 
+TEST_F(GridRenderTest, TheGridRenderedOnOpeningServesTheFirstPaintOnly)
+{
+    MainWindow1& w = MainWindow1::instance();
+    platform::Picture screen(508, 464);
+    const auto paint = [&] { w.Canvas1_Paint(screen.graphics()); };
+    w.Canvas1->resize(508, 464);
+
+    w.Event_Open();
+    const platform::PicturePtr opened = Buffpicture;
+    ASSERT_TRUE(opened);
+    paint();
+    EXPECT_EQ(Buffpicture, opened) << "the first paint renders the same grid again";
+    paint();
+    EXPECT_NE(Buffpicture, opened) << "a later paint renders anew";
+
+    // A canvas resized, or a picture drawn on, since the opening: the paint renders.
+    w.Event_Open();
+    w.Canvas1->resize(400, 300);
+    const platform::PicturePtr small = Buffpicture;
+    paint();
+    EXPECT_NE(Buffpicture, small);
+    EXPECT_EQ(Buffpicture->Width(), 400);
+    w.Canvas1->resize(508, 464);
+    w.Event_Open();
+    w.highlightword();
+    const platform::PicturePtr highlighted = Buffpicture;
+    paint();
+    EXPECT_NE(Buffpicture, highlighted);
+}
+
 TEST_F(GridRenderTest, PaintCopiesTheRenderedPictureAndAsksForNoFurtherPaint)
 {
     MainWindow1& w = MainWindow1::instance();

@@ -1,6 +1,8 @@
 // Picture files from outside: a damaged or hostile file is refused at once and within a
 // little memory, whatever its header declares; a large picture that the limit lets through
 // is read with one copy held, and its grey copy with one more.
+// Drawn pictures and frames: finer bitmaps read only where they may be drawn, frames the
+// same pixels the painter fills.
 #include "common/testing.h"
 
 #include "platform/graphics.h"
@@ -8,6 +10,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -208,3 +211,88 @@ TEST(PictureFiles, GreyCopyIsTheWholePictureConversion)
 }
 
 } // namespace
+
+namespace {
+
+// A picture of 40 x 30 in one colour, written to `path`.
+void writeFlat(const QString& path, int scale, const QColor& colour)
+{
+    QImage img(40 * scale, 30 * scale, QImage::Format_ARGB32);
+    img.fill(colour);
+    ASSERT_TRUE(img.save(path, "PNG"));
+}
+
+} // namespace
+
+TEST(PictureDrawing, FinerBitmapsAreReadOnlyWhereTheyMayBeDrawn)
+{
+    QTemporaryDir dir;
+    const QString one = dir.filePath("p.png"), two = dir.filePath("p@2x.png");
+    struct Case {
+        const char* what;
+        double dpr;
+        bool recording;
+        bool readAtDraw;
+    };
+    for (const Case& c : {Case{"one pixel per unit", 1.0, false, false}, Case{"a dense device", 2.0, false, true},
+                          Case{"a recording", 1.0, true, true}}) {
+        writeFlat(one, 1, Qt::red);
+        writeFlat(two, 2, Qt::green);
+        const platform::PicturePtr pic = platform::Picture::Open(QStringList{one, two});
+        ASSERT_TRUE(pic);
+        QImage target(80, 60, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(c.dpr);
+        QPainter painter(&target);
+        platform::Graphics g(&painter, 80 / c.dpr, 60 / c.dpr);
+        g.setRecording(c.recording);
+        g.DrawPicture(*pic, 0, 0);
+        painter.end();
+        // A bitmap read when drawn keeps its colour; one left unread is read from the file
+        // as it is now.
+        writeFlat(two, 2, Qt::blue);
+        EXPECT_EQ(pic->bitmapFor(2).pixelColor(3, 3), c.readAtDraw ? QColor(Qt::green) : QColor(Qt::blue)) << c.what;
+        if (c.dpr >= 1.5) {
+            EXPECT_EQ(target.pixelColor(5, 5), QColor(Qt::green)) << c.what;
+        }
+        if (c.recording) {
+            ASSERT_EQ(g.ops().size(), 1u);
+            EXPECT_FALSE(g.ops()[0].image2x.isNull()) << "a recording keeps the finer bitmap for its replay";
+        }
+    }
+}
+
+TEST(PictureDrawing, FramesSetTheSamePixelsAsThePainterFillsThem)
+{
+    struct Case {
+        double x, y, w, h, pen;
+        QColor colour;
+        double transparency;
+    };
+    const Case cases[] = {
+        {3, 4, 20, 12, 1, QColor(10, 20, 30), 0},     {0, 0, 50, 40, 2, QColor(255, 255, 255), 0},
+        {-5, 30, 30, 20, 1, QColor(0, 90, 200), 0},  {45, -3, 10, 10, 2, QColor(200, 0, 0), 0},
+        {5, 5, 20, 20, 1, QColor(0, 0, 255, 100), 0}, {6, 6, 18, 18, 2, QColor(0, 128, 0), 40},
+    };
+    for (const Case& c : cases) {
+        platform::Picture pic(50, 40, QColor(250, 240, 200));
+        platform::Graphics& g = pic.graphics();
+        g.ForeColor = c.colour;
+        g.PenWidth = c.pen;
+        g.PenHeight = c.pen;
+        g.Transparency = c.transparency;
+        g.DrawRect(c.x, c.y, c.w, c.h);
+        pic.flush();
+
+        QImage expected(50, 40, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(250, 240, 200));
+        QPainter p(&expected);
+        p.setOpacity(1.0 - c.transparency / 100.0);
+        const double pw = c.pen;
+        p.fillRect(QRectF(c.x, c.y, c.w, pw), c.colour);
+        p.fillRect(QRectF(c.x, c.y + c.h - pw, c.w, pw), c.colour);
+        p.fillRect(QRectF(c.x, c.y + pw, pw, c.h - 2 * pw), c.colour);
+        p.fillRect(QRectF(c.x + c.w - pw, c.y + pw, pw, c.h - 2 * pw), c.colour);
+        p.end();
+        EXPECT_EQ(pic.image(), expected) << c.x << "," << c.y << " " << c.colour.name(QColor::HexArgb).toStdString();
+    }
+}
