@@ -3,7 +3,8 @@
 # moves on a busy machine. Usage: bench/count-instructions.sh [build dir] [words ...]
 # (default: build, 200 words), with the main window told at the end and with no view.
 # Needs valgrind and the built bench_fill_bench and bench_print_bench. ONLY=fill or ONLY=print
-# counts only those; PRINT_MIN_TIME sets the prints' --benchmark_min_time (default 1), which
+# counts only those (the start-up is counted by bench/count-startup.sh, run last here and alone
+# with ONLY=startup); PRINT_MIN_TIME sets the prints' --benchmark_min_time (default 1), which
 # must not move their figures.
 set -eu
 build=${1:-build}
@@ -11,6 +12,7 @@ build=${1:-build}
 sizes=${*:-200}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+if [ "${ONLY:-}" = startup ]; then exec "$(dirname "$0")/count-startup.sh" "$build"; fi
 if [ "${ONLY:-}" != print ]; then
 bench="$build/bench_fill_bench"
 [ -x "$bench" ] || { echo "no $bench: build the benchmarks first" >&2; exit 1; }
@@ -75,3 +77,4 @@ for case in "BM_PrintCrossword/20:20-word crossword print (clues, word list, sol
     ratio=$(awk -v a="$program" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
     echo "$what: $program instructions per print ($program_prints prints), floor $floor ($floor_prints prints), ${ratio}x"
 done
+[ -n "${ONLY:-}" ] || "$(dirname "$0")/count-startup.sh" "$build"
