@@ -16,10 +16,26 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 CreateWnd* g_window = nullptr;
 constexpr int kMaxRows = 200;
+
+// The typed text as the grid takes a word: composed and cased a character at a time, so a
+// letter typed as its base and an accent takes one cell and ß keeps its one cell. A character
+// no cell can hold (a loose accent, one beyond the Basic Multilingual Plane) makes no word:
+// refused with a beep (no value), the field kept as typed.
+std::optional<QString> typedWord(const QString& text, bool upper)
+{
+    const QString word = WordLists::composed(text);
+    if (WordLists::holdsNonCellCharacter(word)) {
+        platform::beep();
+        return std::nullopt;
+    }
+    return upper ? WordLists::upperLetters(word) : WordLists::lowerLetters(word);
+}
 
 using platform::systemFont;
 
@@ -208,15 +224,10 @@ void CreateWnd::myListbox_Change()
 void CreateWnd::addBtn_Action()
 {
     using namespace Globals;
-    // Composed and cased a character at a time, as every word source is: a letter typed as its
-    // base and an accent takes one cell, and ß keeps its one cell.
-    const QString t = WordLists::upperLetters(WordLists::composed(myEditField->Text()));
-    // A character no cell can hold (a loose accent, one beyond the Basic Multilingual Plane)
-    // makes no word of the grid: refused, the field kept as typed.
-    if (WordLists::holdsNonCellCharacter(t)) {
-        platform::beep();
+    const std::optional<QString> typed = typedWord(myEditField->Text(), true);
+    if (!typed)
         return;
-    }
+    const QString& t = *typed;
     if (myListbox->ListCount() >= kMaxRows || (editlistbox && wcnt >= kMaxRows))
         return;
 
@@ -286,12 +297,10 @@ void CreateWnd::changeBtn_Action()
     if (row < 0)
         return;
     const QString o = myListbox->Cell(row, 0);
-    const QString typed = WordLists::composed(myEditField->Text());
-    if (WordLists::holdsNonCellCharacter(typed)) {
-        platform::beep();
+    const std::optional<QString> typed = typedWord(myEditField->Text(), lettercase == 1);
+    if (!typed)
         return;
-    }
-    const QString n = lettercase == 1 ? WordLists::upperLetters(typed) : WordLists::lowerLetters(typed);
+    const QString& n = *typed;
     myListbox->SetCell(row, 0, n);
     if (!editlistbox)
         return;
