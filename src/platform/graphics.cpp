@@ -459,15 +459,17 @@ void Graphics::replay(const std::vector<GraphicsOp>& ops)
 const Graphics::Metrics& Graphics::metrics() const
 {
     // The few fonts a page switches between (clue, number, heading) each keep their metrics.
-    if (metrics_ && metrics_->family == TextFont && metrics_->size == TextSize && metrics_->bold == Bold
-        && metrics_->italic == Italic && metrics_->underline == Underline)
+    const auto current = [this](const Metrics& m) {
+        return m.family == TextFont && m.size == TextSize && m.bold == Bold && m.italic == Italic
+            && m.underline == Underline;
+    };
+    if (metrics_ && current(*metrics_))
         return *metrics_;
     if (!paragraphs_)
         paragraphs_ = std::make_unique<Paragraphs>();
     auto& others = paragraphs_->otherMetrics;
     for (auto& m : others)
-        if (m->family == TextFont && m->size == TextSize && m->bold == Bold && m->italic == Italic
-            && m->underline == Underline) {
+        if (current(*m)) {
             std::swap(m, metrics_);
             return *metrics_;
         }
