@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QPolygonF>
