@@ -20,15 +20,36 @@ namespace platform {
 // unit at or below the previous line's bottom plus the font's leading.
 class TextBlock {
 public:
+    // Lines of a laid-out paragraph: all of them, or a run of them that stands for a text
+    // of its own (a line the painter broke off a longer paragraph is laid out the same alone).
     struct Paragraph {
-        std::unique_ptr<QTextLayout> layout;
+        std::shared_ptr<QTextLayout> layout;
         double widest = 0; // the widest line's natural width
+        int first = 0, count = -1; // the lines, all when count is negative
+
+        int lines() const { return count < 0 ? layout->lineCount() : count; }
+        QTextLine line(int i) const { return layout->lineAt(first + i); }
     };
     std::vector<std::shared_ptr<const Paragraph>> paragraphs;
     std::vector<double> tops; // of every line of every paragraph, in order, from the text's top
     double height = 0;
     double width = 0;
+    double fontAscent = 0; // of the font it was laid out in, which places its top line
+    double advance = 0;    // a text on one line: where the next text would start
     int dpiX = 0, dpiY = 0; // of the device it was laid out for
+
+    bool fits(const QPaintDevice* device) const
+    {
+        return device && device->logicalDpiX() == dpiX && device->logicalDpiY() == dpiY;
+    }
+
+    // A text on one line, drawn as the painter draws a text at its baseline: the line's own
+    // ascent (a fallback font can raise it above the font's) stands above `baseline`.
+    void drawLine(QPainter& p, const QPointF& baseline) const
+    {
+        const QTextLine line = paragraphs.front()->line(0);
+        line.draw(&p, QPointF(baseline.x(), baseline.y() - line.ascent()));
+    }
 
     // Draws it with its top left at `origin`; cut to `wrap` wide when a line overflows it, as
     // the painter's wrapped drawing does.
@@ -41,8 +62,8 @@ public:
         }
         size_t k = 0;
         for (const auto& para : paragraphs)
-            for (int i = 0; i < para->layout->lineCount(); ++i)
-                para->layout->lineAt(i).draw(&p, origin + QPointF(0, tops[k++]));
+            for (int i = 0; i < para->lines(); ++i)
+                para->line(i).draw(&p, origin + QPointF(0, tops[k++]));
         if (clip)
             p.restore();
     }
@@ -75,7 +96,22 @@ struct ParagraphHash {
 struct Graphics::Paragraphs {
     std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock::Paragraph>, ParagraphHash> laidOut;
     std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock::Paragraph>, ParagraphHash> oneLine;
+    // Whole texts as block() stacked them, and texts drawn on one line without a width.
+    std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock>, ParagraphHash> blocks;
+    std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock>, ParagraphHash> lines;
     std::vector<std::unique_ptr<Metrics>> otherMetrics;
+
+    // Enough for the longest print's texts; past it the caches start again (what was drawn
+    // keeps its layouts).
+    void limit()
+    {
+        if (laidOut.size() + blocks.size() + lines.size() > 8192) {
+            laidOut.clear();
+            oneLine.clear();
+            blocks.clear();
+            lines.clear();
+        }
+    }
 };
 
 namespace {
@@ -264,6 +300,15 @@ void Graphics::paintOp(const GraphicsOp& op)
     const QRectF inset(op.x + pw / 2, op.y + pw / 2, std::max(0.0, op.w - pw), std::max(0.0, op.h - pw));
     switch (op.kind) {
     case GraphicsOp::Text: {
+        // A kept layout holds its font: only the colour is the painter's.
+        if (op.layout && !op.condense && op.layout->fits(p.device())) {
+            p.setPen(op.color);
+            if (op.wrap <= 0)
+                op.layout->drawLine(p, QPointF(op.x, op.y));
+            else
+                op.layout->draw(p, QPointF(op.x, op.y - op.layout->fontAscent), op.wrap);
+            break;
+        }
         const QFont font = fontFor(op.font, op.size, op.bold, op.italic, op.underline);
         p.setFont(font);
         p.setPen(op.color);
@@ -273,9 +318,6 @@ void Graphics::paintOp(const GraphicsOp& op)
         } else if (op.condense) {
             const QString one = lineBreaks(op.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
             p.drawText(QPointF(op.x, op.y), fm.elidedText(one, Qt::ElideRight, op.wrap));
-        } else if (op.layout && p.device() && p.device()->logicalDpiX() == op.layout->dpiX
-                   && p.device()->logicalDpiY() == op.layout->dpiY) {
-            op.layout->draw(p, QPointF(op.x, op.y - fm.ascent()), op.wrap);
         } else {
             const QRectF box(op.x, op.y - fm.ascent(), op.wrap, 1e6);
             p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, lineBreaks(op.text));
@@ -371,6 +413,8 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     // measure made (or makes it now), and the printer draws that instead of laying it out.
     if (measure_ && recording_ && wrapWidth > 0 && !op.condense)
         op.layout = block(text, wrapWidth);
+    else if (measure_ && recording_ && wrapWidth <= 0 && !Underline)
+        op.layout = lineBlock(text);
     record(op);
 }
 
@@ -514,16 +558,17 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
     const QPaintDevice* dev = measureDevice();
     if (!paragraphs_)
         paragraphs_ = std::make_unique<Paragraphs>();
-    // Enough for the longest print's texts; past it the cache starts again (what was drawn
-    // keeps its layouts).
-    if (paragraphs_->laidOut.size() > 4096) {
-        paragraphs_->laidOut.clear();
-        paragraphs_->oneLine.clear();
-    }
+    paragraphs_->limit();
+    const QString& fontKey = m.key;
+    // A text is mostly measured and then drawn at the same width: the second time it is
+    // the same block.
+    auto& kept = paragraphs_->blocks[ParagraphKey{text, fontKey, width}];
+    if (kept)
+        return kept;
     auto out = std::make_shared<TextBlock>();
     out->dpiX = dev ? dev->logicalDpiX() : 0;
     out->dpiY = dev ? dev->logicalDpiY() : 0;
-    const QString& fontKey = m.key;
+    out->fontAscent = m.fm.ascent();
     const QString all = forLayout(text);
     const double leading = m.fm.leading();
     double height = -leading;
@@ -543,7 +588,7 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
         }
         if (!para) {
             auto made = std::make_shared<TextBlock::Paragraph>();
-            made->layout = std::make_unique<QTextLayout>(line, m.font);
+            made->layout = std::make_shared<QTextLayout>(line, m.font);
             QTextOption option;
             option.setTextDirection(Qt::LeftToRight);
             made->layout->setTextOption(option);
@@ -559,8 +604,8 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
                 paragraphs_->oneLine.try_emplace(ParagraphKey{line, fontKey, -1}, made);
             para = std::move(made);
         }
-        for (int i = 0; i < para->layout->lineCount(); ++i) {
-            const QTextLine l = para->layout->lineAt(i);
+        for (int i = 0; i < para->lines(); ++i) {
+            const QTextLine l = para->line(i);
             height = std::ceil(height + leading);
             out->tops.push_back(height);
             height += l.ascent() + l.descent();
@@ -572,12 +617,105 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
         start = end + 1;
     }
     out->height = height;
+    kept = out;
+    return out;
+}
+
+QStringList Graphics::BreakLines(const QString& text, double width) const
+{
+    countMeasure(text);
+    const auto laid = block(text, width);
+    if (!laid)
+        return {};
+    const QString& fontKey = metrics().key;
+    QStringList out;
+    for (const auto& para : laid->paragraphs) {
+        const QString& all = para->layout->text();
+        const int n = para->lines();
+        for (int i = 0; i < n; ++i) {
+            const QTextLine l = para->line(i);
+            out << all.mid(l.textStart(), l.textLength());
+            if (n == 1)
+                continue; // the paragraph is its own line, kept as it is
+            // Each line is kept as the text it is alone, at this width and at any it fits.
+            auto piece = std::make_shared<TextBlock::Paragraph>();
+            piece->layout = para->layout;
+            piece->first = para->first + i;
+            piece->count = 1;
+            piece->widest = l.naturalTextWidth();
+            paragraphs_->laidOut.try_emplace(ParagraphKey{out.back(), fontKey, width}, piece);
+            paragraphs_->oneLine.try_emplace(ParagraphKey{out.back(), fontKey, -1}, std::move(piece));
+        }
+    }
+    return out;
+}
+
+namespace {
+// A text the painter draws on one line as a layout would: nothing in it breaks a line or
+// picks among length variants.
+bool drawnOnOneLine(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n' || u == '\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x9c || u == 0x2028 || u == 0x2029)
+            return false;
+    }
+    return !text.isEmpty();
+}
+} // namespace
+
+std::shared_ptr<const TextBlock> Graphics::lineBlock(const QString& text) const
+{
+    if (!measure_ || !drawnOnOneLine(text))
+        return nullptr;
+    const Metrics& m = metrics();
+    if (!paragraphs_)
+        paragraphs_ = std::make_unique<Paragraphs>();
+    paragraphs_->limit();
+    auto& kept = paragraphs_->lines[ParagraphKey{text, m.key, 0}];
+    if (kept)
+        return kept;
+    auto para = std::make_shared<TextBlock::Paragraph>();
+    para->layout = std::make_shared<QTextLayout>(text, m.font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    para->layout->setTextOption(option);
+    para->layout->setCacheEnabled(true);
+    para->layout->beginLayout();
+    QTextLine line = para->layout->createLine();
+    if (line.isValid()) {
+        // Wider than any sheet or screen, and well inside what a layout can hold.
+        line.setLineWidth(1e7);
+        line.setPosition(QPointF(0, 0));
+    }
+    para->layout->endLayout();
+    if (para->layout->lineCount() != 1)
+        return nullptr;
+    line = para->layout->lineAt(0);
+    para->widest = line.naturalTextWidth();
+    auto out = std::make_shared<TextBlock>();
+    const QPaintDevice* dev = measureDevice();
+    out->dpiX = dev->logicalDpiX();
+    out->dpiY = dev->logicalDpiY();
+    out->fontAscent = m.fm.ascent();
+    out->tops.push_back(0);
+    out->height = line.ascent() + line.descent();
+    out->width = para->widest;
+    out->advance = line.horizontalAdvance();
+    // The same line serves a wrapped drawing of the text at any width it fits.
+    paragraphs_->oneLine.try_emplace(ParagraphKey{text, m.key, -1}, para);
+    out->paragraphs.push_back(std::move(para));
+    kept = out;
     return out;
 }
 
 double Graphics::StringWidth(const QString& text) const
 {
     countMeasure(text);
+    // A recorded sheet keeps the measured line, which its drawing then uses as it is.
+    if (measure_ && recording_)
+        if (const auto line = lineBlock(text))
+            return line->advance;
     const Metrics& m = metrics();
     auto& widths = const_cast<Metrics&>(m).widths;
     if (widths.size() > 4096)

@@ -47,8 +47,8 @@ struct GraphicsOp {
     double sx = 0, sy = 0, sw = -1, sh = -1; // Picture: source rectangle
     double transparency = 0;               // 0 opaque .. 100 invisible
     bool antiAlias = false;                // anti-aliasing of the context when drawn
-    // Text: a wrapped text as it was laid out when measured, so that drawing it shapes
-    // nothing again. Only a saving: the call means the same without it.
+    // Text: the text as it was laid out when measured (wrapped, or on one line), so that
+    // drawing it shapes nothing again. Only a saving: the call means the same without it.
     std::shared_ptr<const TextBlock> layout;
 };
 
@@ -117,6 +117,11 @@ public:
     // Height of the text wrapped at the width (0: one line per line break); CR, LF and CR LF
     // break lines.
     double StringHeight(const QString& text, double wrapWidth) const;
+    // The lines the painter breaks the text into at the width (CR, LF and CR LF end lines),
+    // each as drawn, with the blanks that end it. They are kept: a run of them drawn or
+    // measured together (joined by CR) is not laid out again. Empty where the painter would
+    // not lay the text out itself (a text with length variants).
+    QStringList BreakLines(const QString& text, double width) const;
     double TextHeight() const;
     double TextAscent() const;
     // The advance of the font's widest character: no text of n characters is wider than n
@@ -159,6 +164,9 @@ private:
     // `text` (its line breaks made LF) wrapped at `width` in the current font, each of its
     // lines between breaks laid out once for the context's life.
     std::shared_ptr<const TextBlock> block(const QString& text, double width) const;
+    // `text` on one line in the current font, as a recording-only context draws it without a
+    // width; none where the painter would not draw it as one line.
+    std::shared_ptr<const TextBlock> lineBlock(const QString& text) const;
 
     QPainter* painter_ = nullptr;
     std::unique_ptr<QImage> measure_; // the device a recording-only context measures on

@@ -46,7 +46,10 @@ void drawAnswerBox(platform::Graphics& g, const QString& text, AnswerBox b, cons
         drawOneBox(g, text, b);
         return;
     }
-    const QStringList lines = wrapLines(g, text, b.drawWrap);
+    // The painter's own lines of the text: the same lines the box drawn whole would show.
+    QStringList lines = g.BreakLines(text, b.drawWrap);
+    if (lines.isEmpty())
+        lines = wrapLines(g, text, b.drawWrap);
     const auto height = [&g, &b](const QString& part) { return boxHeight(g, part, b); };
     qsizetype next = 0;
     bool freshSheet = false;

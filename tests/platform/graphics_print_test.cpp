@@ -136,14 +136,25 @@ TEST(GraphicsForPages, KeptLayoutPrintsTheSameWordsInTheSamePlaces)
     g.Underline = g.Bold = false;
     g.TextFont = QStringLiteral("Times");
     g.DrawString(QStringLiteral("SUPERCALIFRAGILISTIC overflows its width"), 300, 400, 60);
+    // Texts on one line: kerned pairs, a tab, accents, a fallback font that stands taller
+    // than the font's own ascent, and an underlined one, which is left to the painter.
     g.DrawString(QStringLiteral("unwrapped"), 300, 500);
+    g.TextFont = QStringLiteral("Arial");
+    g.DrawString(QStringLiteral("AVATAR To WAVE\tYo"), 72, 550);
+    g.TextSize = 7;
+    g.DrawString(QStringLiteral("Ünïcødé straße"), 72, 600);
+    g.TextSize = 16;
+    g.DrawString(QStringLiteral("fallback \U0001F600 glyph"), 72, 650);
+    g.Underline = true;
+    g.DrawString(QStringLiteral("Underlined heading"), 72, 700);
+    g.Underline = false;
     std::vector<GraphicsOp> bare = g.ops();
     int kept = 0;
     for (GraphicsOp& op : bare) {
         kept += op.layout != nullptr;
         op.layout.reset();
     }
-    EXPECT_EQ(kept, 3) << "every wrapped text keeps its layout, and only those";
+    EXPECT_EQ(kept, 7) << "every text keeps its layout but the underlined one";
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));
