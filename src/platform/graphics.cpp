@@ -74,7 +74,7 @@ struct Graphics::Metrics {
     double size = 0;
     bool bold = false, italic = false, underline = false;
     QFont font;       // at the measuring device's resolution: layouts made with it share its engine
-    QString key;      // the font's key, which tells laid-out texts apart
+    int id = 0;       // of the font's key, which tells laid-out texts apart
     QFontMetricsF fm{QFont()};
     std::unordered_map<QString, double> widths; // texts measured in it
 };
@@ -82,7 +82,7 @@ struct Graphics::Metrics {
 namespace {
 struct ParagraphKey {
     QString text;
-    QString font; // the font's key
+    int font; // the number the context gave the font's key
     double width;
     bool operator==(const ParagraphKey& o) const { return width == o.width && text == o.text && font == o.font; }
 };
@@ -100,6 +100,7 @@ struct Graphics::Paragraphs {
     std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock>, ParagraphHash> blocks;
     std::unordered_map<ParagraphKey, std::shared_ptr<const TextBlock>, ParagraphHash> lines;
     std::vector<std::unique_ptr<Metrics>> otherMetrics;
+    std::unordered_map<QString, int> fontIds; // by the fonts' keys, for the life of the context
 
     // Enough for the longest print's texts; past it the caches start again (what was drawn
     // keeps its layouts).
@@ -300,9 +301,15 @@ void Graphics::paintOp(const GraphicsOp& op)
     const QRectF inset(op.x + pw / 2, op.y + pw / 2, std::max(0.0, op.w - pw), std::max(0.0, op.h - pw));
     switch (op.kind) {
     case GraphicsOp::Text: {
-        // A kept layout holds its font: only the colour is the painter's.
-        if (op.layout && !op.condense && op.layout->fits(p.device())) {
+        // A text takes only its colour from the pen: a solid pen of that colour already set
+        // (a frame's, a line's) stays, so the printer is not handed a new line style between
+        // every frame and the text in it.
+        const QPen current = p.pen();
+        if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern
+            || current.color() != op.color)
             p.setPen(op.color);
+        // A kept layout holds its font.
+        if (op.layout && !op.condense && op.layout->fits(p.device())) {
             if (op.wrap <= 0)
                 op.layout->drawLine(p, QPointF(op.x, op.y));
             else
@@ -311,7 +318,6 @@ void Graphics::paintOp(const GraphicsOp& op)
         }
         const QFont font = fontFor(op.font, op.size, op.bold, op.italic, op.underline);
         p.setFont(font);
-        p.setPen(op.color);
         const QFontMetricsF fm(font, p.device());
         if (op.wrap <= 0) {
             p.drawText(QPointF(op.x, op.y), op.text);
@@ -530,7 +536,7 @@ const Graphics::Metrics& Graphics::metrics() const
     m.underline = Underline;
     const QPaintDevice* dev = measureDevice();
     m.font = dev ? QFont(currentFont(), dev) : currentFont();
-    m.key = m.font.key();
+    m.id = paragraphs_->fontIds.try_emplace(m.font.key(), static_cast<int>(paragraphs_->fontIds.size())).first->second;
     m.fm = QFontMetricsF(m.font);
     return m;
 }
@@ -559,7 +565,7 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
     if (!paragraphs_)
         paragraphs_ = std::make_unique<Paragraphs>();
     paragraphs_->limit();
-    const QString& fontKey = m.key;
+    const int fontKey = m.id;
     // A text is mostly measured and then drawn at the same width: the second time it is
     // the same block.
     auto& kept = paragraphs_->blocks[ParagraphKey{text, fontKey, width}];
@@ -627,7 +633,7 @@ QStringList Graphics::BreakLines(const QString& text, double width) const
     const auto laid = block(text, width);
     if (!laid)
         return {};
-    const QString& fontKey = metrics().key;
+    const int fontKey = metrics().id;
     QStringList out;
     for (const auto& para : laid->paragraphs) {
         const QString& all = para->layout->text();
@@ -672,7 +678,7 @@ std::shared_ptr<const TextBlock> Graphics::lineBlock(const QString& text) const
     if (!paragraphs_)
         paragraphs_ = std::make_unique<Paragraphs>();
     paragraphs_->limit();
-    auto& kept = paragraphs_->lines[ParagraphKey{text, m.key, 0}];
+    auto& kept = paragraphs_->lines[ParagraphKey{text, m.id, 0}];
     if (kept)
         return kept;
     auto para = std::make_shared<TextBlock::Paragraph>();
@@ -703,7 +709,7 @@ std::shared_ptr<const TextBlock> Graphics::lineBlock(const QString& text) const
     out->width = para->widest;
     out->advance = line.horizontalAdvance();
     // The same line serves a wrapped drawing of the text at any width it fits.
-    paragraphs_->oneLine.try_emplace(ParagraphKey{text, m.key, -1}, para);
+    paragraphs_->oneLine.try_emplace(ParagraphKey{text, m.id, -1}, para);
     out->paragraphs.push_back(std::move(para));
     kept = out;
     return out;

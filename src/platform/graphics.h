@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -142,6 +143,8 @@ public:
     void setRecording(bool on) { recording_ = on; }
     const std::vector<GraphicsOp>& ops() const { return ops_; }
     void clearOps() { ops_.clear(); }
+    // The calls recorded so far, handed over: the context starts again with none.
+    std::vector<GraphicsOp> takeOps() { return std::exchange(ops_, {}); }
     // Texts drawn so far, in order (a convenience for tests).
     std::vector<QString> texts() const;
     // While on, every context created afterwards records from its start (tests use it to

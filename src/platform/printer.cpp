@@ -144,9 +144,16 @@ PrintJob::~PrintJob()
         painter_->end();
 }
 
-void PrintJob::emitSheet(const std::vector<GraphicsOp>& sheet)
+void PrintJob::emitSheet(const std::vector<GraphicsOp>& sheet) { emitSheet(std::vector<GraphicsOp>(sheet)); }
+
+void PrintJob::emitSheet(std::vector<GraphicsOp>&& sheet)
 {
-    lastSheets().push_back(sheet);
+    paintSheet(sheet);
+    lastSheets().push_back(std::move(sheet));
+}
+
+void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
+{
     if (recordOnly_ || failed_)
         return;
     if (!painter_) {

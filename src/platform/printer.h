@@ -66,6 +66,7 @@ public:
 
     // Prints one sheet: the calls are drawn on a new printer page.
     void emitSheet(const std::vector<GraphicsOp>& sheet);
+    void emitSheet(std::vector<GraphicsOp>&& sheet);
 
     // Test seam: the sheets of the most recent job, as sent to the printer, in order (also for
     // a job that printed to no file); emptied when the next job is asked for.
@@ -74,6 +75,7 @@ public:
 private:
     friend class PrinterSetup;
     PrintJob(QPrinter* printer, bool recordOnly, int width, int height);
+    void paintSheet(const std::vector<GraphicsOp>& sheet);
 
     QPrinter* printer_;
     bool recordOnly_;

@@ -31,21 +31,25 @@ void numberGrid(const GridWords& g)
         for (Integer x = 1; x <= 25; ++x)
             clnum(x, y) = 0;
 
+    // The first Down and the first Across word starting at each cell, in placement order:
+    // one pass over the words rather than one for every cell.
+    Integer firstDown[26][21] = {};
+    Integer firstAcross[26][21] = {};
+    for (Integer k = 1; k <= g.count; ++k) {
+        const Integer x = g.startx(k), y = g.starty(k);
+        if (x < 1 || x > 25 || y < 1 || y > 20)
+            continue;
+        if (g.direction(k) == 1 && firstDown[x][y] == 0)
+            firstDown[x][y] = k;
+        else if (g.direction(k) == 2 && firstAcross[x][y] == 0)
+            firstAcross[x][y] = k;
+    }
     Integer number = 0;
     for (Integer y = 1; y <= g.height; ++y) {
         for (Integer x = 1; x <= g.width; ++x) {
             if (g.letter(x, y).isEmpty())
                 continue;
-            // The first Down and the first Across word starting here, in placement order.
-            Integer down = 0, across = 0;
-            for (Integer k = 1; k <= g.count; ++k) {
-                if (g.startx(k) != x || g.starty(k) != y)
-                    continue;
-                if (g.direction(k) == 1 && down == 0)
-                    down = k;
-                else if (g.direction(k) == 2 && across == 0)
-                    across = k;
-            }
+            const Integer down = firstDown[x][y], across = firstAcross[x][y];
             if (down == 0 && across == 0)
                 continue;
             clnum(x, y) = ++number;

@@ -132,8 +132,7 @@ void Page::Erase()
 
 void Page::sendSheet()
 {
-    job_->emitSheet(g_->ops());
-    g_->clearOps();
+    job_->emitSheet(g_->takeOps());
     startOps_.reset(); // what follows is drawn on a sheet still to be started
 }
 
