@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,14 +114,26 @@ TEST(GraphicsForPages, WrappedTextMeasuresAsThePainterLaysItOut)
                     painted.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                     const double expected = fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, painted).height();
                     EXPECT_EQ(g.StringHeight(text, width), expected) << family << " " << width << " " << raw;
+                    // The lines the painter breaks it into stack up to the same height,
+                    // measured again from the lines kept, and each fits the width alone.
+                    const QStringList lines = g.BreakLines(text, width);
+                    EXPECT_EQ(g.StringHeight(lines.join(QChar(13)), width), expected) << family << " " << width << " " << raw;
+                    for (const QString& line : lines)
+                        EXPECT_EQ(g.StringHeight(line, width), g.StringHeight(line, 1e5)) << line.toStdString();
+                    // A width is the painter's advance, whether a kept line gives it or not.
+                    if (!painted.contains(QLatin1Char('\n'))) {
+                        EXPECT_EQ(g.StringWidth(text), fm.horizontalAdvance(text)) << family << " " << raw;
+                    }
                 }
     // A text in letters the font lacks (drawn in a fallback font) and one with accents.
     g.TextFont = QStringLiteral("Arial");
     g.Bold = g.Underline = false;
     g.TextSize = 12;
-    for (const QString& text : {QStringLiteral("caf\u00e9 na\u00efve \u00e0 la carte"), QStringLiteral("\u65e5\u672c\u8a9e \u6f22\u5b57 and Latin")}) {
+    for (const QString& text : {QStringLiteral("caf\u00e9 na\u00efve \u00e0 la carte"), QStringLiteral("\u65e5\u672c\u8a9e \u6f22\u5b57 and Latin"),
+                                QStringLiteral("AVATAR To WAVE fallback \U0001F600 glyph")}) {
         const QFontMetricsF fm(g.currentFont(), &device);
         EXPECT_EQ(g.StringHeight(text, 60), fm.boundingRect(QRectF(0, 0, 60, 1e6), Qt::TextWordWrap, text).height());
+        EXPECT_EQ(g.StringWidth(text), fm.horizontalAdvance(text)) << text.toStdString();
     }
 }
 
@@ -148,13 +165,19 @@ TEST(GraphicsForPages, KeptLayoutPrintsTheSameWordsInTheSamePlaces)
     g.Underline = true;
     g.DrawString(QStringLiteral("Underlined heading"), 72, 700);
     g.Underline = false;
+    // A run of the lines the painter broke a text into, drawn from the lines kept.
+    g.TextSize = 12;
+    const QString answers = QStringLiteral("1.PLANET   2.COMET   3.ORBIT   4.GALAXY   5.METEOR   6.NEBULA   7.ECLIPSE");
+    const QStringList lines = g.BreakLines(answers, 120);
+    ASSERT_GE(lines.size(), 4);
+    g.DrawString(lines.mid(1, 3).join(QChar(13)), 350, 600, 120);
     std::vector<GraphicsOp> bare = g.ops();
     int kept = 0;
     for (GraphicsOp& op : bare) {
         kept += op.layout != nullptr;
         op.layout.reset();
     }
-    EXPECT_EQ(kept, 7) << "every text keeps its layout but the underlined one";
+    EXPECT_EQ(kept, 8) << "every text keeps its layout but the underlined one";
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));
@@ -227,3 +250,77 @@ TEST(GraphicsForPages, OnlyAPrintJobHasSheets)
 }
 
 } // namespace
+
+namespace {
+
+// A device whose engine draws nothing and counts the pen changes its painter hands it, and
+// the pen colour of every text.
+class PenCountingEngine : public QPaintEngine {
+public:
+    PenCountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            ++pens;
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override { textColours.push_back(painter()->pen().color()); }
+    Type type() const override { return QPaintEngine::User; }
+    int pens = 0;
+    std::vector<QColor> textColours;
+};
+
+class PenCountingDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 612;
+        case PdmHeight: return 792;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 72;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+    mutable PenCountingEngine engine;
+};
+
+} // namespace
+
+// A text drawn in the colour of the frame before it keeps the frame's pen: a printed grid
+// of framed letters does not switch pens at every cell, and every text still has its colour.
+TEST(GraphicsForPages, TextsKeepASolidPenOfTheirColour)
+{
+    Graphics sheet(612, 792);
+    sheet.TextFont = QStringLiteral("Arial");
+    for (int cell = 0; cell < 10; ++cell) {
+        sheet.DrawRect(50 + 20 * cell, 100, 20, 20);
+        sheet.DrawString(QStringLiteral("A"), 55 + 20 * cell, 115);
+        sheet.DrawString(QStringLiteral("Clue %1 wraps in its narrow box").arg(cell), 50 + 20 * cell, 200, 60);
+    }
+    sheet.ForeColor = QColor(200, 0, 0);
+    sheet.DrawString(QStringLiteral("red"), 50, 300);
+    sheet.ForeColor = QColor(0, 0, 0);
+    sheet.DrawLine(50, 320, 250, 320);
+    sheet.DrawString(QStringLiteral("black"), 50, 340);
+
+    PenCountingDevice device;
+    QPainter p(&device);
+    Graphics out(&p, 612, 792);
+    out.replay(sheet.ops());
+    p.end();
+    // The frame's pen, the red text's, the line's: before, every text and frame set its own.
+    EXPECT_LE(device.engine.pens, 4);
+    ASSERT_GE(device.engine.textColours.size(), 32u);
+    const auto& colours = device.engine.textColours;
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), QColor(200, 0, 0)), 1);
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), QColor(0, 0, 0)), static_cast<long>(colours.size()) - 1);
+}
