@@ -248,7 +248,7 @@ bool Picture::Store(const QImage& image, const QString& path)
     {
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG", 100)) // quality 100: stored without compression
+        if (!image.save(&buffer, "PNG")) // compressed: the program reads the pixels beside it
             return false;
     }
     // The pixels are those a reader of this very PNG gets, read as Open reads a file.

@@ -29,9 +29,9 @@ public:
     // One picture from several files: the first at scale factor 1, the next at 2, a third
     // at 3. Nil when the first cannot be read; a later file that cannot be read is left out.
     static std::shared_ptr<Picture> Open(const QStringList& paths);
-    // Writes `image` to `path` as an uncompressed PNG that any reader takes, carrying beside
-    // its image data the very pixels a reader of that PNG gets, as pictures are drawn: Open
-    // takes those as they are, with no decoding. The pixels are left aside (the PNG's own are
+    // Writes `image` to `path` as a PNG that any reader takes, carrying beside its image data
+    // the very pixels a reader of that PNG gets, as pictures are drawn: Open takes those as
+    // they are, with no decoding. The pixels are left aside (the PNG's own are
     // decoded) when the rest of the file has changed since they were stored. False when the
     // file can't be written.
     static bool Store(const QImage& image, const QString& path);
