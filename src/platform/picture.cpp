@@ -2,14 +2,18 @@
 
 #include "platform/graphics.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -44,6 +48,8 @@ std::shared_ptr<Picture> Picture::greyscale() const
 
 namespace {
 
+const char kSignature[] = "\x89PNG\r\n\x1a\n";
+
 // A PNG file is its signature and then chunks, each starting with the length of its data.
 // The reader allocates what a chunk declares before it reads it, so a length running past the
 // end of the file (a 65-byte file declaring a 2 GB text) would cost seconds and gigabytes
@@ -54,7 +60,6 @@ bool pngChunksFitTheFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true; // the reader finds nothing to read either
-    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     if (file.read(8) != QByteArray::fromRawData(kSignature, 8))
         return true;
     const qint64 size = file.size();
@@ -74,26 +79,155 @@ bool pngChunksFitTheFile(const QString& path)
     return true;
 }
 
-// The picture of a file, in the format pictures are drawn in: converted in place, so that the
-// reader's image and a converted copy are never held together. Null when it can't be read.
-QImage readImage(const QString& path)
+constexpr int kAllocationLimit = 256; // megabytes: a picture file can't claim more memory than this
+
+// The image `reader` reads, in the format pictures are drawn in: converted in place, so that
+// the reader's image and a converted copy are never held together.
+QImage decode(QImageReader&& reader)
 {
-    if (!pngChunksFitTheFile(path))
-        return QImage();
-    QImage image;
-    {
-        QImageReader reader(path);
-        reader.setAllocationLimit(256); // megabytes: a picture file can't claim more memory than this
-        reader.setAutoTransform(true);
-        image = reader.read();
-    } // a reader may keep its image (the GIF reader does, for the next frame): gone now
+    reader.setAllocationLimit(kAllocationLimit);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    reader.setDevice(nullptr); // a reader may keep its image (the GIF reader does, for the next frame)
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
+}
+
+// ---- pixels stored beside a PNG's image data ----
+// The program's own pictures are read at every start, and decoding them (inflating the image
+// data, checking every chunk, converting each pixel) was most of what reading them cost. So
+// their files also carry, in a chunk of their own right after the PNG's header, the pixels a
+// reader of that PNG gets, as pictures hold them (premultiplied ARGB in 32-bit little-endian
+// words): taken with one copy and no decoding. Other readers skip the chunk; its name marks it
+// ancillary, private and not to be copied by an editor that changes the image. It also holds
+// a fingerprint of the checks of every other chunk, so that pixels left behind in a file whose
+// image has changed since are not taken.
+constexpr char kPixelsType[] = "vxPX";
+constexpr qint64 kPixelsChunkAt = 33; // after the signature (8 bytes) and the header chunk (25)
+constexpr qint64 kPixelsFieldsAt = kPixelsChunkAt + 8;
+constexpr qint64 kPixelsFields = 16; // format, width, height, fingerprint
+constexpr quint32 kPixelsFormat = 1;
+constexpr quint32 kLargestSide = 65535;
+
+quint32 bigEndian32(const uchar* p) { return qFromBigEndian<quint32>(p); }
+
+void appendBigEndian32(QByteArray& out, quint32 v)
+{
+    uchar b[4];
+    qToBigEndian(v, b);
+    out.append(reinterpret_cast<const char*>(b), 4);
+}
+
+// FNV-1a over the stored checks of every chunk but the pixels' own, in their order; none when
+// the chunks don't run whole up to the end chunk within the `size` bytes.
+std::optional<quint32> chunksFingerprint(const uchar* data, qint64 size)
+{
+    quint32 hash = 2166136261u;
+    qint64 at = 8;
+    while (size - at >= 12) {
+        const quint32 length = bigEndian32(data + at);
+        if (length > 0x7fffffffu || qint64(length) + 12 > size - at)
+            return std::nullopt;
+        const uchar* type = data + at + 4;
+        if (std::memcmp(type, kPixelsType, 4) != 0)
+            for (int k = 0; k < 4; ++k)
+                hash = (hash ^ data[at + 8 + length + k]) * 16777619u;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return hash;
+        at += qint64(length) + 12;
+    }
+    return std::nullopt;
+}
+
+// The check of a PNG chunk: the CRC-32 of its type and data.
+quint32 chunkCrc(const QByteArray& typeAndData)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char byte : typeAndData)
+        c = table[(c ^ uchar(byte)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+// The head of a file whose stored pixels fit it and its header: their width and height.
+struct PixelsHead {
+    int width = 0, height = 0;
+    quint32 fingerprint = 0;
+};
+
+std::optional<PixelsHead> pixelsHead(QFile& file)
+{
+    uchar head[kPixelsFieldsAt + kPixelsFields];
+    if (file.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head))
+        return std::nullopt;
+    if (std::memcmp(head, kSignature, 8) != 0 || bigEndian32(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0
+        || std::memcmp(head + kPixelsChunkAt + 4, kPixelsType, 4) != 0)
+        return std::nullopt;
+    const quint32 width = bigEndian32(head + 16), height = bigEndian32(head + 20);
+    const uchar* fields = head + kPixelsFieldsAt;
+    if (bigEndian32(fields) != kPixelsFormat || bigEndian32(fields + 4) != width || bigEndian32(fields + 8) != height)
+        return std::nullopt;
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
+        return std::nullopt;
+    const qint64 bytes = qint64(width) * height * 4;
+    const quint32 length = bigEndian32(head + kPixelsChunkAt);
+    if (bytes > qint64(kAllocationLimit) * 1024 * 1024 || qint64(length) != kPixelsFields + bytes
+        || kPixelsChunkAt + 12 + qint64(length) > file.size())
+        return std::nullopt;
+    return PixelsHead{int(width), int(height), bigEndian32(fields + 12)};
+}
+
+// The pixels stored in a file that Picture::Store wrote, or null: when the file holds none,
+// they don't fit the file or its header, or the rest of the file has changed since.
+QImage storedPixels(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const std::optional<PixelsHead> head = pixelsHead(file);
+    if (!head)
+        return QImage();
+    const qint64 size = file.size();
+    const uchar* data = file.map(0, size);
+    if (!data)
+        return QImage();
+    QImage image;
+    if (chunksFingerprint(data, size) == head->fingerprint) {
+        image = QImage(head->width, head->height, QImage::Format_ARGB32_Premultiplied);
+        const uchar* row = data + kPixelsFieldsAt + kPixelsFields;
+        for (int y = 0; y < image.height(); ++y, row += 4 * qsizetype(head->width))
+            qFromLittleEndian<quint32>(row, head->width, image.scanLine(y));
+    }
+    file.unmap(const_cast<uchar*>(data));
+    return image;
+}
+
+// The picture of a file, in the format pictures are drawn in. Null when it can't be read.
+QImage readImage(const QString& path)
+{
+    QImage stored = storedPixels(path);
+    if (!stored.isNull())
+        return stored;
+    if (!pngChunksFitTheFile(path))
+        return QImage();
+    return decode(QImageReader(path));
 }
 
 // Whether a finer bitmap's file holds a picture, from its head alone: it is read when drawn.
 bool readable(const QString& path)
 {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && pixelsHead(file))
+        return true;
     QImageReader reader(path);
     return reader.canRead();
 }
@@ -106,6 +240,43 @@ std::shared_ptr<Picture> Picture::Open(const QString& path)
     if (image.isNull())
         return nullptr;
     return std::make_shared<Picture>(image);
+}
+
+bool Picture::Store(const QImage& image, const QString& path)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) // compressed: the program reads the pixels beside it
+            return false;
+    }
+    // The pixels are those a reader of this very PNG gets, read as Open reads a file.
+    QBuffer written(&png);
+    const QImage pixels = decode(QImageReader(&written, "PNG"));
+    const auto* bytes = reinterpret_cast<const uchar*>(png.constData());
+    const std::optional<quint32> fingerprint = chunksFingerprint(bytes, png.size());
+    if (pixels.isNull() || !fingerprint || png.size() < kPixelsChunkAt || png.mid(12, 4) != "IHDR"
+        || quint32(pixels.width()) > kLargestSide || quint32(pixels.height()) > kLargestSide)
+        return false;
+    QByteArray chunk(kPixelsType, 4);
+    chunk.reserve(4 + kPixelsFields + qsizetype(pixels.width()) * pixels.height() * 4);
+    appendBigEndian32(chunk, kPixelsFormat);
+    appendBigEndian32(chunk, quint32(pixels.width()));
+    appendBigEndian32(chunk, quint32(pixels.height()));
+    appendBigEndian32(chunk, *fingerprint);
+    QByteArray row(4 * pixels.width(), '\0');
+    for (int y = 0; y < pixels.height(); ++y) {
+        qToLittleEndian<quint32>(pixels.constScanLine(y), pixels.width(), row.data());
+        chunk += row;
+    }
+    QByteArray out = png.left(kPixelsChunkAt);
+    appendBigEndian32(out, quint32(chunk.size() - 4));
+    out += chunk;
+    appendBigEndian32(out, chunkCrc(chunk));
+    out += png.mid(kPixelsChunkAt);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
 }
 
 std::shared_ptr<Picture> Picture::Open(const QStringList& paths)

@@ -29,6 +29,12 @@ public:
     // One picture from several files: the first at scale factor 1, the next at 2, a third
     // at 3. Nil when the first cannot be read; a later file that cannot be read is left out.
     static std::shared_ptr<Picture> Open(const QStringList& paths);
+    // Writes `image` to `path` as a PNG that any reader takes, carrying beside its image data
+    // the very pixels a reader of that PNG gets, as pictures are drawn: Open takes those as
+    // they are, with no decoding. The pixels are left aside (the PNG's own are
+    // decoded) when the rest of the file has changed since they were stored. False when the
+    // file can't be written.
+    static bool Store(const QImage& image, const QString& path);
 
     // The bitmaps kept (1 to 3) and the one that serves a device of `scale` pixels per
     // unit: the 3x bitmap from 2.5 up, the 2x from 1.5 up, where the picture has them.

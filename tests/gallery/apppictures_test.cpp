@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
@@ -68,6 +70,26 @@ TEST_F(AppPicturesTest, ResourcesFolderHoldsEveryFileAndNoOtherPicture)
     const QSet<QString> present(found.begin(), found.end());
     EXPECT_EQ(present - expected, QSet<QString>()) << "a PNG that no picture asks for";
     EXPECT_EQ(expected - present, QSet<QString>()) << "a file the program expects is missing";
+}
+
+// Every file the build stores carries its pixels ready to draw, and they are the very pixels
+// of the PNG it holds.
+TEST_F(AppPicturesTest, EveryStoredFileOpensAsThePixelsOfItsPng)
+{
+    for (const QString& name : AppPictures::names())
+        for (const QString& file : AppPictures::fileNames(name)) {
+            SCOPED_TRACE(file.toStdString());
+            const QString path = builtFolder() + file;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.read(41).mid(37), QByteArray("vxPX")) << "stored with its pixels";
+            QImage png = QImageReader(path).read();
+            ASSERT_FALSE(png.isNull());
+            png.convertTo(QImage::Format_ARGB32_Premultiplied);
+            const platform::PicturePtr pic = platform::Picture::Open(path);
+            ASSERT_TRUE(pic);
+            EXPECT_EQ(pic->image(), png);
+        }
 }
 
 TEST_F(AppPicturesTest, FileNamesAreTheNameAsWrittenWithTheScaleSuffixes)

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -294,5 +295,168 @@ TEST(PictureDrawing, FramesSetTheSamePixelsAsThePainterFillsThem)
         p.fillRect(QRectF(c.x + c.w - pw, c.y + pw, pw, c.h - 2 * pw), c.colour);
         p.end();
         EXPECT_EQ(pic.image(), expected) << c.x << "," << c.y << " " << c.colour.name(QColor::HexArgb).toStdString();
+    }
+}
+
+// Pictures stored with their pixels ready to draw: opened as the very pixels of the PNG they
+// carry, a file whose image changed since opened as its PNG, a cut or damaged one refused or
+// read as its PNG, never read past its end.
+namespace {
+
+// What a reader of the PNG in `path` gets, in the format pictures hold.
+QImage decodedPng(const QString& path)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// A picture of `w` x `h` in random colours, some of them translucent (their premultiplied
+// pixels are not the PNG's own numbers).
+QImage randomImage(int w, int h, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixelColor(x, y, QColor(random.bounded(256), random.bounded(256), random.bounded(256), random.bounded(256)));
+    return image;
+}
+
+// The messages Qt's readers log while `run` runs (libpng's complaints among them).
+QStringList& logged()
+{
+    static QStringList list;
+    return list;
+}
+
+template <class F>
+QStringList messagesOf(F run)
+{
+    logged().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { logged() << m; });
+    run();
+    qInstallMessageHandler(previous);
+    return logged();
+}
+
+constexpr int kPixelsChunk = 33; // where the stored pixels' chunk starts: after the PNG's header
+constexpr int kPixels = kPixelsChunk + 8 + 16; // where its pixels start
+
+} // namespace
+
+TEST(PictureStore, OpensAsTheVeryPixelsOfThePngItCarries)
+{
+    QTemporaryDir dir;
+    QImage flat(40, 30, QImage::Format_RGB32);
+    flat.fill(QColor(10, 200, 30));
+    QImage clear(7, 5, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const struct {
+        const char* what;
+        QImage image;
+    } cases[] = {
+        {"translucent, random", randomImage(37, 23, 1)},
+        {"opaque, one colour", flat},
+        {"wholly transparent", clear},
+        {"one pixel", randomImage(1, 1, 2)},
+        {"wider than tall, odd", randomImage(301, 3, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("stored.png"));
+        ASSERT_TRUE(platform::Picture::Store(c.image, path));
+        const QByteArray bytes = contents(path);
+        ASSERT_EQ(bytes.mid(kPixelsChunk + 4, 4), QByteArray("vxPX")) << "the pixels follow the PNG's header";
+        // Any reader takes the file as a sound PNG (libpng checks every chunk's CRC).
+        QImage png;
+        EXPECT_EQ(messagesOf([&] { png = decodedPng(path); }), QStringList());
+        ASSERT_FALSE(png.isNull());
+        EXPECT_EQ(png.size(), c.image.size());
+        const platform::PicturePtr pic = platform::Picture::Open(path);
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->image().format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(pic->image(), png);
+    }
+}
+
+TEST(PictureStore, StoredPixelsAreTakenOnlyWhileTheRestOfTheFileIsUnchanged)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.png")), b = dir.filePath(QStringLiteral("b.png"));
+    ASSERT_TRUE(platform::Picture::Store(randomImage(20, 10, 4), a));
+    ASSERT_TRUE(platform::Picture::Store(randomImage(20, 10, 5), b));
+    const QByteArray first = contents(a), second = contents(b);
+    const int afterPixels = kPixelsChunk + 12 + 16 + 20 * 10 * 4;
+    ASSERT_EQ(first.left(kPixelsChunk), second.left(kPixelsChunk)) << "the same header";
+
+    // The stored pixels are what is taken: one changed in the file shows, with no decoding.
+    QByteArray marked = first;
+    marked[kPixels] = char(0x11), marked[kPixels + 1] = char(0x22), marked[kPixels + 2] = char(0x33), marked[kPixels + 3] = char(0x44);
+    const platform::PicturePtr taken = platform::Picture::Open(writeFile(dir, QStringLiteral("marked.png"), marked));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->image().pixel(0, 0), 0x44332211u);
+
+    // An editor that changed the image but kept the pixels: the file's own image is read.
+    const QString edited = writeFile(dir, QStringLiteral("edited.png"), first.left(afterPixels) + second.mid(afterPixels));
+    const platform::PicturePtr pic = platform::Picture::Open(edited);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->image(), decodedPng(b));
+    EXPECT_NE(pic->image(), decodedPng(a));
+}
+
+TEST(PictureStore, ACutOrDamagedFileIsRefusedOrReadAsItsPng)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sound.png"));
+    ASSERT_TRUE(platform::Picture::Store(randomImage(64, 48, 6), path));
+    const QByteArray sound = contents(path);
+    const QImage png = decodedPng(path);
+    const int afterPixels = kPixelsChunk + 12 + 16 + 64 * 48 * 4;
+    // The file with fields of the stored pixels' chunk (from its length on) set otherwise.
+    const auto fields = [&sound](std::initializer_list<std::pair<int, quint32>> set) {
+        QByteArray out = sound;
+        for (const auto& [at, value] : set)
+            qToBigEndian(value, out.data() + kPixelsChunk + at);
+        return out;
+    };
+    enum { kLength = 0, kFormat = 8, kWidth = 12, kHeight = 16, kFingerprint = 20 };
+    const struct {
+        const char* what;
+        QByteArray data;
+        bool opens; // as the PNG's own pixels
+    } cases[] = {
+        {"cut inside the stored pixels", sound.left(kPixels + 1000), false},
+        {"cut after the first row of pixels", sound.left(kPixels + 64 * 4), false},
+        {"cut after the stored fields", sound.left(kPixels), false},
+        {"cut just after the stored pixels", sound.left(afterPixels), false},
+        {"cut inside the image data", sound.left(afterPixels + 100), false},
+        {"pixels claimed longer than the file", fields({{kLength, 0x7ffffff0u}}), false},
+        {"a width beyond the stored pixels", fields({{kWidth, 65}}), true},
+        {"a height beyond the stored pixels", fields({{kHeight, 4000}}), true},
+        {"a larger picture than the header's, its length to match",
+         fields({{kWidth, 65535}, {kLength, 16 + 65535u * 48 * 4}}), false},
+        {"the header's size, fewer pixels stored", fields({{kLength, 16 + 64 * 47 * 4}}), false},
+        {"pixels of another form", fields({{kFormat, 2}}), true},
+        {"a fingerprint of another file", fields({{kFingerprint, 12345}}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::PicturePtr pic = platform::Picture::Open(writeFile(dir, QStringLiteral("damaged.png"), c.data));
+        if (!c.opens) {
+            EXPECT_EQ(pic, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->image(), png);
     }
 }

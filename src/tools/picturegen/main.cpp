@@ -1,7 +1,7 @@
 // vorpalix-picturegen OUTDIR [KEPT.png ...]: writes the program's pictures into OUTDIR, each as
 // "name.png" and "name@2x.png" (and "name@3x.png" where asked), and the pictures kept as files
-// (KEPT.png) beside them under their own names. Every file is stored uncompressed: the
-// program reads its pictures at start-up, and these decode fastest. The previews of the crossword types
+// (KEPT.png) beside them under their own names. Every file carries its pixels ready to draw
+// beside its image data: the program reads its pictures at start-up. The previews of the crossword types
 // whose pages the program prints are those pages themselves: a small crossword is built and
 // taken, as a user would, through the puzzle-request window and the type's print dialog; the
 // first sheet of the run is drawn into the preview.
@@ -34,11 +34,11 @@ QString fileName(const QString& name, int scale)
     return g_out + QLatin1Char('/') + name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale));
 }
 
-// Quality 100 is a PNG written without compression: the same pixels, decoded with the
-// least work.
+// A PNG carrying the pixels it decodes to as the program holds them, so that the program
+// takes them with no decoding at all.
 bool store(const QImage& image, const QString& file)
 {
-    if (image.save(file, "PNG", 100))
+    if (platform::Picture::Store(image, file))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     g_failed = true;
