@@ -250,7 +250,10 @@ void hundredWords(int type)
     if (type == FindAWord) {
         fxzone = 25;
         fyzone = 20;
+        // The filler letters were drawn when the window was made: they are drawn again from
+        // the seed, so that every run prints the same grid.
         platform::random().seed(36);
+        MainWindow1::instance().fillletters();
         SetFwords();
     }
 }
