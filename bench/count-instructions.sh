@@ -5,7 +5,8 @@
 # Needs valgrind and the built bench_fill_bench and bench_print_bench. ONLY=fill or ONLY=print
 # counts only those (the start-up is counted by bench/count-startup.sh, run last here and alone
 # with ONLY=startup); PRINT_MIN_TIME sets the prints' --benchmark_min_time (default 1), which
-# must not move their figures.
+# must not move their figures, and PRINT_CASES (an extended regular expression over the case
+# names, e.g. 'Puzzle/1[13]') counts only the print cases it matches.
 set -eu
 build=${1:-build}
 [ $# -gt 0 ] && shift
@@ -47,7 +48,7 @@ fi
 
 [ "${ONLY:-}" = fill ] && exit 0
 # Instructions per print into a PDF file, from bench_print_bench: each case's print through the
-# whole program, and its floor, a bare printer job drawing the very texts, lines and boxes that
+# whole program (the crosswords and the word puzzles of a 100-word list), and its floor, a bare printer job drawing the very texts, lines and boxes that
 # print sent to the printer. Only the timed prints are counted (each case warms up with one
 # print outside the count), and the count is divided by the calls of the timed function, which
 # callgrind counts whether it collects or not (the benchmark's own iteration count is only
@@ -68,8 +69,13 @@ per_print() {
     echo "$((total / prints)) $prints"
 }
 for case in "BM_PrintCrossword/20:20-word crossword print (clues, word list, solution)" \
-            "BM_PrintCrossword/200:200-clue crossword print (clues, word list, solution)"; do
+            "BM_PrintCrossword/200:200-clue crossword print (clues, word list, solution)" \
+            "BM_PrintPuzzle/15:100-word scramble print (clues, answer key)" \
+            "BM_PrintPuzzle/5:100-word find-a-word print on 25 x 20 (word list, solution)" \
+            "BM_PrintPuzzle/11:100-word word match print (answer key)" \
+            "BM_PrintPuzzle/13:100-word definitions print (answer key)"; do
     name=${case%%:*} what=${case#*:}
+    echo "$name" | grep -Eq "${PRINT_CASES:-.}" || continue
     set -- $(per_print "$name" timedPrint)
     program=$1 program_prints=$2
     set -- $(per_print "${name%%/*}Floor/${name#*/}" timedFloor)

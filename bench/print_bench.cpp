@@ -1,8 +1,10 @@
-// Time per print of a crossword into a PDF file, through the whole print run (grid, clue
-// lists, word list, solution sheet): a 20-word puzzle built by the fill, and 200 placed words
-// whose clues need several sheets. Beside each print its floor: a bare printer job that draws
-// the very strings, lines and rectangles the print sent to the printer (same fonts, sizes and
-// places), with every line of a wrapped text already broken, so it lays out nothing itself.
+// Time per print into a PDF file, through the whole print run: a crossword (grid, clue lists,
+// word list, solution sheet) of 20 words built by the fill and of 200 placed words whose clues
+// need several sheets, and the word puzzles printed from a 100-word list with their answer
+// keys (word scramble, find-a-word, word match, word definitions). Beside each print its
+// floor: a bare printer job that draws the very strings, lines and rectangles the print sent
+// to the printer (same fonts, sizes and places), with every line of a wrapped text already
+// broken, so it lays out nothing itself.
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
@@ -109,8 +111,160 @@ void twoHundredClues()
     }
 }
 
+// The puzzle types printed from the second word list, by their worksheet number.
+enum PuzzleType { FindAWord = 5, WordMatch = 11, Definitions = 13, WordScramble = 15 };
+
+// A teacher's 100-word list of nature and science words, 3 to 10 letters, each with a clue
+// of a school glossary (a few run onto a second line in a clue column).
+const char* const kHundred[][2] = {
+    {"ACORN", "The nut of an oak tree"},
+    {"ALGAE", "Simple plants that grow in water and have no roots"},
+    {"AMBER", "Fossil tree resin, often holding trapped insects"},
+    {"ANVIL", "The flat top of a tall thunder cloud"},
+    {"ARCTIC", "The cold region around the North Pole"},
+    {"ATOM", "The smallest part of an element"},
+    {"AURORA", "Coloured lights in the night sky near the poles"},
+    {"BADGER", "A striped animal that digs a home called a sett"},
+    {"BASALT", "Dark rock made from cooled lava"},
+    {"BEACON", "A fire or light used as a signal"},
+    {"BEETLE", "An insect with hard wing cases"},
+    {"BIOME", "A large area with its own climate, plants and animals"},
+    {"BOULDER", "A very large rock"},
+    {"BREEZE", "A gentle wind"},
+    {"CACTUS", "A desert plant that stores water in its stem"},
+    {"CANYON", "A deep valley cut by a river"},
+    {"CARBON", "The element found in every living thing"},
+    {"CAVERN", "A large cave"},
+    {"CELL", "The smallest unit of life"},
+    {"CLIMATE", "The usual weather of a place over many years"},
+    {"COMPASS", "It shows which way is north"},
+    {"CORAL", "Tiny sea animals that build reefs"},
+    {"CRATER", "A bowl-shaped hole made by an impact or a volcano"},
+    {"CRYSTAL", "A solid with flat faces in a regular pattern"},
+    {"CURRENT", "A flow of water or of electricity"},
+    {"DELTA", "Land formed where a river drops its mud at the sea"},
+    {"DESERT", "A place that gets very little rain"},
+    {"DEW", "Drops of water that form on grass at night"},
+    {"DOLPHIN", "A clever sea mammal that breathes through a blowhole"},
+    {"DROUGHT", "A long time without rain"},
+    {"DUNE", "A hill of sand piled up by the wind"},
+    {"EAGLE", "A large bird of prey with keen eyesight"},
+    {"ECHO", "A sound that bounces back"},
+    {"ECLIPSE", "When the moon hides the sun, or the earth shades the moon"},
+    {"ENERGY", "What is needed to do work or make things move"},
+    {"EROSION", "The wearing away of rock and soil by wind and water"},
+    {"FERN", "A plant with feathery leaves that grows from spores"},
+    {"FOSSIL", "The remains of a living thing kept in rock"},
+    {"FROST", "Ice crystals that form on cold surfaces"},
+    {"FUNGUS", "A living thing such as a mushroom or a mould"},
+    {"GALAXY", "A huge group of stars, gas and dust"},
+    {"GEYSER", "A hot spring that shoots water into the air"},
+    {"GLACIER", "A slow river of ice"},
+    {"GRANITE", "A hard speckled rock used for buildings"},
+    {"GRAVITY", "The force that pulls things towards the earth"},
+    {"HABITAT", "The natural home of a plant or animal"},
+    {"HARBOUR", "A sheltered place where ships can stay"},
+    {"HAWK", "A bird of prey smaller than an eagle"},
+    {"HERON", "A tall wading bird with long legs"},
+    {"HORIZON", "The line where the land or sea seems to meet the sky"},
+    {"ICEBERG", "A floating mountain of ice, most of it under water"},
+    {"INSECT", "A small animal with six legs and three body parts"},
+    {"ISLAND", "Land with water all around it"},
+    {"JUNGLE", "A thick tropical forest"},
+    {"KELP", "A large brown seaweed"},
+    {"LAGOON", "A shallow lake of sea water cut off by a reef or sandbar"},
+    {"LARVA", "The young form of an insect, such as a caterpillar"},
+    {"LAVA", "Melted rock that flows out of a volcano"},
+    {"LICHEN", "A crusty growth on rocks and trees"},
+    {"MAGNET", "It pulls iron towards it"},
+    {"MAMMAL", "An animal that feeds its young on milk"},
+    {"MARSH", "Low wet land with reeds and grasses"},
+    {"METEOR", "A streak of light made by a rock burning in the air"},
+    {"MINERAL", "A natural solid found in rocks"},
+    {"MOLECULE", "Two or more atoms joined together"},
+    {"MONSOON", "A wind that brings a season of heavy rain"},
+    {"NECTAR", "The sweet liquid that bees collect from flowers"},
+    {"NEST", "A home that a bird builds for its eggs"},
+    {"NOCTURNAL", "Active at night and asleep by day"},
+    {"OASIS", "A place in a desert where water is found"},
+    {"OCEAN", "A very large body of salt water"},
+    {"ORBIT", "The path of one body around another in space"},
+    {"OTTER", "A river animal with webbed feet and thick fur"},
+    {"OXYGEN", "The gas we need to breathe"},
+    {"PEBBLE", "A small smooth stone"},
+    {"PENGUIN", "A bird that swims but cannot fly"},
+    {"PLANET", "A large body that travels around a star"},
+    {"POLLEN", "The fine yellow dust made by flowers"},
+    {"PRAIRIE", "A wide grassy plain"},
+    {"PREDATOR", "An animal that hunts other animals for food"},
+    {"QUARTZ", "A hard mineral often found as clear crystals"},
+    {"RAINBOW", "An arc of colours seen when sunlight shines through rain"},
+    {"REEF", "A ridge of rock or coral near the surface of the sea"},
+    {"RIVER", "A large stream of water flowing to the sea"},
+    {"ROOT", "The part of a plant that grows under the ground"},
+    {"SAPLING", "A young tree"},
+    {"SEASON", "Spring, summer, autumn or winter"},
+    {"SEED", "The part of a plant from which a new plant grows"},
+    {"SHADOW", "A dark shape made when something blocks the light"},
+    {"SPIDER", "An animal with eight legs that spins webs"},
+    {"SPRING", "The season when plants begin to grow again"},
+    {"SQUALL", "A sudden strong wind that brings rain or snow"},
+    {"STAMEN", "The part of a flower that makes pollen"},
+    {"SUMMIT", "The highest point of a mountain"},
+    {"THUNDER", "The loud noise that follows lightning"},
+    {"TIDE", "The rise and fall of the sea twice a day"},
+    {"TORNADO", "A spinning column of air that reaches down from a storm"},
+    {"TUNDRA", "A cold treeless plain where the ground stays frozen"},
+    {"VOLCANO", "A mountain that can throw out lava, ash and gas"},
+    {"WALRUS", "A large sea mammal with long tusks"},
+};
+
+// The list as the type's print dialog leaves it: the words in the second list and as the
+// input list, upper case, Arial, black and white, framed, with the answer key. The
+// find-a-word grid is the largest the type allows, 25 x 20, in all 8 directions, filled
+// once here as its dialog's OK does before it prints.
+void hundredWords(int type)
+{
+    MainWindow1::instance().newfw();
+    fwcnt = 0;
+    for (const auto& e : kHundred) {
+        ++fwcnt;
+        fwords(fwcnt) = QString::fromLatin1(e[0]);
+        fclues(fwcnt) = QString::fromLatin1(e[1]);
+        flist(fwcnt) = fwords(fwcnt);
+        anagram(fwcnt).clear();
+    }
+    ftotalwords = fwcnt;
+    printOptions();
+    worksheet = type;
+    Pworksheet = type;
+    wordlisttype = 1;
+    lettercase = 1;
+    flettercase = 1;
+    puzzlefont = QStringLiteral("Arial");
+    printjumblesolclue = false;
+    hints = 1;  // the scramble gives each word's first letter away
+    Lines = 2;  // the definitions' ruled lines, as their dialog sets them
+    direction = 2;
+    MainWindow1::instance().Instruct();
+    if (type == FindAWord) {
+        fxzone = 25;
+        fyzone = 20;
+        // The filler letters were drawn when the window was made: they are drawn again from
+        // the seed, so that every run prints the same grid.
+        platform::random().seed(36);
+        MainWindow1::instance().fillletters();
+        SetFwords();
+    }
+}
+
+// The print dialog answered with the PDF file, as the type's print dialog calls the print.
+// Each print starts from the same seed, so that the scramble's anagrams and the word match's
+// order are those of every other print of the case (and the kept PDF is the same whatever
+// the iterations).
 void printTo(const QString& pdf)
 {
+    platform::random().seed(36);
     platform::Dialogs::script(platform::DialogAnswer::print(pdf));
     MainWindow1::instance().PrintGPage();
 }
@@ -119,6 +273,7 @@ void printTo(const QString& pdf)
 // that out (bench/count-instructions.sh counts inside this function only).
 __attribute__((noinline)) void timedPrint(const QString& pdf) { printTo(pdf); }
 
+// The crossword of 20 or 200 words.
 void setUp(int n)
 {
     if (n == 20)
@@ -136,18 +291,43 @@ QString pdfPath(const QTemporaryDir& dir, const QString& name)
     return (keep.isEmpty() ? dir.path() : keep) + QLatin1Char('/') + name + QStringLiteral(".pdf");
 }
 
-void BM_PrintCrossword(benchmark::State& state)
+// The program's print of the case set up, timed after one warm-up print.
+void programPrints(benchmark::State& state, const QString& name)
 {
-    setUp(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
-    const QString pdf = pdfPath(dir, QStringLiteral("crossword-%1").arg(state.range(0)));
+    const QString pdf = pdfPath(dir, name);
     printTo(pdf); // warm up: fonts are loaded and caches reach their working size
     for (auto _ : state)
         timedPrint(pdf);
-    state.counters["words"] = static_cast<double>(totalwords);
     state.counters["sheets"] = static_cast<double>(platform::PrintJob::recordedSheets().size());
 }
+
+void BM_PrintCrossword(benchmark::State& state)
+{
+    setUp(static_cast<int>(state.range(0)));
+    programPrints(state, QStringLiteral("crossword-%1").arg(state.range(0)));
+    state.counters["words"] = static_cast<double>(totalwords);
+}
 BENCHMARK(BM_PrintCrossword)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+const char* puzzleName(int type)
+{
+    switch (type) {
+    case FindAWord: return "findaword";
+    case WordMatch: return "wordmatch";
+    case Definitions: return "definitions";
+    default: return "wordscramble";
+    }
+}
+
+void BM_PrintPuzzle(benchmark::State& state)
+{
+    const int type = static_cast<int>(state.range(0));
+    hundredWords(type);
+    programPrints(state, QString::fromLatin1(puzzleName(type)));
+    state.counters["words"] = static_cast<double>(ftotalwords);
+}
+BENCHMARK(BM_PrintPuzzle)->Arg(WordScramble)->Arg(FindAWord)->Arg(WordMatch)->Arg(Definitions)->Unit(benchmark::kMillisecond);
 
 // ---- the floor ----
 
@@ -348,15 +528,13 @@ __attribute__((noinline)) void timedFloor(const std::vector<FloorSheet>& sheets,
     floorJob(sheets, printer);
 }
 
-// The floor of BM_PrintCrossword: what its print sent to the printer, drawn by a bare job.
-void BM_PrintCrosswordFloor(benchmark::State& state)
+// The floor of the case set up: what its print sent to the printer, drawn by a bare job.
+void floorPrints(benchmark::State& state, const QString& name)
 {
-    setUp(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
-    const QString pdf = pdfPath(dir, QStringLiteral("floor-%1").arg(state.range(0)));
+    const QString pdf = pdfPath(dir, name);
     printTo(pdf);
-    const auto& recorded = platform::PrintJob::recordedSheets();
-    const std::vector<FloorSheet> sheets = floorSheets(recorded);
+    const std::vector<FloorSheet> sheets = floorSheets(platform::PrintJob::recordedSheets());
     // The sheet's size as the program's job had it (the print dialog's Letter).
     const auto printer = floorPrinter(pdf, 612, 792);
     floorJob(sheets, *printer); // warm up as the print does
@@ -364,7 +542,21 @@ void BM_PrintCrosswordFloor(benchmark::State& state)
         timedFloor(sheets, *printer);
     state.counters["sheets"] = static_cast<double>(sheets.size());
 }
+
+void BM_PrintCrosswordFloor(benchmark::State& state)
+{
+    setUp(static_cast<int>(state.range(0)));
+    floorPrints(state, QStringLiteral("floor-%1").arg(state.range(0)));
+}
 BENCHMARK(BM_PrintCrosswordFloor)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPuzzleFloor(benchmark::State& state)
+{
+    const int type = static_cast<int>(state.range(0));
+    hundredWords(type);
+    floorPrints(state, QStringLiteral("floor-%1").arg(QString::fromLatin1(puzzleName(type))));
+}
+BENCHMARK(BM_PrintPuzzleFloor)->Arg(WordScramble)->Arg(FindAWord)->Arg(WordMatch)->Arg(Definitions)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,19 +1,46 @@
 #include "puzzles/findawordpages.h"
 
+#include "platform/eventloop.h"
 #include "print/page.h"
+#include "wordlists/letters.h"
+
+#include <algorithm>
 
 #include <cmath>
+#include <vector>
 
 namespace FindAWordPages {
 
-void drawCell(platform::Graphics& g, double x, double y, double outline, const QString& letter)
+void drawGrid(platform::Graphics& g, double left, double top, Globals::Integer cols, Globals::Integer rows,
+              double outline, const QColor& colour, bool filler, bool lower)
 {
-    g.DrawRect(x, y, outline, outline);
-    if (letter.isEmpty())
-        return;
-    g.TextFont = Globals::puzzlefont;
-    const double w = g.StringWidth(letter);
-    g.DrawString(letter, x + (20 - w) / 2, y + 15);
+    using namespace Globals;
+    std::vector<QString> letters(static_cast<size_t>(std::max<Integer>(cols, 0)));
+    for (Integer r = 1; r <= rows; ++r) {
+        const double y = top + 20.0 * static_cast<double>(r - 1);
+        g.ForeColor = colour;
+        for (Integer c = 1; c <= cols; ++c) {
+            QString& t = letters[static_cast<size_t>(c - 1)];
+            t.clear();
+            if (ftotalwords >= 1) {
+                t = fletter(c, r);
+                if (t.isEmpty() && filler)
+                    t = fill(c, r);
+                if (lower)
+                    t = WordLists::lowerLetters(t);
+            }
+            g.DrawRect(left + 20.0 * static_cast<double>(c - 1), y, outline, outline);
+        }
+        for (Integer c = 1; c <= cols; ++c) {
+            const QString& t = letters[static_cast<size_t>(c - 1)];
+            if (t.isEmpty())
+                continue;
+            g.TextFont = puzzlefont;
+            const double w = g.StringWidth(t);
+            g.DrawString(t, left + 20.0 * static_cast<double>(c - 1) + (20 - w) / 2, y + 15);
+        }
+        platform::yieldToEventLoop();
+    }
 }
 
 void advance(Page& page, double factor, bool more)

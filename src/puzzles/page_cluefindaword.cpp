@@ -25,23 +25,7 @@ constexpr Integer kSide = 18;
 // page only. Letters as stored with lettercase 1, else lower case.
 void drawGrid(platform::Graphics& g, double left, double top, double outline, const QColor& colour, bool filler)
 {
-    using namespace Globals;
-    for (Integer r = 1; r <= kSide; ++r) {
-        for (Integer c = 1; c <= kSide; ++c) {
-            g.ForeColor = colour;
-            QString t;
-            if (ftotalwords >= 1) {
-                t = fletter(c, r);
-                if (t.isEmpty() && filler)
-                    t = fill(c, r);
-                if (lettercase != 1)
-                    t = WordLists::lowerLetters(t);
-            }
-            FindAWordPages::drawCell(g, left + 20.0 * static_cast<double>(c - 1),
-                                     top + 20.0 * static_cast<double>(r - 1), outline, t);
-        }
-        platform::yieldToEventLoop();
-    }
+    FindAWordPages::drawGrid(g, left, top, kSide, kSide, outline, colour, filler, Globals::lettercase != 1);
 }
 
 // Up to 30 numbered lines right of the grid, one for each word that has a clue.

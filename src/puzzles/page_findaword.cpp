@@ -22,23 +22,8 @@ using FindAWordPages::inColour;
 void drawGrid(platform::Graphics& g, qint64 x, double top, const QColor& colour, bool filler)
 {
     using namespace Globals;
-    const double left = static_cast<double>(x + (25 - fxzone) * 10);
-    for (Integer r = 1; r <= fyzone; ++r) {
-        for (Integer c = 1; c <= fxzone; ++c) {
-            g.ForeColor = colour;
-            QString t;
-            if (ftotalwords != 0) {
-                t = fletter(c, r);
-                if (t.isEmpty() && filler)
-                    t = fill(c, r);
-                if (flettercase != 1)
-                    t = WordLists::lowerLetters(t);
-            }
-            FindAWordPages::drawCell(g, left + 20.0 * static_cast<double>(c - 1),
-                                     top + 20.0 * static_cast<double>(r - 1), 20, t);
-        }
-        platform::yieldToEventLoop();
-    }
+    FindAWordPages::drawGrid(g, static_cast<double>(x + (25 - fxzone) * 10), top, fxzone, fyzone, 20, colour,
+                             filler, flettercase != 1);
 }
 
 // The entries sorted in ascending order; element 0 is the empty one and sorts first.

@@ -44,16 +44,23 @@ QString givenLetter(const QStringList& letters, int n)
     }
 }
 
-// Blank n of a row at y, with `letter` centred in it.
-void drawBlank(Graphics& g, int n, int y, const QString& letter)
+// The row of blanks at y, one for each of `letters`, blank n showing letterOf(n) centred in
+// it (none when empty). The lines go before the letters: the printer then changes its pen
+// twice a row rather than twice a letter.
+template <class LetterOf>
+void drawBlanks(Graphics& g, const QStringList& letters, int y, LetterOf letterOf)
 {
-    const int left = 280 + 16 * (n - 1);
-    g.DrawLine(left, y, left + 13, y);
-    if (letter.isEmpty())
-        return;
-    g.TextFont = Globals::puzzlefont;
-    g.TextSize = 12;
-    g.DrawString(letter, centredIn(g, letter, left, 13), y - 3);
+    const auto left = [](int n) { return 280 + 16 * (n - 1); };
+    for (int n = 1; n <= letters.size(); ++n)
+        g.DrawLine(left(n), y, left(n) + 13, y);
+    for (int n = 1; n <= letters.size(); ++n) {
+        const QString letter = letterOf(n);
+        if (letter.isEmpty())
+            continue;
+        g.TextFont = Globals::puzzlefont;
+        g.TextSize = 12;
+        g.DrawString(letter, centredIn(g, letter, left(n), 13), y - 3);
+    }
 }
 
 } // namespace
@@ -76,8 +83,7 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
         g.DrawString(QString::number(i) + QStringLiteral("."), 50, y);
         g.DrawString(anagram(i), 75, y, 275);
         const QStringList letters = blankLetters(flist(i));
-        for (int n = 1; n <= letters.size(); ++n)
-            drawBlank(g, n, y, givenLetter(letters, n));
+        drawBlanks(g, letters, y, [&letters](int n) { return givenLetter(letters, n); });
         y = itrunc(g.StringHeight(anagram(i), 200) + y + 5);
         if (y > page.FooterTop()) {
             if (!nextSheet(page))
@@ -160,8 +166,7 @@ void MainWindow1::DrawWordScrambleSol(Page& page, Graphics& g)
         g.DrawString(QString::number(j) + QStringLiteral("."), 50, y);
         g.DrawString(anagram(j), 75, y, 275);
         const QStringList letters = blankLetters(flist(j));
-        for (int n = 1; n <= letters.size(); ++n)
-            drawBlank(g, n, y, letters.at(n - 1));
+        drawBlanks(g, letters, y, [&letters](int n) { return letters.at(n - 1); });
         y = itrunc(g.StringHeight(anagram(j), 200) + y + 5);
         if (y > g.Height() - 20) {
             if (!nextSheet(page))

@@ -1,7 +1,8 @@
 // The word match, word definitions and word scramble answer keys printed into PDF files and
 // read back with pdftotext -bbox-layout: wrapped clues and words push the rows below them
 // down, so no two words share their space, on any sheet, and every word of every clue is on
-// paper. Set VPX_WRITE_DOCS=1 to write a picture of the word match answer key under docs/.
+// paper. Set VPX_WRITE_DOCS=1 to write pictures of the word match answer key and of the word
+// scramble and its key under docs/.
 #include "print/pdf_readback.h"
 #include "puzzles/jumble_list.h"
 
@@ -149,6 +150,11 @@ TEST_F(AnswerKeyPdf, WrappedEntriesPushTheRowsBelowThemDown)
     jumbletest::list(kSky, QString(), kSkyClues);
     printType(11, QStringLiteral("word_match_sky"));
     printtest::writeDocsPicture(last, 2, QStringLiteral("word_match_answer_key_wrapped"));
+    // The word scramble of the list, its first letters given away, and its key.
+    hints = 1;
+    printType(15, QStringLiteral("word_scramble_sky"));
+    printtest::writeDocsPicture(last, 1, QStringLiteral("print-wordscramble"));
+    printtest::writeDocsPicture(last, 2, QStringLiteral("print-wordscramble-solution"));
 }
 
 } // namespace
