@@ -542,6 +542,18 @@ const Graphics::Metrics& Graphics::metrics() const
 }
 
 namespace {
+// A layout of `text` as the painter lays out what it draws: left to right, and keeping what
+// it shaped for the drawing.
+std::shared_ptr<QTextLayout> newLayout(const QString& text, const QFont& font)
+{
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    return layout;
+}
+
 // What the painter's wrapped drawing makes of a text before laying it out.
 QString forLayout(const QString& text)
 {
@@ -594,11 +606,7 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
         }
         if (!para) {
             auto made = std::make_shared<TextBlock::Paragraph>();
-            made->layout = std::make_shared<QTextLayout>(line, m.font);
-            QTextOption option;
-            option.setTextDirection(Qt::LeftToRight);
-            made->layout->setTextOption(option);
-            made->layout->setCacheEnabled(true);
+            made->layout = newLayout(line, m.font);
             made->layout->beginLayout();
             for (QTextLine l = made->layout->createLine(); l.isValid(); l = made->layout->createLine()) {
                 l.setLineWidth(width);
@@ -682,11 +690,7 @@ std::shared_ptr<const TextBlock> Graphics::lineBlock(const QString& text) const
     if (kept)
         return kept;
     auto para = std::make_shared<TextBlock::Paragraph>();
-    para->layout = std::make_shared<QTextLayout>(text, m.font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    para->layout->setTextOption(option);
-    para->layout->setCacheEnabled(true);
+    para->layout = newLayout(text, m.font);
     para->layout->beginLayout();
     QTextLine line = para->layout->createLine();
     if (line.isValid()) {
