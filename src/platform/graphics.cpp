@@ -1,5 +1,7 @@
 #include "platform/graphics.h"
 
+#include "platform/picture.h"
+
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
@@ -281,6 +283,15 @@ bool outlineAsPixels(const QPainter& p, const GraphicsOp& op, double pw)
     return true;
 }
 
+// The source rectangle lands unscaled on whole device pixels.
+bool copiesPixelForPixel(const QPainter& p, const QRectF& target, const QRectF& source)
+{
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || target.size() != source.size())
+        return false;
+    return whole(target.x() + t.dx()) && whole(target.y() + t.dy()) && whole(source.x()) && whole(source.y())
+        && whole(source.width()) && whole(source.height());
+}
 } // namespace
 
 void Graphics::paintOp(const GraphicsOp& op)
@@ -388,19 +399,30 @@ void Graphics::paintOp(const GraphicsOp& op)
         p.fillRect(QRectF(op.x, op.y, op.w, op.h), Qt::white);
         break;
     case GraphicsOp::Picture: {
-        if (op.image.isNull())
+        const QImage& base = op.painted ? op.painted->image() : op.image;
+        if (base.isNull())
             break;
         // A dense screen takes the finer bitmap; the source rectangle is in the base
         // bitmap's pixels and grows with it.
         const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-        const QImage* img = &op.image;
-        if (dpr >= 2.5 && !op.image3x.isNull())
-            img = &op.image3x;
-        else if (dpr >= 1.5 && !op.image2x.isNull())
-            img = &op.image2x;
-        const double k = static_cast<double>(img->width()) / op.image.width();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(op.x, op.y, op.w, op.h), *img, QRectF(op.sx * k, op.sy * k, op.sw * k, op.sh * k));
+        const QImage* img = &base;
+        if (dpr >= 2.5) {
+            const QImage& finer = op.painted ? op.painted->image3x() : op.image3x;
+            if (!finer.isNull())
+                img = &finer;
+        } else if (dpr >= 1.5) {
+            const QImage& finer = op.painted ? op.painted->image2x() : op.image2x;
+            if (!finer.isNull())
+                img = &finer;
+        }
+        const double k = static_cast<double>(img->width()) / base.width();
+        const QRectF target(op.x, op.y, op.w, op.h);
+        const QRectF source(op.sx * k, op.sy * k, op.sw * k, op.sh * k);
+        // Smoothing only matters when the pixels are scaled or fall between device pixels.
+        // Asked for on a copy that is neither, the painter would still take its slow path,
+        // split in stripes over worker threads, to give the very same pixels.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !copiesPixelForPixel(p, target, source));
+        p.drawImage(target, *img, source);
         break;
     }
     }
@@ -474,15 +496,19 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, dou
                            double sw, double sh)
 {
     GraphicsOp op = shapeOp(GraphicsOp::Picture, x, y, w < 0 ? pic.Width() : w, h < 0 ? pic.Height() : h);
-    op.image = pic.image();
-    // The finer bitmaps are read only where they may be drawn: a recording may be replayed
-    // on any screen; a coarser device never takes them.
     const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
-    const double dpr = device ? device->devicePixelRatioF() : 1.0;
-    if (recording_ || dpr >= 1.5)
-        op.image2x = pic.image2x();
-    if (recording_ || dpr >= 2.5)
-        op.image3x = pic.image3x();
+    if (!recording_ && device && device != &pic.image()) {
+        op.painted = &pic;
+    } else {
+        op.image = pic.image();
+        // The finer bitmaps are read only where they may be drawn: a recording may be
+        // replayed on any screen; a coarser device never takes them.
+        const double dpr = device ? device->devicePixelRatioF() : 1.0;
+        if (recording_ || dpr >= 1.5)
+            op.image2x = pic.image2x();
+        if (recording_ || dpr >= 2.5)
+            op.image3x = pic.image3x();
+    }
     op.sx = sx;
     op.sy = sy;
     op.sw = sw < 0 ? pic.Width() : sw;

@@ -46,6 +46,9 @@ struct GraphicsOp {
     QImage image;                          // Picture: the picture drawn (shared, not copied)
     QImage image2x, image3x;               // Picture: its bitmaps for scale factors 2 and 3, if any
     double sx = 0, sy = 0, sw = -1, sh = -1; // Picture: source rectangle
+    // Picture, painted at once and not kept: the picture itself, its bitmaps read where they
+    // are (instead of `image`: copying a picture that has a painter of its own copies every pixel).
+    const platform::Picture* painted = nullptr;
     double transparency = 0;               // 0 opaque .. 100 invisible
     bool antiAlias = false;                // anti-aliasing of the context when drawn
     // Text: the text as it was laid out when measured (wrapped, or on one line), so that

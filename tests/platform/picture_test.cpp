@@ -298,6 +298,48 @@ TEST(PictureDrawing, FramesSetTheSamePixelsAsThePainterFillsThem)
     }
 }
 
+TEST(PictureDrawing, APictureStillBeingDrawnOnIsDrawnAsItStands)
+{
+    // A canvas's picture keeps its painter between paints; drawn on the screen, it is read
+    // where it is, and a copy landing on whole pixels unscaled is taken without smoothing:
+    // the pixels are those of a smoothed drawing of a copy of it, whatever the case.
+    platform::Picture source(40, 30, QColor(250, 240, 200));
+    platform::Graphics& sg = source.graphics();
+    sg.ForeColor = QColor(0, 90, 200, 160);
+    sg.FillRect(5, 4, 22, 15);
+    sg.ForeColor = QColor(200, 0, 0);
+    sg.DrawLine(0, 29, 39, 0);
+    sg.DrawRect(1, 1, 38, 28);
+
+    struct Case {
+        const char* what;
+        double x, y, w, h, transparency;
+    };
+    for (const Case& c : {Case{"unscaled on whole pixels", 3, 4, 40, 30, 0}, Case{"between pixels", 2.5, 3.5, 40, 30, 0},
+                          Case{"scaled", 1, 2, 61, 44, 0}, Case{"unscaled, see-through", 7, 1, 40, 30, 40},
+                          Case{"scaled, see-through", 0, 0, 33, 50, 80}}) {
+        platform::Picture target(70, 55, QColor(20, 200, 20));
+        platform::Graphics& g = target.graphics();
+        g.Transparency = c.transparency;
+        g.DrawPicture(source, c.x, c.y, c.w, c.h);
+        target.flush();
+
+        QImage expected(70, 55, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(20, 200, 20));
+        QPainter p(&expected);
+        p.setOpacity(1.0 - c.transparency / 100.0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(c.x, c.y, c.w, c.h), source.image().copy(), QRectF(0, 0, 40, 30));
+        p.end();
+        EXPECT_EQ(target.image(), expected) << c.what;
+    }
+    // The source is still drawn on afterwards.
+    sg.ForeColor = QColor(1, 2, 3);
+    sg.FillRect(0, 0, 2, 2);
+    source.flush();
+    EXPECT_EQ(source.image().pixelColor(0, 0), QColor(1, 2, 3));
+}
+
 // Pictures stored with their pixels ready to draw: opened as the very pixels of the PNG they
 // carry, a file whose image changed since opened as its PNG, a cut or damaged one refused or
 // read as its PNG, never read past its end.
