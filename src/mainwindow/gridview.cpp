@@ -102,7 +102,13 @@ void MainWindow1::drawgrid4()
     try {
         const int W = Canvas1->Width();
         const int H = Canvas1->Height();
-        Buffpicture = std::make_shared<platform::Picture>(W, H);
+        // The empty grid's frames come on a picture of their own, which the letters then go
+        // on; none is made here only to be replaced by it.
+        const bool framesFirst = !Clipart && newbmp == 2;
+        if (framesFirst)
+            drawgrid1();
+        else
+            Buffpicture = std::make_shared<platform::Picture>(W, H);
         rsMyModule = QStringLiteral("drawgrid");
         platform::Graphics* g = &Buffpicture->graphics();
         g->PenWidth = 1;
@@ -111,16 +117,16 @@ void MainWindow1::drawgrid4()
         Integer left = 0, top = 0;
         gridOrigin(Buffpicture->Width(), Buffpicture->Height(), left, top);
         const Appearance look = appearance();
-        g->ForeColor = look.background;
-        g->FillRect(0, 0, W, H);
+        if (!framesFirst) {
+            g->ForeColor = look.background;
+            g->FillRect(0, 0, W, H);
+        }
 
         if (Clipart && newbmp == 1) {
             g->Transparency = 60;
             g->DrawPicture(*Clipart, 0, 0, W, H);
             g->Transparency = 0;
-        } else if (!Clipart && newbmp == 2) {
-            drawgrid1();
-            g = &Buffpicture->graphics();
+        } else if (framesFirst) {
             // A missing logo is drawn as nothing.
             if (const platform::PicturePtr logo = logoPicture()) {
                 g->Transparency = 80;
