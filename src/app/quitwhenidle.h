@@ -1,8 +1,8 @@
 #pragma once
-// For counting the start-up (bench/count-startup.sh): with VPX_QUIT_WHEN_IDLE set in the
-// environment, the program ends as soon as its window has been painted and the event loop
-// has nothing left to do, without tearing anything down, so that a count holds the start-up
-// and nothing else. Without the variable it does nothing.
+// Start-up hooks run once the main window has been painted and the event loop has nothing
+// left to do. With VPX_QUIT_WHEN_IDLE set in the environment, the program ends at that point
+// without tearing anything down, so that a count of the start-up (bench/count-startup.sh)
+// holds the start-up and nothing else.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,15 +10,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace StartupProbe {
 
-inline void quitWhenIdle(QWidget* window)
+// Runs `then` once, the first time the event loop is about to wait after `window` was painted.
+inline void whenPaintedAndIdle(QWidget* window, std::function<void()> then)
 {
-    if (!qEnvironmentVariableIsSet("VPX_QUIT_WHEN_IDLE"))
-        return;
     struct Watch : QObject {
         bool painted = false;
+        std::function<void()> then;
         bool eventFilter(QObject*, QEvent* e) override
         {
             painted = painted || e->type() == QEvent::Paint;
@@ -26,10 +27,24 @@ inline void quitWhenIdle(QWidget* window)
         }
     };
     auto* watch = new Watch;
+    watch->then = std::move(then);
     window->installEventFilter(watch);
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, watch, [watch] {
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, watch, [watch, window] {
         if (!watch->painted)
             return;
+        window->removeEventFilter(watch);
+        const std::function<void()> then = std::move(watch->then);
+        watch->deleteLater();
+        QObject::disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, watch, nullptr);
+        then();
+    });
+}
+
+inline void quitWhenIdle(QWidget* window)
+{
+    if (!qEnvironmentVariableIsSet("VPX_QUIT_WHEN_IDLE"))
+        return;
+    whenPaintedAndIdle(window, [] {
         std::fflush(nullptr);
         std::_Exit(0);
     });
