@@ -4,7 +4,7 @@
 #include "platform/eventloop.h"
 #include "wordlists/listrules.h"
 
-#include <sqlcipher/sqlite3.h>
+#include "dictionary/sqlcipherlib.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,33 +35,60 @@ void setPassphrase(const QString& passphrase)
 
 namespace {
 
-// Binds a text as UTF-8; SQLITE_TRANSIENT makes the library keep its own copy.
-int bindText(sqlite3_stmt* st, int index, const QString& text)
+// Every call into the database library goes through its table of functions: the library is
+// loaded when a database is first opened, and it may be missing. Without it nothing opens,
+// and whatever can run without an open connection (a close, a failure's text) still runs.
+using SqlCipherLib::Functions;
+const Functions* lib() { return SqlCipherLib::functions(); }
+
+// What a failure is when the library is missing.
+QString missingLibraryText()
 {
-    const QByteArray utf8 = text.toUtf8();
-    return sqlite3_bind_text(st, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    const SqlCipherLib::Library& l = SqlCipherLib::library();
+    return l.notLoadedText() + QStringLiteral(": ") + l.failure();
 }
 
-QString columnText(sqlite3_stmt* st, int col)
+// The library's wording of a result code.
+QString codeText(const Functions* f, int code)
 {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    const int n = sqlite3_column_bytes(st, col);
+    return f ? QString::fromUtf8(f->errstr(code)) : missingLibraryText();
+}
+
+void finalize(sqlite3_stmt* st)
+{
+    if (!st)
+        return;
+    if (const Functions* f = lib())
+        f->finalize(st);
+}
+
+// Binds a text as UTF-8; SQLITE_TRANSIENT makes the library keep its own copy.
+int bindText(const Functions& f, sqlite3_stmt* st, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return f.bind_text(st, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+QString columnText(const Functions& f, sqlite3_stmt* st, int col)
+{
+    const auto* p = reinterpret_cast<const char*>(f.column_text(st, col));
+    const int n = f.column_bytes(st, col);
     return p ? WordLists::exactUtf8(QByteArrayView(p, n)) : QString();
 }
 
 struct Statement {
     sqlite3_stmt* st = nullptr;
-    ~Statement() { sqlite3_finalize(st); }
+    ~Statement() { finalize(st); }
 };
 
 // Where the word and meaning columns of MyDict stand in a statement's result, looking from
 // column `first` on; false when either is missing.
-bool findWordColumns(sqlite3_stmt* st, int first, int& wordCol, int& meaningCol)
+bool findWordColumns(const Functions& f, sqlite3_stmt* st, int first, int& wordCol, int& meaningCol)
 {
     wordCol = -1;
     meaningCol = -1;
-    for (int c = first; c < sqlite3_column_count(st); ++c) {
-        const QByteArray name = QByteArray(sqlite3_column_name(st, c)).toLower();
+    for (int c = first; c < f.column_count(st); ++c) {
+        const QByteArray name = QByteArray(f.column_name(st, c)).toLower();
         if (name == "word")
             wordCol = c;
         else if (name == "meaning")
@@ -76,8 +103,10 @@ DictDatabase::~DictDatabase() { close(); }
 
 void DictDatabase::closeHandle(sqlite3* db)
 {
-    if (db)
-        sqlite3_close_v2(db);
+    if (!db)
+        return;
+    if (const Functions* f = lib())
+        f->close_v2(db);
 }
 
 void DictDatabase::close()
@@ -102,20 +131,22 @@ void DictDatabase::adopt(sqlite3* db)
 bool DictDatabase::fail(int code)
 {
     code_ = code;
-    error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(code));
+    const Functions* f = lib();
+    error_ = f && db_ ? QString::fromUtf8(f->errmsg(db_)) : codeText(f, code);
     return false;
 }
 
 bool DictDatabase::execFixed(const char* sql)
 {
-    if (!db_)
+    const Functions* f = lib();
+    if (!db_ || !f)
         return fail(SQLITE_MISUSE);
     char* msg = nullptr;
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+    const int rc = f->exec(db_, sql, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
         code_ = rc;
-        error_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_free(msg);
+        error_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(f->errstr(rc));
+        f->free(msg);
         return false;
     }
     return true;
@@ -126,18 +157,21 @@ bool DictDatabase::openEncrypted(const QString& path, const QString& passphrase,
     close();
     code_ = 0;
     error_.clear();
+    const Functions* f = lib();
+    if (!f)
+        return fail(SQLITE_CANTOPEN);
     if (!create && !QFileInfo::exists(path))
         return fail(SQLITE_CANTOPEN);
     const int flags = create ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READWRITE;
     const QByteArray file = QFile::encodeName(path);
-    int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
+    int rc = f->open_v2(file.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         close();
         return false;
     }
     const QByteArray key = passphrase.toUtf8();
-    rc = sqlite3_key(db_, key.constData(), key.size());
+    rc = f->key(db_, key.constData(), key.size());
     if (rc != SQLITE_OK) {
         fail(rc);
         close();
@@ -157,7 +191,10 @@ bool DictDatabase::openMemory()
     close();
     code_ = 0;
     error_.clear();
-    const int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const Functions* f = lib();
+    if (!f)
+        return fail(SQLITE_CANTOPEN);
+    const int rc = f->open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         close();
@@ -176,15 +213,16 @@ bool DictDatabase::commitTransaction() { return execFixed("COMMIT"); }
 
 bool DictDatabase::insertEntry(const QString& word, const QString& meaning)
 {
-    if (!db_)
+    const Functions* f = lib();
+    if (!db_ || !f)
         return fail(SQLITE_MISUSE);
     Statement s;
-    int rc = sqlite3_prepare_v2(db_, "INSERT INTO MyDict(word, meaning) VALUES(?1, ?2)", -1, &s.st, nullptr);
+    int rc = f->prepare_v2(db_, "INSERT INTO MyDict(word, meaning) VALUES(?1, ?2)", -1, &s.st, nullptr);
     if (rc != SQLITE_OK)
         return fail(rc);
-    bindText(s.st, 1, word);
-    bindText(s.st, 2, meaning);
-    rc = sqlite3_step(s.st);
+    bindText(*f, s.st, 1, word);
+    bindText(*f, s.st, 2, meaning);
+    rc = f->step(s.st);
     if (rc != SQLITE_DONE)
         return fail(rc);
     return true;
@@ -192,26 +230,27 @@ bool DictDatabase::insertEntry(const QString& word, const QString& meaning)
 
 std::optional<QStringList> DictDatabase::readLines()
 {
-    if (!db_) {
+    const Functions* f = lib();
+    if (!db_ || !f) {
         fail(SQLITE_MISUSE);
         return std::nullopt;
     }
     Statement s;
-    int rc = sqlite3_prepare_v2(db_, "SELECT * FROM MyDict", -1, &s.st, nullptr);
+    int rc = f->prepare_v2(db_, "SELECT * FROM MyDict", -1, &s.st, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         return std::nullopt;
     }
     int wordCol = -1;
     int meaningCol = -1;
-    if (!findWordColumns(s.st, 0, wordCol, meaningCol)) {
+    if (!findWordColumns(*f, s.st, 0, wordCol, meaningCol)) {
         code_ = SQLITE_ERROR;
         error_ = QStringLiteral("table MyDict has no word or meaning column");
         return std::nullopt;
     }
     QStringList lines;
-    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW)
-        lines << columnText(s.st, wordCol) + QStringLiteral(" : ") + columnText(s.st, meaningCol);
+    while ((rc = f->step(s.st)) == SQLITE_ROW)
+        lines << columnText(*f, s.st, wordCol) + QStringLiteral(" : ") + columnText(*f, s.st, meaningCol);
     if (rc != SQLITE_DONE) {
         fail(rc);
         return std::nullopt;
@@ -221,31 +260,32 @@ std::optional<QStringList> DictDatabase::readLines()
 
 DictDatabase::RowsRead DictDatabase::readWordRows(const std::function<bool(qint64, QByteArrayView)>& row)
 {
-    if (!db_) {
+    const Functions* f = lib();
+    if (!db_ || !f) {
         fail(SQLITE_MISUSE);
         return RowsRead::Failed;
     }
     // The row id comes first; the table's own columns follow as "SELECT *" gives them, so
     // the rows come in the same order as for the readers of whole lines.
     Statement s;
-    int rc = sqlite3_prepare_v2(db_, "SELECT rowid, * FROM MyDict", -1, &s.st, nullptr);
+    int rc = f->prepare_v2(db_, "SELECT rowid, * FROM MyDict", -1, &s.st, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
         return RowsRead::Refused;
     }
     int wordCol = -1;
     int meaningCol = -1;
-    if (!findWordColumns(s.st, 1, wordCol, meaningCol)) {
+    if (!findWordColumns(*f, s.st, 1, wordCol, meaningCol)) {
         code_ = SQLITE_ERROR;
         error_ = QStringLiteral("table MyDict has no word or meaning column");
         return RowsRead::Failed;
     }
     // Each page is read once here; a large cache would only keep the whole file in memory.
     execFixed("PRAGMA cache_size = 32");
-    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s.st, wordCol));
-        const int n = sqlite3_column_bytes(s.st, wordCol);
-        if (!row(sqlite3_column_int64(s.st, 0), p ? QByteArrayView(p, n) : QByteArrayView()))
+    while ((rc = f->step(s.st)) == SQLITE_ROW) {
+        const auto* p = reinterpret_cast<const char*>(f->column_text(s.st, wordCol));
+        const int n = f->column_bytes(s.st, wordCol);
+        if (!row(f->column_int64(s.st, 0), p ? QByteArrayView(p, n) : QByteArrayView()))
             return RowsRead::Refused;
         platform::yieldToEventLoop();
     }
@@ -258,31 +298,34 @@ DictDatabase::RowsRead DictDatabase::readWordRows(const std::function<bool(qint6
 
 qint64 DictDatabase::highestRowId()
 {
-    if (!db_)
+    const Functions* f = lib();
+    if (!db_ || !f)
         return 0;
     Statement s;
-    if (sqlite3_prepare_v2(db_, "SELECT max(rowid) FROM MyDict", -1, &s.st, nullptr) != SQLITE_OK)
+    if (f->prepare_v2(db_, "SELECT max(rowid) FROM MyDict", -1, &s.st, nullptr) != SQLITE_OK)
         return 0;
-    if (sqlite3_step(s.st) != SQLITE_ROW)
+    if (f->step(s.st) != SQLITE_ROW)
         return 0;
-    return sqlite3_column_int64(s.st, 0);
+    return f->column_int64(s.st, 0);
 }
 
 long long DictDatabase::rowCount()
 {
-    if (!db_)
+    const Functions* f = lib();
+    if (!db_ || !f)
         return -1;
     Statement s;
-    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM MyDict", -1, &s.st, nullptr) != SQLITE_OK)
+    if (f->prepare_v2(db_, "SELECT count(*) FROM MyDict", -1, &s.st, nullptr) != SQLITE_OK)
         return -1;
-    if (sqlite3_step(s.st) != SQLITE_ROW)
+    if (f->step(s.st) != SQLITE_ROW)
         return -1;
-    return sqlite3_column_int64(s.st, 0);
+    return f->column_int64(s.st, 0);
 }
 
 bool DictDatabase::exportEncrypted(const QString& path, const QString& passphrase)
 {
-    if (!db_)
+    const Functions* f = lib();
+    if (!db_ || !f)
         return fail(SQLITE_MISUSE);
     const QFileInfo target(path);
     const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".")
@@ -291,12 +334,12 @@ bool DictDatabase::exportEncrypted(const QString& path, const QString& passphras
     // copy goes through an attached encrypted database and the export function.
     {
         Statement s;
-        int rc = sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS enc KEY ?2", -1, &s.st, nullptr);
+        int rc = f->prepare_v2(db_, "ATTACH DATABASE ?1 AS enc KEY ?2", -1, &s.st, nullptr);
         if (rc != SQLITE_OK)
             return fail(rc);
-        bindText(s.st, 1, temp);
-        bindText(s.st, 2, passphrase);
-        rc = sqlite3_step(s.st);
+        bindText(*f, s.st, 1, temp);
+        bindText(*f, s.st, 2, passphrase);
+        rc = f->step(s.st);
         if (rc != SQLITE_DONE) {
             fail(rc);
             QFile::remove(temp);
@@ -332,49 +375,50 @@ bool DictDatabase::exportEncrypted(const QString& path, const QString& passphras
 
 QString DictDatabase::cipherVersion()
 {
-    if (!db_)
+    const Functions* f = lib();
+    if (!db_ || !f)
         return QString();
     Statement s;
-    if (sqlite3_prepare_v2(db_, "PRAGMA cipher_version", -1, &s.st, nullptr) != SQLITE_OK)
+    if (f->prepare_v2(db_, "PRAGMA cipher_version", -1, &s.st, nullptr) != SQLITE_OK)
         return QString();
-    if (sqlite3_step(s.st) != SQLITE_ROW)
+    if (f->step(s.st) != SQLITE_ROW)
         return QString();
-    return columnText(s.st, 0);
+    return columnText(*f, s.st, 0);
 }
 
-DictRowReader::~DictRowReader() { sqlite3_finalize(st_); }
+DictRowReader::~DictRowReader() { finalize(st_); }
 
 DictRowReader::Result DictRowReader::read(qint64 rowid, QString& word, QString& meaning)
 {
-    if (!db_) {
-        error_ = QString::fromUtf8(sqlite3_errstr(SQLITE_MISUSE));
+    const Functions* f = lib();
+    if (!db_ || !f) {
+        error_ = codeText(f, SQLITE_MISUSE);
         return Result::Failed;
     }
     if (!st_) {
-        const int rc = sqlite3_prepare_v2(db_.get(), "SELECT word, meaning FROM MyDict WHERE rowid = ?1", -1, &st_,
-                                          nullptr);
+        const int rc = f->prepare_v2(db_.get(), "SELECT word, meaning FROM MyDict WHERE rowid = ?1", -1, &st_, nullptr);
         if (rc != SQLITE_OK) {
-            error_ = QString::fromUtf8(sqlite3_errmsg(db_.get()));
-            sqlite3_finalize(st_);
+            error_ = QString::fromUtf8(f->errmsg(db_.get()));
+            finalize(st_);
             st_ = nullptr;
             return Result::Failed;
         }
     }
-    sqlite3_reset(st_);
-    sqlite3_bind_int64(st_, 1, rowid);
-    const int rc = sqlite3_step(st_);
+    f->reset(st_);
+    f->bind_int64(st_, 1, rowid);
+    const int rc = f->step(st_);
     Result result = Result::Failed;
     if (rc == SQLITE_ROW) {
-        word = columnText(st_, 0);
-        meaning = columnText(st_, 1);
+        word = columnText(*f, st_, 0);
+        meaning = columnText(*f, st_, 1);
         result = Result::Found;
     } else if (rc == SQLITE_DONE) {
         result = Result::Missing;
     } else {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_.get()));
+        error_ = QString::fromUtf8(f->errmsg(db_.get()));
     }
     // Ends the read at once, so that the connection holds no lock between look-ups.
-    sqlite3_reset(st_);
+    f->reset(st_);
     return result;
 }
 

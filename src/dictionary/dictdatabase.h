@@ -36,6 +36,8 @@ public:
 
     // Opens an encrypted database file with the key and proves the key with a read. `create`
     // allows a new file; without it a missing file fails. A wrong key fails here, cleanly.
+    // The database library is loaded by the first open; when it is missing every open fails
+    // (and errorString names it), and nothing else calls into it.
     bool openEncrypted(const QString& path, const QString& passphrase, bool create = false);
     // A new database in memory, without a key.
     bool openMemory();

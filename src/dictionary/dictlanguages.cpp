@@ -2,6 +2,7 @@
 
 #include "dictionary/adictionary.h"
 #include "dictionary/dictdatabase.h"
+#include "dictionary/sqlcipherlib.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
@@ -117,7 +118,10 @@ void SQLRead(const QString& path)
     if (!ok) {
         Globals::tempwc.redim(-1);
         DictDb::takeRows();
-        platform::Dialogs::alert(QStringLiteral("Error connecting to the database"));
+        QString text = QStringLiteral("Error connecting to the database");
+        if (!SqlCipherLib::functions())
+            text += QStringLiteral(": ") + SqlCipherLib::library().notLoadedText() + QLatin1Char('.');
+        platform::Dialogs::alert(text);
         return;
     }
     SQLExtractData();

@@ -1,0 +1,20 @@
+# Fails when the ELF file PROGRAM names a shared library starting with LIBRARY among the ones
+# the system loader maps before it starts (its NEEDED entries).
+#   cmake -DPROGRAM=<file> -DLIBRARY=<name> -P not-needed.cmake
+find_program(READELF NAMES readelf REQUIRED)
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf -d ${PROGRAM} failed (${rc})")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" needed "${dynamic}")
+if(NOT needed)
+  message(FATAL_ERROR "${PROGRAM} lists no NEEDED library at all: not a dynamic program?")
+endif()
+foreach(entry IN LISTS needed)
+  string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" lib "${entry}")
+  string(FIND "${lib}" "${LIBRARY}" at)
+  if(at EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} is linked with ${lib}: the system loader maps it at every start")
+  endif()
+endforeach()
+message(STATUS "${PROGRAM} does not need ${LIBRARY}")
