@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QThreadPool>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -19,16 +18,10 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     FileTypes::_Initialize();
     Globals::CheckVersion();
-    // Qt's painter splits a large fill or a smoothed picture into stripes, each given to a
-    // worker thread of the global pool, which it starts on first use. The window's first
-    // paint has a few such fills, each quicker done than a thread is started: until the
-    // window is up they share one worker. The program itself starts no threads.
-    QThreadPool* painterThreads = QThreadPool::globalInstance();
-    const int threads = painterThreads->maxThreadCount();
-    painterThreads->setMaxThreadCount(1);
+    const StartupProbe::OnePainterThread painterThreads;
     MainWindow1& w = MainWindow1::instance();
     w.show();
-    StartupProbe::whenPaintedAndIdle(&w, [painterThreads, threads] { painterThreads->setMaxThreadCount(threads); });
+    painterThreads.liftWhenShown(&w);
     StartupProbe::quitWhenIdle(&w);
     // Documents named on the command line (the desktop entry passes them) are handed over
     // once the event loop runs, one after the other, as the system would hand them over.

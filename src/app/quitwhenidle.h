@@ -1,11 +1,12 @@
 #pragma once
-// Start-up hooks run once the main window has been painted and the event loop has nothing
+// Start-up hooks, run once the main window has been painted and the event loop has nothing
 // left to do. With VPX_QUIT_WHEN_IDLE set in the environment, the program ends at that point
 // without tearing anything down, so that a count of the start-up (bench/count-startup.sh)
 // holds the start-up and nothing else.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <cstdio>
@@ -39,6 +40,26 @@ inline void whenPaintedAndIdle(QWidget* window, std::function<void()> then)
         then();
     });
 }
+
+// Qt's painter splits a large fill or a smoothed picture into stripes, each given to a worker
+// thread of the global pool, which it starts on first use. A start-up paints a few such fills,
+// each quicker done than a thread is started: from this object's making until the window is
+// up they share one worker. The program itself starts no threads.
+class OnePainterThread {
+public:
+    OnePainterThread() : threads_(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    // The pool gets its threads back once `window` has been painted and the loop is idle.
+    void liftWhenShown(QWidget* window) const
+    {
+        whenPaintedAndIdle(window, [threads = threads_] { QThreadPool::globalInstance()->setMaxThreadCount(threads); });
+    }
+
+private:
+    int threads_;
+};
 
 inline void quitWhenIdle(QWidget* window)
 {
