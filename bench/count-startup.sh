@@ -2,7 +2,8 @@
 # Instructions of the start-up, from the program's start to its painted, idle main window,
 # counted by callgrind for the program and for a trivial main window (a menu bar and a
 # label, bench/trivial_window.cpp) in one run, with their ratio; then the wall times of both,
-# taken in turns, side by side. Both end themselves once painted and idle (VPX_QUIT_WHEN_IDLE).
+# taken in turns, side by side, from the launch to the end of the process. Both end
+# themselves once painted and idle (VPX_QUIT_WHEN_IDLE).
 # Usage: bench/count-startup.sh [build dir] [timed runs] (default: build, 20 runs).
 # Needs valgrind, the built vorpalix and bench_trivial_window.
 set -eu
@@ -21,10 +22,13 @@ fresh() {
     mkdir -p "$out/home/.config" "$out/home/run"
     chmod 700 "$out/home/run"
 }
-run() {
-    fresh
+launch() {
     env HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_RUNTIME_DIR="$out/home/run" \
         QT_QPA_PLATFORM=offscreen VPX_QUIT_WHEN_IDLE=1 "$@"
+}
+run() {
+    fresh
+    launch "$@"
 }
 total() { sed -n 's/^totals: *\([0-9]*\).*/\1/p;s/^summary: *\([0-9]*\).*/\1/p' "$1" | head -n 1; }
 # The instructions inside main() alone (the loader and the libraries' own start-up left out):
@@ -53,8 +57,10 @@ i=0
 while [ "$i" -lt "$runs" ]; do
     for who in program floor; do
         eval bin=\$$who
+        # The new user is made before the clock starts: only the program's run is timed.
+        fresh
         t0=$(date +%s%N)
-        run "$bin" >/dev/null 2>&1
+        launch "$bin" >/dev/null 2>&1
         t1=$(date +%s%N)
         echo $(((t1 - t0) / 1000)) >>"$out/t.$who"
     done
