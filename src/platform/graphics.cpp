@@ -292,6 +292,7 @@ bool copiesPixelForPixel(const QPainter& p, const QRectF& target, const QRectF& 
     return whole(target.x() + t.dx()) && whole(target.y() + t.dy()) && whole(source.x()) && whole(source.y())
         && whole(source.width()) && whole(source.height());
 }
+
 } // namespace
 
 void Graphics::paintOp(const GraphicsOp& op)
@@ -406,15 +407,12 @@ void Graphics::paintOp(const GraphicsOp& op)
         // bitmap's pixels and grows with it.
         const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
         const QImage* img = &base;
-        if (dpr >= 2.5) {
-            const QImage& finer = op.painted ? op.painted->image3x() : op.image3x;
-            if (!finer.isNull())
-                img = &finer;
-        } else if (dpr >= 1.5) {
-            const QImage& finer = op.painted ? op.painted->image2x() : op.image2x;
-            if (!finer.isNull())
-                img = &finer;
-        }
+        if (op.painted)
+            img = &op.painted->bitmapFor(dpr);
+        else if (dpr >= 2.5 && !op.image3x.isNull())
+            img = &op.image3x;
+        else if (dpr >= 1.5 && !op.image2x.isNull())
+            img = &op.image2x;
         const double k = static_cast<double>(img->width()) / base.width();
         const QRectF target(op.x, op.y, op.w, op.h);
         const QRectF source(op.sx * k, op.sy * k, op.sw * k, op.sh * k);
