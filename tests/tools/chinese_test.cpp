@@ -127,7 +127,8 @@ TEST_F(ChineseDictionary, TheChineseRowSearchesAndItsWordsPrintOneCharacterACell
 
     // Printed with its solution page.
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("chinese.pdf"));
+    const QString pdf = qEnvironmentVariableIsSet("VPX_KEEP_PDF") ? QStringLiteral("/tmp/wt44-chinese.pdf")
+                                                                  : dir.filePath(QStringLiteral("chinese.pdf"));
     Globals::printsolution = true;
     MainWindow1::instance()._FilePrint_Action();
     ASSERT_TRUE(PrintWnd::exists());
@@ -138,12 +139,19 @@ TEST_F(ChineseDictionary, TheChineseRowSearchesAndItsWordsPrintOneCharacterACell
     const auto words = pdftools::words(pdf);
     const int pages = pdftools::pageCount(pdf);
     ASSERT_GE(pages, 2);
-    // The solution page shows each character in its own cell: every character of the grid
-    // is a word of its own there, as many of them as there are filled cells.
-    QStringList single;
+    // The solution page shows each character in its own cell: in the grid, above the answer
+    // lists, every character is a word of its own, as many of them as there are filled cells.
+    double lists = 1e9;
     for (const auto& word : words)
-        if (word.page == pages && word.text.size() == 1 && HanOnly(word.text))
-            single << word.text;
+        if (word.page == pages && (word.text == QLatin1String("Across") || word.text == QLatin1String("Down")))
+            lists = std::min(lists, word.yMin);
+    QStringList single;
+    for (const auto& word : words) {
+        if (word.page != pages || word.yMax > lists || !HanOnly(word.text))
+            continue;
+        EXPECT_EQ(word.text.size(), 1) << word.text.toStdString();
+        single << word.text;
+    }
     QStringList expected = cells;
     expected.sort();
     single.sort();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -55,7 +56,8 @@ TEST(HelpFiles, TheManualCoversEveryPuzzleTypeAndItsChapters)
     const int pages = pdftools::pageCount(manual);
     EXPECT_GE(pages, 12) << "a manual of a dozen pages or more";
     EXPECT_LE(pages, 60);
-    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).simplified();
+    // Compatibility forms undo the ligatures the text layout sets (fi, fl).
+    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC).simplified();
     for (const QString& type : kTypes)
         EXPECT_TRUE(text.contains(type, Qt::CaseInsensitive)) << type.toStdString();
     for (const char* chapter : {"Making a crossword", "Clues", "Regenerating the puzzle", "Grid size, pictures and shapes",
@@ -67,6 +69,84 @@ TEST(HelpFiles, TheManualCoversEveryPuzzleTypeAndItsChapters)
                     .contains(QStringLiteral("image")));
     pdftools::writeDocsPicture(manual, 1, QStringLiteral("manual-page1"), 80);
     pdftools::writeDocsPicture(manual, 2, QStringLiteral("manual-page2"), 80);
+}
+
+// A solution page carries "Solution" under its title; each type's first puzzle page the
+// sample's footer.
+bool solutionPage(const QString& page)
+{
+    QStringList lines;
+    for (const QString& l : page.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.trimmed();
+    return lines.size() >= 2 && lines[1] == QLatin1String("Solution");
+}
+
+QString footerType(const QString& page)
+{
+    static const QRegularExpression footer(QStringLiteral("Vorpalix sample: ([^\n]*?)\\s*$"),
+                                           QRegularExpression::MultilineOption);
+    const auto m = footer.match(page);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
+{
+    const QString samples = kResources + QStringLiteral("VPXSamples.pdf");
+    ASSERT_TRUE(QFile::exists(samples));
+    // Two pages a type; the communicative crossword has a second answer sheet and the clue
+    // find-a-word's fourteen clues run onto a second page.
+    const int count = pdftools::pageCount(samples);
+    ASSERT_EQ(count, 2 * 14 + 2);
+    const QStringList pages = pdftools::pages(samples, count);
+    // What each type's puzzle page shows.
+    const std::pair<QString, const char*> shows[] = {
+        {QStringLiteral("Crossword"), "Across Clues"},
+        {QStringLiteral("Communicative Crossword"), "You either have all the DOWN words or all the ACROSS words"},
+        {QStringLiteral("Clueless Crossword"), "Code Cracker Table"},
+        {QStringLiteral("No Peeky Crossword"), "Down Clues"},
+        {QStringLiteral("Find-A-Word"), "WORDLIST"},
+        {QStringLiteral("Clue Find-A-Word"), "Puzzle Clues"},
+        {QStringLiteral("Circle Find-A-Word"), "WORDLIST"},
+        {QStringLiteral("Word Jumble"), "Jumble Words"},
+        {QStringLiteral("Clue Jumble"), "Jumble Clues"},
+        {QStringLiteral("Cartoon Jumble"), "Jumble Words"},
+        {QStringLiteral("Word Match"), "Column B"},
+        {QStringLiteral("Code Words"), "Code Word Clues"},
+        {QStringLiteral("Word Definitions"), "Column A"},
+        {QStringLiteral("Word Scramble"), "Scrambled Words"},
+    };
+    // The pages in runs, one per type: a puzzle page with the type's footer first, its
+    // solution page last, no other solution page between.
+    QStringList order;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString type = footerType(pages[i]);
+        if (type.isEmpty())
+            continue;
+        SCOPED_TRACE(type.toStdString());
+        order << type;
+        EXPECT_FALSE(solutionPage(pages[i]));
+        int end = i + 1;
+        while (end < pages.size() && footerType(pages[end]).isEmpty())
+            ++end;
+        ASSERT_LT(i + 1, end) << "a solution page follows";
+        EXPECT_TRUE(solutionPage(pages[end - 1]));
+        for (int k = i + 1; k < end - 1; ++k)
+            EXPECT_FALSE(solutionPage(pages[k])) << "page " << k + 1;
+        for (const auto& [name, text] : shows) {
+            if (name == type) {
+                EXPECT_TRUE(pages[i].contains(QLatin1String(text))) << text;
+            }
+        }
+    }
+    EXPECT_EQ(order, kTypes);
+    // All from one word list: the circle's solution page lists every word of it.
+    for (const char* word : {"RAIN", "CLOUD", "THUNDER", "SNOW", "WIND", "STORM", "FROST", "RAINBOW", "SUNSHINE",
+                             "FOG", "HAIL", "BREEZE", "TORNADO", "ICE"})
+        EXPECT_TRUE(pages[15].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))))
+            << word;
+    pdftools::writeDocsPicture(samples, 1, QStringLiteral("samples-page1"));
+    pdftools::writeDocsPicture(samples, 10, QStringLiteral("samples-findaword"));
 }
 
 TEST(HelpFiles, FilesCarryNoTimeOrRandomIdAndComeOutTheSameAgain)
