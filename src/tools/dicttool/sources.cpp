@@ -264,9 +264,13 @@ bool HanOnly(const QString& w)
 
 bool PointsElsewhere(const QString& gloss)
 {
-    const QString g = gloss.trimmed().toLower();
-    return g.startsWith(QLatin1String("see ")) || g.startsWith(QLatin1String("variant of "))
-           || g.startsWith(QLatin1String("old variant of "));
+    // "see ..." or "see also ...", or "variant of ..." with at most two words or a label in
+    // brackets before it ("old variant of", "erhua variant of", "(literary) variant of"),
+    // followed by the entry it points to.
+    static const QRegularExpression pointer(
+        QStringLiteral("^(?:see (?:also )?|(?:\\([^)]*\\) )?(?:[a-z]+ ){0,2}variant of )\\p{Han}"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return pointer.match(gloss.trimmed()).hasMatch();
 }
 
 bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error)

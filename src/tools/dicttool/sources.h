@@ -29,7 +29,8 @@ bool ReadFreeDict(const QString& indexFile, const QString& dataFile, int limit, 
 // only send the reader to another entry; a word left with no gloss is left out. With `limit`
 // (> 0) the list is thinned evenly; the result is in the words' order.
 bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error);
-// Whether a gloss does nothing but point to another entry ("see ...", "variant of ...").
+// Whether a gloss does nothing but point to another entry ("see ...", "variant of ...",
+// "old variant of ...", "erhua variant of ...").
 bool PointsElsewhere(const QString& gloss);
 // The first line of translations in a dictd entry body, cleaned of grammar tags, sense
 // numbers and domain labels.
