@@ -127,8 +127,7 @@ TEST_F(ChineseDictionary, TheChineseRowSearchesAndItsWordsPrintOneCharacterACell
 
     // Printed with its solution page.
     QTemporaryDir dir;
-    const QString pdf = qEnvironmentVariableIsSet("VPX_KEEP_PDF") ? QStringLiteral("/tmp/wt44-chinese.pdf")
-                                                                  : dir.filePath(QStringLiteral("chinese.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("chinese.pdf"));
     Globals::printsolution = true;
     MainWindow1::instance()._FilePrint_Action();
     ASSERT_TRUE(PrintWnd::exists());

@@ -11,8 +11,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QHashFunctions>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -33,9 +33,11 @@ namespace {
 // Screen pictures are drawn at 96 pixels to the inch; on paper, points.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-// Gives each picture its size on the page, and reports the ones that cannot be read.
+// The pictures by the names the text gives them.
 using Pictures = std::vector<std::pair<QString, QImage>>;
 
+// Gives each picture its size on the page and reads it into `pictures`; false when one
+// cannot be read.
 bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, Pictures& pictures)
 {
     bool ok = true;
