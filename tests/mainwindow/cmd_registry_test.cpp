@@ -381,7 +381,13 @@ std::vector<Row> RegistryTest::rows()
         {"PuzzlesWordmatch", true, Enable::Always, none, {}, puzzle(11)},
         {"PuzzlesCodeWords", true, Enable::Always, none, {}, puzzle(12)},
         {"PuzzlesWordDefinitions", true, Enable::Always, none, {}, puzzle(13)},
-        {"VorpalixHelpEnglish", true, Enable::Always, none, {OK}, manual},
+        // The build writes the English manual and the samples into the resources folder.
+        {"VorpalixHelpEnglish", true, Enable::Always, none, {}, [this](const Requests& r) {
+             EXPECT_TRUE(r.empty());
+             EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                                               + QStringLiteral("/resources/Divevude.pdf"))
+                                               .toString()});
+         }},
         {"VorpalixHelpFrench", true, Enable::Always, none, {OK}, manual},
         {"VorpalixHelpGerman", true, Enable::Always, none, {OK}, manual},
         {"VorpalixHelpSpanish", true, Enable::Always, none, {OK}, manual},
@@ -392,10 +398,11 @@ std::vector<Row> RegistryTest::rows()
         {"VorpalixHelpTurkish", true, Enable::Always, none, {OK}, manual},
         {"VorpalixHelpPolish", true, Enable::Always, none, {OK}, manual},
         {"VorpalixHelpChinese", true, Enable::Always, none, {OK}, manual},
-        {"HelpSamples", true, Enable::Always, unsaved, {OK}, [](const Requests& r) {
-             ASSERT_EQ(r.size(), 1u);
-             EXPECT_EQ(r[0].message, "Vorpalix Help. Samples not Found.");
-             EXPECT_EQ(r[0].explanation, "Locate/download the VPXSamples.pdf for sample printouts.");
+        {"HelpSamples", true, Enable::Always, unsaved, {}, [this](const Requests& r) {
+             EXPECT_TRUE(r.empty());
+             EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                                               + QStringLiteral("/resources/VPXSamples.pdf"))
+                                               .toString()});
              EXPECT_TRUE(gsavecrossword) << "help leaves the puzzle alone";
          }},
         {"HelpWebSupport", false, Enable::Always, none, {}, [this](const Requests&) {

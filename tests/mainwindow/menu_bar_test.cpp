@@ -273,14 +273,19 @@ TEST_F(MenuTest, ManualsOpenTheirOwnFiles)
     };
     for (const auto& [name, file] : manuals) {
         SCOPED_TRACE(name);
-        QFile f(dir + file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
+        // The build writes the English manual and the samples: those stay as they are.
+        const bool built = QFile::exists(dir + file);
+        if (!built) {
+            QFile f(dir + file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.close();
+        }
         opened.clear();
         EXPECT_TRUE(MainWindow1::instance().MenuCommand(name));
         ASSERT_EQ(opened.size(), 1);
         EXPECT_TRUE(opened[0].endsWith(QString("/") + file)) << opened[0];
-        QFile::remove(dir + file);
+        if (!built)
+            QFile::remove(dir + file);
     }
 }
 

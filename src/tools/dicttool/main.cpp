@@ -2,11 +2,12 @@
 //
 //   vorpalix-dicttool wordnet  <wordnet-folder> <out.sqlite> [--limit N]
 //   vorpalix-dicttool freedict <file.index> <file.dict[.dz]> <out.sqlite> [--limit N]
+//   vorpalix-dicttool cedict   <all.js> <out.sqlite> [--limit N]
 //   vorpalix-dicttool build    <lines.txt> <out.sqlite>     lines "word : meaning"
 //   vorpalix-dicttool dump     <db.sqlite>                  the rows as "word : meaning"
 //   vorpalix-dicttool text     <lines.txt> <out.txt>        the dictionary text file
 //
-// With --text, wordnet and freedict write the entries as lines "WORD : meaning" (UTF-8)
+// With --text, wordnet, freedict and cedict write the entries as lines "WORD : meaning" (UTF-8)
 // instead of a database: the clue entry window's default dictionaries.
 //
 // Databases are written with the dictionary key setting; the key is never printed.
@@ -29,6 +30,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: vorpalix-dicttool wordnet <folder> <out.sqlite> [--limit N] [--text]\n"
                  "       vorpalix-dicttool freedict <index> <dict[.dz]> <out.sqlite> [--limit N] [--text]\n"
+                 "       vorpalix-dicttool cedict <all.js> <out.sqlite> [--limit N] [--text]\n"
                  "       vorpalix-dicttool build <lines.txt> <out.sqlite>\n"
                  "       vorpalix-dicttool dump <db.sqlite>\n"
                  "       vorpalix-dicttool text <lines.txt> <out.txt>\n");
@@ -128,6 +130,14 @@ int main(int argc, char** argv)
             return 1;
         }
         return WriteEntries(entries, args[4], asText);
+    }
+    if (cmd == QLatin1String("cedict") && args.size() >= 4) {
+        std::vector<DictSources::Entry> entries;
+        if (!DictSources::ReadCedict(args[2], LimitArg(args, 4), entries, error)) {
+            err(error);
+            return 1;
+        }
+        return WriteEntries(entries, args[3], asText);
     }
     if (cmd == QLatin1String("build") && args.size() >= 4) {
         QStringList lines;

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -239,6 +243,100 @@ bool ReadWordNet(const QString& folder, int limit, std::vector<Entry>& out, QStr
     out.clear();
     for (const auto& c : all)
         out.push_back({c.lemma, c.gloss});
+    return true;
+}
+
+namespace {
+
+// Han characters of the Basic Multilingual Plane only: the grid and the shipped fonts hold
+// one such character to a cell; a word with any other character is no puzzle word.
+bool HanOnly(const QString& w)
+{
+    if (w.size() < 2 || w.size() > 25)
+        return false;
+    for (const QChar c : w)
+        if (c.isSurrogate() || c.script() != QChar::Script_Han)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool PointsElsewhere(const QString& gloss)
+{
+    // "see ..." or "see also ...", or "variant of ..." with at most two words or a label in
+    // brackets before it ("old variant of", "erhua variant of", "(literary) variant of"),
+    // followed by the entry it points to.
+    static const QRegularExpression pointer(
+        QStringLiteral("^(?:see (?:also )?|(?:\\([^)]*\\) )?(?:[a-z]+ ){0,2}variant of )\\p{Han}"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return pointer.match(gloss.trimmed()).hasMatch();
+}
+
+bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error)
+{
+    QByteArray data;
+    if (!ReadAll(dataFile, data, error))
+        return false;
+    // A JavaScript module around one JSON object: the object runs from the first brace to the last.
+    const auto open = data.indexOf('{');
+    const auto close = data.lastIndexOf('}');
+    if (open < 0 || close < open) {
+        error = QStringLiteral("%1 holds no dictionary object").arg(dataFile);
+        return false;
+    }
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(data.mid(open, close - open + 1), &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.object().value(QStringLiteral("all")).isArray()) {
+        error = QStringLiteral("%1: %2").arg(dataFile, parse.error != QJsonParseError::NoError
+                                                           ? parse.errorString()
+                                                           : QStringLiteral("no \"all\" list"));
+        return false;
+    }
+    struct Word {
+        QString word;
+        QStringList glosses;
+    };
+    std::vector<Word> words;
+    QHash<QString, size_t> at;
+    for (const QJsonValue& v : doc.object().value(QStringLiteral("all")).toArray()) {
+        const QJsonArray e = v.toArray();
+        if (e.size() < 4)
+            continue;
+        const QString word = e[1].toString().trimmed().normalized(QString::NormalizationForm_C);
+        if (!HanOnly(word))
+            continue;
+        QStringList glosses;
+        if (e[3].isArray()) {
+            for (const QJsonValue& g : e[3].toArray())
+                glosses << g.toString();
+        } else {
+            glosses << e[3].toString();
+        }
+        auto it = at.find(word);
+        if (it == at.end()) {
+            it = at.insert(word, words.size());
+            words.push_back({word, {}});
+        }
+        QStringList& kept = words[*it].glosses;
+        for (const QString& g : std::as_const(glosses)) {
+            const QString clean = Simplified(g);
+            if (!clean.isEmpty() && !PointsElsewhere(clean) && !kept.contains(clean))
+                kept << clean;
+        }
+    }
+    std::vector<Entry> all;
+    for (const Word& w : words)
+        if (!w.glosses.isEmpty())
+            all.push_back({w.word, w.glosses.join(QStringLiteral(", "))});
+    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.word < b.word; });
+    out.clear();
+    if (limit > 0 && all.size() > static_cast<size_t>(limit)) {
+        for (int i = 0; i < limit; ++i)
+            out.push_back(all[static_cast<size_t>(static_cast<qint64>(i) * static_cast<qint64>(all.size()) / limit)]);
+    } else {
+        out = std::move(all);
+    }
     return true;
 }
 

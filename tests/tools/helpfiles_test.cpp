@@ -1,0 +1,231 @@
+// The Help menu's documents as the build writes them into the resources folder: the English
+// manual and the sample printouts, read back with poppler, made again byte for byte, and
+// handed to the system's viewer by the Help menu's items.
+#include "common/testing.h"
+#include "tools/common/pdfoutput.h"
+#include "tools/pdftools.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "mainwindow/menu_bar.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const QString kResources = QStringLiteral(VPX_BINARY_DIR "/resources/");
+
+// Every puzzle type by the name the program gives it.
+const QStringList kTypes{
+    QStringLiteral("Crossword"),          QStringLiteral("Communicative Crossword"),
+    QStringLiteral("Clueless Crossword"), QStringLiteral("No Peeky Crossword"),
+    QStringLiteral("Find-A-Word"),        QStringLiteral("Clue Find-A-Word"),
+    QStringLiteral("Circle Find-A-Word"), QStringLiteral("Word Jumble"),
+    QStringLiteral("Clue Jumble"),        QStringLiteral("Cartoon Jumble"),
+    QStringLiteral("Word Match"),         QStringLiteral("Code Words"),
+    QStringLiteral("Word Definitions"),   QStringLiteral("Word Scramble"),
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int runTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VPX_BINARY_DIR "/") + tool, args);
+    if (!p.waitForFinished(240000))
+        return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+TEST(HelpFiles, TheManualCoversEveryPuzzleTypeAndItsChapters)
+{
+    const QString manual = kResources + QStringLiteral("Divevude.pdf");
+    ASSERT_TRUE(QFile::exists(manual));
+    const int pages = pdftools::pageCount(manual);
+    EXPECT_GE(pages, 12) << "a manual of a dozen pages or more";
+    EXPECT_LE(pages, 60);
+    // Compatibility forms undo the ligatures the text layout sets (fi, fl).
+    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC).simplified();
+    for (const QString& type : kTypes)
+        EXPECT_TRUE(text.contains(type, Qt::CaseInsensitive)) << type.toStdString();
+    for (const char* chapter : {"Making a crossword", "Clues", "Regenerating the puzzle", "Grid size, pictures and shapes",
+                                "Printing and solution pages", "Web pages", "the player file", "Dictionaries and languages",
+                                "Preferences"})
+        EXPECT_TRUE(text.contains(QLatin1String(chapter))) << chapter;
+    // The pictures are in it: the first page carries the program's hat.
+    EXPECT_TRUE(pdftools::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), manual})
+                    .contains(QStringLiteral("image")));
+    pdftools::writeDocsPicture(manual, 1, QStringLiteral("manual-page1"), 80);
+    pdftools::writeDocsPicture(manual, 2, QStringLiteral("manual-page2"), 80);
+}
+
+// A solution page carries "Solution" under its title; each type's first puzzle page the
+// sample's footer.
+bool solutionPage(const QString& page)
+{
+    QStringList lines;
+    for (const QString& l : page.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.trimmed();
+    return lines.size() >= 2 && lines[1] == QLatin1String("Solution");
+}
+
+QString footerType(const QString& page)
+{
+    static const QRegularExpression footer(QStringLiteral("Vorpalix sample: ([^\n]*?)\\s*$"),
+                                           QRegularExpression::MultilineOption);
+    const auto m = footer.match(page);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
+{
+    const QString samples = kResources + QStringLiteral("VPXSamples.pdf");
+    ASSERT_TRUE(QFile::exists(samples));
+    // Two pages a type; the communicative crossword has a second answer sheet and the clue
+    // find-a-word's fourteen clues run onto a second page.
+    const int count = pdftools::pageCount(samples);
+    ASSERT_EQ(count, 2 * 14 + 2);
+    const QStringList pages = pdftools::pages(samples, count);
+    // What each type's puzzle page shows.
+    const std::pair<QString, const char*> shows[] = {
+        {QStringLiteral("Crossword"), "Across Clues"},
+        {QStringLiteral("Communicative Crossword"), "You either have all the DOWN words or all the ACROSS words"},
+        {QStringLiteral("Clueless Crossword"), "Code Cracker Table"},
+        {QStringLiteral("No Peeky Crossword"), "Down Clues"},
+        {QStringLiteral("Find-A-Word"), "WORDLIST"},
+        {QStringLiteral("Clue Find-A-Word"), "Puzzle Clues"},
+        {QStringLiteral("Circle Find-A-Word"), "WORDLIST"},
+        {QStringLiteral("Word Jumble"), "Jumble Words"},
+        {QStringLiteral("Clue Jumble"), "Jumble Clues"},
+        {QStringLiteral("Cartoon Jumble"), "Jumble Words"},
+        {QStringLiteral("Word Match"), "Column B"},
+        {QStringLiteral("Code Words"), "Code Word Clues"},
+        {QStringLiteral("Word Definitions"), "Column A"},
+        {QStringLiteral("Word Scramble"), "Scrambled Words"},
+    };
+    // The pages in runs, one per type: a puzzle page with the type's footer first, its
+    // solution page last, no other solution page between.
+    QStringList order;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString type = footerType(pages[i]);
+        if (type.isEmpty())
+            continue;
+        SCOPED_TRACE(type.toStdString());
+        order << type;
+        EXPECT_FALSE(solutionPage(pages[i]));
+        int end = i + 1;
+        while (end < pages.size() && footerType(pages[end]).isEmpty())
+            ++end;
+        ASSERT_LT(i + 1, end) << "a solution page follows";
+        EXPECT_TRUE(solutionPage(pages[end - 1]));
+        for (int k = i + 1; k < end - 1; ++k)
+            EXPECT_FALSE(solutionPage(pages[k])) << "page " << k + 1;
+        for (const auto& [name, text] : shows) {
+            if (name == type) {
+                EXPECT_TRUE(pages[i].contains(QLatin1String(text))) << text;
+            }
+        }
+    }
+    EXPECT_EQ(order, kTypes);
+    // All from one word list: the circle's solution page lists every word of it.
+    for (const char* word : {"RAIN", "CLOUD", "THUNDER", "SNOW", "WIND", "STORM", "FROST", "RAINBOW", "SUNSHINE",
+                             "FOG", "HAIL", "BREEZE", "TORNADO", "ICE"})
+        EXPECT_TRUE(pages[15].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))))
+            << word;
+    pdftools::writeDocsPicture(samples, 1, QStringLiteral("samples-page1"));
+    pdftools::writeDocsPicture(samples, 10, QStringLiteral("samples-findaword"));
+}
+
+TEST(HelpFiles, FilesCarryNoTimeOrRandomIdAndComeOutTheSameAgain)
+{
+    // Fixed stamps of the same length: every offset of the file stays right.
+    const QByteArray in = "1 0 obj\n<<\n/Producer (Qt)\n/CreationDate (D:20991231235959+01'00')\n>>\n"
+                          "<xmp:CreateDate>2099-12-31T23:59:59+01:00</xmp:CreateDate>"
+                          "<xmpMM:DocumentID>uuid:0f8fad5b-d9cb-469f-a165-70867728950e</xmpMM:DocumentID>\n"
+                          "trailer\n<< /ID [<0123456789ABCDEF> <FEDCBA9876543210>] >>\n";
+    const QByteArray out = PdfOutput::withFixedStamps(in);
+    EXPECT_EQ(out.size(), in.size());
+    EXPECT_TRUE(out.contains("/CreationDate (D:20260101000000+00'00')"));
+    EXPECT_TRUE(out.contains("<xmp:CreateDate>2026-01-01T00:00:00+00:00</xmp:CreateDate>"));
+    EXPECT_FALSE(out.contains("0f8fad5b"));
+    EXPECT_FALSE(out.contains("0123456789ABCDEF"));
+    EXPECT_EQ(PdfOutput::withFixedStamps(out), out) << "the ids come from the rest of the file";
+
+    // Made again now, a while after the build made them: the same bytes.
+    QTemporaryDir dir;
+    const QString manual = dir.filePath(QStringLiteral("manual.pdf"));
+    ASSERT_EQ(runTool(QStringLiteral("vorpalix-manualgen"), {QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md"), manual}), 0);
+    EXPECT_EQ(contents(manual), contents(kResources + QStringLiteral("Divevude.pdf")));
+    const QString samples = dir.filePath(QStringLiteral("samples.pdf"));
+    ASSERT_EQ(runTool(QStringLiteral("vorpalix-samplegen"),
+                      {samples, QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png")}),
+              0);
+    EXPECT_EQ(contents(samples), contents(kResources + QStringLiteral("VPXSamples.pdf")));
+}
+
+TEST(HelpFiles, TheManualToolRefusesAMissingPicture)
+{
+    QTemporaryDir dir;
+    const QString md = dir.filePath(QStringLiteral("m.md"));
+    QFile f(md);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# Title\n\n![gone](missing.png)\n");
+    f.close();
+    const QString pdf = dir.filePath(QStringLiteral("m.pdf"));
+    EXPECT_NE(runTool(QStringLiteral("vorpalix-manualgen"), {md, pdf}), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// ---- the Help menu's items ----
+
+class HelpMenu : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        saved = Menu::urlOpener();
+        Menu::urlOpener() = [this](const QUrl& u) {
+            opened << u.toString();
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        Menu::urlOpener() = saved;
+        ProgramTest::TearDown();
+    }
+    QStringList opened;
+    std::function<bool(const QUrl&)> saved;
+};
+
+TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotice)
+{
+    MainWindow1& w = MainWindow1::instance();
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("HelpSamples")));
+    EXPECT_EQ(opened, (QStringList{QUrl::fromLocalFile(kResources + QStringLiteral("Divevude.pdf")).toString(),
+                                   QUrl::fromLocalFile(kResources + QStringLiteral("VPXSamples.pdf")).toString()}));
+    EXPECT_TRUE(platform::Dialogs::asked().empty());
+
+    opened.clear();
+    platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpFrench")));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(platform::Dialogs::asked().size(), 1u);
+    EXPECT_EQ(platform::Dialogs::asked()[0].message, QStringLiteral("Vorpalix Help Not Found."));
+}
+
+} // namespace
