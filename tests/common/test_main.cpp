@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // The test home holds a Documents folder as a user's home does, so that a dialog that
+    // starts there starts there, not in the home folder above it.
+    if (QDir::homePath() == QDir(QStringLiteral(VPX_BINARY_DIR "/testhome")).absolutePath())
+        QDir().mkpath(QDir::homePath() + QStringLiteral("/Documents"));
     platform::Dialogs::enableScripting([](const platform::DialogRequest& r, const QString& why) {
         ADD_FAILURE() << "unexpected dialog (" << r.kind.toStdString() << " " << r.name.toStdString() << "): \""
                       << r.message.toStdString() << "\" / \"" << r.explanation.toStdString() << "\": "

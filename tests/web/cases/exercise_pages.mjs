@@ -146,6 +146,12 @@ export default async function exercisePages({ browser, testProgram, out, shots }
       assert.deepEqual(await page.evaluate(() => G[0].slice(0, 3)), ['\u00c9', '\u00df', 'T']);
       if (shots && v.file === 'exercise.html') await page.screenshot({ path: join(shots, 'web_exercise_sharp_s.png') });
     });
+    await check(`${v.name}: a typed emoji or accented letter fills one cell`, async () => {
+      const f = await open(page, disk + v.file);
+      await clue(f, 1);
+      await enter(f, 'BA1', 'a\u{1F600}e\u0301');
+      assert.deepEqual(await page.evaluate(() => G[0].slice(0, 3)), ['A', '\u{1F600}', 'E\u0301']);
+    });
   }
 
   await check('exercise page: a puzzle stored in lower case can be solved', async () => {
