@@ -89,7 +89,8 @@ async function play(page, base, v, shots, where) {
   await check(`${v.name} (${where}): clue 1 puts an Across and a Down box of size 3 into the top frame`, async () => {
     await clue(f, 1);
     const boxes = await f.top.$$eval('input[type="text"]', (l) => l.map((i) => [i.name, i.size, i.maxLength]));
-    assert.deepEqual(boxes, [['BA1', 3, 3], ['BD1', 3, 3]]);
+    // Three cells; the box takes two units a cell, so an answer with an emoji can be typed whole.
+    assert.deepEqual(boxes, [['BA1', 3, 6], ['BD1', 3, 6]]);
     const text = await f.top.locator('body').innerText();
     assert.ok(text.includes('Across: 1. Feline pet') && text.includes('Down: 1. Tea vessel'), text);
     assert.equal(await f.top.evaluate(() => document.activeElement.name), 'BA1');
