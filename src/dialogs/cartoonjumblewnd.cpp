@@ -5,6 +5,7 @@
 #include "mainwindow/mw_controls.h"
 #include "mainwindow/mw_resources.h"
 #include "model/globals.h"
+#include "model/messages.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "text/app.h"
@@ -118,7 +119,8 @@ void CartoonCanvas::CartoonCanvas_DropObject(const QStringList& files)
     // A drop without a file, such as a bare picture, changes nothing.
     if (files.isEmpty())
         return;
-    Globals::Jumbleart = platform::Picture::Open(files.first());
+    if (!CartoonJumbleWnd::takePicture(files.first()))
+        return;
     update();
 }
 
@@ -206,9 +208,21 @@ void CartoonJumbleWnd::LoadBtn_Action()
                                                      QStringLiteral("Open a Graphic File, PICT, BMP, JPEG or GIF."));
     if (file.isEmpty())
         return;
-    Globals::Jumbleart = platform::Picture::Open(file);
-    if (Globals::Jumbleart)
+    if (takePicture(file))
         Canvas()->update();
+}
+
+bool CartoonJumbleWnd::takePicture(const QString& file)
+{
+    // A file the reader refuses is said to be refused, and the picture the well showed stays:
+    // otherwise the well would go on showing a picture the cartoon no longer has.
+    platform::PicturePtr pic = platform::Picture::Open(file);
+    if (!pic) {
+        Globals::MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("The picture file could not be read."));
+        return false;
+    }
+    Globals::Jumbleart = std::move(pic);
+    return true;
 }
 
 void CartoonJumbleWnd::ClearBtn_Action()

@@ -40,6 +40,10 @@ public:
 
     CartoonCanvas* Canvas() const;
 
+    // The cartoon's picture read from a file the user chose (loaded or dropped): false, with
+    // the reader's refusal said and the picture kept, when it holds none that can be read.
+    static bool takePicture(const QString& file);
+
 private:
     CartoonJumbleWnd();
     ~CartoonJumbleWnd() override;

@@ -306,7 +306,7 @@ void CreateWnd::changeBtn_Action()
         return;
     for (Integer k = 1; k <= wcnt; ++k) {
         platform::yieldToEventLoop();
-        if (words(k).toUpper() == o.toUpper())
+        if (WordLists::upperLetters(words(k)) == WordLists::upperLetters(o))
             words(k) = n;
     }
 }

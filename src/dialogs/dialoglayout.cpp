@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -50,6 +51,12 @@ void LimitedTextArea::enforce()
     c.setPosition(pos);
     setTextCursor(c);
     enforcing_ = false;
+}
+
+void showTitle(QLineEdit& field, const QString& title, int limit)
+{
+    field.setMaxLength(std::max<int>(limit, title.size()));
+    field.setText(title);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 
+class QLineEdit;
 class QWidget;
 
 namespace DialogLayout {
@@ -58,6 +59,11 @@ private:
     int maxLength_ = 32767;
     bool enforcing_ = false;
 };
+
+// Shows `title` in a title field whose limit is `limit` characters: a title that arrives longer
+// (from a puzzle file, or set at another title size) is shown whole, and the field takes no
+// more than it holds, so OK can say it is too long rather than it being cut unseen.
+void showTitle(QLineEdit& field, const QString& title, int limit);
 
 // Makes the controls of `rows` on `window`, in order. A caption wider than its row is given
 // the width it needs, as far as its container (or the window) leaves room, so it shows whole

@@ -69,7 +69,7 @@ void JumbleDialogBase::openCommon()
     setChecked("ColourBtn", printpuzzcolour);
     setChecked("CheckBox5", printsolution);
     setChecked("CheckBox6", printjumblesolclue);
-    EditField1()->SetText(Puzzletitle);
+    DialogLayout::showTitle(*EditField1(), Puzzletitle, PrintOptionRules::titleFieldLimit(titlesize));
     showInstructions(EditField2(), instructions);
     auto* lettercasePopup = ctl<QComboBox>("PopupMenu1");
     if (lettercase >= 0 && lettercase < lettercasePopup->count())
@@ -92,6 +92,11 @@ bool JumbleDialogBase::acceptForPrinting()
     instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
     JumbleClue = ctl<LimitedTextArea>(clueField_)->Text();
     flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex();
+    // A title that came longer than the field takes (it is shown whole) is not cut unseen.
+    if (Puzzletitle.size() > PrintOptionRules::titleFieldLimit(titlesize)) {
+        PrintOptionRules::showTitleTooLong();
+        return false;
+    }
     // An empty list would pass the check (an empty secret word is accepted) and print nothing.
     if (!PrintOptionRules::checkPuzzle(true))
         return false;

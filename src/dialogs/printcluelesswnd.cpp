@@ -153,7 +153,7 @@ void PrintCluelessWnd::Event_Open()
     setChecked("ColourBtn", printpuzzcolour);
     setChecked("CheckBox5", printsolution);
     Wordlistlines = true;
-    EditField1()->SetText(Puzzletitle);
+    DialogLayout::showTitle(*EditField1(), Puzzletitle, PrintOptionRules::titleFieldLimit(titlesize));
     showInstructions(EditField2(), instructions);
     EditField3()->SetText(cmess);
 }
@@ -196,6 +196,11 @@ bool PrintCluelessWnd::EditField1_KeyDown(int key) { return key == 13 || key == 
 void PrintCluelessWnd::OKBtn_Action()
 {
     using namespace Globals;
+    // A title that came longer than the field takes (it is shown whole) is not cut unseen.
+    if (EditField1()->Text().size() > PrintOptionRules::titleFieldLimit(titlesize)) {
+        PrintOptionRules::showTitleTooLong();
+        return;
+    }
     Puzzletitle = EditField1()->Text();
     Wordlistlines = false;
     instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());

@@ -140,7 +140,7 @@ void PrintCommWnd::Event_Open()
     if (ctl<QCheckBox>("CheckBox1")->isChecked())
         setChecked("DateCB", true);
     setChecked("CheckBox5", printsolution);
-    EditField1()->SetText(Puzzletitle);
+    DialogLayout::showTitle(*EditField1(), Puzzletitle, PrintOptionRules::longestTitle(titlesize));
     showInstructions(EditField2(), instructions);
 }
 

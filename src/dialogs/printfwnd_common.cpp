@@ -77,7 +77,7 @@ void FindAWordOptionsWnd::beginOpening()
 
 void FindAWordOptionsWnd::endOpening(const QString& shownInstructions)
 {
-    EditField1()->SetText(Globals::Puzzletitle);
+    DialogLayout::showTitle(*EditField1(), Globals::Puzzletitle, PrintOptionRules::longestTitle(Globals::titlesize));
     showInstructions(EditField2(), shownInstructions);
 }
 

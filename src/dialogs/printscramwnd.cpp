@@ -139,7 +139,7 @@ void PrintScramWnd::Event_Open()
     setChecked("ColourBtn", printpuzzcolour);
     setChecked("CheckBox5", printsolution);
     setChecked("CheckBox6", printjumblesolclue);
-    EditField1()->SetText(Puzzletitle);
+    DialogLayout::showTitle(*EditField1(), Puzzletitle, PrintOptionRules::titleFieldLimit(titlesize));
     showInstructions(EditField2(), instructions);
     if (matchOrDefinitions)
         setWindowTitle(App::kPrintTitle());
@@ -156,6 +156,11 @@ void PrintScramWnd::LinesPopupMenu_Change() { Globals::Lines = ctl<QComboBox>("L
 void PrintScramWnd::OKBtn_Action()
 {
     using namespace Globals;
+    // A title that came longer than the field takes (it is shown whole) is not cut unseen.
+    if (EditField1()->Text().size() > PrintOptionRules::titleFieldLimit(titlesize)) {
+        PrintOptionRules::showTitleTooLong();
+        return;
+    }
     Puzzletitle = EditField1()->Text();
     instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
     closeForPrinting();

@@ -163,7 +163,7 @@ void CrosswordOptionsWnd::Event_Open()
         setChecked("DateCB", true);
     setChecked("CheckBox5", printsolution);
     setChecked("CheckBox2", printwordlist);
-    EditField1()->SetText(Puzzletitle);
+    DialogLayout::showTitle(*EditField1(), Puzzletitle, PrintOptionRules::longestTitle(titlesize));
     showInstructions(EditField2(), instructions);
 }
 

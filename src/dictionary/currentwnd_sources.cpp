@@ -38,24 +38,26 @@ bool ReadSecondGridList() { return !MainWindow1::instance().LoadFlist().isEmpty(
 void CopyPlacedWords()
 {
     using namespace Globals;
-    DictHandOver::EmptySecondList();
+    QStringList placed, placedClues;
     for (Integer n = 1; n <= totalwords; ++n) {
-        flist.at(n) = list.at(n);
-        fwords.at(n) = list.at(n);
-        fclues.at(n) = clist.at(n);
+        placed << list.at(n);
+        placedClues << clist.at(n);
     }
+    DictHandOver::SetSecondList(placed, placedClues, DictHandOver::Placed::Yes);
 }
 
-// The crossword's whole input list (placed or not), with the input clues when asked.
+// The crossword's whole input list (placed or not), with the input clues when asked, as the
+// second grid's input words; its print dialog lays them.
 void CopyInputWords(bool withClues)
 {
     using namespace Globals;
-    fwcnt = wcnt;
+    QStringList input, inputClues;
     for (Integer n = 1; n <= wcnt; ++n) {
-        fwords.at(n) = words.at(n);
+        input << words.at(n);
         if (withClues)
-            fclues.at(n) = clues.at(n);
+            inputClues << clues.at(n);
     }
+    DictHandOver::SetSecondList(input, inputClues, DictHandOver::Placed::No);
 }
 
 } // namespace
@@ -132,8 +134,6 @@ void CurrentWnd::CurrentButton_Action()
             MessageOkCancel(App::kCurrentEntryError(), App::kCurrentEntryError1(), QString());
             return;
         }
-        ftotalwords = totalwords;
-        fwcnt = totalwords;
         CopyPlacedWords();
         mw.Instruct();
         DictHandOver::ShowPrintDialog(Pworksheet == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
@@ -151,8 +151,8 @@ void CurrentWnd::CurrentButton_Action()
         DictHandOver::ShowPrintDialog(Pworksheet == 5 ? "PrintFWnd" : "PrintCircleWnd");
         return;
     case 6:
-        ftotalwords = totalwords;
         CopyInputWords(true);
+        ftotalwords = totalwords;
         DictHandOver::ShowPrintDialog("PrintCFWnd");
         return;
     case 8:
@@ -160,15 +160,12 @@ void CurrentWnd::CurrentButton_Action()
     case 10:
     case 12:
         mw.Instruct();
-        ftotalwords = totalwords;
-        fwcnt = totalwords;
         CopyPlacedWords();
         DictHandOver::ShowPrintDialog(Pworksheet == 10 ? "CartoonJumbleWnd" : "PrintJumbleWnd");
         return;
     case 11:
     case 13:
         mw.Instruct();
-        ftotalwords = totalwords;
         CopyPlacedWords();
         DictHandOver::ShowPrintDialog("PrintScramWnd");
         return;

@@ -83,6 +83,37 @@ void EmptySecondList()
     }
 }
 
+void SetSecondList(const QStringList& words, const QStringList& clues, Placed placed)
+{
+    using namespace Globals;
+    // A word no cell can hold (a loose accent, a character beyond the Basic Multilingual Plane)
+    // is left out here as every list reader leaves it out, whichever way it came in.
+    QStringList kept, keptClues;
+    for (qsizetype k = 0; k < words.size() && kept.size() < fwords.ubound(); ++k) {
+        const QString word = WordLists::composed(words.at(k));
+        if (WordLists::holdsNonCellCharacter(word))
+            continue;
+        kept << word;
+        keptClues << (k < clues.size() ? clues.at(k) : QString());
+    }
+    for (Integer i = 0; i <= fwords.ubound(); ++i) {
+        fwords.at(i).clear();
+        fclues.at(i).clear();
+        if (placed == Placed::Yes)
+            flist.at(i).clear();
+    }
+    const Integer n = kept.size();
+    for (Integer k = 1; k <= n; ++k) {
+        fwords.at(k) = kept.at(k - 1);
+        fclues.at(k) = keptClues.at(k - 1);
+        if (placed == Placed::Yes)
+            flist.at(k) = kept.at(k - 1);
+    }
+    fwcnt = n;
+    if (placed == Placed::Yes)
+        ftotalwords = n;
+}
+
 void OrderLongestFirst()
 {
     using namespace Globals;

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -41,6 +42,15 @@ QString DefinitionOf(const QString& word);
 // Empties every entry (0 to 200) of the second grid's lists Globals::fwords, flist and
 // fclues, before a source writes its own words into them.
 void EmptySecondList();
+// Whether a source's words are also the second grid's placed list (Globals::flist and
+// ftotalwords), or only its input words, which the print dialog's OK lays in a grid.
+enum class Placed { Yes, No };
+// The one writer of the second grid's lists: they are emptied, words(k) and clues(k) (empty
+// where `clues` is shorter) become entries 1..n, composed, leaving out a word that still holds
+// a character no cell holds, and the counts are set to n (fwcnt, and ftotalwords when placed). With Placed::No the placed list is left to the grid's fill.
+// Every source hands its words over through here, having read them first, so the lists hold
+// exactly its words afterwards.
+void SetSecondList(const QStringList& words, const QStringList& clues, Placed placed);
 // Opens the print dialog of a puzzle type by its window name ("PrintWnd", "PrintCommWnd", ...)
 // with its plain show; a type whose dialog is not there yet is noted through MenuLinks.
 void ShowPrintDialog(const char* window);

@@ -32,6 +32,24 @@ std::vector<DictHandOver::FoundWord> WordsToHandOver(const platform::ListBox& fo
     return words;
 }
 
+// The words and their clues, every clue looked up before anything is replaced: a failing
+// look-up (it throws) leaves the earlier lists whole.
+struct HandedWords {
+    QStringList words, clues;
+};
+
+template <typename ClueOf>
+HandedWords ReadWithClues(const std::vector<DictHandOver::FoundWord>& found, ClueOf clueOf)
+{
+    HandedWords out;
+    for (const DictHandOver::FoundWord& f : found) {
+        out.words << f.word;
+        out.clues << clueOf(f);
+        platform::yieldToEventLoop();
+    }
+    return out;
+}
+
 } // namespace
 
 void DictWnd::UseButton_Action()
@@ -84,6 +102,8 @@ void DictWnd::UseForCrossword()
     const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
+    const HandedWords read =
+        ReadWithClues(found, [this](const DictHandOver::FoundWord& f) { return DictHandOver::ClueFor(f.row, WCRadioBtn); });
     // Replacing the document: unsaved work is offered for saving first.
     if (!MenuCommands::savePrompt(true))
         return;
@@ -94,12 +114,10 @@ void DictWnd::UseForCrossword()
     Clipart = picture;
     if (picture)
         newbmp = 1;
-    const Integer n = static_cast<Integer>(found.size());
+    const Integer n = static_cast<Integer>(read.words.size());
     for (Integer i = 0; i < n; ++i) {
-        const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(i));
-        words.at(i + 1) = f.word;
-        clues.at(i + 1) = DictHandOver::ClueFor(f.row, WCRadioBtn);
-        platform::yieldToEventLoop();
+        words.at(i + 1) = read.words.at(i);
+        clues.at(i + 1) = read.clues.at(i);
     }
     wcnt = n;
     MaxWords = 0;
@@ -121,6 +139,8 @@ void DictWnd::UseForCrosswordVariant()
     const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
+    const HandedWords read =
+        ReadWithClues(found, [this](const DictHandOver::FoundWord& f) { return DictHandOver::PlainClueFor(f.row, WCRadioBtn); });
     if (!MenuCommands::savePrompt(true))
         return;
     platform::setWaitCursor();
@@ -130,12 +150,10 @@ void DictWnd::UseForCrosswordVariant()
     worksheet = type;
     lettercase = 1;
     gposition = 0;
-    const Integer n = static_cast<Integer>(found.size());
+    const Integer n = static_cast<Integer>(read.words.size());
     for (Integer r = 0; r < n; ++r) {
-        const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(r));
-        words.at(r + 1) = f.word;
-        clues.at(r + 1) = DictHandOver::PlainClueFor(f.row, WCRadioBtn);
-        platform::yieldToEventLoop();
+        words.at(r + 1) = read.words.at(r);
+        clues.at(r + 1) = read.clues.at(r);
     }
     wcnt = n;
     Close();
@@ -163,16 +181,11 @@ void DictWnd::UseForClueless()
     const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
+    const HandedWords read = ReadWithClues(found, [](const DictHandOver::FoundWord&) { return QString(); });
     platform::setWaitCursor();
     lettercase = 1;
     gposition = 0;
-    const Integer n = static_cast<Integer>(found.size());
-    for (Integer r = 0; r < n; ++r) {
-        fwords.at(r + 1) = found.at(static_cast<size_t>(r)).word;
-        fclues.at(r + 1) = QString();
-        platform::yieldToEventLoop();
-    }
-    fwcnt = n;
+    DictHandOver::SetSecondList(read.words, read.clues, DictHandOver::Placed::No);
     Close();
     platform::setArrowCursor();
     DictHandOver::ShowPrintDialog("PrintCluelessWnd");
@@ -187,19 +200,14 @@ void DictWnd::UseForFindAWord()
     if (found.empty())
         return;
     const Integer type = worksheet;
+    // Only the clue find-a-word prints clues, and it needs them whatever the choice.
+    const HandedWords read = ReadWithClues(found, [type](const DictHandOver::FoundWord& f) {
+        return type == 6 ? DictHandOver::DefinitionOf(f.row) : QString();
+    });
     platform::setWaitCursor();
     lettercase = 1;
     gposition = 0;
-    const Integer n = static_cast<Integer>(found.size());
-    for (Integer r = 0; r < n; ++r) {
-        const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(r));
-        fwords.at(r + 1) = f.word;
-        // Only the clue find-a-word prints clues, and it needs them whatever the choice.
-        if (type == 6)
-            fclues.at(r + 1) = DictHandOver::DefinitionOf(f.row);
-        platform::yieldToEventLoop();
-    }
-    fwcnt = n;
+    DictHandOver::SetSecondList(read.words, read.clues, DictHandOver::Placed::No);
     Close();
     platform::setArrowCursor();
     DictHandOver::ShowPrintDialog(type == 5 ? "PrintFWnd" : type == 6 ? "PrintCFWnd" : "PrintCircleWnd");
@@ -225,24 +233,12 @@ void DictWnd::UseForListPuzzle()
     gposition = 0;
     if (type == 13)
         mw.nographicselected = false;
-    const Integer n = static_cast<Integer>(rows.size());
     // Every word and clue is read before the list is replaced, so a failing look-up leaves
     // the earlier list whole.
-    QStringList found, clues;
-    for (const DictHandOver::FoundWord& f : rows) {
-        found << f.word;
-        clues << (alwaysDefined ? DictHandOver::DefinitionOf(f.row) : DictHandOver::PlainClueFor(f.row, WCRadioBtn));
-        platform::yieldToEventLoop();
-    }
-    // The list holds these words alone: nothing of an earlier, longer one shows through.
-    DictHandOver::EmptySecondList();
-    for (Integer k = 1; k <= n; ++k) {
-        fwords.at(k) = found.at(k - 1);
-        flist.at(k) = fwords.at(k);
-        fclues.at(k) = clues.at(k - 1);
-    }
-    fwcnt = n;
-    ftotalwords = n;
+    const HandedWords read = ReadWithClues(rows, [this, alwaysDefined](const DictHandOver::FoundWord& f) {
+        return alwaysDefined ? DictHandOver::DefinitionOf(f.row) : DictHandOver::PlainClueFor(f.row, WCRadioBtn);
+    });
+    DictHandOver::SetSecondList(read.words, read.clues, DictHandOver::Placed::Yes);
     Close();
     if (alwaysDefined) {
         platform::setArrowCursor();

@@ -35,7 +35,7 @@ platform::PicturePtr load(platform::PicturePtr& slot, const char* name, int file
     for (const QString& file : filesOf(name, files))
         paths << folder() + file;
     reads().append(paths);
-    slot = platform::Picture::Open(paths);
+    slot = platform::Picture::OpenOwn(paths);
     if (slot && keptSlots().end() == std::find(keptSlots().begin(), keptSlots().end(), &slot))
         keptSlots().push_back(&slot);
     return slot;

@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMimeData>
 
 namespace {
@@ -52,6 +53,13 @@ QImage readPicture(const QString& file)
 {
     const platform::PicturePtr pic = platform::Picture::Open(file);
     return pic ? pic->image() : QImage();
+}
+
+// Whether the file's name calls it a picture of a kind the readers know.
+bool namedAsPicture(const QString& file)
+{
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    return !suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix);
 }
 
 } // namespace
@@ -145,9 +153,15 @@ void MainWindow1::handleDrop(const DropItem& item)
             return;
         }
     }
+    const DocumentRoute route = RouteOfDocument(QFileInfo(item.file).fileName());
+    if (route == DocumentRoute::Unknown && namedAsPicture(item.file)) {
+        // A picture file the reader refused: said, rather than the drop doing nothing.
+        MessageOk(QStringLiteral("File Loading Error"), QStringLiteral("The picture file could not be read."));
+        return;
+    }
     if (gsavecrossword && askToSave() == SaveAnswer::Stop)
         return;
-    switch (RouteOfDocument(QFileInfo(item.file).fileName())) {
+    switch (route) {
     case DocumentRoute::PuzzleFile:
         openPuzzleFile(item.file);
         break;

@@ -30,6 +30,10 @@ char16_t folded(QChar c)
     const char16_t u = c.unicode();
     if (u < 128)
         return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u;
+    // The capital sharp s folds to ß, but a grid in capitals shows the two apart (ß keeps its
+    // form there, having no one-letter capital): where words cross they are not one letter.
+    if (u == 0x1E9E)
+        return u;
     return c.toCaseFolded().unicode();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -93,6 +94,35 @@ int Dialogs::resolveButton(const DialogRequest& request, const DialogAnswer& ans
     return -1;
 }
 
+std::unique_ptr<QMessageBox> messageBox(const DialogRequest& req, std::vector<QAbstractButton*>* made)
+{
+    auto owned = std::make_unique<QMessageBox>();
+    QMessageBox& box = *owned;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setText(req.message);
+    box.setInformativeText(req.explanation);
+    box.setIcon(req.icon == 0 ? QMessageBox::Information : req.icon == 1 ? QMessageBox::Warning
+                                                         : req.icon == 2 ? QMessageBox::Critical
+                                                                         : QMessageBox::Question);
+    for (const auto& b : req.buttons) {
+        QMessageBox::ButtonRole role = QMessageBox::ActionRole;
+        if (b.role == ButtonRole::Action)
+            role = QMessageBox::AcceptRole;
+        else if (b.role == ButtonRole::Cancel)
+            role = QMessageBox::RejectRole;
+        else if (b.role == ButtonRole::Alternate)
+            role = QMessageBox::DestructiveRole;
+        QPushButton* pb = box.addButton(b.caption, role);
+        if (b.role == ButtonRole::Action)
+            box.setDefaultButton(pb);
+        if (b.role == ButtonRole::Cancel)
+            box.setEscapeButton(pb);
+        if (made)
+            made->push_back(pb);
+    }
+    return owned;
+}
+
 int Dialogs::message(const QString& message, const QString& explanation, int icon,
                      const std::vector<DialogButton>& buttons)
 {
@@ -106,29 +136,9 @@ int Dialogs::message(const QString& message, const QString& explanation, int ico
         auto a = take(req);
         return a ? resolveButton(req, *a) : -1;
     }
-    QMessageBox box;
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setText(message);
-    box.setInformativeText(explanation);
-    box.setIcon(icon == 0 ? QMessageBox::Information : icon == 1 ? QMessageBox::Warning
-                                                     : icon == 2 ? QMessageBox::Critical
-                                                                 : QMessageBox::Question);
     std::vector<QAbstractButton*> made;
-    for (const auto& b : buttons) {
-        QMessageBox::ButtonRole role = QMessageBox::ActionRole;
-        if (b.role == ButtonRole::Action)
-            role = QMessageBox::AcceptRole;
-        else if (b.role == ButtonRole::Cancel)
-            role = QMessageBox::RejectRole;
-        else if (b.role == ButtonRole::Alternate)
-            role = QMessageBox::DestructiveRole;
-        QPushButton* pb = box.addButton(b.caption, role);
-        if (b.role == ButtonRole::Action)
-            box.setDefaultButton(pb);
-        if (b.role == ButtonRole::Cancel)
-            box.setEscapeButton(pb);
-        made.push_back(pb);
-    }
+    const std::unique_ptr<QMessageBox> owned = messageBox(req, &made);
+    QMessageBox& box = *owned;
     box.exec();
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i])

@@ -22,18 +22,23 @@ public:
     Picture(int width, int height, const QColor& fill = QColor(255, 255, 255));
     explicit Picture(const QImage& image);
     ~Picture();
-    // Reads a picture file through the image readers (with an allocation limit); nil when
-    // the file holds no picture that can be read, or is a damaged file that would make the
-    // reader claim more than the file holds (a PNG chunk longer than the rest of the file).
+    // Reads a picture file through the image readers (with an allocation limit), whatever
+    // else the file carries; nil when the file holds no picture that can be read, or is a
+    // damaged file that would make the reader claim more than the file holds (a PNG chunk
+    // longer than the rest of the file). Every file a user chooses is read so.
     static std::shared_ptr<Picture> Open(const QString& path);
-    // One picture from several files: the first at scale factor 1, the next at 2, a third
-    // at 3. Nil when the first cannot be read; a later file that cannot be read is left out.
+    // One picture from several files, each read as Open reads one: the first at scale factor
+    // 1, the next at 2, a third at 3. Nil when the first cannot be read; a later file that
+    // cannot be read is left out.
     static std::shared_ptr<Picture> Open(const QStringList& paths);
+    // The program's own pictures, which it wrote with Store: as Open(paths), but taking the
+    // pixels Store put beside the image data as they are, with no decoding, where their check
+    // holds and the rest of the file has not changed since; otherwise the PNG is decoded.
+    // Never for a file from outside: those pixels need not be the ones the file shows.
+    static std::shared_ptr<Picture> OpenOwn(const QStringList& paths);
     // Writes `image` to `path` as a PNG that any reader takes, carrying beside its image data
-    // the very pixels a reader of that PNG gets, as pictures are drawn: Open takes those as
-    // they are, with no decoding. The pixels are left aside (the PNG's own are
-    // decoded) when the rest of the file has changed since they were stored. False when the
-    // file can't be written.
+    // the very pixels a reader of that PNG gets, as pictures are drawn, for OpenOwn. False
+    // when the file can't be written.
     static bool Store(const QImage& image, const QString& path);
 
     // The bitmaps kept (1 to 3) and the one that serves a device of `scale` pixels per
@@ -63,7 +68,12 @@ public:
     std::shared_ptr<Picture> greyscale() const;
 
 private:
+    using Reader = QImage (*)(const QString& path);
+    static std::shared_ptr<Picture> open(const QStringList& paths, Reader read, bool (*readable)(const QString&));
+
     QImage image_;
+    // How the finer bitmaps' files are read: as the first one was.
+    Reader read_ = nullptr;
     // A finer bitmap whose file is named here has not been read yet.
     mutable QImage image2x_, image3x_;
     mutable QString file2x_, file3x_;

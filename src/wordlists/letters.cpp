@@ -41,10 +41,36 @@ bool asciiOnly(const QString& text)
 
 } // namespace
 
+QString cleaned(const QString& text)
+{
+    if (asciiOnly(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            out += c;
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, text.at(i + 1));
+            if (QChar::category(u) != QChar::Other_Format)
+                out += text.mid(i, 2);
+            ++i;
+        } else if (c.category() == QChar::Other_Format) {
+            // nothing: it shows as nothing, and a cell of nothing is no letter
+        } else if (c.isSpace()) {
+            out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString composed(const QString& text)
 {
-    // Text of plain ASCII is composed already; most word lists are.
-    return asciiOnly(text) ? text : text.normalized(QString::NormalizationForm_C);
+    // Text of plain ASCII is clean and composed already; most word lists are.
+    return asciiOnly(text) ? text : cleaned(text).normalized(QString::NormalizationForm_C);
 }
 
 bool holdsNonCellCharacter(const QString& text) { return !oneUnitPerLetter(text); }

@@ -6,9 +6,17 @@
 
 namespace WordLists {
 
-// The text composed (NFC): a letter saved as its base and a combining accent becomes the one
-// character that holds both, as a grid cell must.
+// The text as words are read from it: cleaned (see `cleaned`), then composed (NFC), so that a
+// letter saved as its base and a combining accent becomes the one character that holds both,
+// as a grid cell must, even where an invisible character stood between them.
 QString composed(const QString& text);
+
+// The text without the invisible format characters that pasting from web pages and word
+// processors brings (zero-width space and joiners, soft hyphen, byte-order mark, direction
+// marks and overrides), and with every other kind of space or line separator (no-break space,
+// U+2028, U+0085 ...) made a blank, so that a word holding one is split or dropped as a word
+// with a blank is. TAB, CR and LF stay: the readers cut lines and fields at them.
+QString cleaned(const QString& text);
 
 // True when the text holds a character no grid cell can hold: a combining mark that
 // composing could not join to its letter, or a character beyond the Basic Multilingual

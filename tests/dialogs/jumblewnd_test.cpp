@@ -11,11 +11,15 @@
 #include "mainwindow/mw_controls.h"
 #include "puzzles/jumble_list.h"
 #include "text/app.h"
+#include "platform/messagebox.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -98,6 +102,34 @@ TEST_F(JumbleDialogs, JumbleTitleWordPopupAndClue)
         EXPECT_EQ(clueField(d, "CaptionEF"), QStringLiteral("Laid by a hen"));
         closeJumbleDialogs();
     }
+}
+
+// A title longer than the field takes at its size (from a puzzle file) is shown whole, takes
+// no more typing, and OK says it is too long rather than printing it cut.
+TEST_F(JumbleDialogs, ATitleLongerThanTheFieldIsKeptWholeAndRefusedByOk)
+{
+    const QString title(60, QLatin1Char('t')); // the field takes 32 at size 32
+    titlesize = 32;
+    list({"CUP", "TAP", "ACT"}, {"Mug", "Faucet", "Deed"});
+    worksheet = 8;
+    MainWindow1::instance().Instruct();
+    loadpuzzle = 1;
+    Puzzletitle = title;
+    Dialogs::clear();
+    PrintJumbleWnd::Show();
+    PrintJumbleWnd& d = PrintJumbleWnd::instance();
+    QLineEdit* field = d.EditField1();
+    EXPECT_EQ(field->text(), title);
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("XYZ"));
+    EXPECT_EQ(field->text(), title) << "the field takes no more typing";
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    click(d, "PushButton1");
+    QApplication::processEvents();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Heading Size Error"));
+    EXPECT_EQ(askedOf("print"), 0);
+    EXPECT_TRUE(PrintJumbleWnd::exists());
+    EXPECT_EQ(Puzzletitle, title);
 }
 
 TEST_F(JumbleDialogs, TestWordAndARefusedOK)
@@ -201,14 +233,21 @@ TEST_F(JumbleDialogs, CartoonWellTakesADroppedFileStretched)
     EXPECT_EQ(shown.pixelColor(70, 157), QColor(220, 40, 40));
     shot(d, "cartoonjumblewnd.png");
 
-    // A file that is no picture leaves none; a drop without a file changes nothing.
+    // A file that is no picture is refused with a word and the picture stays; a drop
+    // without a file changes nothing.
+    const platform::PicturePtr dropped = Jumbleart;
     const QString text = dir.filePath(QStringLiteral("note.txt"));
     QFile f(text);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a picture");
     f.close();
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
     well->CartoonCanvas_DropObject({text});
-    EXPECT_FALSE(Jumbleart);
+    EXPECT_EQ(Jumbleart, dropped);
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, QStringLiteral("File Loading Error"));
+    EXPECT_EQ(Dialogs::asked()[0].explanation, QStringLiteral("The picture file could not be read."));
     well->CartoonCanvas_DropObject({png});
     well->CartoonCanvas_DropObject({});
     EXPECT_TRUE(Jumbleart);
@@ -227,6 +266,47 @@ TEST_F(JumbleDialogs, CartoonWellTakesADroppedFileStretched)
     EXPECT_EQ(asked.back().kind, QStringLiteral("openFile"));
     EXPECT_EQ(asked.back().title, QStringLiteral("Open Graphic File"));
     EXPECT_TRUE(asked.back().filter.startsWith(QStringLiteral("image/jpeg (*.jpg *.jpeg);;image/png (*.png)")));
+
+    // Load Graphic of a damaged picture (its image data cut short): refused with a word, and
+    // the well keeps the picture it showed.
+    QByteArray bytes;
+    {
+        QFile sound(png);
+        ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+        bytes = sound.readAll();
+    }
+    const QString damaged = dir.filePath(QStringLiteral("damaged.png"));
+    {
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.indexOf("IDAT") + 20));
+    }
+    const platform::PicturePtr loaded = Jumbleart;
+    Dialogs::clear();
+    Dialogs::script({DialogAnswer::file(damaged), DialogAnswer::press(QStringLiteral("OK"))});
+    click(d, "LoadBtn");
+    EXPECT_EQ(Jumbleart, loaded);
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("File Loading Error"));
+    EXPECT_EQ(Dialogs::asked()[1].explanation, QStringLiteral("The picture file could not be read."));
+    EXPECT_EQ(well->grab().toImage().pixelColor(10, 150), QColor(220, 40, 40)) << "the well still shows the picture";
+    {
+        // The message as it shows over the dialog.
+        d.show();
+        QApplication::processEvents();
+        QImage shot = d.grab().toImage();
+        const std::unique_ptr<QMessageBox> box = platform::messageBox(Dialogs::asked()[1]);
+        box->adjustSize();
+        const QImage message = box->grab().toImage();
+        // Over the dialog, dimmed behind it, in a frame of its own as the window system draws one.
+        QPainter p(&shot);
+        p.fillRect(shot.rect(), QColor(0, 0, 0, 60));
+        const QPoint at((shot.width() - message.width()) / 2, (shot.height() - message.height()) / 3);
+        p.fillRect(QRect(at - QPoint(4, 4), message.size() + QSize(8, 8)), QColor(90, 90, 90));
+        p.drawImage(at, message);
+        p.end();
+        vpxtest::writeDoc(shot, QStringLiteral("cartoonjumblewnd-refused-picture.png"));
+    }
 
     // Cancel keeps the picture for the next cartoon; the next opening still shows it.
     click(d, "CancelBtn");

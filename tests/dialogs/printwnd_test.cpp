@@ -258,6 +258,16 @@ TEST_F(PrintWndTest, TitleLengthByTitleSize)
     d.EditField1()->clear();
     QTest::keyClicks(d.EditField1(), QString(37, QLatin1Char('a')));
     EXPECT_EQ(d.EditField1()->Text().size(), 36);
+    // The field takes no more than OK prints; OK's own check stands behind it, reached here
+    // by widening the field.
+    d.EditField1()->setMaxLength(60);
+    d.EditField1()->SetText(QString(37, QLatin1Char('a')));
+    Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+    click(d, "OKBtn");
+    EXPECT_TRUE(PrintWnd::exists());
+    ASSERT_FALSE(Dialogs::asked().empty());
+    EXPECT_EQ(Dialogs::asked().back().message, QStringLiteral("Heading Size Error"));
+    EXPECT_EQ(askedOf("print"), 0);
     closeAll();
 
     // At 20 points the field stops where the page does: a title typed to its end prints.

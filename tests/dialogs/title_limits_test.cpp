@@ -84,4 +84,48 @@ TEST_F(TitleLimits, TheFieldTakesWhatOkPrintsAtEverySize)
     }
 }
 
+// A title that arrives longer than the field takes (from a puzzle file, or set at another
+// title size) is shown whole, the field takes no more, and OK says it is too long: it is
+// neither cut unseen nor printed cut.
+TEST_F(TitleLimits, ATitleLongerThanTheFieldIsKeptWholeAndRefusedByOk)
+{
+    static const QString title = QStringLiteral("The Longest Title That Came From A File Once");
+    ASSERT_EQ(title.size(), 44); // longer than the field takes at 28 points (36)
+    // The type's own title and instructions first, then the title a puzzle file brought. (The
+    // find-a-word dialogs set their type's title when they open: none arrives there.)
+    const auto withTitle = [](Globals::Integer worksheet) {
+        Globals::worksheet = worksheet;
+        MainWindow1::instance().Instruct();
+        Globals::loadpuzzle = 1;
+        Globals::Puzzletitle = title;
+    };
+    const Dialog dialogs[] = {
+        {"PrintWnd", "OKBtn", [&] { withTitle(1); return standard(); }},
+        {"PrintNoPeekyWnd", "OKBtn", [&] { withTitle(4); PrintNoPeekyWnd::Show(); return PrintNoPeekyWnd::exists() ? static_cast<QDialog*>(&PrintNoPeekyWnd::instance()) : nullptr; }},
+        {"PrintCommWnd", "OKBtn", [&] { withTitle(2); PrintCommWnd::Show(); return PrintCommWnd::exists() ? static_cast<QDialog*>(&PrintCommWnd::instance()) : nullptr; }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        Globals::titlesize = 28;
+        fruit();
+        Dialogs::clear();
+        QDialog* d = dialog.open();
+        ASSERT_NE(d, nullptr);
+        auto* field = d->findChild<QLineEdit*>(QStringLiteral("EditField1"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), title) << "shown whole";
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral("XYZ"));
+        EXPECT_EQ(field->text(), title) << "the field takes no more typing";
+        Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
+        click(d->findChild<QWidget*>(QLatin1String(dialog.ok)));
+        QApplication::processEvents();
+        EXPECT_EQ(headingErrors(), 1);
+        EXPECT_EQ(askedOf("print"), 0);
+        EXPECT_EQ(field->text(), title);
+        closeAll();
+        closeMine();
+    }
+}
+
 } // namespace

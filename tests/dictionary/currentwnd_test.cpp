@@ -253,7 +253,8 @@ TEST_F(CurrentWndTest, UseCurrentCopiesPlacedOrInputWordsAsEachTypeNeeds)
     EXPECT_EQ(ftotalwords, 10);
     EXPECT_EQ(currentclueless, 1);
     EXPECT_EQ(Puzzletitle, "Clueless Crossword");
-    EXPECT_EQ(fclues.at(1), "old clue") << "no clues for the clueless crossword";
+    EXPECT_EQ(fclues.at(1), "") << "no clues for the clueless crossword, none left of the earlier list";
+    EXPECT_EQ(fwords.at(13), "") << "nothing of the earlier list";
 
     // Find-a-word: the input list too; the dialog counts the grid's words itself.
     earlierLists();
@@ -289,6 +290,33 @@ TEST_F(CurrentWndTest, UseCurrentCopiesPlacedOrInputWordsAsEachTypeNeeds)
     EXPECT_EQ(totalwords, 10) << "the crossword stays";
 }
 
+// A word no cell holds (from an older file: a loose accent first) is left out of the second
+// grid's list, as every list reader leaves it out.
+TEST_F(CurrentWndTest, UseCurrentLeavesOutAWordNoCellHolds)
+{
+    const QString loose = QChar(0x0301) + QStringLiteral("TAR");
+    totalwords = 3;
+    wcnt = 3;
+    const QString placedWords[] = {QStringLiteral("CAT"), loose, QStringLiteral("CAF") + QChar(0x00C9)};
+    for (Integer k = 1; k <= 3; ++k) {
+        list.at(k) = placedWords[k - 1];
+        clist.at(k) = QStringLiteral("clue %1").arg(k);
+        words.at(k) = list.at(k);
+        clues.at(k) = clist.at(k);
+    }
+    for (const Integer type : {Integer(8), Integer(13), Integer(5)}) {
+        SCOPED_TRACE(type);
+        Click(Requested(type).CurrentButton);
+        EXPECT_EQ(fwcnt, 2);
+        EXPECT_EQ(Entries(fwords, 1, 3), (QStringList{"CAT", QStringLiteral("CAF") + QChar(0x00C9), ""}));
+        if (type != 5) {
+            EXPECT_EQ(Entries(fclues, 1, 2), (QStringList{"clue 1", "clue 3"}));
+            EXPECT_EQ(ftotalwords, 2);
+        }
+        sourcetest::openedWindows();
+    }
+}
+
 TEST_F(CurrentWndTest, WordMatchShowsExactlyThePlacedWordsAfterALongerList)
 {
     const QStringList input{"STARE", "TEARS", "RATES", "ASTER", "TREAT", "EATS",
@@ -318,7 +346,7 @@ TEST_F(CurrentWndTest, WordMatchShowsExactlyThePlacedWordsAfterALongerList)
             ASSERT_TRUE(flist.at(i).isEmpty() && fwords.at(i).isEmpty() && fclues.at(i).isEmpty()) << i;
         EXPECT_TRUE(flist.at(0).isEmpty());
         EXPECT_EQ(ftotalwords, 12);
-        EXPECT_EQ(fwcnt, 30) << "the input count is left as it was";
+        EXPECT_EQ(fwcnt, 12) << "the count of the list it now holds";
         EXPECT_EQ(Puzzletitle, type == 11 ? "Word Match" : "Word Definitions");
     }
 }

@@ -59,7 +59,7 @@ QString ExpectedClue(Clue rule, const QString& word, bool wordsAndClues, const Q
     case Clue::Chosen: return wordsAndClues ? DefinitionInD(word) : "";
     case Clue::Always: return DefinitionInD(word);
     case Clue::Empty: return "";
-    case Clue::Untouched: return "OLD";
+    case Clue::Untouched: return ""; // emptied with the list, and not written
     }
     return {};
 }
@@ -130,10 +130,10 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
                 EXPECT_EQ(worksheet, row.type);
                 EXPECT_EQ(fwcnt, 12);
                 EXPECT_EQ(Entries(fwords, 1, 12), kFound);
-                // The list puzzles' lists hold the found words alone; the grids lay their own.
-                const QString left = row.target == Target::SecondGridAndList ? QString() : QStringLiteral("OLDWORD");
-                EXPECT_EQ(fwords.at(0), left);
-                EXPECT_EQ(fwords.at(13), left);
+                // Every second-grid list holds the found words alone; the grids lay their own.
+                EXPECT_EQ(fwords.at(0), QString());
+                EXPECT_EQ(fwords.at(13), QString());
+                EXPECT_EQ(fclues.at(13), QString());
                 for (Integer i = 1; i <= 12; ++i)
                     EXPECT_EQ(fclues.at(i), ExpectedClue(row.clue, fwords.at(i), choice.wordsAndClues, choice.lang));
                 if (row.target == Target::SecondGridAndList) {
@@ -333,6 +333,39 @@ TEST_F(HandOverTest, SecondGridTypesLeaveUnsavedWorkAloneWithoutAsking)
         EXPECT_TRUE(CatStillThere());
         EXPECT_TRUE(gsavecrossword);
         EXPECT_EQ(fwcnt, 12);
+    }
+}
+
+// Every definition is looked up before anything is replaced: a dictionary that fails at the
+// first look-up leaves the crossword and the second grid's lists exactly as they were.
+TEST_F(HandOverTest, AFailingLookUpLeavesEveryListWhole)
+{
+    for (const Integer type : {Integer(1), Integer(2), Integer(4), Integer(6), Integer(8), Integer(11)}) {
+        SCOPED_TRACE(type);
+        Fresh();
+        PlaceCat(false);
+        OldSecondGrid();
+        worksheet = type;
+        DictWnd& w = WindowOnD();
+        Search(w, "30", "{3,5}");
+        w.WCRadioBtn->setChecked(true);
+        myDictionary.reset();
+        Dialogs::clear();
+        Dialogs::script(DialogAnswer::press("OK"));
+        Click(w.UseButton);
+        ASSERT_EQ(Dialogs::asked().size(), 1u) << "no save prompt before the words are read";
+        EXPECT_EQ(Dialogs::asked()[0].message, "Dictionary Error");
+        EXPECT_TRUE(CatStillThere());
+        EXPECT_EQ(fwcnt, 20);
+        EXPECT_EQ(ftotalwords, 20);
+        for (Integer i = 0; i <= 20; ++i) {
+            EXPECT_EQ(fwords.at(i), "OLDWORD") << i;
+            EXPECT_EQ(fclues.at(i), "OLD") << i;
+            EXPECT_EQ(flist.at(i), "OLDLIST") << i;
+        }
+        EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
+        if (DictWnd::exists())
+            DictWnd::instance().Close();
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(SaveTest, FirstSaveAsksForANameThenWritesWithoutAsking)
     EXPECT_EQ(r.title, "Save As...");
     EXPECT_EQ(r.message, "Choose a location to save your file");
     EXPECT_EQ(r.defaultName, "Untitled.vpxtext");
-    EXPECT_EQ(r.directory, Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_EQ(r.directory, QStringLiteral(VPX_BINARY_DIR "/testhome/Documents"));
     EXPECT_EQ(r.filter, "Vorpalix File (*.vpxtext *.vp5 *.vpx *.vp6)");
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(Globals::savevolfile, file);

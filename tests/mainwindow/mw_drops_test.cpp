@@ -232,11 +232,15 @@ TEST_F(DocumentTest, ADroppedDamagedPictureIsRefusedAtOnce)
     gsavecrossword = false;
     Clipart.reset();
     Dialogs::clear();
+    Dialogs::script(DialogAnswer::press("OK"));
     QElapsedTimer clock;
     clock.start();
     w.Canvas1_DropObject(DropItem{file, QString()});
     EXPECT_LT(clock.elapsed(), 200);
-    EXPECT_TRUE(Dialogs::asked().empty()) << "no question about a picture that is not there";
+    // No question about a picture that is not there: only that it could not be read.
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "File Loading Error");
+    EXPECT_EQ(Dialogs::asked()[0].explanation, "The picture file could not be read.");
     EXPECT_FALSE(Clipart);
 }
 

@@ -33,6 +33,7 @@ TEST(FileDialogStart, AFileGivenAsThePlaceStartsInItsFolder)
         {dir.path(), dir.path()},
         {dir.filePath(QStringLiteral("pages.htm")), dir.filePath(QStringLiteral("pages.htm"))}, // a folder so named
         {dir.filePath(QStringLiteral("gone/tiny.htm")), dir.filePath(QStringLiteral("gone/tiny.htm"))},
+        {dir.filePath(QStringLiteral("Documents")), dir.path()}, // a start folder that does not exist: its parent
         {QString(), QString()},
     };
     for (const auto& c : cases) {

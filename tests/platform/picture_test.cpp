@@ -6,8 +6,11 @@
 #include "common/testing.h"
 
 #include "platform/graphics.h"
+#include "platform/pngchunks.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
@@ -16,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <string>
 
@@ -424,14 +429,129 @@ TEST(PictureStore, OpensAsTheVeryPixelsOfThePngItCarries)
         EXPECT_EQ(messagesOf([&] { png = decodedPng(path); }), QStringList());
         ASSERT_FALSE(png.isNull());
         EXPECT_EQ(png.size(), c.image.size());
-        const platform::PicturePtr pic = platform::Picture::Open(path);
-        ASSERT_TRUE(pic);
-        EXPECT_EQ(pic->image().format(), QImage::Format_ARGB32_Premultiplied);
-        EXPECT_EQ(pic->image(), png);
+        for (const auto& pic : {platform::Picture::Open(path), platform::Picture::OpenOwn(QStringList{path})}) {
+            ASSERT_TRUE(pic);
+            EXPECT_EQ(pic->image().format(), QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(pic->image(), png);
+        }
     }
 }
 
-TEST(PictureStore, StoredPixelsAreTakenOnlyWhileTheRestOfTheFileIsUnchanged)
+namespace {
+
+// The CRC-32 of PNG chunks, a bit at a time: to forge a chunk whose check holds.
+quint32 slowCrc(const QByteArray& bytes)
+{
+    quint32 c = 0xffffffffu;
+    for (const char b : bytes) {
+        c ^= uchar(b);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xffffffffu;
+}
+
+// `file` with the stored pixels' chunk (of a `w` x `h` picture) given a check that holds
+// for what it now holds.
+QByteArray withPixelsCheckMended(QByteArray file, int w, int h)
+{
+    const int typeAndData = 4 + 16 + w * h * 4;
+    qToBigEndian(slowCrc(file.mid(kPixelsChunk + 4, typeAndData)), file.data() + kPixelsChunk + 4 + typeAndData);
+    return file;
+}
+
+// The stored pixels' chunk from its type on, for a `w` x `h` picture in one colour, with
+// the fingerprint the chunks of `png` give (FNV-1a over their checks), and its own check.
+QByteArray forgedPixelsChunk(const QByteArray& png, int w, int h, QRgb premultiplied)
+{
+    quint32 hash = 2166136261u;
+    for (int at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        for (int k = 0; k < 4; ++k)
+            hash = (hash ^ uchar(png[at + 8 + int(length) + k])) * 16777619u;
+        if (png.mid(at + 4, 4) == "IEND")
+            break;
+        at += int(length) + 12;
+    }
+    QByteArray chunk = QByteArray("vxPX") + bigEndian(1) + bigEndian(quint32(w)) + bigEndian(quint32(h)) + bigEndian(hash);
+    for (int k = 0; k < w * h; ++k) {
+        char word[4];
+        qToLittleEndian<quint32>(premultiplied, word);
+        chunk.append(word, 4);
+    }
+    return bigEndian(quint32(chunk.size() - 4)) + chunk + bigEndian(slowCrc(chunk));
+}
+
+} // namespace
+
+TEST(PictureStore, ChunkCheckIsTheCrcOfPng)
+{
+    const QByteArray nine("123456789");
+    EXPECT_EQ(platform::png::crc(reinterpret_cast<const uchar*>(nine.constData()), nine.size()), 0xcbf43926u);
+    QRandomGenerator random(7);
+    for (const int size : {0, 1, 7, 8, 9, 15, 16, 17, 1000, 4099}) {
+        QByteArray bytes(size, '\0');
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        EXPECT_EQ(platform::png::crc(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()), slowCrc(bytes)) << size;
+    }
+}
+
+// Every viewer shows a file by its image data: so does every file a user chooses here, and a
+// damaged one is refused, whatever stored pixels it carries.
+TEST(PictureStore, AUsersFileIsShownByItsImageDataAlone)
+{
+    QTemporaryDir dir;
+    constexpr int w = 12, h = 9;
+    QImage red(w, h, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray redPng;
+    {
+        QBuffer buffer(&redPng);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(red.save(&buffer, "PNG"));
+    }
+    // A red PNG carrying stored pixels of green whose check and fingerprint hold.
+    const QByteArray greenInside = redPng.left(kPixelsChunk) + forgedPixelsChunk(redPng, w, h, 0xff00ff00u) + redPng.mid(kPixelsChunk);
+
+    const QString storedPath = dir.filePath(QStringLiteral("stored.png"));
+    ASSERT_TRUE(platform::Picture::Store(red, storedPath));
+    const QByteArray stored = contents(storedPath);
+    const int idat = stored.indexOf("IDAT");
+    ASSERT_GT(idat, kPixels);
+    QByteArray imageDataFlipped = stored;
+    imageDataFlipped[idat + 4 + 2] = char(imageDataFlipped[idat + 4 + 2] ^ 0x40);
+    QByteArray pixelsFlipped = stored;
+    pixelsFlipped[kPixels + 5] = char(pixelsFlipped[kPixels + 5] ^ 0x40); // the second pixel's green
+
+    const struct {
+        const char* what;
+        QByteArray data;
+        bool opens; // as red
+    } cases[] = {
+        {"a red PNG carrying green stored pixels", greenInside, true},
+        {"a stored file, one byte of its image data flipped", imageDataFlipped, false},
+        {"a stored file, one byte of its stored pixels flipped", pixelsFlipped, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(dir, QStringLiteral("chosen.png"), c.data);
+        for (const auto& pic : {platform::Picture::Open(path), platform::Picture::Open(QStringList{path})}) {
+            if (!c.opens) {
+                EXPECT_EQ(pic, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(pic);
+            EXPECT_EQ(pic->image().pixel(0, 0), 0xffff0000u);
+            EXPECT_EQ(pic->image().pixel(1, 0), 0xffff0000u);
+            EXPECT_EQ(pic->image().pixel(w - 1, h - 1), 0xffff0000u);
+        }
+    }
+}
+
+// The program's own files: their stored pixels are taken as they are, with no decoding, while
+// their check holds and the rest of the file is unchanged; otherwise the PNG's own are read.
+TEST(PictureStore, OwnPicturesTakeTheirStoredPixelsOnlyWhileTheyHold)
 {
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.png")), b = dir.filePath(QStringLiteral("b.png"));
@@ -440,17 +560,23 @@ TEST(PictureStore, StoredPixelsAreTakenOnlyWhileTheRestOfTheFileIsUnchanged)
     const QByteArray first = contents(a), second = contents(b);
     const int afterPixels = kPixelsChunk + 12 + 16 + 20 * 10 * 4;
     ASSERT_EQ(first.left(kPixelsChunk), second.left(kPixelsChunk)) << "the same header";
+    const auto own = [](const QString& path) { return platform::Picture::OpenOwn(QStringList{path}); };
 
-    // The stored pixels are what is taken: one changed in the file shows, with no decoding.
+    // A pixel changed in the file, its check mended: it shows, so nothing was decoded.
     QByteArray marked = first;
     marked[kPixels] = char(0x11), marked[kPixels + 1] = char(0x22), marked[kPixels + 2] = char(0x33), marked[kPixels + 3] = char(0x44);
-    const platform::PicturePtr taken = platform::Picture::Open(writeFile(dir, QStringLiteral("marked.png"), marked));
+    const platform::PicturePtr taken = own(writeFile(dir, QStringLiteral("marked.png"), withPixelsCheckMended(marked, 20, 10)));
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->image().pixel(0, 0), 0x44332211u);
 
+    // The same pixel changed with the check left as it was: the PNG's own pixels.
+    const platform::PicturePtr unchecked = own(writeFile(dir, QStringLiteral("unchecked.png"), marked));
+    ASSERT_TRUE(unchecked);
+    EXPECT_EQ(unchecked->image(), decodedPng(a));
+
     // An editor that changed the image but kept the pixels: the file's own image is read.
     const QString edited = writeFile(dir, QStringLiteral("edited.png"), first.left(afterPixels) + second.mid(afterPixels));
-    const platform::PicturePtr pic = platform::Picture::Open(edited);
+    const platform::PicturePtr pic = own(edited);
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->image(), decodedPng(b));
     EXPECT_NE(pic->image(), decodedPng(a));
@@ -493,12 +619,62 @@ TEST(PictureStore, ACutOrDamagedFileIsRefusedOrReadAsItsPng)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const platform::PicturePtr pic = platform::Picture::Open(writeFile(dir, QStringLiteral("damaged.png"), c.data));
-        if (!c.opens) {
-            EXPECT_EQ(pic, nullptr);
-            continue;
+        const QString path = writeFile(dir, QStringLiteral("damaged.png"), c.data);
+        for (const auto& pic : {platform::Picture::Open(path), platform::Picture::OpenOwn(QStringList{path})}) {
+            if (!c.opens) {
+                EXPECT_EQ(pic, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(pic);
+            EXPECT_EQ(pic->image(), png);
         }
-        ASSERT_TRUE(pic);
-        EXPECT_EQ(pic->image(), png);
     }
+}
+
+// The program's own pictures are the only files whose stored pixels are taken: the reader of
+// those pixels has no name outside its own file, and its one way in is called by the program's
+// picture slots alone, never where a user chooses a file.
+TEST(PictureStore, OnlyTheProgramsOwnPicturesAreOpenedAsItsOwn)
+{
+    QStringList callers;
+    QDirIterator it(QStringLiteral(VPX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        const QString name = QDir(QStringLiteral(VPX_SOURCE_DIR "/src")).relativeFilePath(path);
+        if (text.contains("OpenOwn(") && name != QLatin1String("platform/picture.h")
+            && name != QLatin1String("platform/storedpixels.cpp"))
+            callers << name;
+        if (name != QLatin1String("platform/storedpixels.cpp")) {
+            EXPECT_FALSE(text.contains("storedPixels(")) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(callers, QStringList{QStringLiteral("gallery/apppictures.cpp")});
+}
+
+// The program's own pictures start fast: their stored pixels, checked, are taken with no
+// decoding, which costs a fraction of reading the same file's PNG.
+TEST(PictureStore, OwnPicturesOpenFasterThanTheirPngDecodes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("own.png"));
+    ASSERT_TRUE(platform::Picture::Store(randomImage(512, 512, 9), path));
+    const auto timeOf = [&](auto open) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int k = 0; k < 4; ++k)
+                EXPECT_TRUE(open());
+            best = std::min(best, clock.nsecsElapsed());
+        }
+        return best / 4;
+    };
+    const qint64 own = timeOf([&] { return platform::Picture::OpenOwn(QStringList{path}); });
+    const qint64 decoded = timeOf([&] { return platform::Picture::Open(path); });
+    std::printf("512 x 512 stored picture: %.2f ms as the program's own, %.2f ms decoded\n", own / 1e6, decoded / 1e6);
+    EXPECT_LT(own * 2, decoded);
 }

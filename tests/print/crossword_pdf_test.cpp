@@ -113,6 +113,51 @@ TEST_F(CrosswordPdf, StandardCrosswordAndItsThreeSolutionLayouts)
     }
 }
 
+// The answer key of a list with ß: the grid has one ß cell for each, and the answers spell
+// the words with that one letter too.
+TEST_F(CrosswordPdf, TheAnswerKeySpellsSharpSAsTheGrid)
+{
+    const std::pair<QString, QString> entries[] = {
+        {QStringLiteral("STRA\u00dfE"), QStringLiteral("Road in a town")},
+        {QStringLiteral("GR\u00d6\u00dfE"), QStringLiteral("Size")},
+        {QStringLiteral("FU\u00df"), QStringLiteral("Foot")},
+        {QStringLiteral("TASSE"), QStringLiteral("Cup")},
+        {QStringLiteral("ROSE"), QStringLiteral("Flower with thorns")},
+        {QStringLiteral("STERN"), QStringLiteral("Star")},
+        {QStringLiteral("ESSEN"), QStringLiteral("Food")},
+    };
+    wcnt = 0;
+    for (const auto& [w, clue] : entries) {
+        ++wcnt;
+        words(wcnt) = w;
+        clues(wcnt) = clue;
+    }
+    startpos = 1;
+    resetwords2();
+    worksheet = 1;
+    wordlisttype = 1;
+    MainWindow1::instance().Instruct();
+    printsolution = true;
+    solutiontype = 2;
+    QStringList placed;
+    for (Integer n = 1; n <= totalwords; ++n)
+        placed << list(n);
+    ASSERT_TRUE(placed.contains(QStringLiteral("STRA\u00dfE"))) << placed.join(' ').toStdString();
+    const QString file = pdf(QStringLiteral("sharp-s"));
+    const auto printed = printTo(file);
+    ASSERT_EQ(pageCount(printed), 2);
+    const QString solution = textOfPage(printed, 2).join(QLatin1Char(' '));
+    MainWindow1::instance().cluenum();
+    for (Integer n = 1; n <= ac; ++n)
+        EXPECT_TRUE(solution.contains(QStringLiteral("%1.%2").arg(aq(n)).arg(list(acl(n))))) << list(acl(n)).toStdString();
+    for (Integer n = 1; n <= dc; ++n)
+        EXPECT_TRUE(solution.contains(QStringLiteral("%1.%2").arg(dq(n)).arg(list(dcl(n))))) << list(dcl(n)).toStdString();
+    EXPECT_TRUE(solution.contains(QStringLiteral("STRA\u00dfE")));
+    EXPECT_FALSE(solution.contains(QStringLiteral("STRASSE")));
+    EXPECT_FALSE(solution.contains(QStringLiteral("FUSS")));
+    writeDocsPicture(file, 2, QStringLiteral("print-solution-sharp-s"));
+}
+
 TEST_F(CrosswordPdf, SmallSolutionOfManyAnswersGoesOnToAFurtherSheet)
 {
     ASSERT_TRUE(OpenFW(QStringLiteral(VPX_TEST_DATA "/print/many_answers.vpxtext")));

@@ -305,4 +305,20 @@ TEST_F(Solutions, ABoxThatFitsIsDrawnWhole)
     EXPECT_EQ(g.texts(), (std::vector<QString>{kFiveByFiveText}));
 }
 
+// The answers spell every word as the grid does, one character a cell: ß has no one-letter
+// capital, so it stays ß there as in the grid.
+TEST_F(Solutions, AnswersSpellSharpSAsTheGridDoes)
+{
+    ac = 3;
+    dc = 0;
+    const QString words[] = {QStringLiteral("stra\u00dfe"), QStringLiteral("GR\u00d6\u00dfE"), QStringLiteral("Fu\u00df")};
+    for (Integer k = 1; k <= 3; ++k) {
+        aq(k) = k;
+        acl(k) = k;
+        list(k) = words[k - 1];
+    }
+    EXPECT_EQ(PrintPages::answerEntries(true),
+              QStringLiteral("1.STRA\u00dfE   2.GR\u00d6\u00dfE   3.FU\u00df   "));
+}
+
 } // namespace

@@ -287,7 +287,7 @@ TEST_F(ExercisePageTest, DialogStartsInTheDocumentsFolderThenInThePagesFolder)
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
     exportTo(kP5, QStringLiteral("sub/first.html"));
     EXPECT_EQ(Dialogs::asked().at(0).directory,
-              Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+              QStringLiteral(VPX_BINARY_DIR "/testhome/Documents"));
     EXPECT_EQ(currentdir, path(QStringLiteral("sub")));
     exportTo(kP2, QStringLiteral("sub/first.html")); // replaces the page
     EXPECT_EQ(Dialogs::asked().at(1).directory, path(QStringLiteral("sub")));

@@ -206,7 +206,7 @@ TEST_F(InteractivePageTest, PageOfTheTinyCrossword)
     EXPECT_EQ(ask.title, QStringLiteral("Export As Web Page"));
     EXPECT_EQ(ask.message, QStringLiteral("Choose a location to save your Web Page"));
     EXPECT_EQ(ask.defaultName, QStringLiteral("WebPage.html"));
-    EXPECT_EQ(ask.directory, Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_EQ(ask.directory, QStringLiteral(VPX_BINARY_DIR "/testhome/Documents"));
     EXPECT_EQ(ask.filter, QStringLiteral("text/html (*.htm *.html)"));
     EXPECT_EQ(currentdir, dir.path());
     EXPECT_EQ(solution, 1); // put back

@@ -129,7 +129,7 @@ TEST_F(PlayablePageTest, TheSetIsNamedAfterTheChosenFile)
     const auto& first = Dialogs::asked()[0];
     EXPECT_EQ(first.title, QStringLiteral("Export Playable Web Page"));
     EXPECT_EQ(first.message, QStringLiteral("Choose a location to save your Playable Web Page"));
-    EXPECT_EQ(first.directory, Dialogs::startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_EQ(first.directory, QStringLiteral(VPX_BINARY_DIR "/testhome/Documents"));
     EXPECT_EQ(first.defaultName, QString());
     EXPECT_EQ(first.filter, kFilter);
     const auto& second = Dialogs::asked()[1];

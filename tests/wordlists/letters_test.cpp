@@ -199,6 +199,61 @@ TEST_F(LetterLists, AnUpperCaseGridHoldsUpperCaseWordsAndKeepsSharpS)
     expectOneCharacterCells();
 }
 
+TEST_F(LetterLists, SharpSAndCapitalSharpSNeverShareACell)
+{
+    // Ten words of five in a 5 x 5 grid cannot all lie apart: they cross, and a cell where
+    // a word with ß and one with ẞ meet would show one of them wrongly.
+    fxzone = 5;
+    fyzone = 5;
+    const QString small(5, QChar(0x00DF)), capital(5, QChar(0x1E9E));
+    fwcnt = 10;
+    for (Integer k = 1; k <= 10; ++k)
+        fwords(k) = k % 2 ? small : capital;
+    worksheet = 5;
+    for (const quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        platform::random().seed(seed);
+        SetFwords();
+        ASSERT_GE(ftotalwords, 2);
+        expectOneCharacterCells();
+    }
+}
+
+TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
+{
+    const QChar acute(0x0301);
+    const struct {
+        const char* what;
+        QString in, out;
+    } cases[] = {
+        {"zero-width space", QStringLiteral("CA\u200BT"), QStringLiteral("CAT")},
+        {"soft hyphen", QStringLiteral("WATER\u00ADMELON"), QStringLiteral("WATERMELON")},
+        {"byte-order mark inside a line", QStringLiteral("DO\uFEFFG"), QStringLiteral("DOG")},
+        {"zero-width joiner", QStringLiteral("OW\u200DL"), QStringLiteral("OWL")},
+        {"right-to-left mark", QStringLiteral("EMU\u200F"), QStringLiteral("EMU")},
+        {"right-to-left override", QStringLiteral("\u202EYAK"), QStringLiteral("YAK")},
+        {"no-break space", QStringLiteral("ICE\u00A0CREAM"), QStringLiteral("ICE CREAM")},
+        {"line separator", QStringLiteral("SEA\u2028LION"), QStringLiteral("SEA LION")},
+        {"next line", QStringLiteral("ANT\u0085EATER"), QStringLiteral("ANT EATER")},
+        {"an accent after a removed character composes", QStringLiteral("CAFE\u200B") + acute, QStringLiteral("CAF\u00C9")},
+        {"TAB and line ends stay", QStringLiteral("A\tB\r\nC"), QStringLiteral("A\tB\r\nC")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordLists::composed(c.in), c.out) << c.what;
+
+    // Hangul: a jamo parted from its syllable by a removed character joins it, one cell.
+    const QString syllable = QStringLiteral("\u1100\u1161"); // 가 as two jamo
+    EXPECT_EQ(WordLists::composed(syllable + QStringLiteral("\u200B\u11A8")), QStringLiteral("\uAC01"));
+
+    // Through the readers: a word holding a blank-like character is dropped or split as a word
+    // with a blank; a word holding an invisible one is the word without it.
+    const QString text = QStringLiteral("CA\u200BT\r\nICE\u00A0CREAM\r\nSEA\u2028LION\r\nWATER\u00ADMELON\r\n");
+    const QStringList lines = WordLists::splitLines(text);
+    EXPECT_EQ(WordLists::loadlistWords(lines, 5), (QStringList{"WATERMELON", "CAT"}));
+    QStringList fromClipboard = WordLists::clipboardWords(text);
+    EXPECT_EQ(fromClipboard, (QStringList{"CAT", "CREAM", "ICE", "LION", "SEA", "WATERMELON"}));
+}
+
 TEST_F(LetterLists, TheClipboardTextIsComposed)
 {
     platform::setClipboardText(kCafeDecomposed);

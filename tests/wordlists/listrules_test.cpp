@@ -21,12 +21,13 @@ TEST(ListText, LinesAreCutAtEveryKindOfLineEnd)
 }
 
 // Two files with byte-order marks joined end to end: each mark starts a line and is no letter
-// of it. Only a leading mark goes; UTF-8 read back keeps a leading U+FEFF that was stored.
+// of it, nor is one inside a line (an invisible character, as words are read); UTF-8 read back
+// keeps a leading U+FEFF that was stored.
 TEST(ListText, ByteOrderMarksAtLineStartsAreDroppedAndStoredOnesReadBack)
 {
     const QString bom(QChar(0xFEFF));
     EXPECT_EQ(splitLines(bom + "ONE\r\n" + bom + "TWO\n" + bom + bom + "X\rA" + bom + "B"),
-              (QStringList{"ONE", "TWO", bom + "X", "A" + bom + "B"}));
+              (QStringList{"ONE", "TWO", "X", "AB"}));
     EXPECT_EQ(withoutByteOrderMark(bom + "KEY"), QStringLiteral("KEY"));
     for (const QString& stored : {bom + "B", bom + bom, QStringLiteral("pl\u00e4in"), QString(), "A" + bom})
         EXPECT_EQ(exactUtf8(stored.toUtf8()), stored) << stored.toStdString();

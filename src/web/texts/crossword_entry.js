@@ -90,7 +90,9 @@ EnterAnswer(Guess, Across, AnsLength, x, y);
 function SplitStringToPerceivedChars(InString, PC){
 var Temp = InString.charAt(0);
 for (var i=1; i<InString.length; i++){
-if (IsCombiningDiacritic(InString.charCodeAt(i)) == true){
+var Unit = InString.charCodeAt(i);
+// The second half of a character held as two units (an emoji) stays with its first.
+if ((IsCombiningDiacritic(Unit) == true)||((Unit >= 0xDC00)&&(Unit <= 0xDFFF))){
 Temp += InString.charAt(i);
 }
 else{

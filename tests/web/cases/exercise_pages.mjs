@@ -89,7 +89,8 @@ async function play(page, base, v, shots, where) {
   await check(`${v.name} (${where}): clue 1 puts an Across and a Down box of size 3 into the top frame`, async () => {
     await clue(f, 1);
     const boxes = await f.top.$$eval('input[type="text"]', (l) => l.map((i) => [i.name, i.size, i.maxLength]));
-    assert.deepEqual(boxes, [['BA1', 3, 3], ['BD1', 3, 3]]);
+    // Three cells; the box takes two units a cell, so an answer with an emoji can be typed whole.
+    assert.deepEqual(boxes, [['BA1', 3, 6], ['BD1', 3, 6]]);
     const text = await f.top.locator('body').innerText();
     assert.ok(text.includes('Across: 1. Feline pet') && text.includes('Down: 1. Tea vessel'), text);
     assert.equal(await f.top.evaluate(() => document.activeElement.name), 'BA1');
@@ -145,6 +146,12 @@ export default async function exercisePages({ browser, testProgram, out, shots }
       assert.equal(await gridLetters(f.bottom), kRows('\u00c9\u00dfT##', '.#.##', '.#.##'));
       assert.deepEqual(await page.evaluate(() => G[0].slice(0, 3)), ['\u00c9', '\u00df', 'T']);
       if (shots && v.file === 'exercise.html') await page.screenshot({ path: join(shots, 'web_exercise_sharp_s.png') });
+    });
+    await check(`${v.name}: a typed emoji or accented letter fills one cell`, async () => {
+      const f = await open(page, disk + v.file);
+      await clue(f, 1);
+      await enter(f, 'BA1', 'a\u{1F600}e\u0301');
+      assert.deepEqual(await page.evaluate(() => G[0].slice(0, 3)), ['A', '\u{1F600}', 'E\u0301']);
     });
   }
 

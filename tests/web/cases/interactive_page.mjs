@@ -113,6 +113,9 @@ export default async function interactivePage({ browser, testProgram, out, shots
       await page.evaluate(() => EnterAnswer('ba\u0301xyz', true, 5, 0, 0));
       assert.deepEqual([await text(page, '#L_0_0'), await text(page, '#L_0_1'), await text(page, '#L_0_2')], ['b', 'a\u0301', 'x']);
       assert.equal(await page.evaluate(() => G[0].join('|')), 'b|a\u0301|x||');
+      await page.evaluate(() => EnterAnswer('\u{1F600}q', true, 2, 0, 0));
+      assert.equal(await page.evaluate(() => G[0].slice(0, 2).join('|')), '\u{1F600}|q');
+      await page.evaluate(() => EnterAnswer('ba\u0301xyz', true, 5, 0, 0));
       await page.evaluate(() => EnterAnswer('', false, 3, 0, 2));
       assert.equal(await page.evaluate(() => [G[0][2], G[1][2], G[2][2]].join('|')), '|o|p');
     });
