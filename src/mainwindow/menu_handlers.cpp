@@ -5,6 +5,7 @@
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
+#include "dictionary/dictlanguages.h"
 #include "dictionary/savechanges.h"
 #include "gallery/menuwnd.h"
 #include "files/puzzlefile.h"
@@ -22,7 +23,6 @@
 #include "prefs/preferencewnd.h"
 #include "web/printhtmlwnd.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -32,12 +32,12 @@ namespace {
 
 using Globals::Integer;
 
-QString resourcesFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/"); }
-
 // Opens a file of the resources folder with the system's viewer; false when it is missing.
+// The folder is the program's one resources folder, the dictionaries' too, so a test can
+// point it at a folder of its own.
 bool openResource(const QString& file)
 {
-    const QString path = resourcesFolder() + file;
+    const QString path = DictLanguages::resourcePath(file);
     if (!QFileInfo::exists(path))
         return false;
     Menu::urlOpener()(QUrl::fromLocalFile(path));

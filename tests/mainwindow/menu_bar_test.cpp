@@ -6,6 +6,7 @@
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
+#include "dictionary/dictlanguages.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/createwnd.h"
@@ -261,8 +262,14 @@ TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
 
 TEST_F(MenuTest, ManualsOpenTheirOwnFiles)
 {
-    const QString dir = QCoreApplication::applicationDirPath() + "/resources/";
-    QDir().mkpath(dir);
+    // A folder of the test's own holding every manual: other tests running at the same time
+    // expect the build's folder to hold only the English manual and the samples.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    DictLanguages::setResourcesFolder(dir.path());
+    struct Restore {
+        ~Restore() { DictLanguages::setResourcesFolder(QString()); }
+    } restore;
     const std::pair<const char*, const char*> manuals[] = {
         {"VorpalixHelpEnglish", "Divevude.pdf"},           {"VorpalixHelpFrench", "Divevude_French.pdf"},
         {"VorpalixHelpGerman", "Divevude_German.pdf"},     {"VorpalixHelpSpanish", "Divevude_Spanish.pdf"},
@@ -272,21 +279,25 @@ TEST_F(MenuTest, ManualsOpenTheirOwnFiles)
         {"VorpalixHelpChinese", "Divevude_Chinese.pdf"},   {"HelpSamples", "VPXSamples.pdf"},
     };
     for (const auto& [name, file] : manuals) {
+        QFile f(dir.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file;
+    }
+    for (const auto& [name, file] : manuals) {
         SCOPED_TRACE(name);
-        // The build writes the English manual and the samples: those stay as they are.
-        const bool built = QFile::exists(dir + file);
-        if (!built) {
-            QFile f(dir + file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.close();
-        }
         opened.clear();
         EXPECT_TRUE(MainWindow1::instance().MenuCommand(name));
-        ASSERT_EQ(opened.size(), 1);
-        EXPECT_TRUE(opened[0].endsWith(QString("/") + file)) << opened[0];
-        if (!built)
-            QFile::remove(dir + file);
+        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(dir.path() + "/" + file).toString()});
+        EXPECT_TRUE(Dialogs::asked().empty());
     }
+
+    // Gone from that folder, the English manual is not looked for anywhere else.
+    ASSERT_TRUE(QFile::remove(dir.filePath("Divevude.pdf")));
+    opened.clear();
+    Dialogs::script(DialogAnswer::press("OK"));
+    EXPECT_TRUE(MainWindow1::instance().MenuCommand("VorpalixHelpEnglish"));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked()[0].message, "Vorpalix Help Not Found.");
 }
 
 TEST_F(MenuTest, AutoCreateFromTheMenuAsksNoSavePrompt)
