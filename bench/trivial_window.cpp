@@ -1,6 +1,6 @@
 // The floor of the start-up count: a bare main window with a menu bar and a label, shown at
 // the main window's size and ended as the program is (bench/count-startup.sh).
-#include "app/quitwhenidle.h"
+#include "app/startuphooks.h"
 
 #include <QApplication>
 #include <QLabel>
