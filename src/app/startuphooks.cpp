@@ -92,7 +92,8 @@ private:
 };
 
 // From the painted, idle window on: the time spent between each wake-up of the loop and its
-// next wait, until no event has come for the quiet time.
+// next wait, until no event has come for the quiet time. The quiet timer is a precise one: a
+// coarse timer may fire up to a twentieth of its time early.
 class QuietWatch : public QObject {
 public:
     QuietWatch(int quietMs, std::function<void(const StartupTimes&)> then)
@@ -113,11 +114,11 @@ public:
             }
             if (stirred_) {
                 stirred_ = false;
-                quiet_.start(quietMs_, this);
+                quiet_.start(quietMs_, Qt::PreciseTimer, this);
             }
         });
         qApp->installEventFilter(this);
-        quiet_.start(quietMs_, this);
+        quiet_.start(quietMs_, Qt::PreciseTimer, this);
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
