@@ -35,6 +35,7 @@ cleanup() {
     rm -rf "$out"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 # A new user each time: no preferences, no stored window, nothing from an earlier run.
 fresh() {
     rm -rf "$out/home"

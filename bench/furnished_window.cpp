@@ -3,12 +3,13 @@
 // items, separators and shortcuts), a toolbar of 20 buttons with icons drawn here at 32 x 32
 // (one at 64 x 64), 4 separators and a spring, and below it a frame holding a tab widget of
 // two lists, three captions over three line edits, a hidden text edit and two hidden
-// buttons, at the main window's size. Ended as the program is (bench/count-startup.sh).
+// buttons, at the main window's first size. Ended as the program is (bench/count-startup.sh).
 #include "app/startuphooks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,10 +18,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -162,7 +165,8 @@ void buildMenus(QMenuBar* bar)
     }
 }
 
-// A tool icon drawn at one and two pixels per point, as the program keeps its own.
+// A tool icon drawn at one and two pixels per point, as the program keeps its own: plain
+// fills, since the program's icons are stored ready to draw and cost it no drawing.
 QIcon drawnIcon(int index, int side)
 {
     QIcon icon;
@@ -171,12 +175,8 @@ QIcon drawnIcon(int index, int side)
         pm.setDevicePixelRatio(scale);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(40, 40, 40), 1.5));
-        p.setBrush(QColor::fromHsv((index * 37) % 360, 160, 230));
-        p.drawRoundedRect(QRectF(3, 5, side - 6, side - 10), 4, 4);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(side / 2.0, side / 2.0), side / 5.0, side / 5.0);
+        p.fillRect(QRect(3, 5, side - 6, side - 10), QColor::fromHsv((index * 37) % 360, 160, 230));
+        p.fillRect(QRect(side / 3, side / 3, side / 3, side / 3), Qt::white);
         icon.addPixmap(pm);
     }
     return icon;
@@ -253,6 +253,14 @@ void buildControls(QMainWindow& window)
     }
 }
 
+// The main window's first size for a new user: nine tenths of the screen's free width and
+// eight tenths of its height, no smaller than its central area's 800 x 611.
+QSize firstWindowSize()
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    return QSize(std::max(800, static_cast<int>(free.width() * 0.9)), std::max(611, static_cast<int>(free.height() * 0.8)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -263,7 +271,7 @@ int main(int argc, char** argv)
     buildMenus(window.menuBar());
     buildToolbar(window);
     buildControls(window);
-    window.resize(800, 611);
+    window.resize(firstWindowSize());
     window.show();
     StartupProbe::quitWhenIdle(&window);
     return app.exec();
