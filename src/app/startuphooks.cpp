@@ -100,14 +100,9 @@ public:
         : QObject(qApp), quietMs_(quietMs), then_(std::move(then))
     {
         times_.paintedIdle = nowNs();
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
-            if (!busy_) {
-                busy_ = true;
-                wokeAt_ = nowNs();
-            }
-        });
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        // A wake-up is timed from its first event: the loop's own signal for it is not sent by
+        // every event dispatcher.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
             if (busy_) {
                 busy_ = false;
                 times_.busyAfter += nowNs() - wokeAt_;
@@ -123,8 +118,13 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != this)
-            stirred_ = true;
+        if (o == this)
+            return false;
+        stirred_ = true;
+        if (!busy_) {
+            busy_ = true;
+            wokeAt_ = nowNs();
+        }
         return false;
     }
 

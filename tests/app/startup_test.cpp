@@ -152,12 +152,14 @@ TEST(StartupHooks, QuietOnlyOnceNothingHappensForTheQuietTime)
     Part window;
     window.resize(120, 80);
     qint64 repaintedAt = 0;
+    qint64 repaintTook = 0;
     int repaints = 0;
     StartupProbe::whenPaintedAndIdle(&window, [&] {
         QTimer::singleShot(200, &window, [&] {
             repaintedAt = nowNs();
             const int before = window.paints;
             window.repaint();
+            repaintTook = nowNs() - repaintedAt;
             repaints = window.paints - before;
         });
     });
@@ -181,6 +183,6 @@ TEST(StartupHooks, QuietOnlyOnceNothingHappensForTheQuietTime)
     EXPECT_LT(times.paintedIdle, repaintedAt);
     EXPECT_GE(endedAt - repaintedAt, 300'000'000) << "ended before the quiet time had passed";
     // The work after the window was up is a few short wake-ups, not the waits between them.
-    EXPECT_GT(times.busyAfter, 0);
+    EXPECT_GE(times.busyAfter, repaintTook);
     EXPECT_LT(times.busyAfter, endedAt - times.paintedIdle - 400'000'000);
 }
