@@ -80,7 +80,7 @@ void MainWindow1::buildControls()
     buildMenus();
     resize(800, 611);
     // The colours the first paint would choose, chosen before it: a colour changed while the
-    // window paints asks for a second paint of the whole window, which would show the same.
+    // window paints asks for a second paint of the whole window, the grid aside.
     Event_Paint();
 }
 
