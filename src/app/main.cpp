@@ -1,4 +1,4 @@
-#include "app/quitwhenidle.h"
+#include "app/startuphooks.h"
 #include "files/filetypes.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_documents.h"

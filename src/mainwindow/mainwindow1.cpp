@@ -79,6 +79,9 @@ void MainWindow1::buildControls()
     // The menu bar and the toolbar are built once the controls they refer to exist.
     buildMenus();
     resize(800, 611);
+    // The colours the first paint would choose, chosen before it: a colour changed while the
+    // window paints asks for a second paint of the whole window, the grid aside.
+    Event_Paint();
 }
 
 void MainWindow1::_CreateControls0()

@@ -202,7 +202,19 @@ void ClearWords()
     fillView().listsChanged(change);
 }
 
-void resetwords2()
+namespace {
+
+// A build and a regenerate differ only in how the first word goes inside a shape, in the
+// search that lays the others, in their failure code and in whether the unused list is
+// shown sorted.
+struct FillRun {
+    void (*firstInShape)();
+    void (*search)(Integer index);
+    const char* errorCode;
+    bool sortUnused;
+};
+
+void fillFromList(const FillRun& run)
 {
     try {
         platform::setWaitCursor();
@@ -219,71 +231,36 @@ void resetwords2()
                 // A blank entry is no word: it cannot start the crossword.
                 if (!currword.trimmed().isEmpty()) {
                     if (applyshape == 1)
-                        buildFirstInShape();
+                        run.firstInShape();
                     else
                         tryFirstAtStart();
                 }
             } else if (L <= xzone && L <= yzone) {
-                Searchwords2(m);
+                run.search(m);
             }
             fillcore::Pace();
         }
 
         srego = true;
         sarego = true;
-        showBuilt(false);
+        showBuilt(run.sortUnused);
         platform::setArrowCursor();
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
-        ReportFillError(QStringLiteral("(2)"));
-        showBuilt(false); // a failed build too: the lists show the tables as it left them
+        ReportFillError(QString::fromLatin1(run.errorCode));
+        showBuilt(run.sortUnused); // a failed fill too: the lists show the tables as it left them
     } catch (const platform::IndexError&) {
         platform::setArrowCursor();
-        ReportFillError(QStringLiteral("(2)"));
-        showBuilt(false);
+        ReportFillError(QString::fromLatin1(run.errorCode));
+        showBuilt(run.sortUnused);
     }
 }
 
-void resetwords()
-{
-    try {
-        platform::setWaitCursor();
-        QuietView quiet;
-        ClearWords();
-        FillSession session;
-        totalwords = 0;
-        usearch = 0;
-        for (Integer i = 1; i <= wcnt; ++i) {
-            currword = words(i);
-            currentclue = clues(i);
-            const Integer L = currword.length();
-            if (i == 1) {
-                if (!currword.trimmed().isEmpty()) {
-                    if (applyshape == 1)
-                        regenerateFirstInShape();
-                    else
-                        tryFirstAtStart();
-                }
-            } else if (L <= xzone && L <= yzone) {
-                Searchwords(i);
-            }
-            fillcore::Pace();
-        }
+} // namespace
 
-        srego = true;
-        sarego = true;
-        showBuilt(true);
-        platform::setArrowCursor();
-    } catch (const platform::NilObjectError&) {
-        platform::setArrowCursor();
-        ReportFillError(QStringLiteral("(1)"));
-        showBuilt(true); // a failed regenerate too: the lists show the tables as it left them
-    } catch (const platform::IndexError&) {
-        platform::setArrowCursor();
-        ReportFillError(QStringLiteral("(1)"));
-        showBuilt(true);
-    }
-}
+void resetwords2() { fillFromList(FillRun{buildFirstInShape, Searchwords2, "(2)", false}); }
+
+void resetwords() { fillFromList(FillRun{regenerateFirstInShape, Searchwords, "(1)", true}); }
 
 Integer SetwordsEntry() { return g_typedEntry; }
 

@@ -1,10 +1,13 @@
-#include "app/quitwhenidle.h"
+#include "app/startuphooks.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,23 @@ void idleFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Counts its paints.
+struct Part : QWidget {
+    using QWidget::QWidget;
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::darkCyan);
+    }
+};
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -84,4 +104,85 @@ TEST(StartupHooks, PainterThreadsAreOneUntilTheWindowIsUp)
     window.show();
     EXPECT_TRUE(spinUntil([&] { return pool->maxThreadCount() == threads; }));
     pool->setMaxThreadCount(machine);
+}
+
+// The window's own first paint is not the end: a part of it painted later (the grid canvas is
+// one) is waited for, while a part nothing can be seen of, or one that is hidden, is not.
+TEST(StartupHooks, WaitForEveryPartOfTheWindowThatCanBeSeen)
+{
+    QWidget window;
+    window.resize(200, 120);
+    auto* early = new Part(&window);
+    early->setGeometry(0, 0, 100, 60);
+    auto* late = new Part(&window);
+    late->setGeometry(100, 0, 100, 60);
+    late->setUpdatesEnabled(false); // paints nothing until told
+    auto* covered = new Part(&window);
+    covered->setGeometry(10, 70, 40, 40);
+    auto* cover = new Part(&window);
+    cover->setGeometry(0, 60, 200, 60);
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* hidden = new Part(&window);
+    hidden->setGeometry(150, 70, 40, 40);
+    hidden->hide();
+
+    int runs = 0;
+    int latePaintsThen = -1;
+    StartupProbe::whenPaintedAndIdle(&window, [&] {
+        ++runs;
+        latePaintsThen = late->paints;
+    });
+    window.show();
+    idleFor(150);
+    EXPECT_GT(early->paints, 0);
+    EXPECT_EQ(late->paints, 0);
+    EXPECT_EQ(covered->paints, 0) << "the fixture's covered part must not be painted";
+    EXPECT_EQ(runs, 0) << "ran before a visible part of the window was painted";
+    late->setUpdatesEnabled(true);
+    ASSERT_TRUE(spinUntil([&] { return runs > 0; }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_GT(latePaintsThen, 0);
+    EXPECT_EQ(hidden->paints, 0);
+}
+
+// The quiet end comes after the last work the program does on its own, here a repaint a
+// while after the window is up, and only once nothing has happened for the quiet time.
+TEST(StartupHooks, QuietOnlyOnceNothingHappensForTheQuietTime)
+{
+    Part window;
+    window.resize(120, 80);
+    qint64 repaintedAt = 0;
+    qint64 repaintTook = 0;
+    int repaints = 0;
+    StartupProbe::whenPaintedAndIdle(&window, [&] {
+        QTimer::singleShot(200, &window, [&] {
+            repaintedAt = nowNs();
+            const int before = window.paints;
+            window.repaint();
+            repaintTook = nowNs() - repaintedAt;
+            repaints = window.paints - before;
+        });
+    });
+    bool ended = false;
+    qint64 endedAt = 0;
+    StartupProbe::StartupTimes times;
+    // Waited for with nothing else in the loop: a polling timer would keep it from being quiet.
+    QEventLoop loop;
+    StartupProbe::whenQuiet(&window, 300, [&](const StartupProbe::StartupTimes& t) {
+        ended = true;
+        endedAt = nowNs();
+        times = t;
+        loop.quit();
+    });
+    window.show();
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(repaints, 1);
+    ASSERT_GT(repaintedAt, 0);
+    EXPECT_LT(times.paintedIdle, repaintedAt);
+    EXPECT_GE(endedAt - repaintedAt, 300'000'000) << "ended before the quiet time had passed";
+    // The work after the window was up is a few short wake-ups, not the waits between them.
+    EXPECT_GE(times.busyAfter, repaintTook);
+    EXPECT_LT(times.busyAfter, endedAt - times.paintedIdle - 400'000'000);
 }

@@ -8,6 +8,7 @@
 #include "platform/resizer.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <climits>
@@ -257,6 +258,33 @@ TEST(PrefsNumbersTest, LeadingNumbers)
     // A password starting with U+FEFF keeps it (a UTF-8 decoder drops a leading mark).
     const QString marked = QChar(0xFEFF) + QStringLiteral("pw");
     EXPECT_EQ(MainWindowPrefs::unprotectPassword(MainWindowPrefs::protectPassword(marked)), marked);
+}
+
+// The window's colours are chosen before its first paint. Chosen during it, they asked for a
+// second paint of the whole window (the grid aside), which showed the same.
+TEST(StartupPaintTest, TheFirstPaintIsTheOnlyOne)
+{
+    MainWindow1& w = MainWindow1::instance();
+    const bool dark = IsDarkAppearance();
+    EXPECT_EQ(w.contentArea()->palette().color(QPalette::Window), dark ? QColor(50, 50, 50) : QColor(225, 225, 225));
+    EXPECT_EQ(w.RoundRectangle1->FillColor, dark ? QColor(29, 29, 29) : QColor(255, 255, 255));
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    w.contentArea()->installEventFilter(&paints);
+    w.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    w.contentArea()->removeEventFilter(&paints);
+    w.hide();
+    EXPECT_EQ(paints.count, 1);
 }
 
 TEST(BackdropTest, LookFollowsTheAppearance)
