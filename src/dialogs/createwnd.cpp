@@ -8,7 +8,7 @@
 #include "platform/eventloop.h"
 #include "platform/system.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -29,12 +29,12 @@ constexpr int kMaxRows = 200;
 // refused with a beep (no value), the field kept as typed.
 std::optional<QString> typedWord(const QString& text, bool upper)
 {
-    const QString word = WordLists::composed(text);
-    if (WordLists::holdsNonCellCharacter(word)) {
+    const QString word = Letters::composed(text);
+    if (Letters::holdsNonCellCharacter(word)) {
         platform::beep();
         return std::nullopt;
     }
-    return upper ? WordLists::upperLetters(word) : WordLists::lowerLetters(word);
+    return upper ? Letters::upperLetters(word) : Letters::lowerLetters(word);
 }
 
 using platform::systemFont;
@@ -306,7 +306,7 @@ void CreateWnd::changeBtn_Action()
         return;
     for (Integer k = 1; k <= wcnt; ++k) {
         platform::yieldToEventLoop();
-        if (WordLists::upperLetters(words(k)) == WordLists::upperLetters(o))
+        if (Letters::upperLetters(words(k)) == Letters::upperLetters(o))
             words(k) = n;
     }
 }

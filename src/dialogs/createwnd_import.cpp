@@ -1,6 +1,6 @@
 #include "dialogs/createwnd_import.h"
 
-#include "wordlists/letters.h"
+#include "text/letters.h"
 #include "wordlists/listrules.h"
 
 namespace WordEditors {
@@ -12,7 +12,7 @@ QString importedWord(const QString& line)
     // Composed and cased a character at a time, as the list readers do: a letter saved as
     // its base and an accent takes one cell, and ß keeps its one cell.
     const QString word =
-        WordLists::upperLetters(WordLists::composed((blank < 0 ? line : line.left(blank)).trimmed()));
+        Letters::upperLetters(Letters::composed((blank < 0 ? line : line.left(blank)).trimmed()));
     QString kept;
     kept.reserve(word.size());
     for (const QChar c : word)

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -195,7 +195,7 @@ void ManualWnd::PushButton1_Action()
 {
     using namespace Globals;
     MainWindow1& w = MainWindow1::instance();
-    const QString word = WordLists::upperLetters(ManualEF->Text());
+    const QString word = Letters::upperLetters(ManualEF->Text());
     // An empty field gives nothing to place: nothing is taken out or added, and manual mode
     // is not armed.
     if (word.isEmpty()) {

@@ -20,7 +20,7 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QRadioButton>
 
@@ -43,8 +43,8 @@ std::vector<FoundWord> FoundWords(const platform::ListBox& found, Globals::Integ
     const Globals::Integer n = std::min<Globals::Integer>(rows, found.ListCount());
     for (Globals::Integer r = 0; r < n; ++r) {
         const QString row = found.Cell(static_cast<int>(r), 0);
-        QString word = WordLists::composed(row);
-        if (!WordLists::holdsNonCellCharacter(word))
+        QString word = Letters::composed(row);
+        if (!Letters::holdsNonCellCharacter(word))
             out.push_back({row, std::move(word)});
     }
     return out;
@@ -90,8 +90,8 @@ void SetSecondList(const QStringList& words, const QStringList& clues, Placed pl
     // is left out here as every list reader leaves it out, whichever way it came in.
     QStringList kept, keptClues;
     for (qsizetype k = 0; k < words.size() && kept.size() < fwords.ubound(); ++k) {
-        const QString word = WordLists::composed(words.at(k));
-        if (WordLists::holdsNonCellCharacter(word))
+        const QString word = Letters::composed(words.at(k));
+        if (Letters::holdsNonCellCharacter(word))
             continue;
         kept << word;
         keptClues << (k < clues.size() ? clues.at(k) : QString());

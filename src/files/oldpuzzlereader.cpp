@@ -4,7 +4,7 @@
 #include "files/macroman.h"
 #include "files/puzzlefilereader.h"
 #include "platform/eventloop.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <new>
 
@@ -91,7 +91,7 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
         d.instructions = in.text("instructions");
         d.applyshape = in.number("shape flag", 0, 1);
         for (Integer k = 1; k <= d.totalwords; ++k) {
-            d.list(k) = WordLists::upperLetters(in.text("word records"));
+            d.list(k) = Letters::upperLetters(in.text("word records"));
             d.words(k) = d.list(k);
             d.listd(k) = in.number("direction of a word", 1, 2);
             d.listx(k) = in.number("start column of a word", 1, d.xzone);

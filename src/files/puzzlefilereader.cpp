@@ -3,7 +3,7 @@
 #include "files/boundedread.h"
 
 #include "platform/errors.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -246,7 +246,7 @@ void PuzzleFileReader::parse(const QByteArray& raw)
         if (end > (d.listd(k) == 2 ? W : H))
             damaged(QStringLiteral("Placed word %1 runs off the grid.").arg(k));
         if (!current) {
-            d.words(k) = WordLists::upperLetters(d.list(k));
+            d.words(k) = Letters::upperLetters(d.list(k));
             d.clues(k) = d.clist(k);
         }
     }
@@ -256,7 +256,7 @@ void PuzzleFileReader::parse(const QByteArray& raw)
         d.wcnt = in.number("word count", 0, 200);
         for (Integer i = 1; i <= d.wcnt; ++i) {
             const QString w = in.text("word list");
-            d.words(i) = current ? WordLists::upperLetters(w) : w;
+            d.words(i) = current ? Letters::upperLetters(w) : w;
         }
         if (current)
             for (Integer i = 1; i <= d.wcnt; ++i)

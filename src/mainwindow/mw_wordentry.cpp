@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 #include "wordlists/listrules.h"
 
 #include <QAction>
@@ -94,7 +94,7 @@ bool EditFieldCentred::Event_KeyDown(int key)
     }
     MainWindow1& w = MainWindow1::instance();
     // Composed first, so that a letter typed as its base and an accent takes one cell.
-    QString word = WordLists::upperLetters(WordLists::composed(text())).trimmed();
+    QString word = Letters::upperLetters(Letters::composed(text())).trimmed();
     SetText(QString());
     if (WordLists::holdsJunk(word)) {
         // Pasted or dropped into the box: a control character, an undecodable byte or a
@@ -169,7 +169,7 @@ bool EditFieldCentred::_EditPaste_Action()
         return false;
     // A line break of any kind, a TAB or another control character is no letter of the grid:
     // the junk rule of the box refuses it here as it would at Return.
-    if (WordLists::holdsJunk(WordLists::composed(mime->text()))) {
+    if (WordLists::holdsJunk(Letters::composed(mime->text()))) {
         platform::beep();
         return true;
     }

@@ -5,7 +5,7 @@
 #include "model/placement.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <vector>
 
@@ -66,7 +66,7 @@ const PreparedWord& prepared(const QString& word)
     static PreparedWord p;
     if (p.word.size() != word.size() || p.word != word) {
         p.word = word;
-        const QString upper = WordLists::upperLetters(word);
+        const QString upper = ::Letters::upperLetters(word);
         const size_t L = static_cast<size_t>(word.size());
         p.letters.resize(L);
         p.capitals.resize(L);
@@ -231,7 +231,7 @@ void SetFwords()
             continue;
         // A cell holds one character: a word with a loose accent or a character of two
         // units would show part of a letter in a cell of its own.
-        if (WordLists::holdsNonCellCharacter(currword)) {
+        if (::Letters::holdsNonCellCharacter(currword)) {
             check = 0;
             g_leftOut << currword;
             continue;

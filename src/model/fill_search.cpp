@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -39,7 +39,7 @@ QString Cased(const QString& word)
     if (already)
         return word;
     // One character at a time, so a letter whose other case is longer (ß) keeps its cell.
-    return upper ? WordLists::upperLetters(word) : WordLists::lowerLetters(word);
+    return upper ? Letters::upperLetters(word) : Letters::lowerLetters(word);
 }
 
 QString ProblemText(const QString& code)

@@ -23,8 +23,9 @@ QString clipboardText()
 {
     if (!clipboardHasText())
         return QString();
-    // Words are read from it: a letter copied as its base and an accent becomes one character.
-    return board()->text().normalized(QString::NormalizationForm_C);
+    // As it stands: the list readers clean and compose what they take as words, by the one
+    // rule for letters, as they do for files and typed text.
+    return board()->text();
 }
 
 void setClipboardText(const QString& text)

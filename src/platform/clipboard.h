@@ -7,7 +7,7 @@ namespace platform {
 
 // True when the clipboard holds text (a picture or nothing gives false).
 bool clipboardHasText();
-// The clipboard's text, composed (NFC); empty when it holds none.
+// The clipboard's text as it stands; empty when it holds none.
 QString clipboardText();
 // Replaces the clipboard's contents by plain text; its line ends (CR LF, CR) become LF.
 void setClipboardText(const QString& text);

@@ -4,7 +4,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/random.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ bool oneLetterOnly(const QStringList& letters)
 QString scrambled(const QString& word)
 {
     // A letter is one character with its accents (a surrogate pair whole), never a UTF-16 unit.
-    const QStringList letters = WordLists::letterUnits(word);
+    const QStringList letters = Letters::letterUnits(word);
     QString out = oneOrder(letters);
     if (out != word || oneLetterOnly(letters))
         return out;
@@ -53,7 +53,7 @@ QString scrambled(const QString& word)
 
 QString missingLetters(const QString& word)
 {
-    const QStringList letters = WordLists::letterUnits(word);
+    const QStringList letters = Letters::letterUnits(word);
     if (letters.isEmpty())
         return QString();
     QString out = letters.first();

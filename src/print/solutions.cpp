@@ -5,7 +5,7 @@
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <cmath>
 
@@ -80,7 +80,7 @@ QString answerEntries(bool across)
     for (Integer k = 1; k <= count; ++k) {
         const Integer number = across ? aq(k) : dq(k);
         const Integer word = across ? acl(k) : dcl(k);
-        out += QString::number(number) + QLatin1Char('.') + WordLists::upperLetters(list(word)) + QStringLiteral("   ");
+        out += QString::number(number) + QLatin1Char('.') + Letters::upperLetters(list(word)) + QStringLiteral("   ");
     }
     return out;
 }

@@ -6,7 +6,7 @@
 #include "platform/graphics.h"
 #include "print/hintstrings.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ std::vector<QString> sortedEntries()
         PrintHints::scrambleCrosswordWords();
     std::vector<QString> table(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i) {
-        table[static_cast<size_t>(i)] = WordLists::upperLetters(wordlisttype == 1 ? list(i) : anagram(i));
+        table[static_cast<size_t>(i)] = Letters::upperLetters(wordlisttype == 1 ? list(i) : anagram(i));
         platform::yieldToEventLoop();
     }
     std::sort(table.begin(), table.end());

@@ -4,7 +4,7 @@
 #include "model/globals.h"
 #include "print/page.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ void MainWindow1::WordlistPuzzle1(Page& page, Printer&)
     const Integer n = std::clamp<Integer>(totalwords, 0, 200);
     std::vector<QString> table(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
-        table[static_cast<size_t>(i)] = WordLists::upperLetters(list(i));
+        table[static_cast<size_t>(i)] = Letters::upperLetters(list(i));
     std::sort(table.begin(), table.end());
 
     const QColor wordColour = printpuzzcolour ? WordlistColour : black;

@@ -2,7 +2,7 @@
 
 #include "platform/eventloop.h"
 #include "print/page.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void drawGrid(platform::Graphics& g, double left, double top, Globals::Integer c
                 if (t.isEmpty() && filler)
                     t = fill(c, r);
                 if (lower)
-                    t = WordLists::lowerLetters(t);
+                    t = Letters::lowerLetters(t);
             }
             g.DrawRect(left + 20.0 * static_cast<double>(c - 1), y, outline, outline);
         }

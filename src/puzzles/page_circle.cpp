@@ -5,7 +5,7 @@
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "print/page.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +93,7 @@ void MainWindow1::Setcircle()
     const bool upper = flettercase != 0;
     // One character at a time: a cell whose other case is longer (ß) keeps its one letter, so
     // every ring keeps one letter a place.
-    auto cased = [upper](const QString& s) { return upper ? WordLists::upperLetters(s) : WordLists::lowerLetters(s); };
+    auto cased = [upper](const QString& s) { return upper ? Letters::upperLetters(s) : Letters::lowerLetters(s); };
     for (Integer r = 1; r <= 8; ++r)
         circlet(r).clear();
     for (Integer r = 1; r <= 8; ++r) {

@@ -7,7 +7,7 @@
 #include "print/page.h"
 #include "puzzles/findawordpages.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <cmath>

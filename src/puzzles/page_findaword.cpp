@@ -6,7 +6,7 @@
 #include "print/page.h"
 #include "puzzles/findawordpages.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +94,7 @@ void MainWindow1::WordlistF(Page& page)
     for (Integer i = 1; i <= n; ++i) {
         const QString& e = wordlisttype == 1 ? flist(i) : anagram(i);
         // Cased a character at a time, as the grid is: STRAßE in the grid is STRAßE here.
-        entry[static_cast<size_t>(i)] = flettercase == 1 ? WordLists::upperLetters(e) : WordLists::lowerLetters(e);
+        entry[static_cast<size_t>(i)] = flettercase == 1 ? Letters::upperLetters(e) : Letters::lowerLetters(e);
     }
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = static_cast<double>(cluesize);
@@ -116,7 +116,7 @@ void MainWindow1::WordlistFSol(Page& page, qint64)
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
         entry[static_cast<size_t>(i)] =
-            flettercase != 0 ? WordLists::upperLetters(flist(i)) : WordLists::lowerLetters(flist(i));
+            flettercase != 0 ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
     g.TextSize = static_cast<double>(cluesize);
     drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth());
 }

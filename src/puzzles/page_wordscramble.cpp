@@ -6,7 +6,7 @@
 #include "platform/eventloop.h"
 #include "print/page.h"
 #include "puzzles/wordpages.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool isVowel(const QString& letter) { return QStringLiteral("AEIOU").contains(le
 // The letters of a word, one for each blank. A word of an older puzzle file, taken by Use
 // Current, may hold an accent saved apart from its letter or a character of two UTF-16 units:
 // each stays one letter in one blank.
-QStringList blankLetters(const QString& word) { return WordLists::letterUnits(WordLists::composed(word)); }
+QStringList blankLetters(const QString& word) { return Letters::letterUnits(Letters::composed(word)); }
 
 // Letter n (from 1) of the word's letters that blank n shows under the hint choice; empty
 // for none.

@@ -2,7 +2,7 @@
 
 #include "platform/eventloop.h"
 #include "print/page.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,8 +15,8 @@ QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(
 QString cased(const QString& text)
 {
     switch (Globals::flettercase) {
-    case 0: return WordLists::lowerLetters(text);
-    case 1: return WordLists::upperLetters(text);
+    case 0: return Letters::lowerLetters(text);
+    case 1: return Letters::upperLetters(text);
     default: return text;
     }
 }

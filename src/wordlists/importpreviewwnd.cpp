@@ -11,7 +11,7 @@
 #include "platform/eventloop.h"
 #include "platform/rtf.h"
 #include "text/app.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 #include "wordlists/listrules.h"
 
 #include <QFont>
@@ -275,7 +275,7 @@ void ImportPreviewWnd::OKBtn_Action()
     wcnt = rows > kMaxRows ? kMaxRows : rows;
     ranlist.redim(wcnt);
     for (Integer k = 1; k <= wcnt; ++k) {
-        words(k) = WordLists::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0)).trimmed();
+        words(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0)).trimmed();
         clues(k) = ListBox1->Cell(static_cast<int>(k - 1), 1).toUpper().trimmed();
     }
     w.nohtmlselected = true;

@@ -1,6 +1,6 @@
 #include "wordlists/listrules.h"
 
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -46,7 +46,7 @@ bool holdsJunk(const QString& s)
         if (u < 32 || u == 127 || u == 0xFFFD)
             return true;
     }
-    return holdsNonCellCharacter(s);
+    return Letters::holdsNonCellCharacter(s);
 }
 
 QStringList splitLines(const QString& text)
@@ -54,7 +54,7 @@ QStringList splitLines(const QString& text)
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     // Words are read from these lines: a letter saved as its base and an accent is made one
     // character here, before any reader counts or cases it.
-    QStringList lines = composed(text).split(lineEnd);
+    QStringList lines = Letters::composed(text).split(lineEnd);
     for (QString& line : lines)
         if (line.startsWith(QChar(0xFEFF)))
             line.remove(0, 1);
@@ -103,7 +103,7 @@ bool containsText(const QStringList& list, const QString& word)
 
 // ---- open dialog ----
 
-QString cleanLoadlistLine(const QString& line) { return removeIf(upperLetters(line), fileReaderDeletes); }
+QString cleanLoadlistLine(const QString& line) { return removeIf(Letters::upperLetters(line), fileReaderDeletes); }
 
 QStringList loadlistWords(const QStringList& lines, long long worksheet)
 {
@@ -133,7 +133,7 @@ LaunchWords launchlistWords(const QStringList& lines)
         const QString line = raw.trimmed();
         const QStringList fields = line.split(QLatin1Char(' '));
         if (fields.size() == 1) {
-            const QString w = upperLetters(fields.first());
+            const QString w = Letters::upperLetters(fields.first());
             const int n = charCount(w);
             if (out.words.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w))
                 out.words << w;
@@ -141,7 +141,7 @@ LaunchWords launchlistWords(const QStringList& lines)
         }
         out.notice = true;
         for (const QString& f : fields) {
-            const QString w = upperLetters(f.trimmed());
+            const QString w = Letters::upperLetters(f.trimmed());
             const int n = charCount(w);
             if (out.words.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w) && !containsText(out.words, w))
                 out.words << w;
@@ -160,7 +160,7 @@ QStringList clipboardWords(const QString& text)
     QStringList accepted;
     for (const QString& line : splitLines(cleaned)) {
         for (const QString& field : line.split(QLatin1Char(' '))) {
-            const QString w = upperLetters(field);
+            const QString w = Letters::upperLetters(field);
             const int n = charCount(w);
             if (accepted.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w) && !containsText(accepted, w))
                 accepted << w;
@@ -179,7 +179,7 @@ QStringList flistWords(const QStringList& lines)
         const QString w = removeIf(raw.trimmed(), fileReaderDeletes);
         const int n = charCount(w);
         if (n >= 2 && n <= 25 && !holdsJunk(w))
-            accepted << upperLetters(w);
+            accepted << Letters::upperLetters(w);
     }
     if (accepted.size() > 1)
         sortTexts(accepted);

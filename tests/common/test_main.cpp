@@ -32,23 +32,23 @@ int main(int argc, char** argv)
     // Discovery runs the binary at build time without the test environment: no display there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A test program started in the user's own home (the test runner does not hand every
-    // discovered test its environment) runs in the build's test home instead; one that made a
-    // home of its own keeps it. The test home holds a Documents folder as a user's home does,
-    // so that a dialog that starts there starts there, not in the home folder above it.
+    // The test runner starts every test in the build's test home. A test program started by
+    // hand in the user's own home moves there too, so that no test writes into a real home;
+    // one that made a home of its own keeps it. The test home holds a Documents folder as a
+    // user's home does, so that a dialog that starts there starts there, not in the folder above.
+    const QString testHome = QDir(QStringLiteral(VPX_BINARY_DIR "/testhome")).absolutePath();
     const passwd* user = getpwuid(getuid());
     if (user && QDir(qEnvironmentVariable("HOME")) == QDir(QString::fromLocal8Bit(user->pw_dir))) {
-        const QString home = QDir(QStringLiteral(VPX_BINARY_DIR "/testhome")).absolutePath();
-        QDir().mkpath(home + QStringLiteral("/Documents"));
-        QDir().mkpath(home + QStringLiteral("/.config"));
-        QDir().mkpath(home + QStringLiteral("/run"));
-        QFile::setPermissions(home + QStringLiteral("/run"),
+        qputenv("HOME", testHome.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (testHome + QStringLiteral("/.config")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (testHome + QStringLiteral("/run")).toLocal8Bit());
+    }
+    if (QDir(qEnvironmentVariable("HOME")) == QDir(testHome)) {
+        QDir().mkpath(testHome + QStringLiteral("/Documents"));
+        QDir().mkpath(testHome + QStringLiteral("/.config"));
+        QDir().mkpath(testHome + QStringLiteral("/run"));
+        QFile::setPermissions(testHome + QStringLiteral("/run"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("HOME", home.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/run")).toLocal8Bit());
-    } else if (QDir::homePath() == QDir(QStringLiteral(VPX_BINARY_DIR "/testhome")).absolutePath()) {
-        QDir().mkpath(QDir::homePath() + QStringLiteral("/Documents"));
     }
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

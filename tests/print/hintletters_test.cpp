@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "platform/random.h"
 #include "print/hintstrings.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ const QString kStrasse = QStringLiteral("STRA") + QChar(0x00DF) + QStringLiteral
 
 QStringList sortedUnits(const QString& s)
 {
-    QStringList u = WordLists::letterUnits(s);
+    QStringList u = Letters::letterUnits(s);
     std::sort(u.begin(), u.end());
     return u;
 }

@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 #include "wordlists/letters_fixture.h"
 
 #include <QTemporaryDir>
@@ -131,7 +131,7 @@ TEST_F(LetterPages, SharpSIsOneLetterInTheGridAndInBothWordLists)
     ASSERT_EQ(ftotalwords, 3);
     const QString upper = QStringLiteral("STRA") + kSharpS + QStringLiteral("E");
     const QString lower = QStringLiteral("stra") + kSharpS + QStringLiteral("e");
-    ASSERT_TRUE(WordLists::letterUnits(upper).size() == 6);
+    ASSERT_TRUE(Letters::letterUnits(upper).size() == 6);
     wordlisttype = 1;
     for (Integer lettercase : {1, 0}) {
         SCOPED_TRACE(lettercase);

@@ -9,7 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 #include "wordlists/letters_fixture.h"
 #include "wordlists/listrules.h"
 
@@ -43,14 +43,14 @@ bool oneUnitPerCharacter(const QString& s)
 
 TEST(Letters, ComposingCaseAndUnits)
 {
-    EXPECT_EQ(WordLists::composed(kCafeDecomposed), kCafe);
-    EXPECT_EQ(WordLists::composed(kNaiveDecomposed), kNaive);
-    EXPECT_EQ(WordLists::composed(QStringLiteral("PLAIN")), QStringLiteral("PLAIN"));
+    EXPECT_EQ(Letters::composed(kCafeDecomposed), kCafe);
+    EXPECT_EQ(Letters::composed(kNaiveDecomposed), kNaive);
+    EXPECT_EQ(Letters::composed(QStringLiteral("PLAIN")), QStringLiteral("PLAIN"));
 
-    EXPECT_FALSE(WordLists::holdsNonCellCharacter(kCafe));
-    EXPECT_TRUE(WordLists::holdsNonCellCharacter(kCafeDecomposed));
-    EXPECT_TRUE(WordLists::holdsNonCellCharacter(WordLists::composed(kLooseMark)));
-    EXPECT_TRUE(WordLists::holdsNonCellCharacter(kEmoji));
+    EXPECT_FALSE(Letters::holdsNonCellCharacter(kCafe));
+    EXPECT_TRUE(Letters::holdsNonCellCharacter(kCafeDecomposed));
+    EXPECT_TRUE(Letters::holdsNonCellCharacter(Letters::composed(kLooseMark)));
+    EXPECT_TRUE(Letters::holdsNonCellCharacter(kEmoji));
 
     const std::pair<QString, QString> upper[] = {
         {QStringLiteral("stra") + QChar(0x00DF) + QStringLiteral("e"), kStrasse}, // ß has no one-letter capital
@@ -59,18 +59,18 @@ TEST(Letters, ComposingCaseAndUnits)
         {QChar(0xFB01) + QStringLiteral("sh"), QChar(0xFB01) + QStringLiteral("SH")}, // the fi ligature stays
     };
     for (const auto& [in, out] : upper) {
-        EXPECT_EQ(WordLists::upperLetters(in), out) << in.toStdString();
-        EXPECT_EQ(WordLists::upperLetters(in).size(), in.size());
+        EXPECT_EQ(Letters::upperLetters(in), out) << in.toStdString();
+        EXPECT_EQ(Letters::upperLetters(in).size(), in.size());
     }
     // İ lower-cases to i and a dot above: it stays.
     const QString dotted = QStringLiteral("\u0130STANBUL");
-    EXPECT_EQ(WordLists::lowerLetters(dotted), QStringLiteral("\u0130stanbul"));
+    EXPECT_EQ(Letters::lowerLetters(dotted), QStringLiteral("\u0130stanbul"));
 
-    EXPECT_EQ(WordLists::letterUnits(kCafeDecomposed),
+    EXPECT_EQ(Letters::letterUnits(kCafeDecomposed),
               (QStringList{"C", "A", "F", QStringLiteral("E") + QChar(0x0301)}));
-    EXPECT_EQ(WordLists::letterUnits(kEmoji), (QStringList{"S", "U", "N", QString::fromUcs4(U"\U0001F600")}));
-    EXPECT_EQ(WordLists::letterUnits(QStringLiteral("AB")), (QStringList{"A", "B"}));
-    EXPECT_TRUE(WordLists::letterUnits(QString()).isEmpty());
+    EXPECT_EQ(Letters::letterUnits(kEmoji), (QStringList{"S", "U", "N", QString::fromUcs4(U"\U0001F600")}));
+    EXPECT_EQ(Letters::letterUnits(QStringLiteral("AB")), (QStringList{"A", "B"}));
+    EXPECT_TRUE(Letters::letterUnits(QString()).isEmpty());
 }
 
 // Each reader composes the decomposed words and drops the ones no cell can hold.
@@ -97,7 +97,7 @@ TEST(Letters, EveryReaderComposesAndDropsWhatNoCellHolds)
     const WordLists::PreviewParse parse = WordLists::parsePreview(WordLists::splitLines(entries.join('\n')), WordLists::kTab);
     QStringList words;
     for (const auto& row : parse.rows)
-        words << WordLists::upperLetters(row.word);
+        words << Letters::upperLetters(row.word);
     EXPECT_EQ(sorted(words), sorted(expected));
 }
 
@@ -239,11 +239,11 @@ TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
         {"TAB and line ends stay", QStringLiteral("A\tB\r\nC"), QStringLiteral("A\tB\r\nC")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WordLists::composed(c.in), c.out) << c.what;
+        EXPECT_EQ(Letters::composed(c.in), c.out) << c.what;
 
     // Hangul: a jamo parted from its syllable by a removed character joins it, one cell.
     const QString syllable = QStringLiteral("\u1100\u1161"); // 가 as two jamo
-    EXPECT_EQ(WordLists::composed(syllable + QStringLiteral("\u200B\u11A8")), QStringLiteral("\uAC01"));
+    EXPECT_EQ(Letters::composed(syllable + QStringLiteral("\u200B\u11A8")), QStringLiteral("\uAC01"));
 
     // Through the readers: a word holding a blank-like character is dropped or split as a word
     // with a blank; a word holding an invisible one is the word without it.
@@ -254,10 +254,13 @@ TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
     EXPECT_EQ(fromClipboard, (QStringList{"CAT", "CREAM", "ICE", "LION", "SEA", "WATERMELON"}));
 }
 
-TEST_F(LetterLists, TheClipboardTextIsComposed)
+TEST_F(LetterLists, TheClipboardsWordsAreComposed)
 {
-    platform::setClipboardText(kCafeDecomposed);
-    EXPECT_EQ(platform::clipboardText(), kCafe);
+    // The clipboard hands over what was copied; its words are composed where they are read.
+    platform::setClipboardText(kCafeDecomposed + QStringLiteral(" TEA"));
+    EXPECT_EQ(platform::clipboardText(), kCafeDecomposed + QStringLiteral(" TEA"));
+    EXPECT_EQ(WordLists::clipboardWords(platform::clipboardText()),
+              (QStringList{QStringLiteral("CAF\u00C9"), QStringLiteral("TEA")}));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace WordLists {
+namespace Letters {
 
 // The text as words are read from it: cleaned (see `cleaned`), then composed (NFC), so that a
 // letter saved as its base and a combining accent becomes the one character that holds both,
@@ -32,4 +32,4 @@ QString lowerLetters(const QString& text);
 // a surrogate pair whole.
 QStringList letterUnits(const QString& word);
 
-} // namespace WordLists
+} // namespace Letters

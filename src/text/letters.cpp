@@ -1,8 +1,8 @@
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QTextBoundaryFinder>
 
-namespace WordLists {
+namespace Letters {
 
 namespace {
 
@@ -109,4 +109,4 @@ QStringList letterUnits(const QString& word)
     return units;
 }
 
-} // namespace WordLists
+} // namespace Letters

@@ -1,0 +1,2 @@
+#include "text/app.h"
+#include "platform/array.h"

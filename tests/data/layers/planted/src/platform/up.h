@@ -1,0 +1,1 @@
+#include "text/app.h"
