@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
 #include "puzzles/findawordpages.h"
 #include "text/app.h"
 #include "wordlists/letters.h"
@@ -101,9 +102,10 @@ void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
     double y = page.PrintAreaTop() + 500;
     bool freshSheet = false;
     for (Integer i = 1; i <= n && !page.Finished(); ++i) {
-        const QString& clue = entry[static_cast<size_t>(i)];
-        if (clue.isEmpty())
+        if (entry[static_cast<size_t>(i)].isEmpty())
             continue;
+        // A run of letters wider than the column (an address, a formula) is broken.
+        const QString clue = PrintPages::breakWideWords(g, entry[static_cast<size_t>(i)], 320);
         const double next = y + std::trunc(g.StringHeight(clue, 320) + 2);
         // A clue taller than a whole sheet's room is drawn atop a fresh sheet all the same,
         // so the list always comes to an end.
@@ -123,7 +125,7 @@ void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
     }
 }
 
-void MainWindow1::WordlistCF(Page&, platform::Graphics& g)
+void MainWindow1::WordlistCF(Page& page, platform::Graphics& g)
 {
     using namespace Globals;
     const Integer n = ftotalwords;
@@ -143,15 +145,37 @@ void MainWindow1::WordlistCF(Page&, platform::Graphics& g)
 
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = 12;
-    const double x0 = std::trunc(20 + (g.Width() - 520) / 2);
+    // Three columns 125 apart while the hints fit in them; wider hints take a wider pitch,
+    // and as many columns as then fit within the margins.
+    double widest = 0;
+    for (const QString& e : entry)
+        widest = std::max(widest, g.StringWidth(e));
+    const double pitch = std::max(125.0, std::ceil(widest) + 10);
+    double x0 = std::trunc(20 + (g.Width() - 520) / 2);
+    const double right = page.PrintAreaRight();
+    size_t cols = 3;
+    while (cols > 1 && x0 + pitch * static_cast<double>(cols - 1) + widest > right)
+        --cols;
+    if (x0 + widest > right)
+        x0 = std::max<double>(page.PrintAreaLeft(), right - widest);
     double y = static_cast<double>((fyzone - 1) * 20 + 160);
-    for (size_t k = 0; k < entry.size(); k += 3) {
+    for (size_t k = 0; k < entry.size() && !page.Finished(); k += cols) {
         if (entry[k].isEmpty())
             continue;
+        // A row that would reach the footer goes on a further sheet.
+        if (y + 3 > page.FooterTop()) {
+            page.NewSheet();
+            g.ForeColor = inColour(BorderColour);
+            if (printborder)
+                page.DrawHeaderAndFooter();
+            g.ForeColor = inColour(WordlistColour);
+            g.TextSize = 12;
+            y = page.PrintAreaTop() + 60;
+        }
         QString last;
-        for (size_t c = 0; c < 3 && k + c < entry.size(); ++c) {
+        for (size_t c = 0; c < cols && k + c < entry.size(); ++c) {
             last = entry[k + c];
-            g.DrawString(last, x0 + 125.0 * static_cast<double>(c), y);
+            g.DrawString(last, x0 + pitch * static_cast<double>(c), y);
         }
         y = std::trunc(y + g.StringHeight(last, 145) + 2);
     }
