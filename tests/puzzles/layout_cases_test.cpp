@@ -152,8 +152,10 @@ TEST_F(LayoutCases, FindAWordListsStayWithinTheMargins)
         QStringList words;
     };
     const Case cases[] = {
-        {5, 18, {"ABCDEFGHIJKLMN", "OAT", "EGG", "FIG"}},          // three columns would start left of the paper
-        {7, 12, {"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQS", "OAT", "EGG"}}, // the circle's lists
+        // Fourteen wide letters at 18 points: three columns would start left of the paper.
+        {5, 18, {"MWMWMWMWMWMWMW", "OAT", "EGG", "FIG"}},
+        // Twenty wide letters: the circle's lists crossed its border.
+        {7, 12, {"WMWMWMWMWMWMWMWMWMWM", "MWMWMWMWMWMWMWMWMWMW", "OAT", "EGG"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -180,7 +182,8 @@ TEST_F(LayoutCases, FindAWordListsStayWithinTheMargins)
 
 TEST_F(LayoutCases, MissingLetterHintsOfTwelveLetterWordsStandApart)
 {
-    Material m = material(6, 12, {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "BCDEFGHIJKLM", "OAT"}, {});
+    // Twelve wide letters make a hint wider than the 125 units between columns.
+    Material m = material(6, 12, {"WMWMWMWMWMWM", "MWMWMWMWMWMW", "WWMMWWMMWWMM", "OAT"}, {});
     m.style = 3;
     expectClean(m, "hints");
 }
