@@ -59,6 +59,9 @@ struct ScrambleRow {
     Fitted scramble;
     BlankRow blanks;
     int blanksY;     // the blanks' line, from the row's
+    // What the row adds to the advance below it: a row whose blanks stand on a line of their
+    // own keeps a little room under them.
+    int extra() const { return blanksY > 0 ? blanksY + 4 : 0; }
 };
 
 ScrambleRow layOutRow(Graphics& g, const Page& page, const QString& scramble, const QStringList& letters)
@@ -119,7 +122,7 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
         g.DrawString(QString::number(i) + QStringLiteral("."), 50, y);
         drawFitted(g, row.scramble, row.x, y);
         drawBlanks(g, row.blanks, letters, y + row.blanksY, [&letters](int n) { return givenLetter(letters, n); });
-        y = itrunc(std::max(g.StringHeight(anagram(i), 200), fittedHeight(g, row.scramble)) + y + 5) + row.blanksY;
+        y = itrunc(std::max(g.StringHeight(anagram(i), 200), fittedHeight(g, row.scramble)) + y + 5) + row.extra();
         if (y > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
@@ -218,7 +221,7 @@ void MainWindow1::DrawWordScrambleSol(Page& page, Graphics& g)
         g.DrawString(QString::number(j) + QStringLiteral("."), 50, y);
         drawFitted(g, row.scramble, row.x, y);
         drawBlanks(g, row.blanks, letters, y + row.blanksY, [&letters](int n) { return letters.at(n - 1); });
-        y = itrunc(std::max(g.StringHeight(anagram(j), 200), fittedHeight(g, row.scramble)) + y + 5) + row.blanksY;
+        y = itrunc(std::max(g.StringHeight(anagram(j), 200), fittedHeight(g, row.scramble)) + y + 5) + row.extra();
         // The footer is the sheet's end for the key's rows as for the puzzle's.
         if (y > page.FooterTop()) {
             if (!nextSheet(page))
