@@ -214,7 +214,7 @@ void MainWindow1::DrawJumbleCartoonSol(Page& page, Graphics& g)
     int y = 120;
     int m = 0;
     std::vector<char> shown(static_cast<size_t>(n + 1), 0);
-    const double wordX = afterLabel(g, QString::number(n) + QStringLiteral("."), 50, 75);
+    const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(".")), 50, 75);
     for (Integer i = 1; i <= n; ++i) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(i)])

@@ -199,7 +199,7 @@ void drawPuzzle(MainWindow1& w, Page& page, Graphics& g)
     // Each clue is measured as it is drawn before it is drawn: one that would reach the
     // footer goes on the next sheet.
     const Flow flow{[&page] { return page.FooterTop(); }, continued, page.BodyTop() + 50, true};
-    const double clueX = afterLabel(g, QString::number(rows.clues.size()) + QStringLiteral("."), 50, 75);
+    const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(rows.clues.size()), {}, QStringLiteral(".")), 50, 75);
     const double width = 450 - (clueX - 75);
     for (int s = 1; s <= rows.clues.size(); ++s) {
         const QString clue = PrintPages::breakWideWords(g, rows.clues.at(s - 1), width);

@@ -52,6 +52,8 @@ void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
     g.ForeColor = blankColour();
 
     const double W = g.Width();
+    g.TextSize = cluesize;
+    const QString widest = widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". "));
     int y = line + 22;
     bool fresh = false;
     for (Integer k = 0; k < n;) {
@@ -70,7 +72,6 @@ void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
         const QString label = QString::number(k + 1) + QStringLiteral(". ");
         // The numbers, the word and the ruled lines keep their places while they fit there;
         // a word wider than Column A is set smaller rather than run into Column B.
-        const QString widest = QString::number(n) + QStringLiteral(". ");
         const double wordX = afterLabel(g, widest, 30, 55);
         const double lineX = afterLabel(g, widest, W - 370, W - 350);
         const Fitted fitted = fitWords(g, word, W - 370 - kTextGap - wordX, 275 - (wordX - 55));
@@ -110,6 +111,7 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
     const double W = g.Width();
     const Integer n = std::min<Integer>(TempFlist.count(), TempFClues.count());
     int y = page.BodyTop() + 90;
+    const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". ")), 50, 75);
     bool fresh = false;
     for (Integer i = 0; i < n;) {
         g.TextSize = cluesize; // a further sheet's header and footer may have left another
@@ -117,7 +119,6 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
         const QString clue = PrintPages::breakWideWords(g, TempFClues(i), 300);
         const QString& word = TempFlist(i);
         const int c = itrunc(g.StringHeight(clue, 270) + 2);
-        const double wordX = afterLabel(g, QString::number(n) + QStringLiteral(". "), 50, 75);
         const Fitted fitted = fitWords(g, word, W - 350 - kTextGap - wordX, 275 - (wordX - 75));
         // The word is drawn narrower than it is measured and may take a line more.
         const int hw = std::max(drawnHeight(g, itrunc(g.StringHeight(word, 300) + 2), word, 275),

@@ -49,7 +49,7 @@ int drawRows(Page& page, Graphics& g, int y, bool solution, const RowShape& s, Q
     const QColor text = solution ? kBlack : textColour();
     const QColor blank = solution ? kBlack : blankColour();
     int k = 0;
-    const double wordX = afterLabel(g, QString::number(n) + QStringLiteral("."), 50, 75);
+    const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(".")), 50, 75);
     for (Integer p = 1; p <= n; ++p) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(p)])
@@ -275,7 +275,7 @@ void MainWindow1::DrawJumbleClue(Page& page, Graphics& g)
     // Each clue is measured before it is drawn: one that would reach the footer goes on
     // the next sheet, clear of the widest number, its right edge kept.
     const Flow flow{[&page] { return page.FooterTop(); }, continued, 120, true};
-    const double clueX = afterLabel(g, QString::number(rowClues.size()) + QStringLiteral("."), 50, 75);
+    const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(rowClues.size()), {}, QStringLiteral(".")), 50, 75);
     const double width = 375 - (clueX - 75);
     for (int r = 1; r <= rowClues.size(); ++r) {
         const QString clue = PrintPages::breakWideWords(g, rowClues.at(r - 1), width);

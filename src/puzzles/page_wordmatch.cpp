@@ -62,14 +62,16 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
     g.ForeColor = blankColour();
 
     const double W = g.Width();
+    g.TextSize = cluesize;
+    const QString widest = widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". "));
+    const double clueX = afterLabel(g, widest, W - 330, W - 300);
+    const double clueWidth = 270 - (clueX - (W - 300));
+    g.TextSize = 12;
     int y = page.CurrentLine + 20;
     bool fresh = false;
     for (Integer i = 0; i < n;) {
         const Integer k = t(i) - 1;
         g.TextSize = cluesize;
-        const QString widest = QString::number(n) + QStringLiteral(". ");
-        const double clueX = afterLabel(g, widest, W - 330, W - 300);
-        const double clueWidth = 270 - (clueX - (W - 300));
         // A run of letters wider than the clue's column (an address, a formula) is broken.
         const QString clue = PrintPages::breakWideWords(g, TempFClues(k), clueWidth);
         g.TextSize = i == 0 ? 12 : cluesize; // the first row is measured as it always was
@@ -122,13 +124,14 @@ void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
 
     const double W = g.Width();
     int y = page.BodyTop() + 90;
+    const double wordX =
+        afterLabel(g, widestLabel(g, static_cast<int>(n), QStringLiteral("("), QStringLiteral(") ")), 50, 75);
     bool fresh = false;
     for (Integer j = 0; j < n;) {
         g.TextSize = cluesize; // a further sheet's header and footer may have left another
         const QString clue = PrintPages::breakWideWords(g, TempFClues(j), 270);
         const QString word = QStringLiteral(" -  ") + TempFlist(j);
         const QString keyClue = PrintPages::breakWideWords(g, QStringLiteral("- ") + clue, 270);
-        const double wordX = afterLabel(g, QStringLiteral("(") + QString::number(n) + QStringLiteral(") "), 50, 75);
         // The word is set smaller where it would reach the clue.
         const Fitted fitted = fitWords(g, word, W - 300 - kTextGap - wordX, 275 - (wordX - 75));
         // Each column moves the next row down by what it takes as drawn, prefix and all.

@@ -64,11 +64,18 @@ struct ScrambleRow {
     int extra() const { return blanksY > 0 ? blanksY + 4 : 0; }
 };
 
-ScrambleRow layOutRow(Graphics& g, const Page& page, const QString& scramble, const QStringList& letters)
+// Where the scrambles start: at 75, or clear of the widest row number.
+double scrambleX(Graphics& g)
 {
     g.TextFont = Globals::puzzlefont;
     g.TextSize = 12;
-    const double x = afterLabel(g, QString::number(Globals::ftotalwords) + QStringLiteral("."), 50, 75);
+    return afterLabel(g, widestLabel(g, static_cast<int>(Globals::ftotalwords), {}, QStringLiteral(".")), 50, 75);
+}
+
+ScrambleRow layOutRow(Graphics& g, const Page& page, double x, const QString& scramble, const QStringList& letters)
+{
+    g.TextFont = Globals::puzzlefont;
+    g.TextSize = 12;
     ScrambleRow row{x, fitWords(g, scramble, 275 - (x - 75), 275 - (x - 75)), {}, 0};
     row.blanks = fitBlankRow(static_cast<int>(letters.size()), 280, 16, 13, x + fittedWidth(g, row.scramble),
                              page.PrintAreaRight(), letterPitch(g, letters), x);
@@ -109,10 +116,11 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.Underline = false;
 
     int y = page.PrintAreaTop() + 120;
+    const double x = scrambleX(g);
     for (Integer i = 1; i <= ftotalwords; ++i) {
         g.ForeColor = blankColour();
         const QStringList letters = blankLetters(flist(i));
-        const ScrambleRow row = layOutRow(g, page, anagram(i), letters);
+        const ScrambleRow row = layOutRow(g, page, x, anagram(i), letters);
         if (row.blanksY > 0 && y + row.blanksY > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
@@ -166,7 +174,7 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.TextSize = cluesize;
     const double labelX = cluesize > 14 ? 30 : 40;
     // The clues start clear of the widest number, their right edge kept.
-    const double clueX = afterLabel(g, QString::number(ftotalwords) + QStringLiteral(". "), labelX, 60);
+    const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(ftotalwords), {}, QStringLiteral(". ")), labelX, 60);
     const double width = 470 - (clueX - 60);
     const Flow flow{[&page] { return page.FooterTop(); },
                     [&page, &g] {
@@ -208,10 +216,11 @@ void MainWindow1::DrawWordScrambleSol(Page& page, Graphics& g)
     g.TextSize = 12;
     g.Underline = false;
     int y = 120;
+    const double x = scrambleX(g);
     for (Integer j = 1; j <= ftotalwords; ++j) {
         g.ForeColor = kBlack;
         const QStringList letters = blankLetters(flist(j));
-        const ScrambleRow row = layOutRow(g, page, anagram(j), letters);
+        const ScrambleRow row = layOutRow(g, page, x, anagram(j), letters);
         if (row.blanksY > 0 && y + row.blanksY > page.FooterTop()) {
             if (!nextSheet(page))
                 return;

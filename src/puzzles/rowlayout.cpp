@@ -96,6 +96,20 @@ double afterLabel(const platform::Graphics& g, const QString& widestLabel, doubl
     return std::max(textX, labelX + g.StringWidth(widestLabel.trimmed()) + kLabelGap);
 }
 
+QString widestLabel(const platform::Graphics& g, int n, const QString& prefix, const QString& suffix)
+{
+    QString widest = prefix + QString::number(std::max(n, 1)) + suffix;
+    double w = g.StringWidth(widest);
+    for (int k = 1; k < n; ++k) {
+        const QString label = prefix + QString::number(k) + suffix;
+        if (const double lw = g.StringWidth(label); lw > w) {
+            w = lw;
+            widest = label;
+        }
+    }
+    return widest;
+}
+
 QString leaderFor(const platform::Graphics& g, double room)
 {
     QString dots = QStringLiteral("......");

@@ -44,6 +44,10 @@ double fittedWidth(platform::Graphics& g, const Fitted& f);
 // `label` drawn at `labelX` where that would reach it.
 double afterLabel(const platform::Graphics& g, const QString& widestLabel, double labelX, double textX);
 
+// The widest of the labels prefix + k + suffix for k from 1 to n in the font in force (its
+// digits need not all be as wide).
+QString widestLabel(const platform::Graphics& g, int n, const QString& prefix, const QString& suffix);
+
 // "......", or as many of its periods (at least one) as end by `room` in the size in force.
 QString leaderFor(const platform::Graphics& g, double room);
 

@@ -201,4 +201,30 @@ TEST_F(LayoutCases, UnbrokenRunInAClueIsBrokenOnEveryPage)
     expectClean(m, "run6");
 }
 
+TEST_F(LayoutCases, NumbersFromAHundredOnStandClearOfTheirTexts)
+{
+    // "100." at 19 points is wider than the room the clue list leaves before its clues.
+    QStringList words, clues;
+    for (int i = 0; i < 100; ++i) {
+        words << QStringLiteral("W") + QString(QChar(u'A' + i / 26)) + QString(QChar(u'A' + i % 26));
+        clues << QStringLiteral("clue");
+    }
+    expectClean(material(15, 19, words, clues), "hundred15");
+    Material m = material(6, 12, words, clues);
+    m.style = 4;
+    expectClean(m, "hundred6");
+}
+
+TEST_F(LayoutCases, HintListKeepsLeftOfTheAnswerLines)
+{
+    // Scrambled hints of 25 letters in the third column reached the numbered answer lines,
+    // which for more than 19 words stand right of the grid down to below its foot.
+    QStringList words;
+    for (int i = 0; i < 24; ++i)
+        words << QString(QChar(u'A' + i)) + k25.mid(1);
+    Material m = material(6, 12, words, {});
+    m.style = 2;
+    expectClean(m, "hintsbesidelines");
+}
+
 } // namespace

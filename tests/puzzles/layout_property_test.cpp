@@ -91,13 +91,16 @@ void acceptSecret(Material& m)
 
 class LayoutProperty : public LayoutTest {};
 
+// Cases for each page type: each prints a puzzle and its key into a PDF and reads it back.
+constexpr int kCasesPerType = 20;
+
 TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
 {
     const Integer types[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 15};
     int cases = 0;
     for (const Integer type : types) {
         MaterialMaker maker(static_cast<unsigned>(1000 + type));
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < kCasesPerType; ++k) {
             Material m = maker.make(type);
             acceptSecret(m);
             const QString name = QStringLiteral("t%1_%2").arg(type).arg(k);
@@ -116,7 +119,7 @@ TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
             ++cases;
         }
     }
-    EXPECT_EQ(cases, 40);
+    EXPECT_EQ(cases, 10 * kCasesPerType);
 }
 
 } // namespace
