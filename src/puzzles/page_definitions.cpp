@@ -77,7 +77,7 @@ void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
         const Fitted fitted = fitWords(g, word, W - 370 - kTextGap - wordX, 275 - (wordX - 55));
         g.DrawString(label, 30, y);
         drawFitted(g, fitted, wordX, y);
-        const int s = std::max(itrunc(g.StringHeight(word, 300) + 5), itrunc(fittedHeight(g, fitted) + 5));
+        const int s = std::max(itrunc(g.StringHeight(word, 300) + 5), fittedAdvance(g, fitted, 5));
         for (Integer l = 1; l <= Lines; ++l) {
             if (l == 1)
                 g.DrawString(label, W - 370, y);
@@ -122,7 +122,7 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
         const Fitted fitted = fitWords(g, word, W - 350 - kTextGap - wordX, 275 - (wordX - 75));
         // The word is drawn narrower than it is measured and may take a line more.
         const int hw = std::max(drawnHeight(g, itrunc(g.StringHeight(word, 300) + 2), word, 275),
-                                itrunc(fittedHeight(g, fitted) + 2));
+                                fittedAdvance(g, fitted, 2));
         const int hc = itrunc(g.StringHeight(clue, 300) + 2);
         const int h = std::max(hw, hc);
         if (!fresh && !(y + std::max(c, h) < page.FooterTop())) {

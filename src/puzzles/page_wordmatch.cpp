@@ -94,7 +94,7 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
         const Fitted fitted = fitWords(g, blankAndWord, W - 330 - kTextGap - wordX, 275 - (wordX - 75));
         drawFitted(g, fitted, wordX, y);
         const int hw = std::max(drawnHeight(g, itrunc(1.5 * g.StringHeight(TempFlist(i), 300)), blankAndWord, 275),
-                                itrunc(fittedHeight(g, fitted) + 2));
+                                fittedAdvance(g, fitted, 2));
         g.DrawString(label, W - 330, y);
         g.DrawString(clue, clueX, y, clueWidth);
         const int hc = std::max(itrunc(1.5 * g.StringHeight(clue, 270)), itrunc(g.StringHeight(clue, clueWidth) + 2));
@@ -136,7 +136,7 @@ void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
         const Fitted fitted = fitWords(g, word, W - 300 - kTextGap - wordX, 275 - (wordX - 75));
         // Each column moves the next row down by what it takes as drawn, prefix and all.
         const int hw = std::max(drawnHeight(g, itrunc(g.StringHeight(TempFlist(j), 300) + 2), word, 275),
-                                itrunc(fittedHeight(g, fitted) + 2));
+                                fittedAdvance(g, fitted, 2));
         const int hc = drawnHeight(g, itrunc(g.StringHeight(clue, 270) + 2), keyClue, 270);
         const int h = std::max(hw, hc);
         if (!fresh && !(fits(page, g, y, clue) && y + h < page.FooterTop())) {

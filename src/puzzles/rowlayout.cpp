@@ -80,6 +80,13 @@ double fittedHeight(platform::Graphics& g, const Fitted& f)
     return g.StringHeight(f.text, f.width);
 }
 
+int fittedAdvance(platform::Graphics& g, const Fitted& f, int gap)
+{
+    const double rowAscent = g.TextAscent();
+    const SizeScope keep(g, f.size);
+    return trunc(g.StringHeight(f.text, f.width) - g.TextAscent() + rowAscent + gap);
+}
+
 double fittedWidth(platform::Graphics& g, const Fitted& f)
 {
     const SizeScope keep(g, f.size);

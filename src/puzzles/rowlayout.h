@@ -39,6 +39,9 @@ void drawFitted(platform::Graphics& g, const Fitted& f, double x, double y);
 // Its height as drawn, and how far right of its x it reaches.
 double fittedHeight(platform::Graphics& g, const Fitted& f);
 double fittedWidth(platform::Graphics& g, const Fitted& f);
+// How far below its line the next row's line must stand for the next row, in the size in
+// force, to clear it by `gap`: its height plus `gap` where it is drawn in the size in force.
+int fittedAdvance(platform::Graphics& g, const Fitted& f, int gap);
 
 // Where a text that follows numbered labels starts: `textX`, or right of the widest of
 // `label` drawn at `labelX` where that would reach it.

@@ -7,6 +7,7 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
+#include "platform/random.h"
 #include "puzzles/jumblechoice.h"
 
 #include <QRegularExpression>
@@ -32,6 +33,7 @@ struct Material {
     QString secretClue;
     bool showSecretClue = false;
     QString caption;       // the cartoon's
+    unsigned seed = 1;     // of the program's own shuffles (word match, scrambles, code)
 };
 
 struct Printed {
@@ -41,13 +43,15 @@ struct Printed {
     QStringList expected;         // every word of every clue and answer the run printed
 };
 
-// Tolerances, in points. pdftotext gives every word the box of its font's full ascent and
-// descent, taller than the line pitch the painter sets lines at: the lines of one wrapped
-// text (and a row's texts in two sizes) overlap by up to that excess, a fifth of the size at
-// most for the fonts used here. Across the row, words a page places edge to edge (a leader
-// and its clue) touch; half a unit is within the rounding of the reader's boxes.
+// Tolerances. pdftotext gives every word the box of its font's full ascent and descent,
+// 1.12 of the size for the fonts used here, a little more than the 1 line-height step the
+// word lists advance by (ascent + 3 units): rows of a list that touch overlap by up to 7% of
+// a box's height. A text printed over another overlaps it by far more, so boxes collide
+// only where they share more than 15% of the shorter one's height. Across a row, words a
+// page sets edge to edge (a leader and its clue) touch; half a unit is within the rounding
+// of the reader's boxes, as it is at the paper's edge.
 constexpr double kAcross = 0.5;
-constexpr double kDownShare = 0.28;
+constexpr double kDownShare = 0.15;
 constexpr double kPaper = 0.5;
 
 inline bool collide(const PdfWord& a, const PdfWord& b)
@@ -175,6 +179,7 @@ protected:
         for (Integer i = 1; i <= 200; ++i)
             currfclues(i) = i <= m.words.size() && i <= m.clues.size() ? m.clues.at(static_cast<int>(i - 1)) : QString();
         MainWindow1::instance().Instruct();
+        platform::random().seed(m.seed);
         const QString file = dir.filePath(name + QStringLiteral(".pdf"));
         Printed p;
         p.sheets = printtest::print(platform::DialogAnswer::print(file, 0, 0, m.paper));

@@ -92,7 +92,7 @@ void acceptSecret(Material& m)
 class LayoutProperty : public LayoutTest {};
 
 // Cases for each page type: each prints a puzzle and its key into a PDF and reads it back.
-constexpr int kCasesPerType = 20;
+constexpr int kCasesPerType = 30;
 
 TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
 {
@@ -102,6 +102,7 @@ TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
         MaterialMaker maker(static_cast<unsigned>(1000 + type));
         for (int k = 0; k < kCasesPerType; ++k) {
             Material m = maker.make(type);
+            m.seed = static_cast<unsigned>(maker.between(1, 1 << 30));
             acceptSecret(m);
             const QString name = QStringLiteral("t%1_%2").arg(type).arg(k);
             SCOPED_TRACE(QStringLiteral("type %1 case %2: %3 words, size %4, %5, style %6")
