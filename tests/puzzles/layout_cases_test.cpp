@@ -227,4 +227,17 @@ TEST_F(LayoutCases, HintListKeepsLeftOfTheAnswerLines)
     expectClean(m, "hintsbesidelines");
 }
 
+TEST_F(LayoutCases, ClueTallerThanASheetGoesOnByLines)
+{
+    // A clue of 4,000 characters takes more lines than a sheet holds: it is drawn a run of
+    // lines at a time, every word on paper and none through the footer.
+    for (const Integer type : {Integer(9), Integer(12), Integer(15)}) {
+        SCOPED_TRACE(type);
+        const Printed p = expectClean(material(type, 14, {"OAT", "EGG"}, {definition(4000, 0), "Laid by a hen"},
+                                               QStringLiteral("OE")),
+                                      QStringLiteral("tall%1").arg(type));
+        EXPECT_GE(printtest::pageCount(p.words), 3);
+    }
+}
+
 } // namespace

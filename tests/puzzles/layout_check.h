@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "platform/random.h"
 #include "puzzles/jumblechoice.h"
+#include "wordlists/letters.h"
 
 #include <QRegularExpression>
 
@@ -34,6 +35,7 @@ struct Material {
     bool showSecretClue = false;
     QString caption;       // the cartoon's
     unsigned seed = 1;     // of the program's own shuffles (word match, scrambles, code)
+    bool lowerCase = false; // the page's letter case
 };
 
 struct Printed {
@@ -164,6 +166,8 @@ protected:
         worksheet = m.type;
         Pworksheet = m.type;
         wordlisttype = m.style;
+        flettercase = m.lowerCase ? 0 : 1;
+        lettercase = flettercase;
         JumbleClue = m.secretClue;
         printjumblesolclue = m.showSecretClue;
         Caption = m.caption;
@@ -192,6 +196,12 @@ protected:
         return p;
     }
 
+    // A word of the list as the find-a-word keys case it.
+    static QString cased(const QString& w)
+    {
+        return Globals::flettercase != 0 ? WordLists::upperLetters(w) : WordLists::lowerLetters(w);
+    }
+
     // What the run must have put on paper, from what it chose.
     static QStringList expectedAfterRun(const Material& m)
     {
@@ -201,11 +211,11 @@ protected:
         case 5:
         case 7:
             for (Integer i = 1; i <= ftotalwords; ++i)
-                texts << flist(i); // the key lists the words in any style
+                texts << cased(flist(i)); // the key lists the words in any style
             break;
         case 6:
             for (Integer i = 1; i <= ftotalwords; ++i)
-                texts << flist(i) << (m.style == 4 ? currfclues(i) : anagram(i));
+                texts << cased(flist(i)) << (m.style == 4 ? currfclues(i) : anagram(i));
             break;
         case 11:
         case 13:

@@ -71,6 +71,7 @@ public:
         m.showSecretClue = chance(0.7);
         m.secretClue = clue();
         m.caption = chance(0.5) ? clue().left(between(0, 120)) : QString();
+        m.lowerCase = chance(0.3);
         return m;
     }
 
@@ -105,13 +106,14 @@ TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
             m.seed = static_cast<unsigned>(maker.between(1, 1 << 30));
             acceptSecret(m);
             const QString name = QStringLiteral("t%1_%2").arg(type).arg(k);
-            SCOPED_TRACE(QStringLiteral("type %1 case %2: %3 words, size %4, %5, style %6")
+            SCOPED_TRACE(QStringLiteral("type %1 case %2: %3 words, size %4, %5, style %6, lower case %7")
                              .arg(type)
                              .arg(k)
                              .arg(m.words.size())
                              .arg(m.size)
                              .arg(m.paper)
                              .arg(m.style)
+                             .arg(m.lowerCase)
                              .toStdString());
             const Printed p = printMaterial(m, name);
             ASSERT_GE(printtest::pageCount(p.words), 2);
