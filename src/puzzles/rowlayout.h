@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class Page;
 namespace platform {
 class Graphics;
 }

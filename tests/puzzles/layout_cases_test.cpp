@@ -34,7 +34,7 @@ protected:
     // A definition of about `length` characters in words of ordinary length.
     static QString definition(int length, int seed)
     {
-        static const QStringList kWords{"a",     "piece", "of",     "the",   "hearts", "record", "drawn",
+        static const QStringList kWords{"a",     "trace", "of",     "the",   "hearts", "record", "drawn",
                                         "along", "paper", "strip",  "shows", "every",   "beat",   "clearly"};
         QString s;
         for (int i = seed; s.size() < length; ++i)
@@ -134,6 +134,10 @@ TEST_F(LayoutCases, ClueListsBreakBeforeTheFooter)
         }
         const Printed p = expectClean(material(c.type, c.size, words, clues, secret), QStringLiteral("cluelist%1").arg(c.type));
         EXPECT_GE(printtest::pageCount(p.words), 3) << "the list goes on on a second sheet";
+        if (c.type == 9) {
+            printtest::writeDocsPicture(last, 1, QStringLiteral("clue_jumble_long_clues"));
+            printtest::writeDocsPicture(last, 2, QStringLiteral("clue_jumble_long_clues_continued"));
+        }
     }
 }
 
@@ -160,6 +164,8 @@ TEST_F(LayoutCases, FindAWordListsStayWithinTheMargins)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const Printed p = expectClean(material(c.type, c.size, c.words, {}), QStringLiteral("falist%1").arg(c.type));
+        if (c.type == 5)
+            printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_long_word_18pt_key"));
         // The words of the lists lie within the rounded border of the sheets that have one.
         int checked = 0;
         for (size_t s = 0; s < p.sheets.size(); ++s) {
