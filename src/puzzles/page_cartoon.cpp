@@ -7,8 +7,12 @@
 #include "platform/eventloop.h"
 #include "platform/imagekit.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
+#include "wordlists/letters.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -22,7 +26,7 @@ const QString kClueHeading = QStringLiteral("Secret Jumble Clue");
 
 // The marker boxes of blank k of the row of entry i's word, setting the shown flag of
 // every entry with that word.
-void markBlank(Graphics& g, std::vector<char>& shown, Integer i, int k, int x, int y)
+void markBlank(Graphics& g, std::vector<char>& shown, Integer i, int k, double x, int y, double width = 13)
 {
     using namespace Globals;
     for (Integer j = 1; j <= Jumbleword.size(); ++j) {
@@ -30,7 +34,7 @@ void markBlank(Graphics& g, std::vector<char>& shown, Integer i, int k, int x, i
             continue;
         shown[static_cast<size_t>(j)] = 1;
         if (jpos(j) == k)
-            g.DrawRect(x, y - 16, 13, 15);
+            g.DrawRect(x, y - 16, width, 15);
     }
 }
 
@@ -57,11 +61,33 @@ int drawCaption(Graphics& g, int top)
     using namespace Globals;
     if (Caption.isEmpty())
         return 0;
-    const int c = itrunc(g.StringHeight(Caption, 190));
+    // A run wider than the frame (an address) is broken rather than drawn past it.
+    const QString caption = PrintPages::breakWideWords(g, Caption, 200);
+    const int c = itrunc(std::max(g.StringHeight(Caption, 190), g.StringHeight(caption, 200)));
     g.DrawRoundRect(300, top + 240, 220, c + 20, 20, 20);
     g.ForeColor = textColour();
-    g.DrawString(Caption, 310, top + 260, 200);
+    g.DrawString(caption, 310, top + 260, 200);
     return c;
+}
+
+// The secret word's boxes from 180 on a 25-unit pitch at y, narrowed where they would pass
+// the margin, with its letters written in on the solution.
+void drawSecretBoxes(Page& page, Graphics& g, int y, bool letters)
+{
+    using namespace Globals;
+    g.Bold = true;
+    const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
+    g.Bold = false;
+    const BlankRow row = fitBlankRow(static_cast<int>(Jumbleword.size()), 180, 25, 20, labelEnd, page.PrintAreaRight(),
+                                     letterPitch(g, WordLists::letterUnits(Jumbleword)) + 2, 180);
+    for (int i = 1; i <= Jumbleword.size(); ++i) {
+        const double x = row.x(i);
+        if (letters) {
+            const QString ch = Jumbleword.mid(i - 1, 1);
+            g.DrawString(ch, x + itrunc((row.blank - g.StringWidth(ch)) / 2), y + 14);
+        }
+        g.DrawRect(x, y, row.blank, 20);
+    }
 }
 
 // A continuation sheet goes on in the text style, without a heading.
@@ -103,63 +129,82 @@ void MainWindow1::DrawJumbleCartoon(Page& page, Graphics& g)
 
     std::vector<char> shown(static_cast<size_t>(n + 1), 0);
     int y = L + 30 + c;
+    // Beside the picture and its caption a row ends before their frame; below them it may
+    // reach the margin.
+    const bool framed = Jumbleart || !Caption.isEmpty();
+    const int frameBottom = L + (Caption.isEmpty() ? 220 : 260 + c);
+    const int frameSheet = page.SheetNumber();
     for (Integer i = 1; i <= n; ++i) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(i)])
             continue;
-        g.ForeColor = textColour();
-        const int b = itrunc(g.StringWidth(anagram(i)) + 50);
-        g.DrawRect(60, y - 16, b, 20);
-        g.DrawString(anagram(i), 75, y, 275);
         const double h = g.StringHeight(anagram(i), 200);
-        y = itrunc(y + h + 15);
+        if (y + itrunc(h + 15) + 3 > page.FooterTop() && !continueRows(page, y))
+            return;
+        const bool beside = framed && page.SheetNumber() == frameSheet && y - 16 < frameBottom;
+        const double right = beside ? 300 - kTextGap : page.PrintAreaRight();
+        g.ForeColor = textColour();
+        const Fitted fitted = fitWords(g, anagram(i), right - 110, 275);
+        const int b = itrunc(fittedWidth(g, fitted) + 50);
+        g.DrawRect(60, y - 16, b, 20);
+        drawFitted(g, fitted, 75, y);
+        y = itrunc(y + std::max(h, fittedHeight(g, fitted)) + 15);
         g.ForeColor = blankColour();
-        int x = 75;
+        const bool besideBlanks = framed && page.SheetNumber() == frameSheet && y - 16 < frameBottom;
+        const BlankRow row = fitBlankRow(static_cast<int>(anagram(i).size()), 75, 16, 13, 0,
+                                         besideBlanks ? 300 - kTextGap : page.PrintAreaRight(), 8, 75);
         for (int k = 1; k <= anagram(i).size(); ++k) {
-            g.DrawLine(x, y, x + 13, y);
-            markBlank(g, shown, i, k, x, y);
-            x += 16;
+            g.DrawLine(row.x(k), y, row.x(k) + row.blank, y);
+            markBlank(g, shown, i, k, row.x(k), y, row.blank);
         }
         y = itrunc(y + h + 15);
         if (page.FooterTop() < y && !continueRows(page, y))
             return;
     }
 
+    // What reaches x 300 below the rows keeps clear of the picture and caption frame while
+    // that stands on the same sheet.
+    const auto clearOfFrame = [&](int top, double end) {
+        return framed && page.SheetNumber() == frameSheet && top < frameBottom + 4 && end > 300 - kTextGap;
+    };
+    const QString clue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
     if (printjumblesolclue) {
         y = itrunc(y + 2 * (lineAfterRows(g) + 5));
-        if (page.FooterTop() < y && !continueRows(page, y))
+        headingStyle(g, headingColour());
+        const int headingH = itrunc(g.StringHeight(kClueHeading, 200) + 5);
+        textStyle(g);
+        if (clearOfFrame(y + headingH - 12, 60 + g.StringWidth(clue)))
+            y = frameBottom + 16 - headingH + 12;
+        // The heading and its clue stay together, on a further sheet where they would reach
+        // the footer.
+        if (y + headingH + itrunc(g.StringHeight(clue, g.Width() - 120)) > page.FooterTop() &&
+            !continueRows(page, y))
             return;
         headingStyle(g, headingColour());
         g.DrawString(kClueHeading, 60, y);
         textStyle(g);
-        y = itrunc(y + g.StringHeight(kClueHeading, 200) + 5);
-        if (page.FooterTop() < y) {
-            if (!nextSheet(page))
-                return;
-            g.TextSize = 14;
-            g.TextFont = puzzlefont;
-            g.ForeColor = textColour();
-            y = page.BodyTop() + 50;
-        }
-        g.DrawString(JumbleClue, 60, y, g.Width() - 120);
+        y += headingH;
+        g.DrawString(clue, 60, y, g.Width() - 120);
     }
 
     g.Bold = true;
-    y = itrunc(y + g.StringHeight(JumbleClue, g.Width() - 120) + 5);
-    if (page.FooterTop() < y) {
+    y = itrunc(y + std::max(g.StringHeight(JumbleClue, g.Width() - 120), g.StringHeight(clue, g.Width() - 120)) + 5);
+    if (clearOfFrame(y, 180 + 25.0 * static_cast<double>(n)))
+        y = frameBottom + 4;
+    if (page.FooterTop() < y + 22) {
         if (!nextSheet(page))
             return;
         y = 120;
     }
+    g.Bold = true;
     g.ForeColor = headingColour();
     g.DrawString(QStringLiteral("Solution:"), 60, y + 10);
     g.Bold = false;
     g.ForeColor = blankColour();
-    for (Integer i = 1; i <= n; ++i)
-        g.DrawRect(180 + 25 * (i - 1), y, 20, 20);
+    drawSecretBoxes(page, g, y, false);
 }
 
-void MainWindow1::DrawJumbleCartoonSol(Page&, Graphics& g)
+void MainWindow1::DrawJumbleCartoonSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     const Integer n = Jumbleword.size();
@@ -169,37 +214,52 @@ void MainWindow1::DrawJumbleCartoonSol(Page&, Graphics& g)
     int y = 120;
     int m = 0;
     std::vector<char> shown(static_cast<size_t>(n + 1), 0);
+    const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(".")), 50, 75);
     for (Integer i = 1; i <= n; ++i) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(i)])
             continue;
+        // The blanks stand from 280 while they fit beside the word within the margins, else
+        // narrower or on a line of their own; a row that would reach the footer goes on.
+        const Fitted fitted = fitWords(g, Jword(i), 275 - (wordX - 75), 275 - (wordX - 75));
+        const BlankRow row = fitBlankRow(static_cast<int>(anagram(i).size()), 280, 16, 13,
+                                         wordX + fittedWidth(g, fitted), page.PrintAreaRight(),
+                                         letterPitch(g, WordLists::letterUnits(Jword(i))), wordX);
+        const int drop = row.below ? ownLineDrop(g, Jword(i), 18) : 0;
+        if (m > 0 && y + drop + 3 > page.FooterTop() && !continueRows(page, y))
+            return;
+        g.ForeColor = kBlack;
         ++m;
         g.DrawString(QString::number(m) + QStringLiteral("."), 50, y);
-        g.DrawString(Jword(i), 75, y, 275);
-        int x = 280;
+        drawFitted(g, fitted, wordX, y);
+        const int by = y + drop;
         for (int k = 1; k <= anagram(i).size(); ++k) {
-            g.DrawLine(x, y, x + 13, y);
-            markBlank(g, shown, i, k, x, y);
+            const double x = row.x(k);
+            g.DrawLine(x, by, x + row.blank, by);
+            markBlank(g, shown, i, k, x, by, row.blank);
             const QString ch = Jword(i).mid(k - 1, 1);
-            g.DrawString(ch, centredIn(g, ch, x, 13), y - 5);
-            x += 16;
+            g.DrawString(ch, x + itrunc((row.blank - g.StringWidth(ch)) / 2), by - 5);
         }
-        y = itrunc(y + g.StringHeight(anagram(i), 200) + 15);
+        y = itrunc(y + std::max(g.StringHeight(anagram(i), 200), fittedHeight(g, fitted)) + 15) + drop;
     }
     y = itrunc(y + 2 * (lineAfterRows(g) + 5));
+    const QString clue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
+    headingStyle(g, kBlack);
+    const int headingH = itrunc(g.StringHeight(kClueHeading, 200) + 5);
+    textStyle(g);
+    // The secret clue and its solution row stay together, on a further sheet if need be.
+    if (y + headingH + itrunc(g.StringHeight(clue, g.Width() - 120) + 5) + 25 > page.FooterTop() &&
+        !continueRows(page, y))
+        return;
+    g.ForeColor = kBlack;
     headingStyle(g, kBlack);
     g.DrawString(kClueHeading, 60, y);
     textStyle(g);
     y = itrunc(y + g.StringHeight(kClueHeading, 200) + 5);
-    g.DrawString(JumbleClue, 60, y, g.Width() - 120);
+    g.DrawString(clue, 60, y, g.Width() - 120);
     g.Bold = true;
-    y = itrunc(y + g.StringHeight(JumbleClue, g.Width() - 180) + 5);
+    y = itrunc(y + std::max(g.StringHeight(JumbleClue, g.Width() - 180), g.StringHeight(clue, g.Width() - 120)) + 5);
     g.DrawString(QStringLiteral("Solution:"), 60, y + 10);
     g.Bold = false;
-    for (Integer i = 1; i <= n; ++i) {
-        const int x = 180 + 25 * static_cast<int>(i - 1);
-        const QString ch = Jumbleword.mid(i - 1, 1);
-        g.DrawString(ch, centredIn(g, ch, x, 20), y + 14);
-        g.DrawRect(x, y, 20, 20);
-    }
+    drawSecretBoxes(page, g, y, true);
 }

@@ -5,7 +5,9 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
 #include "puzzles/findawordpages.h"
+#include "puzzles/rowlayout.h"
 #include "text/app.h"
 #include "text/letters.h"
 
@@ -98,13 +100,20 @@ void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = static_cast<double>(cluesize);
     const double left = page.PrintAreaLeft() + 50;
+    const double labelX = left - (g.StringWidth(QStringLiteral("44")) + (cluesize > 14 ? 10 : 8));
+    // From the hundredth clue on the numbers are wider: the clues then stand clear of them,
+    // their right edge kept.
+    const double clueX = WordPages::afterLabel(g, WordPages::widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". ")),
+                                               labelX, left);
+    const double width = 320 - (clueX - left);
     double y = page.PrintAreaTop() + 500;
     bool freshSheet = false;
     for (Integer i = 1; i <= n && !page.Finished(); ++i) {
-        const QString& clue = entry[static_cast<size_t>(i)];
-        if (clue.isEmpty())
+        if (entry[static_cast<size_t>(i)].isEmpty())
             continue;
-        const double next = y + std::trunc(g.StringHeight(clue, 320) + 2);
+        // A run of letters wider than the column (an address, a formula) is broken.
+        const QString clue = PrintPages::breakWideWords(g, entry[static_cast<size_t>(i)], width);
+        const double next = y + std::trunc(g.StringHeight(clue, width) + 2);
         // A clue taller than a whole sheet's room is drawn atop a fresh sheet all the same,
         // so the list always comes to an end.
         if (next >= bottom && !freshSheet) {
@@ -116,14 +125,14 @@ void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
         const double w44 = g.StringWidth(QStringLiteral("44"));
         g.DrawString(QString::number(i) + QStringLiteral(". "), left - (w44 + (cluesize > 14 ? 10 : 8)), y);
         g.TextSize = static_cast<double>(cluesize);
-        g.DrawString(clue, left, y, 320);
+        g.DrawString(clue, clueX, y, width);
         y = next;
         freshSheet = false;
         platform::yieldToEventLoop();
     }
 }
 
-void MainWindow1::WordlistCF(Page&, platform::Graphics& g)
+void MainWindow1::WordlistCF(Page& page, platform::Graphics& g)
 {
     using namespace Globals;
     const Integer n = ftotalwords;
@@ -143,15 +152,40 @@ void MainWindow1::WordlistCF(Page&, platform::Graphics& g)
 
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = 12;
-    const double x0 = std::trunc(20 + (g.Width() - 520) / 2);
+    // Three columns 125 apart while the hints fit in them; wider hints take a wider pitch,
+    // and as many columns as then fit within the margins, left of the numbered answer lines
+    // where the list starts beside them.
+    double widest = 0;
+    for (const QString& e : entry)
+        widest = std::max(widest, g.StringWidth(e));
+    const double pitch = std::max(125.0, std::ceil(widest) + 10);
+    double x0 = std::trunc(20 + (g.Width() - 520) / 2);
     double y = static_cast<double>((fyzone - 1) * 20 + 160);
-    for (size_t k = 0; k < entry.size(); k += 3) {
+    const Integer answerLines = std::min<Integer>(fwcnt - misscnt, 30);
+    const bool besideLines = answerLines > 0 && y - 14 < page.PrintAreaTop() + 60 + 21.0 * answerLines + 5;
+    const double right = besideLines ? page.PrintAreaRight() - 160 - 4 : page.PrintAreaRight();
+    size_t cols = 3;
+    while (cols > 1 && x0 + pitch * static_cast<double>(cols - 1) + widest > right)
+        --cols;
+    if (x0 + widest > right)
+        x0 = std::max<double>(page.PrintAreaLeft(), right - widest);
+    for (size_t k = 0; k < entry.size() && !page.Finished(); k += cols) {
         if (entry[k].isEmpty())
             continue;
+        // A row that would reach the footer goes on a further sheet.
+        if (y + 3 > page.FooterTop()) {
+            page.NewSheet();
+            g.ForeColor = inColour(BorderColour);
+            if (printborder)
+                page.DrawHeaderAndFooter();
+            g.ForeColor = inColour(WordlistColour);
+            g.TextSize = 12;
+            y = page.PrintAreaTop() + 60;
+        }
         QString last;
-        for (size_t c = 0; c < 3 && k + c < entry.size(); ++c) {
+        for (size_t c = 0; c < cols && k + c < entry.size(); ++c) {
             last = entry[k + c];
-            g.DrawString(last, x0 + 125.0 * static_cast<double>(c), y);
+            g.DrawString(last, x0 + pitch * static_cast<double>(c), y);
         }
         y = std::trunc(y + g.StringHeight(last, 145) + 2);
     }

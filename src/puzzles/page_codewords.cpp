@@ -10,8 +10,12 @@
 #include "platform/eventloop.h"
 #include "print/codecracker.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
+#include "wordlists/letters.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -32,23 +36,40 @@ QString codeOf(QChar c)
     return a == 0 ? QString() : QString::number(Globals::solet(a));
 }
 
-// Slot x of a character: its code number at 10 points under the line; a letter gets the
-// blank and, on the solution, itself over it; any other character stands there as it is.
-void drawSlot(Graphics& g, QChar c, int x, int y, bool withLetter)
+// Centred in a slot of `width` from x, the offset cut to whole units.
+double centred(const Graphics& g, const QString& s, double x, double width)
+{
+    return x + itrunc((width - g.StringWidth(s)) / 2);
+}
+
+// Slot x of a character, `width` wide: its code number at 10 points under the line; a letter
+// gets the blank and, on the solution, itself over it; any other character stands there as
+// it is.
+void drawSlot(Graphics& g, QChar c, double x, double width, int y, bool withLetter)
 {
     const QString s(c);
     const QString number = codeOf(c);
     if (number.isEmpty()) {
         g.TextSize = 12;
-        g.DrawString(s, centredIn(g, s, x, 20), y - 3);
+        g.DrawString(s, centred(g, s, x, width), y - 3);
         return;
     }
-    g.DrawLine(x, y, x + 20, y);
+    g.DrawLine(x, y, x + width, y);
     g.TextSize = 10;
-    g.DrawString(number, centredIn(g, number, x, 20), y + 10);
+    g.DrawString(number, centred(g, number, x, width), y + 10);
     g.TextSize = 12;
     if (withLetter)
-        g.DrawString(s, centredIn(g, s, x, 20), y - 3);
+        g.DrawString(s, centred(g, s, x, width), y - 3);
+}
+
+// The least pitch at which the letters of `word` at 12 points and the code numbers at 10
+// stand apart.
+double slotPitch(Graphics& g, const QString& word)
+{
+    g.TextSize = 10;
+    const double number = g.StringWidth(QStringLiteral("26")) + 2;
+    g.TextSize = 12;
+    return std::max(number, letterPitch(g, WordLists::letterUnits(word)));
 }
 
 struct Rows {
@@ -56,7 +77,10 @@ struct Rows {
     QStringList clues; // the clue of each printed row
 };
 
-Rows drawRows(Graphics& g, int y, bool solution)
+// The rows from y; a row that would reach the footer goes on a further sheet (rows.end -1
+// once nothing more prints). The slots stand from 80 on a 25-unit pitch while they fit within
+// the margins.
+Rows drawRows(Page& page, Graphics& g, int y, bool solution)
 {
     using namespace Globals;
     const Integer L = Jumbleword.size();
@@ -69,6 +93,14 @@ Rows drawRows(Graphics& g, int y, bool solution)
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(m)])
             continue;
+        if (n > 0 && y + 12 > page.FooterTop()) {
+            if (!nextSheet(page)) {
+                rows.end = -1;
+                return rows;
+            }
+            textStyle(g);
+            y = page.BodyTop() + 50;
+        }
         ++n;
         g.ForeColor = text;
         g.DrawString(QString::number(n) + QStringLiteral("."), 50, y);
@@ -80,41 +112,45 @@ Rows drawRows(Graphics& g, int y, bool solution)
                 if (Jword(k).compare(w, Qt::CaseInsensitive) == 0)
                     shown[static_cast<size_t>(k)] = 1;
         g.ForeColor = blank;
-        int x = 80;
-        for (int j = 1; j <= anagram(m).size() && j <= w.size(); ++j) {
-            drawSlot(g, w.at(j - 1), x, y, solution);
-            x += 25;
-        }
+        const int count = static_cast<int>(std::min(anagram(m).size(), w.size()));
+        const double labelEnd = 50 + g.StringWidth(QString::number(n) + QStringLiteral("."));
+        const BlankRow row = fitBlankRow(count, 80, 25, 20, labelEnd, page.PrintAreaRight(), slotPitch(g, w), 80);
+        for (int j = 1; j <= count; ++j)
+            drawSlot(g, w.at(j - 1), row.x(j), row.blank, y, solution);
         y = itrunc(y + g.StringHeight(anagram(m), 200) + 15);
     }
     rows.end = itrunc(y + 2 * (g.StringHeight(anagram(std::min<Integer>(L + 1, 200)), 200) + 5));
     return rows;
 }
 
-// The secret word's boxes from x 120, each with the code number of its letter under it
-// (and the letter in it on the solution).
-void drawSecretBoxes(Graphics& g, int y, bool withLetters)
+// The secret word's boxes from x 120 (narrowed to stay within the margins), each with the
+// code number of its letter under it (and the letter in it on the solution).
+void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
 {
     const QString& secret = Globals::Jumbleword;
+    const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:")) + 2;
+    const BlankRow row = fitBlankRow(static_cast<int>(secret.size()), 120, 25, 20, labelEnd, page.PrintAreaRight(),
+                                     slotPitch(g, secret) + 2, 120);
     for (int r = 1; r <= secret.size(); ++r) {
-        const int x = 120 + 25 * (r - 1);
+        const double x = row.x(r);
         const QChar c = secret.at(r - 1);
         g.TextSize = 10;
-        g.DrawRect(x, y, 20, 20);
+        g.DrawRect(x, y, row.blank, 20);
         const QString number = codeOf(c);
         if (!number.isEmpty())
-            g.DrawString(number, centredIn(g, number, x, 20), y + 30);
+            g.DrawString(number, centred(g, number, x, row.blank), y + 30);
         if (withLetters) {
             const QString s(c);
-            g.DrawString(s, centredIn(g, s, x, 20), y + 14);
+            g.DrawString(s, centred(g, s, x, row.blank), y + 14);
         }
     }
 }
 
-// Starts a further sheet when y has passed the footer; false once nothing more prints.
-bool keepOn(Page& page, int& y)
+// Starts a further sheet when y has passed the footer, or a block `need` high from y would
+// reach it; false once nothing more prints.
+bool keepOn(Page& page, int& y, int need = 0)
 {
-    if (!(page.FooterTop() < y))
+    if (!(page.FooterTop() < y + need))
         return true;
     if (!nextSheet(page))
         return false;
@@ -136,57 +172,72 @@ void drawPuzzle(MainWindow1& w, Page& page, Graphics& g)
     headingStyle(g, headingColour());
     g.DrawString(kRowsHeading, 60, page.CurrentLine);
     textStyle(g);
-    const Rows rows = drawRows(g, page.CurrentLine + 22, false);
+    const Rows rows = drawRows(page, g, page.CurrentLine + 22, false);
+    if (rows.end < 0)
+        return;
 
+    int y = rows.end;
     headingStyle(g, headingColour());
-    g.DrawString(kCluesHeading, 60, rows.end);
+    if (!keepOn(page, y, itrunc(g.StringHeight(kCluesHeading, 200) + 25)))
+        return;
+    headingStyle(g, headingColour());
+    g.DrawString(kCluesHeading, 60, y);
     textStyle(g);
     g.ForeColor = textColour();
-    int y = itrunc(rows.end + g.StringHeight(kCluesHeading, 200) + 5);
+    y = itrunc(y + g.StringHeight(kCluesHeading, 200) + 5);
     QString last = kCluesHeading;
+    const auto continued = [&page, &g, &last] {
+        if (!nextSheet(page))
+            return -1;
+        headingStyle(g, headingColour());
+        g.DrawString(kCluesHeading, 60, page.BodyTop() + 28);
+        textStyle(g);
+        g.ForeColor = textColour();
+        last = kCluesHeading;
+        return page.BodyTop() + 50;
+    };
+    // Each clue is measured as it is drawn before it is drawn: one that would reach the
+    // footer goes on the next sheet.
+    const Flow flow{[&page] { return page.FooterTop(); }, continued, page.BodyTop() + 50, true};
+    const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(rows.clues.size()), {}, QStringLiteral(".")), 50, 75);
+    const double width = 450 - (clueX - 75);
     for (int s = 1; s <= rows.clues.size(); ++s) {
-        const QString& clue = rows.clues.at(s - 1);
-        last = QString::number(s) + QStringLiteral(".");
-        g.DrawString(last, 50, y);
-        g.DrawString(clue, 75, y, 450);
-        y = itrunc(y + g.StringHeight(clue, 375) + 5);
-        if (page.FooterTop() < y) {
-            if (!nextSheet(page))
-                return;
-            headingStyle(g, headingColour());
-            g.DrawString(kCluesHeading, 60, page.BodyTop() + 28);
-            textStyle(g);
-            g.ForeColor = textColour();
-            y = page.BodyTop() + 50;
-            last = kCluesHeading;
-        }
+        const QString clue = PrintPages::breakWideWords(g, rows.clues.at(s - 1), width);
+        const QString label = QString::number(s) + QStringLiteral(".");
+        y = drawFlowing(g, label, 50, clue, clueX, y, width, listHeight(g, clue, 375, width, 5), 5, flow);
+        if (y < 0)
+            return;
+        last = label;
+        if (page.FooterTop() < y && (y = continued()) < 0)
+            return;
         platform::yieldToEventLoop();
     }
 
     int ys = itrunc(y + g.StringHeight(last, 200) + 5);
     g.Bold = false;
-    if (!keepOn(page, ys))
+    if (!keepOn(page, ys, 4))
         return;
     headingStyle(g, headingColour());
     g.DrawString(kSecretHeading, 60, ys);
     textStyle(g);
     g.ForeColor = textColour();
     int yc = ys;
+    const QString secretClue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
     if (printjumblesolclue) {
         yc = itrunc(ys + g.StringHeight(kSecretHeading, 200) + 5);
-        if (!keepOn(page, yc))
+        if (!keepOn(page, yc, itrunc(g.StringHeight(secretClue, g.Width() - 120))))
             return;
-        g.DrawString(JumbleClue, 60, yc, g.Width() - 120);
+        g.DrawString(secretClue, 60, yc, g.Width() - 120);
     }
-    int ysol = itrunc(yc + g.StringHeight(JumbleClue, 400) + 5);
-    if (!keepOn(page, ysol))
+    int ysol = itrunc(yc + std::max(g.StringHeight(JumbleClue, 400), g.StringHeight(secretClue, g.Width() - 120)) + 5);
+    if (!keepOn(page, ysol, 32))
         return;
     g.ForeColor = headingColour();
     g.Bold = true;
     g.DrawString(QStringLiteral("Solution:"), 60, ysol + 10);
     g.Bold = false;
     g.ForeColor = blankColour();
-    drawSecretBoxes(g, ysol, false);
+    drawSecretBoxes(page, g, ysol, false);
 }
 
 } // namespace
@@ -217,21 +268,36 @@ void MainWindow1::DrawCodeWordsSol(Page& page, Graphics& g)
     headingStyle(g, kBlack);
     g.DrawString(kRowsHeading, 20, 98);
     textStyle(g);
-    const Rows rows = drawRows(g, 120, true);
+    const Rows rows = drawRows(page, g, 120, true);
+    if (rows.end < 0)
+        return;
+
+    // The secret word and the code table stay together, on a further sheet where they would
+    // reach the footer.
+    const QString secretClue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
+    g.TextSize = 14;
+    g.Bold = true;
+    const int headingH = itrunc(g.StringHeight(kSecretHeading, 200) + 5);
+    const int tableH = itrunc(g.StringHeight(QStringLiteral("Code Table"), 200) + 15);
+    textStyle(g);
+    const int clueH = itrunc(std::max(g.StringHeight(JumbleClue, 400), g.StringHeight(secretClue, g.Width() - 120)) + 5);
+    int y1 = rows.end;
+    if (!keepOn(page, y1, 2 * headingH + clueH + 60 + tableH + 27))
+        return;
 
     g.Underline = true;
     g.Bold = true;
     g.TextSize = 14;
-    const int y2 = itrunc(rows.end + g.StringHeight(kSecretHeading, 200) + 5);
+    const int y2 = itrunc(y1 + g.StringHeight(kSecretHeading, 200) + 5);
     g.DrawString(kSecretHeading, 20, y2);
     textStyle(g);
     const int y3 = itrunc(y2 + g.StringHeight(kSecretHeading, 200) + 5);
-    g.DrawString(JumbleClue, 60, y3, g.Width() - 120);
+    g.DrawString(secretClue, 60, y3, g.Width() - 120);
     g.Bold = true;
-    const int y4 = itrunc(y3 + g.StringHeight(JumbleClue, 400) + 5);
+    const int y4 = y3 + clueH;
     g.DrawString(QStringLiteral("Solution:"), 60, y4 + 10);
     g.Bold = false;
-    drawSecretBoxes(g, y4, true);
+    drawSecretBoxes(page, g, y4, true);
 
     const int y5 = y4 + 60;
     g.ForeColor = kBlack;
@@ -242,15 +308,22 @@ void MainWindow1::DrawCodeWordsSol(Page& page, Graphics& g)
     g.Bold = false;
     g.Underline = false;
     const int y6 = itrunc(y5 + g.StringHeight(QStringLiteral("Code Table"), 200) + 15);
-    int x = itrunc((page.PrintAreaWidth() - 494) / 2.0);
+    double x = itrunc((page.PrintAreaWidth() - 494) / 2.0);
+    double pitch = 20;
+    // The table stands where it always has unless wide margins would put it off the paper's
+    // edge; then it is centred in the print area, narrowed to fit.
+    if (x < 0 || x + 26 * pitch > g.Width()) {
+        pitch = std::min(20.0, page.PrintAreaWidth() / 26.0);
+        x = page.PrintAreaLeft() + itrunc((page.PrintAreaWidth() - 26 * pitch) / 2);
+    }
     g.TextSize = 12;
     for (int i = 1; i <= 26; ++i) {
         const QString letter(QChar(static_cast<char16_t>(64 + i)));
-        g.DrawRect(x, y6 - 13, 20, 20);
-        g.DrawString(letter, centredIn(g, letter, x, 20), y6);
+        g.DrawRect(x, y6 - 13, pitch, 20);
+        g.DrawString(letter, centred(g, letter, x, pitch), y6);
         const QString number = QString::number(solet(i));
-        g.DrawRect(x, y6 + 7, 20, 20);
-        g.DrawString(number, centredIn(g, number, x, 20), y6 + 20);
-        x += 20;
+        g.DrawRect(x, y6 + 7, pitch, 20);
+        g.DrawString(number, centred(g, number, x, pitch), y6 + 20);
+        x += pitch;
     }
 }

@@ -4,6 +4,8 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
 
 #include <algorithm>
@@ -50,6 +52,8 @@ void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
     g.ForeColor = blankColour();
 
     const double W = g.Width();
+    g.TextSize = cluesize;
+    const QString widest = widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". "));
     int y = line + 22;
     bool fresh = false;
     for (Integer k = 0; k < n;) {
@@ -66,13 +70,18 @@ void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
         }
         fresh = false;
         const QString label = QString::number(k + 1) + QStringLiteral(". ");
+        // The numbers, the word and the ruled lines keep their places while they fit there;
+        // a word wider than Column A is set smaller rather than run into Column B.
+        const double wordX = afterLabel(g, widest, 30, 55);
+        const double lineX = afterLabel(g, widest, W - 370, W - 350);
+        const Fitted fitted = fitWords(g, word, W - 370 - kTextGap - wordX, 275 - (wordX - 55));
         g.DrawString(label, 30, y);
-        g.DrawString(word, 55, y, 275);
-        const int s = itrunc(g.StringHeight(word, 300) + 5);
+        drawFitted(g, fitted, wordX, y);
+        const int s = std::max(itrunc(g.StringHeight(word, 300) + 5), fittedAdvance(g, fitted, 5));
         for (Integer l = 1; l <= Lines; ++l) {
             if (l == 1)
                 g.DrawString(label, W - 370, y);
-            g.DrawLine(W - 350, y, W - 35, y);
+            g.DrawLine(lineX, y, W - 35, y);
             y += s;
             if (y > page.FooterTop()) {
                 y = continueEntries(page, g);
@@ -102,14 +111,18 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
     const double W = g.Width();
     const Integer n = std::min<Integer>(TempFlist.count(), TempFClues.count());
     int y = page.BodyTop() + 90;
+    const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". ")), 50, 75);
     bool fresh = false;
     for (Integer i = 0; i < n;) {
         g.TextSize = cluesize; // a further sheet's header and footer may have left another
-        const QString& clue = TempFClues(i);
+        // A run of letters wider than the clue's column (an address, a formula) is broken.
+        const QString clue = PrintPages::breakWideWords(g, TempFClues(i), 300);
         const QString& word = TempFlist(i);
         const int c = itrunc(g.StringHeight(clue, 270) + 2);
+        const Fitted fitted = fitWords(g, word, W - 350 - kTextGap - wordX, 275 - (wordX - 75));
         // The word is drawn narrower than it is measured and may take a line more.
-        const int hw = drawnHeight(g, itrunc(g.StringHeight(word, 300) + 2), word, 275);
+        const int hw = std::max(drawnHeight(g, itrunc(g.StringHeight(word, 300) + 2), word, 275),
+                                fittedAdvance(g, fitted, 2));
         const int hc = itrunc(g.StringHeight(clue, 300) + 2);
         const int h = std::max(hw, hc);
         if (!fresh && !(y + std::max(c, h) < page.FooterTop())) {
@@ -122,8 +135,9 @@ void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
         }
         fresh = false;
         g.DrawString(QString::number(i + 1) + QStringLiteral(". "), 50, y);
-        g.DrawString(word, 75, y, 275);
-        g.DrawString(QStringLiteral("......"), W - 350, y);
+        drawFitted(g, fitted, wordX, y);
+        // In a large size fewer periods: the leader stops where the clue begins.
+        g.DrawString(leaderFor(g, 20), W - 350, y);
         g.DrawString(clue, W - 330, y, 300);
         y += h;
         ++i;

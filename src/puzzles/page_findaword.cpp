@@ -34,17 +34,26 @@ std::vector<QString> sorted(std::vector<QString> entry)
 }
 
 // Rows of three or four columns from the cursor down, the order running across each row;
-// a row led by an empty entry is left out whole. The columns are centred on `refWidth`.
+// a row led by an empty entry is left out whole. The columns are centred on `refWidth`;
+// where a long word leaves no room for three of them within the margins, as many as fit,
+// and never left of the margin.
 void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth)
 {
     platform::Graphics& g = page.g();
     const Integer n = static_cast<Integer>(entry.size()) - 1;
-    double pitch = 50;
+    double widest = 0;
     for (Integer i = 1; i <= n; ++i)
-        pitch = std::max(pitch, std::trunc(g.StringWidth(entry[static_cast<size_t>(i)])));
-    pitch += 30;
-    const Integer cols = pitch < 121 ? 4 : 3;
-    const double left = std::trunc((refWidth - static_cast<double>(cols) * pitch) / 2 + 20);
+        widest = std::max(widest, std::trunc(g.StringWidth(entry[static_cast<size_t>(i)])));
+    const double pitch = std::max(50.0, widest) + 30;
+    Integer cols = pitch < 121 ? 4 : 3;
+    const auto leftOf = [&](Integer c) { return std::trunc((refWidth - static_cast<double>(c) * pitch) / 2 + 20); };
+    const double margin = page.PrintAreaLeft(), right = page.PrintAreaRight();
+    const auto fits = [&](Integer c) { return leftOf(c) >= margin && leftOf(c) + (c - 1) * pitch + widest <= right; };
+    while (cols > 1 && !fits(cols))
+        --cols;
+    double left = leftOf(cols);
+    if (!fits(cols)) // one column wider than the room between the margins
+        left = std::max(margin, std::min(left, right - widest));
     for (Integer i = 1; i <= n && !page.Finished(); i += cols) {
         if (entry[static_cast<size_t>(i)].isEmpty())
             continue;

@@ -7,9 +7,13 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
+#include "wordlists/letters.h"
 #include "text/app.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -31,10 +35,13 @@ constexpr RowShape kWordRows{13, 16, 16, 13, 15, 15};
 constexpr RowShape kCluePuzzleRows{15, 18, 18, 15, 17, 10};
 constexpr RowShape kSolutionRows{13, 16, 16, 13, 15, 15};
 
-// The rows of the jumble words from line y; answers the line below the last. A word that
-// carries several letters gets one row, with a box over each of its carrying positions.
-// With `rowClues` the clue of each row's introducing entry is collected in row order.
-int drawRows(Graphics& g, int y, bool solution, const RowShape& s, QStringList* rowClues)
+// The rows of the jumble words from line y; answers the line below the last, or -1 once
+// nothing more prints. A word that carries several letters gets one row, with a box over
+// each of its carrying positions. The blanks stand from 280 while they fit beside the word
+// within the margins, else narrower or on a line of their own; a row that would reach the
+// footer goes on a further sheet. With `rowClues` the clue of each row's introducing entry
+// is collected in row order.
+int drawRows(Page& page, Graphics& g, int y, bool solution, const RowShape& s, QStringList* rowClues)
 {
     using namespace Globals;
     const Integer n = Jumbleword.size();
@@ -42,36 +49,51 @@ int drawRows(Graphics& g, int y, bool solution, const RowShape& s, QStringList* 
     const QColor text = solution ? kBlack : textColour();
     const QColor blank = solution ? kBlack : blankColour();
     int k = 0;
+    const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(".")), 50, 75);
     for (Integer p = 1; p <= n; ++p) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(p)])
             continue;
+        const QString shownWord = solution ? Jword(p) : anagram(p);
+        const Fitted fitted = fitWords(g, shownWord, 275 - (wordX - 75), 275 - (wordX - 75));
+        const QString w = Jword(p);
+        g.TextFont = puzzlefont;
+        const BlankRow row = fitBlankRow(static_cast<int>(anagram(p).size()), 280, s.pitch, s.blank,
+                                         wordX + fittedWidth(g, fitted), page.PrintAreaRight(),
+                                         letterPitch(g, WordLists::letterUnits(w)), wordX);
+        const double ratio = row.pitch / s.pitch;
+        const int drop = row.below ? ownLineDrop(g, shownWord, s.boxTop + 2) : 0;
+        if (k > 0 && y + drop + 3 > page.FooterTop()) {
+            if (!nextSheet(page))
+                return -1;
+            textStyle(g);
+            y = page.BodyTop() + 50;
+        }
         ++k;
         g.ForeColor = text;
         g.DrawString(QString::number(k) + QStringLiteral("."), 50, y);
-        g.DrawString(solution ? Jword(p) : anagram(p), 75, y, 275);
+        drawFitted(g, fitted, wordX, y);
         if (rowClues)
             *rowClues << jclues(p);
-        const QString w = Jword(p);
         g.ForeColor = blank;
-        int x = 280;
+        const int by = y + drop;
         for (int b = 1; b <= anagram(p).size(); ++b) {
-            g.DrawLine(x, y, x + s.blank, y);
+            const double x = row.x(b);
+            g.DrawLine(x, by, x + row.blank, by);
             for (Integer q = 1; q <= n; ++q) {
                 if (Jword(q).compare(w, Qt::CaseInsensitive) != 0)
                     continue;
                 shown[static_cast<size_t>(q)] = 1;
                 if (jpos(q) == b)
-                    g.DrawRect(x, y - s.boxTop, s.boxW, s.boxH);
+                    g.DrawRect(x, by - s.boxTop, s.boxW * ratio, s.boxH);
             }
             if (solution && b <= w.size()) {
                 g.TextFont = puzzlefont;
                 const QString c = w.mid(b - 1, 1);
-                g.DrawString(c, centredIn(g, c, x, 13), y - 5);
+                g.DrawString(c, x + itrunc((row.blank - g.StringWidth(c)) / 2), by - 5);
             }
-            x += s.pitch;
         }
-        y = itrunc(y + g.StringHeight(anagram(p), 200) + s.advance);
+        y = itrunc(y + std::max(g.StringHeight(anagram(p), 200), fittedHeight(g, fitted)) + s.advance) + drop;
     }
     return y;
 }
@@ -85,27 +107,62 @@ int clueGap(Graphics& g, int y)
     return itrunc(y + (h + 5) * 2);
 }
 
+// Starts a further sheet when a block `need` high would reach the footer from y; false once
+// nothing more prints.
+bool makeRoom(Page& page, int& y, int need)
+{
+    if (y + need <= page.FooterTop())
+        return true;
+    if (!nextSheet(page))
+        return false;
+    textStyle(page.g());
+    y = page.BodyTop() + 50;
+    return true;
+}
+
 // "Solution:" and one box per letter of the secret word (its letters written in on the
-// solution pages); `measureWidth` is the wrap at which the clue's space is measured.
-void drawSolutionRow(Graphics& g, int y, double measureWidth, const QString& label, const QColor& labelColour,
-                     const QColor& boxColour, bool letters)
+// solution pages); `measureWidth` is the wrap at which the clue's space is measured. The
+// boxes stand from 180 on a 25-unit pitch while they fit within the margins.
+void drawSolutionRow(Page& page, Graphics& g, int y, double measureWidth, const QString& label,
+                     const QColor& labelColour, const QColor& boxColour, bool letters)
 {
     using namespace Globals;
     g.Bold = true;
     y = itrunc(y + g.StringHeight(JumbleClue, measureWidth) + 5);
+    if (!makeRoom(page, y, 22))
+        return;
+    g.Bold = true;
     g.ForeColor = labelColour;
     g.DrawString(label, 60, y + 10);
+    const double labelEnd = 60 + g.StringWidth(label);
     g.Bold = false;
     g.ForeColor = boxColour;
-    int x = 180;
+    const QStringList secret = WordLists::letterUnits(Jumbleword);
+    const BlankRow row = fitBlankRow(static_cast<int>(Jumbleword.size()), 180, 25, 20, labelEnd,
+                                     page.PrintAreaRight(), letterPitch(g, secret) + 2, 180);
     for (int j = 1; j <= Jumbleword.size(); ++j) {
+        const double x = row.x(j);
         if (letters) {
             const QString c = Jumbleword.mid(j - 1, 1);
-            g.DrawString(c, centredIn(g, c, x, 20), y + 14);
+            g.DrawString(c, x + itrunc((row.blank - g.StringWidth(c)) / 2), y + 14);
         }
-        g.DrawRect(x, y, 20, 20);
-        x += 25;
+        g.DrawRect(x, y, row.blank, 20);
     }
+}
+
+// The secret word's clue at (60, y) across the page, a run wider than the page broken.
+void drawJumbleClueText(Graphics& g, const QString& clue, int y)
+{
+    g.DrawString(PrintPages::breakWideWords(g, clue, g.Width() - 120), 60, y, g.Width() - 120);
+}
+
+// The room the secret clue's heading and clue take from the heading's line on.
+int secretClueNeed(Graphics& g)
+{
+    headingStyle(g, g.ForeColor);
+    const int heading = itrunc(g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
+    textStyle(g);
+    return heading + itrunc(g.StringHeight(Globals::JumbleClue, g.Width() - 120) + 5);
 }
 
 QString solutionLabel() { return App::kSolution(Globals::PrintLanguage) + QStringLiteral(":"); }
@@ -127,17 +184,21 @@ void MainWindow1::DrawJumbleWord(Page& page, Graphics& g)
     headingStyle(g, headingColour());
     g.DrawString(QStringLiteral("Jumble Words"), 60, page.CurrentLine + 10);
     textStyle(g);
-    int y = drawRows(g, page.CurrentLine + 32, false, kWordRows, nullptr);
+    int y = drawRows(page, g, page.CurrentLine + 32, false, kWordRows, nullptr);
+    if (y < 0)
+        return;
     if (printjumblesolclue) {
         y = clueGap(g, y);
+        if (!makeRoom(page, y, secretClueNeed(g)))
+            return;
         headingStyle(g, headingColour());
         g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
         textStyle(g);
         g.ForeColor = textColour();
         y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-        g.DrawString(JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : JumbleClue, 60, y, g.Width() - 120);
+        drawJumbleClueText(g, JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : JumbleClue, y);
     }
-    drawSolutionRow(g, y, 200, solutionLabel(), headingColour(), blankColour(), false);
+    drawSolutionRow(page, g, y, 200, solutionLabel(), headingColour(), blankColour(), false);
 }
 
 void MainWindow1::DrawJumbleWordSol(Page& page, Graphics& g)
@@ -146,29 +207,37 @@ void MainWindow1::DrawJumbleWordSol(Page& page, Graphics& g)
     headingStyle(g, kBlack);
     g.DrawString(QStringLiteral("Jumble Words"), 60, page.BodyTop() + 80);
     textStyle(g);
-    int y = drawRows(g, page.BodyTop() + 110, true, kSolutionRows, nullptr);
+    int y = drawRows(page, g, page.BodyTop() + 110, true, kSolutionRows, nullptr);
+    if (y < 0)
+        return;
     y = clueGap(g, y);
+    if (!makeRoom(page, y, secretClueNeed(g)))
+        return;
     headingStyle(g, kBlack);
     g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
     textStyle(g);
     y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    g.DrawString(JumbleClue, 60, y, g.Width() - 120);
-    drawSolutionRow(g, y, g.Width() - 180, solutionLabel(), kBlack, kBlack, true);
+    drawJumbleClueText(g, JumbleClue, y);
+    drawSolutionRow(page, g, y, g.Width() - 180, solutionLabel(), kBlack, kBlack, true);
 }
 
 namespace {
 
 // The heading and the clue of the secret word, drawn after its own height as the clue
-// jumble does.
-int drawSecretClue(Graphics& g, int y, const QColor& heading, const QColor& text)
+// jumble does; -1 once nothing more prints.
+int drawSecretClue(Page& page, Graphics& g, int y, const QColor& heading, const QColor& text)
 {
     headingStyle(g, heading);
-    y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
+    const int above = itrunc(g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
+    if (!makeRoom(page, y, above + secretClueNeed(g)))
+        return -1;
+    headingStyle(g, heading);
+    y += above;
     g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
     textStyle(g);
     g.ForeColor = text;
     y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    g.DrawString(Globals::JumbleClue, 60, y, g.Width() - 120);
+    drawJumbleClueText(g, Globals::JumbleClue, y);
     return y;
 }
 
@@ -182,41 +251,58 @@ void MainWindow1::DrawJumbleClue(Page& page, Graphics& g)
     g.DrawString(QStringLiteral("Jumble Words"), 60, page.CurrentLine + 20);
     textStyle(g);
     QStringList rowClues;
-    int y = drawRows(g, page.CurrentLine + 42, false, kCluePuzzleRows, &rowClues);
+    int y = drawRows(page, g, page.CurrentLine + 42, false, kCluePuzzleRows, &rowClues);
+    if (y < 0)
+        return;
 
+    headingStyle(g, headingColour());
+    if (!makeRoom(page, y, itrunc(g.StringHeight(QStringLiteral("Jumble Clues"), 200) + 25)))
+        return;
     headingStyle(g, headingColour());
     g.DrawString(QStringLiteral("Jumble Clues"), 60, y);
     textStyle(g);
     g.ForeColor = textColour();
     y = itrunc(y + g.StringHeight(QStringLiteral("Jumble Clues"), 200) + 5);
+    const auto continued = [&page, &g] {
+        if (!nextSheet(page))
+            return -1;
+        headingStyle(g, headingColour());
+        g.DrawString(QStringLiteral("Jumble Clues"), 60, 98);
+        textStyle(g);
+        g.ForeColor = textColour();
+        return 120;
+    };
+    // Each clue is measured before it is drawn: one that would reach the footer goes on
+    // the next sheet, clear of the widest number, its right edge kept.
+    const Flow flow{[&page] { return page.FooterTop(); }, continued, 120, true};
+    const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(rowClues.size()), {}, QStringLiteral(".")), 50, 75);
+    const double width = 375 - (clueX - 75);
     for (int r = 1; r <= rowClues.size(); ++r) {
-        const QString& clue = rowClues.at(r - 1);
-        g.DrawString(QString::number(r) + QStringLiteral("."), 50, y);
-        g.DrawString(clue, 75, y, 375);
-        y = itrunc(y + g.StringHeight(clue, 375) + 5);
-        if (page.FooterTop() < y) {
-            if (!nextSheet(page))
-                return;
-            headingStyle(g, headingColour());
-            g.DrawString(QStringLiteral("Jumble Clues"), 60, 98);
-            textStyle(g);
-            g.ForeColor = textColour();
-            y = 120;
-        }
+        const QString clue = PrintPages::breakWideWords(g, rowClues.at(r - 1), width);
+        y = drawFlowing(g, QString::number(r) + QStringLiteral("."), 50, clue, clueX, y, width,
+                        listHeight(g, clue, 375, width, 5), 5, flow);
+        if (y < 0)
+            return;
+        if (page.FooterTop() < y && (y = continued()) < 0)
+            return;
         platform::yieldToEventLoop();
     }
     if (printjumblesolclue)
-        y = drawSecretClue(g, y, headingColour(), textColour());
-    drawSolutionRow(g, y, 200, QStringLiteral("Solution:"), headingColour(), blankColour(), false);
+        y = drawSecretClue(page, g, y, headingColour(), textColour());
+    if (y < 0)
+        return;
+    drawSolutionRow(page, g, y, 200, QStringLiteral("Solution:"), headingColour(), blankColour(), false);
 }
 
-void MainWindow1::DrawJumbleClueSol(Page&, Graphics& g)
+void MainWindow1::DrawJumbleClueSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     headingStyle(g, kBlack);
     g.DrawString(QStringLiteral("Jumble Words"), 60, 98);
     textStyle(g);
-    int y = drawRows(g, 120, true, kSolutionRows, nullptr);
-    y = drawSecretClue(g, y, kBlack, kBlack);
-    drawSolutionRow(g, y, 200, solutionLabel(), kBlack, blankColour(), true);
+    int y = drawRows(page, g, 120, true, kSolutionRows, nullptr);
+    if (y >= 0)
+        y = drawSecretClue(page, g, y, kBlack, kBlack);
+    if (y >= 0)
+        drawSolutionRow(page, g, y, 200, solutionLabel(), kBlack, blankColour(), true);
 }

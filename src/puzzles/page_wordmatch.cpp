@@ -6,6 +6,8 @@
 #include "platform/eventloop.h"
 #include "platform/random.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
 
 #include <algorithm>
@@ -60,11 +62,19 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
     g.ForeColor = blankColour();
 
     const double W = g.Width();
+    g.TextSize = cluesize;
+    const QString widest = widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". "));
+    const double clueX = afterLabel(g, widest, W - 330, W - 300);
+    const double clueWidth = 270 - (clueX - (W - 300));
+    g.TextSize = 12;
     int y = page.CurrentLine + 20;
     bool fresh = false;
     for (Integer i = 0; i < n;) {
         const Integer k = t(i) - 1;
-        const QString& clue = TempFClues(k);
+        g.TextSize = cluesize;
+        // A run of letters wider than the clue's column (an address, a formula) is broken.
+        const QString clue = PrintPages::breakWideWords(g, TempFClues(k), clueWidth);
+        g.TextSize = i == 0 ? 12 : cluesize; // the first row is measured as it always was
         if (!fresh && !fits(page, g, y, clue)) {
             if (!nextSheet(page))
                 return;
@@ -77,12 +87,17 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
         g.TextSize = cluesize;
         const QString label = QString::number(i + 1) + QStringLiteral(". ");
         g.DrawString(label, 50, y);
+        // The blank and word keep their place while they fit before Column B's numbers; a
+        // word wider than that is set smaller.
+        const double wordX = afterLabel(g, widest, 50, 75);
         const QString blankAndWord = QStringLiteral("___ ") + TempFlist(i);
-        g.DrawString(blankAndWord, 75, y, 275);
-        const int hw = drawnHeight(g, itrunc(1.5 * g.StringHeight(TempFlist(i), 300)), blankAndWord, 275);
+        const Fitted fitted = fitWords(g, blankAndWord, W - 330 - kTextGap - wordX, 275 - (wordX - 75));
+        drawFitted(g, fitted, wordX, y);
+        const int hw = std::max(drawnHeight(g, itrunc(1.5 * g.StringHeight(TempFlist(i), 300)), blankAndWord, 275),
+                                fittedAdvance(g, fitted, 2));
         g.DrawString(label, W - 330, y);
-        g.DrawString(clue, W - 300, y, 270);
-        const int hc = itrunc(1.5 * g.StringHeight(clue, 270));
+        g.DrawString(clue, clueX, y, clueWidth);
+        const int hc = std::max(itrunc(1.5 * g.StringHeight(clue, 270)), itrunc(g.StringHeight(clue, clueWidth) + 2));
         ran(k) = i + 1;
         y += std::max(hw, hc);
         ++i;
@@ -109,14 +124,19 @@ void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
 
     const double W = g.Width();
     int y = page.BodyTop() + 90;
+    const double wordX =
+        afterLabel(g, widestLabel(g, static_cast<int>(n), QStringLiteral("("), QStringLiteral(") ")), 50, 75);
     bool fresh = false;
     for (Integer j = 0; j < n;) {
         g.TextSize = cluesize; // a further sheet's header and footer may have left another
-        const QString& clue = TempFClues(j);
+        const QString clue = PrintPages::breakWideWords(g, TempFClues(j), 270);
         const QString word = QStringLiteral(" -  ") + TempFlist(j);
-        const QString keyClue = QStringLiteral("- ") + clue;
+        const QString keyClue = PrintPages::breakWideWords(g, QStringLiteral("- ") + clue, 270);
+        // The word is set smaller where it would reach the clue.
+        const Fitted fitted = fitWords(g, word, W - 300 - kTextGap - wordX, 275 - (wordX - 75));
         // Each column moves the next row down by what it takes as drawn, prefix and all.
-        const int hw = drawnHeight(g, itrunc(g.StringHeight(TempFlist(j), 300) + 2), word, 275);
+        const int hw = std::max(drawnHeight(g, itrunc(g.StringHeight(TempFlist(j), 300) + 2), word, 275),
+                                fittedAdvance(g, fitted, 2));
         const int hc = drawnHeight(g, itrunc(g.StringHeight(clue, 270) + 2), keyClue, 270);
         const int h = std::max(hw, hc);
         if (!fresh && !(fits(page, g, y, clue) && y + h < page.FooterTop())) {
@@ -130,7 +150,7 @@ void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
         fresh = false;
         const Integer key = j <= ran.ubound() ? ran(j) : 0;
         g.DrawString(QStringLiteral("(") + QString::number(key) + QStringLiteral(") "), 50, y);
-        g.DrawString(word, 75, y, 275);
+        drawFitted(g, fitted, wordX, y);
         g.DrawString(keyClue, W - 300, y, 270);
         y += h;
         ++j;

@@ -5,8 +5,12 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "print/sheetflow.h"
+#include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
 #include "text/letters.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +28,10 @@ void prepare(MainWindow1& w)
     w.Scramble();
 }
 
-bool isVowel(const QString& letter) { return QStringLiteral("AEIOU").contains(letter.toUpper()) && !letter.isEmpty(); }
+bool isVowel(const QString& letter)
+{
+    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(WordLists::upperLetters(letter));
+}
 
 // The letters of a word, one for each blank. A word of an older puzzle file, taken by Use
 // Current, may hold an accent saved apart from its letter or a character of two UTF-16 units:
@@ -44,22 +51,53 @@ QString givenLetter(const QStringList& letters, int n)
     }
 }
 
+// One numbered row: the scramble after its number, and its blanks at 280 on a 16-unit
+// pitch where they fit beside it within the margins, narrowed or moved to a line of their
+// own under it where they do not.
+struct ScrambleRow {
+    double x;        // the scramble's
+    Fitted scramble;
+    BlankRow blanks;
+    int blanksY;     // the blanks' line, from the row's
+    // What the row adds to the advance below it: a row whose blanks stand on a line of their
+    // own keeps a little room under them.
+    int extra() const { return blanksY > 0 ? blanksY + 4 : 0; }
+};
+
+// Where the scrambles start: at 75, or clear of the widest row number.
+double scrambleX(Graphics& g)
+{
+    g.TextFont = Globals::puzzlefont;
+    g.TextSize = 12;
+    return afterLabel(g, widestLabel(g, static_cast<int>(Globals::ftotalwords), {}, QStringLiteral(".")), 50, 75);
+}
+
+ScrambleRow layOutRow(Graphics& g, const Page& page, double x, const QString& scramble, const QStringList& letters)
+{
+    g.TextFont = Globals::puzzlefont;
+    g.TextSize = 12;
+    ScrambleRow row{x, fitWords(g, scramble, 275 - (x - 75), 275 - (x - 75)), {}, 0};
+    row.blanks = fitBlankRow(static_cast<int>(letters.size()), 280, 16, 13, x + fittedWidth(g, row.scramble),
+                             page.PrintAreaRight(), letterPitch(g, letters), x);
+    row.blanksY = row.blanks.below ? ownLineDrop(g, scramble, g.TextAscent() + 3) : 0;
+    return row;
+}
+
 // The row of blanks at y, one for each of `letters`, blank n showing letterOf(n) centred in
 // it (none when empty). The lines go before the letters: the printer then changes its pen
 // twice a row rather than twice a letter.
 template <class LetterOf>
-void drawBlanks(Graphics& g, const QStringList& letters, int y, LetterOf letterOf)
+void drawBlanks(Graphics& g, const BlankRow& row, const QStringList& letters, int y, LetterOf letterOf)
 {
-    const auto left = [](int n) { return 280 + 16 * (n - 1); };
     for (int n = 1; n <= letters.size(); ++n)
-        g.DrawLine(left(n), y, left(n) + 13, y);
+        g.DrawLine(row.x(n), y, row.x(n) + row.blank, y);
     for (int n = 1; n <= letters.size(); ++n) {
         const QString letter = letterOf(n);
         if (letter.isEmpty())
             continue;
         g.TextFont = Globals::puzzlefont;
         g.TextSize = 12;
-        g.DrawString(letter, centredIn(g, letter, left(n), 13), y - 3);
+        g.DrawString(letter, row.x(n) + itrunc((row.blank - g.StringWidth(letter)) / 2), y - 3);
     }
 }
 
@@ -78,13 +116,21 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.Underline = false;
 
     int y = page.PrintAreaTop() + 120;
+    const double x = scrambleX(g);
     for (Integer i = 1; i <= ftotalwords; ++i) {
         g.ForeColor = blankColour();
-        g.DrawString(QString::number(i) + QStringLiteral("."), 50, y);
-        g.DrawString(anagram(i), 75, y, 275);
         const QStringList letters = blankLetters(flist(i));
-        drawBlanks(g, letters, y, [&letters](int n) { return givenLetter(letters, n); });
-        y = itrunc(g.StringHeight(anagram(i), 200) + y + 5);
+        const ScrambleRow row = layOutRow(g, page, x, anagram(i), letters);
+        if (row.blanksY > 0 && y + row.blanksY > page.FooterTop()) {
+            if (!nextSheet(page))
+                return;
+            g.ForeColor = blankColour();
+            y = 50;
+        }
+        g.DrawString(QString::number(i) + QStringLiteral("."), 50, y);
+        drawFitted(g, row.scramble, row.x, y);
+        drawBlanks(g, row.blanks, letters, y + row.blanksY, [&letters](int n) { return givenLetter(letters, n); });
+        y = itrunc(std::max(g.StringHeight(anagram(i), 200), fittedHeight(g, row.scramble)) + y + 5) + row.extra();
         if (y > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
@@ -109,7 +155,8 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.TextFont = cluefont;
     g.TextSize = cluesize + 2;
     g.ForeColor = headingColour();
-    if (itrunc(g.StringHeight(kClueHeading, 200) + y + 40) > page.FooterTop()) {
+    if (itrunc(std::max(g.StringHeight(kClueHeading, 200), g.StringHeight(kClueHeading, 140)) + y + 40) >
+        page.FooterTop()) {
         if (!nextSheet(page))
             return;
         g.TextFont = cluefont;
@@ -120,31 +167,39 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.Underline = true;
     g.DrawString(kClueHeading, 60, y, 140);
     g.Underline = false;
-    y = itrunc(g.StringHeight(kClueHeading, 200) + y + 5);
+    // Measured as drawn: in a large size the heading takes two lines at 140.
+    y = itrunc(std::max(g.StringHeight(kClueHeading, 200), g.StringHeight(kClueHeading, 140)) + y + 5);
 
-    bool fresh = false;
-    for (Integer l = 1; l <= ftotalwords;) {
+    g.TextFont = cluefont;
+    g.TextSize = cluesize;
+    const double labelX = cluesize > 14 ? 30 : 40;
+    // The clues start clear of the widest number, their right edge kept.
+    const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(ftotalwords), {}, QStringLiteral(". ")), labelX, 60);
+    const double width = 470 - (clueX - 60);
+    const Flow flow{[&page] { return page.FooterTop(); },
+                    [&page, &g] {
+                        if (!nextSheet(page))
+                            return -1;
+                        g.TextFont = Globals::cluefont;
+                        g.TextSize = Globals::cluesize;
+                        g.ForeColor = textColour();
+                        return 50;
+                    },
+                    50};
+    for (Integer l = 1; l <= ftotalwords; ++l) {
         g.TextFont = cluefont;
         g.TextSize = cluesize;
         g.ForeColor = textColour();
-        const QString clue = clueOf(l);
-        int a = itrunc(g.StringHeight(clue, 470) + 2);
+        // A run of letters wider than the column (an address, a formula) is broken.
+        const QString clue = PrintPages::breakWideWords(g, clueOf(l), width);
+        int a = listHeight(g, clue, 470, width, 2);
         if (a < 20)
             a = itrunc(g.StringHeight(QStringLiteral("dummy"), 470) + 2);
         // A clue that would end below the footer's top goes on the next sheet whole; one
-        // taller than a sheet is drawn atop a fresh one all the same.
-        if (!fresh && y + a > page.FooterTop()) {
-            if (!nextSheet(page))
-                return;
-            y = 50;
-            fresh = true;
-            continue;
-        }
-        fresh = false;
-        g.DrawString(QString::number(l) + QStringLiteral(". "), cluesize > 14 ? 30 : 40, y);
-        g.DrawString(clue, 60, y, 470);
-        y += a;
-        ++l;
+        // taller than a sheet is drawn a run of lines at a time.
+        y = drawFlowing(g, QString::number(l) + QStringLiteral(". "), labelX, clue, clueX, y, width, a, 2, flow);
+        if (y < 0)
+            return;
         platform::yieldToEventLoop();
     }
 }
@@ -161,14 +216,23 @@ void MainWindow1::DrawWordScrambleSol(Page& page, Graphics& g)
     g.TextSize = 12;
     g.Underline = false;
     int y = 120;
+    const double x = scrambleX(g);
     for (Integer j = 1; j <= ftotalwords; ++j) {
         g.ForeColor = kBlack;
-        g.DrawString(QString::number(j) + QStringLiteral("."), 50, y);
-        g.DrawString(anagram(j), 75, y, 275);
         const QStringList letters = blankLetters(flist(j));
-        drawBlanks(g, letters, y, [&letters](int n) { return letters.at(n - 1); });
-        y = itrunc(g.StringHeight(anagram(j), 200) + y + 5);
-        if (y > g.Height() - 20) {
+        const ScrambleRow row = layOutRow(g, page, x, anagram(j), letters);
+        if (row.blanksY > 0 && y + row.blanksY > page.FooterTop()) {
+            if (!nextSheet(page))
+                return;
+            g.ForeColor = kBlack;
+            y = 50;
+        }
+        g.DrawString(QString::number(j) + QStringLiteral("."), 50, y);
+        drawFitted(g, row.scramble, row.x, y);
+        drawBlanks(g, row.blanks, letters, y + row.blanksY, [&letters](int n) { return letters.at(n - 1); });
+        y = itrunc(std::max(g.StringHeight(anagram(j), 200), fittedHeight(g, row.scramble)) + y + 5) + row.extra();
+        // The footer is the sheet's end for the key's rows as for the puzzle's.
+        if (y > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
             y = 50;

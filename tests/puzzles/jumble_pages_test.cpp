@@ -129,6 +129,7 @@ TEST_F(JumblePages, ClueListGoesOnOnAFurtherSheet)
         secret += QChar(u'A' + i);
     }
     jumbletest::list(words, secret, clues);
+    const int footerTop = page->FooterTop();
     MainWindow1::instance().DrawJumbleClue(*page, page->g());
     const auto sheets = finish();
     ASSERT_GE(sheets.size(), 2u);
@@ -136,7 +137,13 @@ TEST_F(JumblePages, ClueListGoesOnOnAFurtherSheet)
     EXPECT_TRUE(printtest::findText(sheets[1], QStringLiteral("Jumble Clues")).has_value());
     const auto first = printtest::textAt(sheets[1], 50, 120);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(printtest::findText(sheets[1], QStringLiteral("Solution:")).has_value());
+    // The solution row follows the list, its boxes above the footer: after the twentieth
+    // clue there is no room for them on the second sheet.
+    const auto solution = printtest::findText(sheets.back(), QStringLiteral("Solution:"));
+    ASSERT_TRUE(solution.has_value());
+    for (const auto& box : printtest::ofKind(sheets.back(), platform::GraphicsOp::Rect))
+        if (box.h == 20 && box.x >= 180) // the secret word's boxes
+            EXPECT_LE(box.y + box.h, footerTop);
 }
 
 TEST_F(JumblePages, CartoonFramesPictureAndCaption)

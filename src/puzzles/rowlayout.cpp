@@ -1,0 +1,229 @@
+#include "puzzles/rowlayout.h"
+
+#include "platform/graphics.h"
+#include "print/sheetflow.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace WordPages {
+
+namespace {
+
+int trunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+// The widest run of the text between blanks and line breaks, in the size in force.
+double widestRun(const platform::Graphics& g, const QString& text)
+{
+    double widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        if (i > start)
+            widest = std::max(widest, g.StringWidth(text.mid(start, i - start)));
+        start = i + 1;
+    }
+    return widest;
+}
+
+// The size in force for the length of a scope.
+class SizeScope {
+public:
+    SizeScope(platform::Graphics& g, double size) : g_(g), kept_(g.TextSize) { g_.TextSize = size; }
+    ~SizeScope() { g_.TextSize = kept_; }
+    SizeScope(const SizeScope&) = delete;
+    SizeScope& operator=(const SizeScope&) = delete;
+
+private:
+    platform::Graphics& g_;
+    double kept_;
+};
+
+} // namespace
+
+Fitted fitWords(platform::Graphics& g, const QString& text, double width, double wrap)
+{
+    Fitted f{text, g.TextSize, wrap};
+    if (width <= 0 || g.StringWidth(text) <= width)
+        return f; // on one line where the page puts it, wrapped as it always was
+    f.width = std::min(width, wrap);
+    const double widest = widestRun(g, text);
+    if (widest <= f.width)
+        return f;
+    platform::Graphics& m = g;
+    const SizeScope keep(m, g.TextSize); // the caller's size is put back
+    double size = std::floor(2 * g.TextSize * f.width / widest) / 2;
+    for (; size > kSmallestSize; size -= 0.5) {
+        m.TextSize = size;
+        if (widestRun(m, text) <= f.width)
+            break;
+    }
+    f.size = std::max(size, kSmallestSize);
+    m.TextSize = f.size;
+    if (widestRun(m, text) > f.width)
+        f.text = PrintPages::breakWideWords(m, text, f.width);
+    return f;
+}
+
+void drawFitted(platform::Graphics& g, const Fitted& f, double x, double y)
+{
+    const SizeScope keep(g, f.size);
+    g.DrawString(f.text, x, y, f.width);
+}
+
+double fittedHeight(platform::Graphics& g, const Fitted& f)
+{
+    const SizeScope keep(g, f.size);
+    return g.StringHeight(f.text, f.width);
+}
+
+int fittedAdvance(platform::Graphics& g, const Fitted& f, int gap)
+{
+    const double rowAscent = g.TextAscent();
+    const SizeScope keep(g, f.size);
+    return trunc(g.StringHeight(f.text, f.width) - g.TextAscent() + rowAscent + gap);
+}
+
+double fittedWidth(platform::Graphics& g, const Fitted& f)
+{
+    const SizeScope keep(g, f.size);
+    double widest = 0;
+    for (const QString& line : f.text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))))
+        widest = std::max(widest, g.StringWidth(line));
+    return std::min(widest, f.width);
+}
+
+double afterLabel(const platform::Graphics& g, const QString& widestLabel, double labelX, double textX)
+{
+    // The label's own trailing blank is no part of what it covers.
+    constexpr double kLabelGap = 1.5;
+    return std::max(textX, labelX + g.StringWidth(widestLabel.trimmed()) + kLabelGap);
+}
+
+QString widestLabel(const platform::Graphics& g, int n, const QString& prefix, const QString& suffix)
+{
+    QString widest = prefix + QString::number(std::max(n, 1)) + suffix;
+    double w = g.StringWidth(widest);
+    for (int k = 1; k < n; ++k) {
+        const QString label = prefix + QString::number(k) + suffix;
+        if (const double lw = g.StringWidth(label); lw > w) {
+            w = lw;
+            widest = label;
+        }
+    }
+    return widest;
+}
+
+QString leaderFor(const platform::Graphics& g, double room)
+{
+    QString dots = QStringLiteral("......");
+    // Half a unit of grace: the leader the page has always drawn ends where its clue begins.
+    while (dots.size() > 1 && g.StringWidth(dots) > room + 0.5)
+        dots.chop(1);
+    return dots;
+}
+
+BlankRow fitBlankRow(int count, double left, double pitch, double blank, double textEnd, double right,
+                     double minPitch, double ownLineLeft)
+{
+    BlankRow row{std::max(left, textEnd + kTextGap), pitch, blank, false};
+    if (count <= 0)
+        return BlankRow{left, pitch, blank, false};
+    const double span = pitch * (count - 1) + blank; // the row's length at the page's pitch
+    const auto end = [&](const BlankRow& r) { return r.x(count) + r.blank; };
+    if (row.left == left && end(row) <= right)
+        return row;
+    if (end(row) > right) {
+        const double ratio = (right - row.left) / span;
+        if (ratio > 0 && pitch * ratio >= minPitch) {
+            row.pitch = pitch * ratio;
+            row.blank = blank * ratio;
+        } else {
+            const double r = std::min(1.0, minPitch / pitch);
+            row.pitch = pitch * r;
+            row.blank = blank * r;
+            row.left = right - span * r;
+            if (row.left < textEnd + kTextGap) {
+                // No room beside the text: a line of its own, narrowed as far as it must be.
+                const double own = std::min(1.0, (right - ownLineLeft) / span);
+                return BlankRow{ownLineLeft, pitch * own, blank * own, true};
+            }
+        }
+    }
+    return row;
+}
+
+double letterPitch(const platform::Graphics& g, const QStringList& letters)
+{
+    double widest = 0;
+    for (const QString& l : letters)
+        widest = std::max(widest, g.StringWidth(l));
+    return widest + 2;
+}
+
+int ownLineDrop(const platform::Graphics& g, const QString& text, double above)
+{
+    return trunc(g.StringHeight(text, 200) + above + 2);
+}
+
+int listHeight(const platform::Graphics& g, const QString& text, double measureWidth, double width, int gap)
+{
+    return trunc(std::max(g.StringHeight(text, measureWidth), g.StringHeight(text, width)) + gap);
+}
+
+int drawFlowing(platform::Graphics& g, const QString& label, double labelX, const QString& text, double x, int y,
+                double width, int height, int gap, const Flow& flow)
+{
+    const double ink = flow.byInk ? g.StringHeight(text, width) - g.TextAscent() : height;
+    const auto fitsFrom = [&](int from) { return from + ink <= flow.bottom(); };
+    if (fitsFrom(flow.sheetTop)) {
+        if (!fitsFrom(y)) {
+            y = flow.nextSheet();
+            if (y < 0)
+                return -1;
+        }
+        g.DrawString(label, labelX, y);
+        g.DrawString(text, x, y, width);
+        return y + height;
+    }
+    const QStringList lines = g.BreakLines(text, width);
+    if (lines.isEmpty()) { // a text the painter lays out in its own way: drawn whole, as ever
+        g.DrawString(label, labelX, y);
+        g.DrawString(text, x, y, width);
+        return y + height;
+    }
+    const auto heightOf = [&g, width](const QString& s) { return g.StringHeight(s, width); };
+    bool fresh = false;
+    bool first = true;
+    for (qsizetype from = 0; from < lines.size();) {
+        qsizetype n = PrintPages::linesThatFit(lines, from, flow.bottom() - y - gap, heightOf);
+        if (n == 0 && !fresh) {
+            y = flow.nextSheet();
+            if (y < 0)
+                return -1;
+            fresh = true;
+            continue;
+        }
+        n = std::max<qsizetype>(n, 1);
+        const QString run = lines.mid(from, n).join(QChar(13));
+        if (first)
+            g.DrawString(label, labelX, y);
+        first = false;
+        g.DrawString(run, x, y, width);
+        y = trunc(y + heightOf(run) + gap);
+        from += n;
+        fresh = false;
+        if (from < lines.size()) {
+            y = flow.nextSheet();
+            if (y < 0)
+                return -1;
+            fresh = true;
+        }
+    }
+    return y;
+}
+
+} // namespace WordPages

@@ -1,0 +1,249 @@
+// The smallest lists that used to print one text over another, beyond the paper or through
+// the footer, one for each way it happened, printed into real PDFs and read back. Set
+// VPX_WRITE_DOCS=1 to write pictures of the keys with a long word at 16 points and of a
+// 25-letter scramble under docs/.
+#include "puzzles/layout_check.h"
+
+namespace {
+
+using namespace layouttest;
+using Globals::Integer;
+
+class LayoutCases : public LayoutTest {
+protected:
+    Printed expectClean(const Material& m, const QString& name)
+    {
+        const Printed p = printMaterial(m, name);
+        EXPECT_GE(printtest::pageCount(p.words), 2);
+        const QStringList wrong = faults(p);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+        return p;
+    }
+    static Material material(Integer type, int size, const QStringList& words, const QStringList& clues,
+                             const QString& secret = {}, const QString& paper = QStringLiteral("Letter"))
+    {
+        Material m;
+        m.type = type;
+        m.size = size;
+        m.words = words;
+        m.clues = clues;
+        m.secret = secret;
+        m.paper = paper;
+        return m;
+    }
+    // A definition of about `length` characters in words of ordinary length.
+    static QString definition(int length, int seed)
+    {
+        static const QStringList kWords{"a",     "trace", "of",     "the",   "hearts", "record", "drawn",
+                                        "along", "paper", "strip",  "shows", "every",   "beat",   "clearly"};
+        QString s;
+        for (int i = seed; s.size() < length; ++i)
+            s += (s.isEmpty() ? QString() : QStringLiteral(" ")) + kWords.at(i % kWords.size());
+        return s;
+    }
+    static const PdfWord* find(const Printed& p, int page, const QString& text)
+    {
+        for (const auto& w : p.words)
+            if (w.page == page && w.text == text)
+                return &w;
+        return nullptr;
+    }
+};
+
+const QString kLongWord = QStringLiteral("ELECTROCARDIOGRAM");
+const QString k25 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+
+TEST_F(LayoutCases, DefinitionsKeyLeaderStopsShortOfTheClue)
+{
+    // From 13 points on six periods are wider than the room between leader and clue.
+    const Printed p = expectClean(material(13, 13, {"OAT", "EGG"}, {"Grain", "Laid by a hen"}), "leader13");
+    const PdfWord* leader = find(p, 2, QStringLiteral("....."));
+    ASSERT_NE(leader, nullptr) << "five periods at 13 points";
+}
+
+TEST_F(LayoutCases, LongWordStaysInColumnAOfDefinitionsAndWordMatch)
+{
+    struct Case {
+        Integer type;
+        const char* name;
+    };
+    for (const Case c : {Case{13, "definitions_electrocardiogram16"}, Case{11, "word_match_electrocardiogram16"}}) {
+        SCOPED_TRACE(c.name);
+        const Printed p = expectClean(material(c.type, 16, {kLongWord, "OAT", "EGG"},
+                                               {"A record of the hearts beat", "Grain", "Laid by a hen"}),
+                                      QString::fromLatin1(c.name));
+        // The word is read back whole, on the puzzle and on its key.
+        EXPECT_NE(find(p, 1, kLongWord), nullptr);
+        EXPECT_NE(find(p, 2, kLongWord), nullptr);
+        printtest::writeDocsPicture(last, 2, QString::fromLatin1(c.name) + QStringLiteral("_key"));
+    }
+}
+
+TEST_F(LayoutCases, WordMatchEighteenLettersClearOfColumnB)
+{
+    expectClean(material(11, 16, {"ELECTROCARDIOGRAMS", "OAT"}, {"Records of the hearts beat", "Grain"}),
+                "match18");
+}
+
+TEST_F(LayoutCases, BlankRowsOfTwentyFiveLettersStayOnThePaper)
+{
+    // Scramble, word jumble, clue jumble and code words, on both papers; the keys write every
+    // letter in its blank.
+    for (const QString paper : {QStringLiteral("Letter"), QStringLiteral("A4")})
+        for (const Integer type : {Integer(15), Integer(8), Integer(9), Integer(12)}) {
+            SCOPED_TRACE(QStringLiteral("%1 type %2").arg(paper).arg(type).toStdString());
+            const Printed p = expectClean(material(type, 12, {k25, "OAT"}, {"The alphabet nearly", "Grain"},
+                                                   QStringLiteral("AO"), paper),
+                                          QStringLiteral("blanks%1_%2").arg(type).arg(paper));
+            if (type == 15 && paper == QStringLiteral("Letter"))
+                printtest::writeDocsPicture(last, 2, QStringLiteral("word_scramble_25_letters_key"));
+            // Every letter of the word is on the key (code words: 25 letters over their numbers).
+            QString keyLetters;
+            for (const auto& w : p.words)
+                if (w.page == 2 && w.text.size() <= 25 && w.text.toUpper() == w.text)
+                    keyLetters += w.text;
+            for (const QChar c : k25)
+                EXPECT_TRUE(keyLetters.contains(c)) << QString(c).toStdString();
+        }
+}
+
+TEST_F(LayoutCases, ClueJumbleKeyWordClearOfTheLettersInItsBlanks)
+{
+    // Nineteen wide letters reach past x 280, where the row's blanks begin.
+    const QString wide(19, QLatin1Char('W'));
+    expectClean(material(9, 12, {wide + QStringLiteral("A"), "OAT"}, {"Wide", "Grain"}, QStringLiteral("AO")),
+                "cluejumblekey");
+}
+
+TEST_F(LayoutCases, ClueListsBreakBeforeTheFooter)
+{
+    struct Case {
+        Integer type;
+        int size, length;
+    };
+    // Eleven dictionary-length definitions at 11 points (clue jumble), or 250 characters at
+    // 15 (code words): drawn first and measured after, the last ones ran through the footer.
+    for (const Case c : {Case{9, 11, 300}, Case{12, 15, 250}}) {
+        SCOPED_TRACE(c.type);
+        QStringList words, clues;
+        QString secret;
+        for (int i = 0; i < 11; ++i) {
+            words << QString(QChar(u'A' + i)) + QStringLiteral("RRAY");
+            clues << definition(c.length - 5 * (i % 3), i);
+            secret += QChar(u'A' + i);
+        }
+        const Printed p = expectClean(material(c.type, c.size, words, clues, secret), QStringLiteral("cluelist%1").arg(c.type));
+        EXPECT_GE(printtest::pageCount(p.words), 3) << "the list goes on on a second sheet";
+        if (c.type == 9) {
+            printtest::writeDocsPicture(last, 1, QStringLiteral("clue_jumble_long_clues"));
+            printtest::writeDocsPicture(last, 2, QStringLiteral("clue_jumble_long_clues_continued"));
+        }
+    }
+}
+
+TEST_F(LayoutCases, ScrambleHeadingInALargeSizeClearOfTheFirstClue)
+{
+    // At 18 points the heading is set at 20 and wraps at 140: its second line was printed
+    // where the first clue stands.
+    expectClean(material(15, 18, {"OAT", "EGG"}, {"Grain", "Laid by a hen"}), "scrambleheading");
+}
+
+TEST_F(LayoutCases, FindAWordListsStayWithinTheMargins)
+{
+    struct Case {
+        Integer type;
+        int size;
+        QStringList words;
+    };
+    const Case cases[] = {
+        // Fourteen wide letters at 18 points: three columns would start left of the paper.
+        {5, 18, {"MWMWMWMWMWMWMW", "OAT", "EGG", "FIG"}},
+        // Twenty wide letters: the circle's lists crossed its border.
+        {7, 12, {"WMWMWMWMWMWMWMWMWMWM", "MWMWMWMWMWMWMWMWMWMW", "OAT", "EGG"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const Printed p = expectClean(material(c.type, c.size, c.words, {}), QStringLiteral("falist%1").arg(c.type));
+        if (c.type == 5)
+            printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_long_word_18pt_key"));
+        // The words of the lists lie within the rounded border of the sheets that have one.
+        int checked = 0;
+        for (size_t s = 0; s < p.sheets.size(); ++s) {
+            platform::GraphicsOp border;
+            for (const auto& op : printtest::ofKind(p.sheets[s], platform::GraphicsOp::RoundRect))
+                if (op.w * op.h > border.w * border.h)
+                    border = op;
+            if (border.w < 300)
+                continue;
+            for (const auto& w : p.words)
+                if (w.page == static_cast<int>(s) + 1 && c.words.contains(w.text)) {
+                    EXPECT_GE(w.xMin, border.x) << describe(w).toStdString();
+                    EXPECT_LE(w.xMax, border.x + border.w) << describe(w).toStdString();
+                    ++checked;
+                }
+        }
+        EXPECT_GE(checked, c.words.size());
+    }
+}
+
+TEST_F(LayoutCases, MissingLetterHintsOfTwelveLetterWordsStandApart)
+{
+    // Twelve wide letters make a hint wider than the 125 units between columns.
+    Material m = material(6, 12, {"WMWMWMWMWMWM", "MWMWMWMWMWMW", "WWMMWWMMWWMM", "OAT"}, {});
+    m.style = 3;
+    expectClean(m, "hints");
+}
+
+TEST_F(LayoutCases, UnbrokenRunInAClueIsBrokenOnEveryPage)
+{
+    const QString address = QStringLiteral("see www.") + QString(70, QLatin1Char('x')) + QStringLiteral(".org today");
+    for (const Integer type : {Integer(9), Integer(11), Integer(12), Integer(13), Integer(15)}) {
+        SCOPED_TRACE(type);
+        expectClean(material(type, 12, {"OAT", "EGG"}, {address, "Laid by a hen"}, QStringLiteral("OE")),
+                    QStringLiteral("run%1").arg(type));
+    }
+    Material m = material(6, 12, {"OAT", "EGG"}, {address, "Laid by a hen"});
+    m.style = 4;
+    expectClean(m, "run6");
+}
+
+TEST_F(LayoutCases, NumbersFromAHundredOnStandClearOfTheirTexts)
+{
+    // "100." at 19 points is wider than the room the clue list leaves before its clues.
+    QStringList words, clues;
+    for (int i = 0; i < 100; ++i) {
+        words << QStringLiteral("W") + QString(QChar(u'A' + i / 26)) + QString(QChar(u'A' + i % 26));
+        clues << QStringLiteral("clue");
+    }
+    expectClean(material(15, 19, words, clues), "hundred15");
+    Material m = material(6, 12, words, clues);
+    m.style = 4;
+    expectClean(m, "hundred6");
+}
+
+TEST_F(LayoutCases, HintListKeepsLeftOfTheAnswerLines)
+{
+    // Scrambled hints of 25 letters in the third column reached the numbered answer lines,
+    // which for more than 19 words stand right of the grid down to below its foot.
+    QStringList words;
+    for (int i = 0; i < 24; ++i)
+        words << QString(QChar(u'A' + i)) + k25.mid(1);
+    Material m = material(6, 12, words, {});
+    m.style = 2;
+    expectClean(m, "hintsbesidelines");
+}
+
+TEST_F(LayoutCases, ClueTallerThanASheetGoesOnByLines)
+{
+    // A clue of 4,000 characters takes more lines than a sheet holds: it is drawn a run of
+    // lines at a time, every word on paper and none through the footer.
+    for (const Integer type : {Integer(9), Integer(12), Integer(15)}) {
+        SCOPED_TRACE(type);
+        const Printed p = expectClean(material(type, 14, {"OAT", "EGG"}, {definition(4000, 0), "Laid by a hen"},
+                                               QStringLiteral("OE")),
+                                      QStringLiteral("tall%1").arg(type));
+        EXPECT_GE(printtest::pageCount(p.words), 3);
+    }
+}
+
+} // namespace
