@@ -10,7 +10,7 @@
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,7 +79,7 @@ void drawSecretBoxes(Page& page, Graphics& g, int y, bool letters)
     const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
     g.Bold = false;
     const BlankRow row = fitBlankRow(static_cast<int>(Jumbleword.size()), 180, 25, 20, labelEnd, page.PrintAreaRight(),
-                                     letterPitch(g, WordLists::letterUnits(Jumbleword)) + 2, 180);
+                                     letterPitch(g, Letters::letterUnits(Jumbleword)) + 2, 180);
     for (int i = 1; i <= Jumbleword.size(); ++i) {
         const double x = row.x(i);
         if (letters) {
@@ -224,7 +224,7 @@ void MainWindow1::DrawJumbleCartoonSol(Page& page, Graphics& g)
         const Fitted fitted = fitWords(g, Jword(i), 275 - (wordX - 75), 275 - (wordX - 75));
         const BlankRow row = fitBlankRow(static_cast<int>(anagram(i).size()), 280, 16, 13,
                                          wordX + fittedWidth(g, fitted), page.PrintAreaRight(),
-                                         letterPitch(g, WordLists::letterUnits(Jword(i))), wordX);
+                                         letterPitch(g, Letters::letterUnits(Jword(i))), wordX);
         const int drop = row.below ? ownLineDrop(g, Jword(i), 18) : 0;
         if (m > 0 && y + drop + 3 > page.FooterTop() && !continueRows(page, y))
             return;

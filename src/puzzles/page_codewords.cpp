@@ -13,7 +13,7 @@
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <algorithm>
 #include <vector>
@@ -69,7 +69,7 @@ double slotPitch(Graphics& g, const QString& word)
     g.TextSize = 10;
     const double number = g.StringWidth(QStringLiteral("26")) + 2;
     g.TextSize = 12;
-    return std::max(number, letterPitch(g, WordLists::letterUnits(word)));
+    return std::max(number, letterPitch(g, Letters::letterUnits(word)));
 }
 
 struct Rows {

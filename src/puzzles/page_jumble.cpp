@@ -10,7 +10,7 @@
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 #include "text/app.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ int drawRows(Page& page, Graphics& g, int y, bool solution, const RowShape& s, Q
         g.TextFont = puzzlefont;
         const BlankRow row = fitBlankRow(static_cast<int>(anagram(p).size()), 280, s.pitch, s.blank,
                                          wordX + fittedWidth(g, fitted), page.PrintAreaRight(),
-                                         letterPitch(g, WordLists::letterUnits(w)), wordX);
+                                         letterPitch(g, Letters::letterUnits(w)), wordX);
         const double ratio = row.pitch / s.pitch;
         const int drop = row.below ? ownLineDrop(g, shownWord, s.boxTop + 2) : 0;
         if (k > 0 && y + drop + 3 > page.FooterTop()) {
@@ -137,7 +137,7 @@ void drawSolutionRow(Page& page, Graphics& g, int y, double measureWidth, const 
     const double labelEnd = 60 + g.StringWidth(label);
     g.Bold = false;
     g.ForeColor = boxColour;
-    const QStringList secret = WordLists::letterUnits(Jumbleword);
+    const QStringList secret = Letters::letterUnits(Jumbleword);
     const BlankRow row = fitBlankRow(static_cast<int>(Jumbleword.size()), 180, 25, 20, labelEnd,
                                      page.PrintAreaRight(), letterPitch(g, secret) + 2, 180);
     for (int j = 1; j <= Jumbleword.size(); ++j) {

@@ -30,7 +30,7 @@ void prepare(MainWindow1& w)
 
 bool isVowel(const QString& letter)
 {
-    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(WordLists::upperLetters(letter));
+    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(Letters::upperLetters(letter));
 }
 
 // The letters of a word, one for each blank. A word of an older puzzle file, taken by Use

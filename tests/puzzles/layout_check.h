@@ -9,7 +9,7 @@
 #include "model/globals.h"
 #include "platform/random.h"
 #include "puzzles/jumblechoice.h"
-#include "wordlists/letters.h"
+#include "text/letters.h"
 
 #include <QRegularExpression>
 
@@ -199,7 +199,7 @@ protected:
     // A word of the list as the find-a-word keys case it.
     static QString cased(const QString& w)
     {
-        return Globals::flettercase != 0 ? WordLists::upperLetters(w) : WordLists::lowerLetters(w);
+        return Globals::flettercase != 0 ? Letters::upperLetters(w) : Letters::lowerLetters(w);
     }
 
     // What the run must have put on paper, from what it chose.
