@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "platform/system.h"
 #include "text/app.h"
 #include "text/letters.h"
 
@@ -195,11 +196,21 @@ void ManualWnd::PushButton1_Action()
 {
     using namespace Globals;
     MainWindow1& w = MainWindow1::instance();
-    const QString word = Letters::upperLetters(ManualEF->Text());
+    // Cleaned and composed as a word typed in the entry box is, so that a letter typed as its
+    // base and an accent, or with an invisible character pasted in, takes one cell.
+    const QString word = Letters::upperLetters(Letters::composed(ManualEF->Text()));
     // An empty field gives nothing to place: nothing is taken out or added, and manual mode
     // is not armed.
     if (word.isEmpty()) {
         reject();
+        return;
+    }
+    // A character no cell can hold (an accent with no letter before it, a character of two
+    // UTF-16 units) would put half a letter in a cell: refused as the entry box refuses it,
+    // with a beep, and the window stays open on the word to mend it.
+    if (Letters::holdsNonCellCharacter(word)) {
+        platform::beep();
+        ManualEF->SetFocus();
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
+#include "text/letters.h"
 
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -41,7 +42,9 @@ bool LineFor(const QString& entry, QString& line)
     if (wordKey.size() < 2 || wordKey.contains(QLatin1Char(' ')) || fields.size() < 2 || wordField.size() == 1
         || definitionKey == wordKey)
         return false;
-    line = wordField.toUpper() + QLatin1Char(':') + TitleCase(definitionField);
+    // The word is cased a letter at a time, as the grid cases it (Straße stays STRAßE, not
+    // STRASSE); the keys above only test and compare, where full case folding is wanted.
+    line = Letters::upperLetters(wordField) + QLatin1Char(':') + TitleCase(definitionField);
     return true;
 }
 

@@ -71,6 +71,19 @@ private:
     qsizetype pos_ = 0;
 };
 
+// A word holding a character no grid cell can hold (a combining accent with no letter of its
+// own, say, from a file written before such words were refused) would put a lone accent in a
+// cell and join it to another letter in a scrambled hint. Dropping the word alone would leave
+// its letters in the stored grid, so the file is refused as damaged, as a word that runs off
+// the grid is.
+void checkWordLetters(const QString& word, const char* what, Integer k)
+{
+    if (Letters::holdsNonCellCharacter(word))
+        damaged(QStringLiteral("Word %1 of the %2 holds a character no grid cell can hold.")
+                    .arg(k)
+                    .arg(QLatin1String(what)));
+}
+
 bool isOneCharacter(const QString& s)
 {
     if (s.size() <= 1)
@@ -237,6 +250,7 @@ void PuzzleFileReader::parse(const QByteArray& raw)
 
     for (Integer k = 1; k <= d.totalwords; ++k) {
         d.list(k) = in.text("placed words");
+        checkWordLetters(d.list(k), "placed words", k);
         d.listd(k) = in.number("direction of a placed word", 1, 2);
         d.listx(k) = in.number("start column of a placed word", 1, W);
         d.listy(k) = in.number("start row of a placed word", 1, H);
@@ -256,6 +270,7 @@ void PuzzleFileReader::parse(const QByteArray& raw)
         d.wcnt = in.number("word count", 0, 200);
         for (Integer i = 1; i <= d.wcnt; ++i) {
             const QString w = in.text("word list");
+            checkWordLetters(w, "word list", i);
             d.words(i) = current ? Letters::upperLetters(w) : w;
         }
         if (current)
@@ -264,8 +279,10 @@ void PuzzleFileReader::parse(const QByteArray& raw)
         d.ucnt = in.number("unused-word count", 0, 200);
         if (d.totalwords + d.ucnt > 200)
             damaged(QStringLiteral("The file holds more than 200 placed and unused words."));
-        for (Integer i = 1; i <= d.ucnt; ++i)
+        for (Integer i = 1; i <= d.ucnt; ++i) {
             d.ulist(i) = in.text("unused words");
+            checkWordLetters(d.ulist(i), "unused words", i);
+        }
         if (current && player_)
             for (Integer i = 1; i <= d.wcnt; ++i)
                 (void)in.text("player lines");

@@ -39,10 +39,100 @@ void drawOneBox(platform::Graphics& g, const QString& text, const AnswerBox& b)
     g.DrawString(text, b.left + b.textDx, b.top + b.textDy, b.drawWrap);
 }
 
+// Room kept between the end of the longest line and the box's frame: the frame's pen and
+// the curve of its corners, so that no letter touches or crosses it.
+constexpr double kFrameClearance = 3;
+
+// The lines of the answers text at `width`, broken only between answers ("n.ANSWER" and the
+// blanks after it), so an answer stays whole beside its number; an answer that alone is wider
+// than the box is broken between its letters, never inside one.
+QStringList answerLines(const platform::Graphics& g, const QString& text, double width)
+{
+    QStringList lines;
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    for (const QString& paragraph : normalised.split(QLatin1Char('\r'))) {
+        QString line;
+        double lineWidth = 0; // of the line with its trailing blanks
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            qsizetype j = i;
+            while (j < paragraph.size() && paragraph.at(j) != QLatin1Char(' '))
+                ++j;
+            const QString word = paragraph.mid(i, j - i);
+            while (j < paragraph.size() && paragraph.at(j) == QLatin1Char(' '))
+                ++j;
+            const QString blanks = paragraph.mid(i + word.size(), j - i - word.size());
+            i = j;
+            const double wordWidth = word.isEmpty() ? 0 : g.StringWidth(word);
+            if (!line.isEmpty() && lineWidth + wordWidth > width) {
+                lines << line;
+                line.clear();
+                lineWidth = 0;
+            }
+            if (line.isEmpty() && wordWidth > width) {
+                // Too wide for any line: as many letters on each line as it takes.
+                QString piece;
+                for (const QString& letter : Letters::letterUnits(word)) {
+                    if (!piece.isEmpty() && g.StringWidth(piece + letter) > width) {
+                        lines << piece;
+                        piece.clear();
+                    }
+                    piece += letter;
+                }
+                line = piece + blanks;
+                lineWidth = g.StringWidth(line);
+                continue;
+            }
+            line += word + blanks;
+            lineWidth += blanks.isEmpty() ? wordWidth : g.StringWidth(word + blanks);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// True when the painter's own lines of the text break only after blanks: between answers,
+// never inside one.
+bool breaksBetweenAnswers(const QString& text, const QStringList& lines)
+{
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        if (text.mid(at, line.size()) != line)
+            return false; // not the text's own lines: lay it out here
+        at += line.size();
+        if (at < text.size() && text.at(at) == QLatin1Char('\r'))
+            ++at; // the paragraph ends here
+        else if (at < text.size() && !line.endsWith(QLatin1Char(' ')))
+            return false; // broken inside an answer
+    }
+    return at == text.size();
+}
+
+// The answers text as the box shows it, laid out in the room between the text's start and
+// the frame less its clearance. As it is where the painter's lines there are its lines at the
+// drawn width (every Latin list the box was made for); with a line break before each of
+// them where they differ but still break only between answers (a line that came too near the
+// frame); else with the lines of `answerLines`.
+QString fittedAnswers(const platform::Graphics& g, const QString& given, const AnswerBox& b)
+{
+    QString text = given;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const double room = std::min(b.drawWrap, b.width - b.textDx - kFrameClearance);
+    const QStringList narrower = g.BreakLines(text, room);
+    if (!narrower.isEmpty() && breaksBetweenAnswers(text, narrower)) {
+        if (narrower == g.BreakLines(text, b.drawWrap))
+            return given;
+        return narrower.join(QChar(13));
+    }
+    return answerLines(g, text, room).join(QChar(13));
+}
+
 // The box in one piece when it fits (or the sheet cannot break); otherwise as many whole
 // lines as fit on each sheet, every part in a box of its own, so no answer runs off a sheet.
-void drawAnswerBox(platform::Graphics& g, const QString& text, AnswerBox b, const SheetFlow& flow)
+void drawAnswerBox(platform::Graphics& g, const QString& given, AnswerBox b, const SheetFlow& flow)
 {
+    const QString text = fittedAnswers(g, given, b);
     if (!flow.canBreak() || b.top + boxHeight(g, text, b) <= flow.bottom) {
         drawOneBox(g, text, b);
         return;

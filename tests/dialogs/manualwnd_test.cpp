@@ -8,6 +8,7 @@
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/random.h"
+#include "platform/system.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -316,6 +317,71 @@ TEST_F(ManualTest, AFullWordListTakesNoFurtherWord)
     EXPECT_EQ(wcnt, 200);
     EXPECT_EQ(words(200), "W200");
     EXPECT_EQ(manualmode, 0);
+}
+
+// The typed word is read as a word typed in the entry box is: invisible characters go, other
+// spaces become blanks, and a letter typed as its base and an accent is one letter, one cell.
+TEST_F(ManualTest, ATypedWordIsCleanedAndComposedBeforeItIsPlaced)
+{
+    totalwords = 1; // no design suggestion
+    const struct {
+        QString typed;
+        QString word; // empty: nothing is prepared
+    } cases[] = {
+        {QStringLiteral("e\u0301cole"), QStringLiteral("\u00C9COLE")},
+        {QStringLiteral("ow\u200Bl\u00AD"), QStringLiteral("OWL")},
+        {QStringLiteral("\uFEFF\uAC00\u200D\u11A8"), QStringLiteral("\uAC01")},
+        {QStringLiteral("ice\u00A0cap"), QStringLiteral("ICE CAP")},
+        {QStringLiteral("\u200B\u200F"), QString()},
+    };
+    for (const auto& c : cases) {
+        manualmode = 0;
+        currword.clear();
+        ManualWnd& d = openFromMenu();
+        d.ManualEF->setText(c.typed);
+        pressOk(d);
+        EXPECT_EQ(currword, c.word) << c.typed.toStdString();
+        EXPECT_EQ(manualmode, c.word.isEmpty() ? 0 : 1) << c.typed.toStdString();
+        if (ManualWnd::exists())
+            ManualWnd::instance().reject();
+        settle();
+    }
+
+    // An accent with no letter before it, or an emoji, is no letter of a cell: a beep, and the
+    // window stays open with the word as typed; nothing is prepared.
+    for (const QString& typed : {QStringLiteral("\u0301ab"), QStringLiteral("sun") + QString::fromUcs4(U"\U0001F600")}) {
+        manualmode = 0;
+        currword.clear();
+        const int before = wcnt;
+        const long long beeps = platform::beepCount();
+        ManualWnd& d = openFromMenu();
+        d.ManualEF->setText(typed);
+        pressOk(d);
+        EXPECT_EQ(platform::beepCount(), beeps + 1) << typed.toStdString();
+        EXPECT_EQ(manualmode, 0);
+        EXPECT_EQ(currword, "");
+        EXPECT_EQ(wcnt, before);
+        ASSERT_TRUE(ManualWnd::exists()) << typed.toStdString();
+        EXPECT_EQ(d.ManualEF->Text(), typed);
+        d.reject();
+        settle();
+    }
+
+    // Placed: the accented letter takes one cell.
+    manualmode = 0;
+    totalwords = 0;
+    Dialogs::script({DialogAnswer::press("OK")});
+    ManualWnd& d = openFromMenu();
+    d.ManualEF->setText(QStringLiteral("e\u0301te\u0301"));
+    d.PopupMenu1->setCurrentIndex(1);
+    pressOk(d);
+    clickCell(3, 4);
+    ASSERT_EQ(totalwords, 1);
+    EXPECT_EQ(list(1), QStringLiteral("\u00C9T\u00C9"));
+    EXPECT_EQ(letter(3, 4), QStringLiteral("\u00C9"));
+    EXPECT_EQ(letter(4, 4), "T");
+    EXPECT_EQ(letter(5, 4), QStringLiteral("\u00C9"));
+    EXPECT_EQ(letter(6, 4), "");
 }
 
 } // namespace

@@ -30,6 +30,9 @@ TEST(DictTextWriterTest, UsableEntriesBecomeUpperCaseWordColonTitleCaseDefinitio
         {"ECHO:echo", nullptr},
         {"ECHO: Echo ", nullptr},
         {"ß:sharp s", nullptr},
+        {"Straße:road", "STRAßE:Road"}, // a letter whose capitals are longer stays as it is
+        {"fuß:foot", "FUß:Foot"},
+        {"éclair:pastry", "ÉCLAIR:Pastry"},
         {"", nullptr},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "files/macroman.h"
 #include "files/oldpuzzlereader.h"
 #include "platform/dialogs.h"
+#include "text/letters.h"
 
 #include <QFileInfo>
 
@@ -45,6 +46,12 @@ TEST_F(OldFilesTest, MacRomanTable)
     for (int b = 0x80; b <= 0xFF; ++b)
         seen.insert(MacRoman::toUnicode(static_cast<unsigned char>(b)));
     EXPECT_EQ(seen.size(), 128);
+    // The accents of the table (0xF6..0xFF) are spacing characters, not combining ones: no
+    // byte gives a character a grid cell cannot hold, so no word of such a file can join a
+    // loose accent to another letter in a hint.
+    for (int b = 0; b <= 0xFF; ++b)
+        EXPECT_FALSE(Letters::holdsNonCellCharacter(QString(QChar(MacRoman::toUnicode(static_cast<unsigned char>(b))))))
+            << b;
 }
 
 TEST_F(OldFilesTest, ImportsAVersionFourFile)

@@ -327,4 +327,58 @@ TEST_F(PuzzleFileReadTest, LineEndsOtherThanCrLfAreAccepted)
     }
 }
 
+// A word from a file that holds a loose combining accent (U+0301 with no letter before it) or
+// a character beyond one UTF-16 unit: its cells would hold half a letter and its scrambled
+// hint would join the accent to another letter, so the file is refused like a damaged one.
+// The same word written with its accent composed reads as before.
+TEST_F(PuzzleFileReadTest, WordsWithACharacterNoCellHoldsRefuseTheFile)
+{
+    makeSmallPuzzle();
+    const QByteArray current = PuzzleFileWriter().bytes();
+    const QByteArray oldest = readAll(fixture("oldest.vpx"));
+    const QByteArray five = readAll(fixture("layout5.vpx"));
+    auto swapLine = [](const QByteArray& data, const QByteArray& from, const QByteArray& to, int nth) {
+        const QByteArray key = "\r\n" + from + "\r\n";
+        qsizetype at = -1;
+        for (int k = 0; k < nth; ++k)
+            at = data.indexOf(key, at + 1);
+        EXPECT_GE(at, 0) << from.constData();
+        QByteArray out = data;
+        return out.replace(at, key.size(), "\r\n" + to + "\r\n");
+    };
+    const QByteArray acute = "\xCC\x81"; // U+0301, alone at the start of the word
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"oldest layout, placed word", swapLine(oldest, "asp", acute + "sp", 1), true},
+        {"layout 5, placed word", swapLine(five, "Dog", acute + "og", 1), true},
+        {"layout 5, word list", swapLine(five, "emu", acute + "mu", 1), true},
+        {"layout 5, unused word", swapLine(five, "emu", acute + "mu", 2), true},
+        {"layout 5, placed word with an emoji", swapLine(five, "Dog", "D\xF0\x9F\x98\x80", 1), true},
+        {"current layout, placed word", swapLine(current, "COW", acute + "OW", 1), true},
+        {"oldest layout, composed accent", swapLine(oldest, "asp", "\xC3\xA4sp", 1), false},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(QStringLiteral("accent.vpx"));
+        writeAll(file, c.bytes);
+        makeSmallPuzzle();
+        MainWindow1::instance().newfw();
+        Dialogs::clear();
+        if (!c.refused) {
+            EXPECT_TRUE(Globals::OpenFW(file)) << c.name;
+            EXPECT_TRUE(Dialogs::asked().empty()) << c.name;
+            EXPECT_EQ(Globals::list(2), QString::fromUtf8("\xC3\xA4sp")) << c.name;
+            EXPECT_EQ(Globals::words(2), QString::fromUtf8("\xC3\x84SP")) << c.name;
+            continue;
+        }
+        Dialogs::script(DialogAnswer::press("OK"));
+        EXPECT_FALSE(Globals::OpenFW(file)) << c.name;
+        expectLoadingMessage(c.name);
+        expectNewEmptyPuzzle(c.name);
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -156,6 +157,75 @@ TEST_F(CrosswordPdf, TheAnswerKeySpellsSharpSAsTheGrid)
     EXPECT_FALSE(solution.contains(QStringLiteral("STRASSE")));
     EXPECT_FALSE(solution.contains(QStringLiteral("FUSS")));
     writeDocsPicture(file, 2, QStringLiteral("print-solution-sharp-s"));
+}
+
+// Forty Chinese answers fill the answers box over several lines: each line breaks between
+// answers, never between the characters of one, and ends clear of the box's right edge, in
+// the box alone and in the small layout's narrower box.
+TEST_F(CrosswordPdf, ChineseAnswersWrapBetweenAnswersInsideTheFrame)
+{
+    const char* const answers[] = {"电话", "通话", "飞机场", "图书馆", "中国人", "学生", "老师", "朋友", "火车站", "电脑",
+                                   "手机", "苹果", "香蕉", "西瓜", "咖啡馆", "大学生", "汽车", "自行车", "飞机", "地铁站"};
+    std::vector<printtest::Placed> placed;
+    for (int r = 1; r <= 20; ++r) {
+        placed.push_back({answers[r - 1], 1, r, 2});
+        placed.push_back({answers[20 - r], 12, r, 2});
+    }
+    printtest::layWords(25, 20, placed);
+    printtest::printOptions();
+    printclues = false; // only the solution matters here
+    printsolution = true;
+    struct Layout {
+        Integer type;
+        double boxLeft, boxTop, boxRight; // Letter: 41 + 531; the small box 612 / 2 - 125 + 250
+    };
+    for (const Layout& l : {Layout{2, 41, 100, 572}, Layout{1, 181, 300, 431}}) {
+        SCOPED_TRACE(testing::Message() << "layout " << l.type);
+        solutiontype = l.type;
+        const QString file = pdf(QStringLiteral("chinese-%1").arg(l.type));
+        printTo(file);
+        const auto words = wordsOf(file, true);
+        QStringList inBox;
+        for (const PdfWord& w : words) {
+            const bool chinese = std::any_of(w.text.begin(), w.text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+            if (w.page < 2 || w.yMin < l.boxTop || !chinese)
+                continue; // the grid above the box, the headings and the footer
+            if (w.text.front().isDigit())
+                inBox << w.text;
+            EXPECT_LT(w.xMax, l.boxRight - 1) << w.text.toStdString() << " touches the frame";
+            EXPECT_GT(w.xMin, l.boxLeft + 1) << w.text.toStdString();
+        }
+        MainWindow1::instance().cluenum();
+        ASSERT_EQ(ac, 40);
+        QStringList expected;
+        for (Integer n = 1; n <= ac; ++n)
+            expected << QStringLiteral("%1.%2").arg(aq(n)).arg(list(acl(n)));
+        inBox.sort();
+        expected.sort();
+        EXPECT_EQ(inBox, expected) << "every answer whole beside its number, once";
+        if (l.type == 2)
+            writeDocsPicture(file, 2, QStringLiteral("print-solution-chinese"));
+    }
+}
+
+// A Latin line of answers that the painter would end at the frame of the small layout's
+// box (612 / 2 - 125 + 250 = 431 on Letter) goes over to the next line by one answer.
+TEST_F(CrosswordPdf, LatinAnswersKeepClearOfTheSmallBoxFrame)
+{
+    ASSERT_TRUE(OpenFW(QStringLiteral(VPX_TEST_DATA "/print/many_answers.vpxtext")));
+    printtest::printOptions();
+    printclues = false;
+    printsolution = true;
+    solutiontype = 1;
+    const auto words = printTo(pdf(QStringLiteral("many-clear")));
+    int answers = 0;
+    for (const PdfWord& w : words) {
+        if (w.page < 2 || !w.text.contains(QLatin1Char('.')) || !w.text.front().isDigit())
+            continue;
+        ++answers;
+        EXPECT_LT(w.xMax, 431 - 1) << w.text.toStdString() << " on page " << w.page;
+    }
+    EXPECT_EQ(answers, 120);
 }
 
 TEST_F(CrosswordPdf, SmallSolutionOfManyAnswersGoesOnToAFurtherSheet)

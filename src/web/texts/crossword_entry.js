@@ -73,7 +73,9 @@ Temp = ReplaceAll(Temp, '[strClueNum]', ((Across == true) ? AcrossCaption : Down
 Temp = ReplaceAll(Temp, '[strParams]', Across + ',' + ClueNum + ',' + x + ',' + y + ',' + '\'[strBoxId]\'');
 Temp = ReplaceAll(Temp, '[strBoxId]', ((Across == true) ? 'GA_' : 'GD_') + ClueNum + '_' + x + '_' + y);
 Temp = ReplaceAll(Temp, '[strEditSize]', GetEditSize(Across, x, y));
-Temp = ReplaceAll(Temp, '[strMaxLength]', GetAnswerLength(Across, x, y));
+// The box counts UTF-16 units: two a cell, so a letter typed as two (an emoji, a letter and
+// its accent) still fits whole; EnterAnswer puts one typed character in each cell.
+Temp = ReplaceAll(Temp, '[strMaxLength]', 2 * GetAnswerLength(Across, x, y));
 Temp = ReplaceAll(Temp, '[strClue]', Clue.innerHTML);
 return Temp;
 }

@@ -68,7 +68,8 @@ export default async function interactivePage({ browser, testProgram, out, shots
       await page.locator('a.GridNum', { hasText: /^1$/ }).click();
       const forms = await page.$$eval('#ClueEntry form', (fs) =>
         fs.map((f) => [f.textContent, f.querySelector('input').id, f.querySelector('input').size, f.querySelector('input').maxLength]));
-      assert.deepEqual(forms, [['Across 1: Feline pet Enter', 'GA_1_0_0', 3, 3], ['Down 1: Tea vessel Enter', 'GD_1_0_0', 3, 3]]);
+      // Three cells; the box takes two units a cell, so an answer with an emoji can be typed whole.
+      assert.deepEqual(forms, [['Across 1: Feline pet Enter', 'GA_1_0_0', 3, 6], ['Down 1: Tea vessel Enter', 'GD_1_0_0', 3, 6]]);
     });
     await check('cat and Return fill the first row as typed, without a reload', async () => {
       const before = page.url();
@@ -133,6 +134,23 @@ export default async function interactivePage({ browser, testProgram, out, shots
     await context.close();
   });
 
+  await check('an answer of emoji and accented letters is typed whole, one character a cell', async () => {
+    const { context, page } = await openPage(browser, url('tiny.html'));
+    await page.locator('a.GridNum', { hasText: /^1$/ }).click();
+    const box = page.locator('#GA_1_0_0');
+    await box.pressSequentially('\u{1F600}\u{1F431}\u{1F600}x');
+    assert.equal(await box.inputValue(), '\u{1F600}\u{1F431}\u{1F600}');
+    await box.press('Enter');
+    assert.equal(await page.evaluate(() => G[0].slice(0, 3).join('|')), '\u{1F600}|\u{1F431}|\u{1F600}');
+    await page.locator('a.GridNum', { hasText: /^1$/ }).click();
+    const down = page.locator('#GD_1_0_0');
+    await down.pressSequentially('c\u0301u\u0301p\u0301');
+    assert.equal(await down.inputValue(), 'c\u0301u\u0301p\u0301');
+    await down.press('Enter');
+    assert.equal(await page.evaluate(() => [G[0][0], G[1][0], G[2][0]].join('|')), 'c\u0301|u\u0301|p\u0301');
+    await context.close();
+  });
+
   await check('script helpers: character classes, box placement, button looks, hints, CJK box size', async () => {
     const { context, page } = await openPage(browser, url('tiny.html'), { viewport: { width: 900, height: 333 } });
     const classes = await page.evaluate(() => [
@@ -167,14 +185,15 @@ export default async function interactivePage({ browser, testProgram, out, shots
     });
     assert.deepEqual(hint, ['CAT', 'T', 1, '\u00a0\u00a0\u00a0']);
 
-    // An answer that starts with a CJK character gets a box twice as wide, no longer input.
+    // An answer that starts with a CJK character gets a box twice as wide; it takes two units
+    // a cell, as every answer box does.
     const box = await page.evaluate(() => {
       L[0][0] = '\u4e2d';
       ShowClue(1, 0, 0);
       const i = document.getElementById('GA_1_0_0');
       return [i.size, i.maxLength];
     });
-    assert.deepEqual(box, [6, 3]);
+    assert.deepEqual(box, [6, 6]);
     await context.close();
   });
 
