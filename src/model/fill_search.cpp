@@ -674,7 +674,11 @@ struct NearList {
     quint64 at = 0;
     int L = 0;
     Integer placed = 0;
+    // Entries 0..count - 1; the storage beyond is kept for the next change.
     std::vector<Near> words;
+    size_t count = 0;
+    const Near* begin() const { return words.data(); }
+    const Near* end() const { return words.data() + count; }
     // The side-rule letters of all its words together: a new word that takes none of them
     // has no candidate in the list.
     quint32 inside = 0, first = 0, last = 0;
@@ -720,7 +724,11 @@ struct NearBases {
     Integer placed = 0;
     int areaCount = 0;
     bool many = false;
+    // Entries 0..count - 1, written in place (an entry is large); the storage is kept.
     std::vector<NearBase> words;
+    size_t count = 0;
+    const NearBase* begin() const { return words.data(); }
+    const NearBase* end() const { return words.data() + count; }
 };
 KeptLists<NearBases> g_nearBases;
 
@@ -734,7 +742,10 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
     b.placed = placed;
     b.areaCount = 0;
     b.many = false;
-    b.words.clear();
+    b.count = 0;
+    const size_t most = static_cast<size_t>(std::max<Integer>(std::min(placed, n), 0));
+    if (b.words.size() < most)
+        b.words.resize(most);
     const ChangedArea* areas[8];
     for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
         if (b.areaCount == 8) {
@@ -745,11 +756,13 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
     }
     for (Integer m = std::min(placed, n); m >= 1; --m) {
         const FoldedWord& f = g_folded[m];
-        NearBase w;
+        NearBase& w = b.words[b.count];
         w.m = m;
+        w.changed = false;
+        w.count = 0;
         if (f.stamp > at || b.many) {
             w.changed = f.stamp > at;
-            b.words.push_back(w);
+            ++b.count;
             continue;
         }
         const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
@@ -792,7 +805,7 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
             w.area[w.count++] = near;
         }
         if (w.count > 0)
-            b.words.push_back(w);
+            ++b.count;
     }
     return b;
 }
@@ -825,12 +838,13 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
     l.at = at;
     l.L = L;
     l.placed = placed;
-    l.words.clear();
+    l.count = 0;
     l.inside = l.first = l.last = 0;
     const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
-    l.words.reserve(bases.words.size());
-    for (const NearBase& base : bases.words) {
+    if (l.words.size() < bases.count)
+        l.words.resize(bases.count);
+    for (const NearBase& base : bases) {
         const Integer m = base.m;
         const FoldedWord& f = g_folded[m];
         Near w;
@@ -839,7 +853,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
             // Looked at whole: any letter may find a candidate.
             w.known = !base.changed;
             l.inside = l.first = l.last = ~quint32(0);
-            l.words.push_back(w);
+            l.words[l.count++] = w;
             continue;
         }
         w.known = true;
@@ -873,7 +887,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
         l.inside |= w.inside;
         l.first |= w.first;
         l.last |= w.last;
-        l.words.push_back(w);
+        l.words[l.count++] = w;
     }
     return l;
 }
@@ -1015,7 +1029,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 return true;
         const NearList& nears = nearWords(before->at, L, before->placed, n);
         if (!bySides || ((nears.inside & shape.middle) | (nears.first & shape.first) | (nears.last & shape.last)) != 0)
-            for (const Near& near : nears.words)
+            for (const Near& near : nears)
                 if ((near.letters & wordMask) != 0 && mayCrossNear(near) && crossings(near.m, near))
                     return true;
     }
