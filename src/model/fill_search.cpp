@@ -870,6 +870,9 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
             first |= A.first;
             last |= A.last;
         }
+        // No area within reach of this length, or none of its letters open: no candidate.
+        if (iNear == 0 || (f.positionsKnown && letters == 0))
+            continue;
         iNear &= allI & (f.d == 1 ? span(f.x + L - xzone - 1, f.x - 1) : span(f.y + L - yzone - 1, f.y - 1));
         if (iNear == 0)
             continue;
