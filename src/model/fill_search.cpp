@@ -664,6 +664,7 @@ struct Near {
     Integer m = 0;
     bool known = false;
     bool exact = false;
+    bool banded = false; // iNear already lies within the letters that start inside the grid
     quint64 iNear = ~quint64(0), pNear = ~quint64(0);
     quint32 letters = ~quint32(0); // the letters at open positions of the bands
     // Of those, the ones a middle letter of the new word may take, its first and its last,
@@ -877,6 +878,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
         if (iNear == 0)
             continue;
         w.iNear = iNear;
+        w.banded = true;
         w.pNear = pNear;
         if (f.positionsKnown) {
             if (letters == 0)
@@ -948,7 +950,8 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
             // of the placed word: those that start inside the grid and end by its edge, and
             // those reading a changed cell, lie in one band of each. The open positions lie
             // inside the grid, so every candidate of the bands fits it.
-            const quint64 iBand = (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
+            const quint64 iBand = near.banded ? near.iNear
+                                              : (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
             const bool sure = !known || near.exact;
             // Only the new word's letters that the placed word offers, in their order.
             quint64 sel = 0;
