@@ -454,6 +454,9 @@ struct Failure {
     WordShape shape; // the word's letters: all the search reads of it
     quint64 at = 0;
     Integer placed = 0;
+    // The oldest placed word that offered the word a candidate inside the grid (0: none
+    // known): it set `pdir` at the end of that search.
+    Integer pdirBy = 0;
 };
 Failure g_failure[201]; // by position in `ulist`
 
@@ -900,7 +903,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
 // The search in its order, on the grid and placed words as seen. With `before` (the same
 // word's last failure, the grid looked at since), a placed word whose crossings cannot have
 // changed answer is passed over.
-bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& shape)
+bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& shape, Integer& pdirBy)
 {
     const auto& letters = shape.letters;
     const auto& letterBits = shape.letterBits;
@@ -1040,7 +1043,20 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                     return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
-    // oldest placed word that offers one.
+    // oldest placed word that offers one. When it and the words before it are as they were
+    // at the word's last failure, it is the one that did then.
+    pdirBy = 0;
+    if (before && before->pdirBy >= 1 && before->pdirBy <= n) {
+        bool same = true;
+        for (Integer k = 1; k <= before->pdirBy && same; ++k)
+            same = g_folded[k].stamp <= before->at;
+        if (same) {
+            pdirBy = before->pdirBy;
+            pdir = g_folded[pdirBy].d == 1 ? 2 : 1;
+            check = 0;
+            return false;
+        }
+    }
     for (Integer m = 1; m <= n; ++m) {
         const FoldedWord& placed = g_folded[m];
         if ((placed.mask & wordMask) == 0)
@@ -1058,6 +1074,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 if ((wordAt[c] & iIn) != 0 && (placed.at[c] & pIn) != 0) {
                     pdir = placedDown ? 2 : 1;
                     check = 0;
+                    pdirBy = m;
                     return false;
                 }
             }
@@ -1073,6 +1090,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 if (x >= 1 && x <= xzone && y >= 1 && y <= yzone) {
                     pdir = placedDown ? 2 : 1;
                     check = 0;
+                    pdirBy = m;
                     return false;
                 }
             }
@@ -1115,16 +1133,18 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
     // until the search ends both may be read from what was seen.
     const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20
         && totalwords <= 200 && g_lookedWords >= totalwords;
+    Integer pdirBy = 0;
     auto noted = [&] {
         if (after) {
             if (&after->shape != shape)
                 after->shape = *shape;
             after->at = g_changes;
             after->placed = totalwords;
+            after->pdirBy = pdirBy;
         }
     };
     if (seen) {
-        if (findCrossingSeen(found, before, *shape))
+        if (findCrossingSeen(found, before, *shape, pdirBy))
             return true;
         noted();
         return false;
