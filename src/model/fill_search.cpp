@@ -454,6 +454,9 @@ struct Failure {
     WordShape shape; // the word's letters: all the search reads of it
     quint64 at = 0;
     Integer placed = 0;
+    // The oldest placed word that offered the word a candidate inside the grid (0: none
+    // known): it set `pdir` at the end of that search.
+    Integer pdirBy = 0;
 };
 Failure g_failure[201]; // by position in `ulist`
 
@@ -664,6 +667,7 @@ struct Near {
     Integer m = 0;
     bool known = false;
     bool exact = false;
+    bool banded = false; // iNear already lies within the letters that start inside the grid
     quint64 iNear = ~quint64(0), pNear = ~quint64(0);
     quint32 letters = ~quint32(0); // the letters at open positions of the bands
     // Of those, the ones a middle letter of the new word may take, its first and its last,
@@ -674,7 +678,11 @@ struct NearList {
     quint64 at = 0;
     int L = 0;
     Integer placed = 0;
+    // Entries 0..count - 1; the storage beyond is kept for the next change.
     std::vector<Near> words;
+    size_t count = 0;
+    const Near* begin() const { return words.data(); }
+    const Near* end() const { return words.data() + count; }
     // The side-rule letters of all its words together: a new word that takes none of them
     // has no candidate in the list.
     quint32 inside = 0, first = 0, last = 0;
@@ -720,7 +728,11 @@ struct NearBases {
     Integer placed = 0;
     int areaCount = 0;
     bool many = false;
+    // Entries 0..count - 1, written in place (an entry is large); the storage is kept.
     std::vector<NearBase> words;
+    size_t count = 0;
+    const NearBase* begin() const { return words.data(); }
+    const NearBase* end() const { return words.data() + count; }
 };
 KeptLists<NearBases> g_nearBases;
 
@@ -734,7 +746,10 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
     b.placed = placed;
     b.areaCount = 0;
     b.many = false;
-    b.words.clear();
+    b.count = 0;
+    const size_t most = static_cast<size_t>(std::max<Integer>(std::min(placed, n), 0));
+    if (b.words.size() < most)
+        b.words.resize(most);
     const ChangedArea* areas[8];
     for (auto it = g_changed.rbegin(); it != g_changed.rend() && it->at > at; ++it) {
         if (b.areaCount == 8) {
@@ -745,11 +760,13 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
     }
     for (Integer m = std::min(placed, n); m >= 1; --m) {
         const FoldedWord& f = g_folded[m];
-        NearBase w;
+        NearBase& w = b.words[b.count];
         w.m = m;
+        w.changed = false;
+        w.count = 0;
         if (f.stamp > at || b.many) {
             w.changed = f.stamp > at;
-            b.words.push_back(w);
+            ++b.count;
             continue;
         }
         const Integer X = f.x, Y = f.y, P = static_cast<Integer>(f.letters.size());
@@ -792,7 +809,7 @@ const NearBases& nearBases(quint64 at, Integer placed, Integer n)
             w.area[w.count++] = near;
         }
         if (w.count > 0)
-            b.words.push_back(w);
+            ++b.count;
     }
     return b;
 }
@@ -825,12 +842,13 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
     l.at = at;
     l.L = L;
     l.placed = placed;
-    l.words.clear();
+    l.count = 0;
     l.inside = l.first = l.last = 0;
     const NearBases& bases = nearBases(at, placed, n);
     const quint64 allI = span(0, L - 1);
-    l.words.reserve(bases.words.size());
-    for (const NearBase& base : bases.words) {
+    if (l.words.size() < bases.count)
+        l.words.resize(bases.count);
+    for (const NearBase& base : bases) {
         const Integer m = base.m;
         const FoldedWord& f = g_folded[m];
         Near w;
@@ -839,7 +857,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
             // Looked at whole: any letter may find a candidate.
             w.known = !base.changed;
             l.inside = l.first = l.last = ~quint32(0);
-            l.words.push_back(w);
+            l.words[l.count++] = w;
             continue;
         }
         w.known = true;
@@ -856,10 +874,14 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
             first |= A.first;
             last |= A.last;
         }
+        // No area within reach of this length, or none of its letters open: no candidate.
+        if (iNear == 0 || (f.positionsKnown && letters == 0))
+            continue;
         iNear &= allI & (f.d == 1 ? span(f.x + L - xzone - 1, f.x - 1) : span(f.y + L - yzone - 1, f.y - 1));
         if (iNear == 0)
             continue;
         w.iNear = iNear;
+        w.banded = true;
         w.pNear = pNear;
         if (f.positionsKnown) {
             if (letters == 0)
@@ -873,7 +895,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
         l.inside |= w.inside;
         l.first |= w.first;
         l.last |= w.last;
-        l.words.push_back(w);
+        l.words[l.count++] = w;
     }
     return l;
 }
@@ -881,7 +903,7 @@ const NearList& nearWords(quint64 at, int L, Integer placed, Integer n)
 // The search in its order, on the grid and placed words as seen. With `before` (the same
 // word's last failure, the grid looked at since), a placed word whose crossings cannot have
 // changed answer is passed over.
-bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& shape)
+bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& shape, Integer& pdirBy)
 {
     const auto& letters = shape.letters;
     const auto& letterBits = shape.letterBits;
@@ -931,7 +953,8 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
             // of the placed word: those that start inside the grid and end by its edge, and
             // those reading a changed cell, lie in one band of each. The open positions lie
             // inside the grid, so every candidate of the bands fits it.
-            const quint64 iBand = (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
+            const quint64 iBand = near.banded ? near.iNear
+                                              : (placedDown ? span(X + L - xzone - 1, X - 1) : span(Y + L - yzone - 1, Y - 1)) & near.iNear;
             const bool sure = !known || near.exact;
             // Only the new word's letters that the placed word offers, in their order.
             quint64 sel = 0;
@@ -1015,12 +1038,25 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 return true;
         const NearList& nears = nearWords(before->at, L, before->placed, n);
         if (!bySides || ((nears.inside & shape.middle) | (nears.first & shape.first) | (nears.last & shape.last)) != 0)
-            for (const Near& near : nears.words)
+            for (const Near& near : nears)
                 if ((near.letters & wordMask) != 0 && mayCrossNear(near) && crossings(near.m, near))
                     return true;
     }
     // No place: `pdir` is left as the last candidate inside the grid set it, that is by the
-    // oldest placed word that offers one.
+    // oldest placed word that offers one. When it and the words before it are as they were
+    // at the word's last failure, it is the one that did then.
+    pdirBy = 0;
+    if (before && before->pdirBy >= 1 && before->pdirBy <= n) {
+        bool same = true;
+        for (Integer k = 1; k <= before->pdirBy && same; ++k)
+            same = g_folded[k].stamp <= before->at;
+        if (same) {
+            pdirBy = before->pdirBy;
+            pdir = g_folded[pdirBy].d == 1 ? 2 : 1;
+            check = 0;
+            return false;
+        }
+    }
     for (Integer m = 1; m <= n; ++m) {
         const FoldedWord& placed = g_folded[m];
         if ((placed.mask & wordMask) == 0)
@@ -1038,6 +1074,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 if ((wordAt[c] & iIn) != 0 && (placed.at[c] & pIn) != 0) {
                     pdir = placedDown ? 2 : 1;
                     check = 0;
+                    pdirBy = m;
                     return false;
                 }
             }
@@ -1053,6 +1090,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
                 if (x >= 1 && x <= xzone && y >= 1 && y <= yzone) {
                     pdir = placedDown ? 2 : 1;
                     check = 0;
+                    pdirBy = m;
                     return false;
                 }
             }
@@ -1095,16 +1133,18 @@ bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool l
     // until the search ends both may be read from what was seen.
     const bool seen = looked && g_seen.valid && xzone >= 1 && xzone <= 25 && yzone >= 1 && yzone <= 20
         && totalwords <= 200 && g_lookedWords >= totalwords;
+    Integer pdirBy = 0;
     auto noted = [&] {
         if (after) {
             if (&after->shape != shape)
                 after->shape = *shape;
             after->at = g_changes;
             after->placed = totalwords;
+            after->pdirBy = pdirBy;
         }
     };
     if (seen) {
-        if (findCrossingSeen(found, before, *shape))
+        if (findCrossingSeen(found, before, *shape, pdirBy))
             return true;
         noted();
         return false;

@@ -282,6 +282,33 @@ TEST_F(SearchTest, RetriedWordTakesItsOwnClueOrNone)
     EXPECT_EQ(clist(2), "");
 }
 
+// A word that finds no place leaves `pdir` as the oldest placed word offering it a start
+// inside the grid set it; when that word is gone and another stands at its entry, the
+// answer comes from the words as they are now.
+TEST_F(SearchTest, RetryLeavesTheDirectionOfTheWordsAsTheyAreNow)
+{
+    place("DOG", 22, 9, 2);
+    place("QUIZ", 25, 5, 1); // on the last column
+    letter(23, 5) = "K"; // before the one start of QQ that ends inside the grid
+    unused({"AGE", "QQ"}); // AGE crosses DOG only once QUIZ is gone
+    tryunusedwords();
+    ASSERT_EQ(totalwords, 2);
+    ASSERT_EQ(ucnt, 2);
+    EXPECT_EQ(pdir, 2); // QQ across QUIZ, refused
+
+    moveold(2); // QUIZ out; AGE takes entry 2, Down through the G; QQ moved up, not tried
+    ASSERT_EQ(totalwords, 2);
+    EXPECT_EQ(list(2), "AGE");
+    EXPECT_EQ(listd(2), 1);
+    ASSERT_EQ(ucnt, 1);
+    EXPECT_EQ(pdir, 1);
+
+    tryunusedwords(); // QQ shares no letter with DOG or AGE: no candidate sets pdir
+    EXPECT_EQ(currword, "QQ");
+    EXPECT_EQ(ucnt, 1);
+    EXPECT_EQ(pdir, 1);
+}
+
 TEST_F(SearchTest, RetryStoresTheResumePointLikeTheSearch)
 {
     place("CAT", 5, 5, 1);
