@@ -1,10 +1,10 @@
 #include "platform/credentialstore.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QFile>
 #include <QStandardPaths>
 
-#include <qt6keychain/keychain.h>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -16,33 +16,18 @@ std::unique_ptr<CredentialStore>& installed()
     return store;
 }
 
-CredentialStore::Status statusOf(QKeychain::Error e)
+CredentialStore::Status statusOf(int answer)
 {
-    switch (e) {
-    case QKeychain::NoError:
+    switch (answer) {
+    case KeychainEntry::Ok:
         return CredentialStore::Status::Ok;
-    case QKeychain::EntryNotFound:
+    case KeychainEntry::NotFound:
         return CredentialStore::Status::NotFound;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-    case QKeychain::OtherError: // no session bus, or the service could not be started
+    case KeychainEntry::Unavailable:
         return CredentialStore::Status::Unavailable;
     default:
         return CredentialStore::Status::Failed;
     }
-}
-
-// Runs a job to its end. The job reports through a signal; a local loop waits for it
-// without letting clicks or keys reach the program's windows meanwhile.
-void runJob(QKeychain::Job& job)
-{
-    job.setAutoDelete(false);
-    // Never fall back to a plain settings file: the secret would be stored in the clear.
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -86,35 +71,76 @@ CredentialStore::Status MemoryCredentialStore::write(const QString& secret)
     return Status::Ok;
 }
 
-KeychainCredentialStore::KeychainCredentialStore(const QString& service, const QString& key)
-    : service_(service), key_(key)
+KeychainModule::KeychainModule(const QString& fileName) : fileName_(fileName)
+{
+    // Local: the keychain and bus libraries' names stay out of the program's global scope.
+    // Now: a missing symbol is found here, not at the first call into the module.
+    handle_ = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = dlerror();
+        failure_ = why ? QString::fromLocal8Bit(why) : fileName;
+        return;
+    }
+    dlerror();
+    call_ = reinterpret_cast<KeychainEntry::Call>(dlsym(handle_, KeychainEntry::kName));
+    if (!call_) {
+        const char* why = dlerror();
+        failure_ = why ? QString::fromLocal8Bit(why) : QStringLiteral("no %1").arg(QLatin1String(KeychainEntry::kName));
+    }
+}
+
+KeychainModule::~KeychainModule()
+{
+    if (handle_)
+        dlclose(handle_);
+}
+
+const KeychainModule& KeychainModule::program()
+{
+    // Never destroyed: the bus library keeps a thread and its own state to the process's end.
+    static const KeychainModule* const module =
+        new KeychainModule(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFileName));
+    return *module;
+}
+
+KeychainCredentialStore::KeychainCredentialStore(const QString& service, const QString& key,
+                                                 const KeychainModule* module)
+    : service_(service), key_(key), module_(module)
 {
 }
 
 QString KeychainCredentialStore::defaultService() { return QStringLiteral("Vorpalix"); }
 QString KeychainCredentialStore::defaultKey() { return QStringLiteral("PlayerPassword"); }
 
+CredentialStore::Status KeychainCredentialStore::run(int operation, QString& data)
+{
+    const KeychainModule& module = module_ ? *module_ : KeychainModule::program();
+    if (!module.call()) {
+        error_ = QStringLiteral("The keychain module %1 could not be loaded: %2").arg(module.fileName(), module.failure());
+        return Status::Unavailable;
+    }
+    QString why;
+    const int answer = module.call()(KeychainEntry::kVersion, operation, &service_, &key_, &data, &why);
+    if (answer == KeychainEntry::WrongVersion)
+        why = QStringLiteral("The keychain module %1 belongs to another build of the program").arg(module.fileName());
+    const Status s = statusOf(answer);
+    error_ = s == Status::Ok ? QString() : why;
+    return s;
+}
+
 CredentialStore::Status KeychainCredentialStore::read(QString& secret)
 {
-    QKeychain::ReadPasswordJob job(service_);
-    job.setKey(key_);
-    runJob(job);
-    const Status s = statusOf(job.error());
+    QString found;
+    const Status s = run(KeychainEntry::Read, found);
     if (s == Status::Ok)
-        secret = job.textData();
-    error_ = s == Status::Ok ? QString() : job.errorString();
+        secret = found;
     return s;
 }
 
 CredentialStore::Status KeychainCredentialStore::write(const QString& secret)
 {
-    QKeychain::WritePasswordJob job(service_);
-    job.setKey(key_);
-    job.setTextData(secret);
-    runJob(job);
-    const Status s = statusOf(job.error());
-    error_ = s == Status::Ok ? QString() : job.errorString();
-    return s;
+    QString data = secret;
+    return run(KeychainEntry::Write, data);
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // The system's per-user credential store, holding the program's one secret (the default
 // player password) so that no file of the program carries it. The real store speaks to the
 // system's keychain service; tests install an in-memory one behind the same interface.
+#include "platform/keychain/keychainentry.h"
+
 #include <QString>
 
 #include <memory>
@@ -49,11 +51,44 @@ private:
     QString error_;
 };
 
-// The system's keychain (Secret Service on Linux) through QtKeychain. Each call waits for
-// the service's answer; user input stays blocked meanwhile.
+// The keychain module (platform/keychain/, a library of its own beside the program): the
+// keychain library and the session bus library under it are mapped only once a run reads
+// or writes the password, not at every start. A module that is missing, or not the
+// program's, is reported, never called.
+class KeychainModule {
+public:
+    // The module's file name beside the program.
+    static constexpr char kFileName[] = "libvpx_keychain.so";
+
+    // Loads `fileName` (a path, or a name the system loader looks up) and finds its entry.
+    explicit KeychainModule(const QString& fileName);
+    ~KeychainModule();
+    KeychainModule(const KeychainModule&) = delete;
+    KeychainModule& operator=(const KeychainModule&) = delete;
+
+    // The entry point, or null when the module could not be loaded or has none.
+    KeychainEntry::Call call() const { return call_; }
+    QString fileName() const { return fileName_; }
+    // Why there is no entry point, in the system loader's words; empty when there is one.
+    QString failure() const { return failure_; }
+
+    // The module beside the program, loaded on the first call and kept to the end of the run
+    // (the bus library it brings runs threads of its own); one that failed is not retried.
+    static const KeychainModule& program();
+
+private:
+    QString fileName_;
+    void* handle_ = nullptr;
+    KeychainEntry::Call call_ = nullptr;
+    QString failure_;
+};
+
+// The system's keychain (Secret Service on Linux) through the keychain module. Each call
+// waits for the service's answer; user input stays blocked meanwhile.
 class KeychainCredentialStore : public CredentialStore {
 public:
-    KeychainCredentialStore(const QString& service, const QString& key);
+    // `module` null: the program's own, loaded at the first read or write.
+    KeychainCredentialStore(const QString& service, const QString& key, const KeychainModule* module = nullptr);
     Status read(QString& secret) override;
     Status write(const QString& secret) override;
     QString errorString() const override { return error_; }
@@ -63,7 +98,10 @@ public:
     static QString defaultKey();
 
 private:
+    Status run(int operation, QString& data);
+
     QString service_, key_, error_;
+    const KeychainModule* module_;
 };
 
 } // namespace platform
