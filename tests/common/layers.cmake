@@ -12,7 +12,7 @@ set(_faults "")
 set(_files 0)
 foreach(layer IN LISTS LAYERS)
   list(APPEND _allowed ${layer})
-  file(GLOB _files_here ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp
+  file(GLOB_RECURSE _files_here ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp
        ${SOURCE_DIR}/src/${layer}/*.inc)
   foreach(f IN LISTS _files_here)
     math(EXPR _files "${_files} + 1")
