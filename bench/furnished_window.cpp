@@ -5,6 +5,7 @@
 // two lists, three captions over three line edits, a hidden text edit and two hidden
 // buttons, at the main window's first size. Ended as the program is (bench/count-startup.sh).
 #include "app/startuphooks.h"
+#include "floorwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,14 +252,6 @@ void buildControls(QMainWindow& window)
         button->setGeometry(608, 588, 80, 20);
         button->hide();
     }
-}
-
-// The main window's first size for a new user: nine tenths of the screen's free width and
-// eight tenths of its height, no smaller than its central area's 800 x 611.
-QSize firstWindowSize()
-{
-    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-    return QSize(std::max(800, static_cast<int>(free.width() * 0.9)), std::max(611, static_cast<int>(free.height() * 0.8)));
 }
 
 } // namespace
