@@ -43,15 +43,21 @@ void drawOneBox(platform::Graphics& g, const QString& text, const AnswerBox& b)
 // the curve of its corners, so that no letter touches or crosses it.
 constexpr double kFrameClearance = 3;
 
+// The text's paragraphs: it breaks at CR LF, CR and LF alike.
+QStringList paragraphsOf(const QString& text)
+{
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return normalised.split(QLatin1Char('\r'));
+}
+
 // The lines of the answers text at `width`, broken only between answers ("n.ANSWER" and the
 // blanks after it), so an answer stays whole beside its number; an answer that alone is wider
 // than the box is broken between its letters, never inside one.
 QStringList answerLines(const platform::Graphics& g, const QString& text, double width)
 {
     QStringList lines;
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    for (const QString& paragraph : normalised.split(QLatin1Char('\r'))) {
+    for (const QString& paragraph : paragraphsOf(text)) {
         QString line;
         double lineWidth = 0; // of the line with its trailing blanks
         qsizetype i = 0;
@@ -184,9 +190,7 @@ QString answersText(const QString& acrossHeading, const QString& downHeading)
 QStringList wrapLines(const platform::Graphics& g, const QString& text, double width)
 {
     QStringList lines;
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    for (const QString& paragraph : normalised.split(QLatin1Char('\r'))) {
+    for (const QString& paragraph : paragraphsOf(text)) {
         // Words with the blanks that follow them; a line breaks only between such tokens.
         QStringList tokens;
         qsizetype i = 0;
