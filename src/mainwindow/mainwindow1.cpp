@@ -385,7 +385,10 @@ void MainWindow1::Event_Resized()
     if (displayWidth > 800) {
         if (!bIHaveBeenInited)
             return;
-        platform::Resizer::ResizeWindow(myID, content_, true);
+        // The entry row's six text sizes follow the entry box's new height just below, so
+        // the kit leaves their fonts alone rather than scale them to a size never painted.
+        platform::Resizer::ResizeWindow(myID, content_, true,
+                                        {EFHelp, CurrentClueEF, SizeEF, StaticText1, StaticText2, SizeLabel});
         const double h = EFHelp->height();
         SetTextSize(EFHelp, h / 3 * 2 + 1);
         SetTextSize(CurrentClueEF, h / 3 * 2 + 1);

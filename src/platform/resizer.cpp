@@ -84,7 +84,7 @@ int Resizer::InitWin(QWidget* area)
     return id;
 }
 
-void Resizer::ResizeWindow(int id, QWidget* area, bool scaleFonts)
+void Resizer::ResizeWindow(int id, QWidget* area, bool scaleFonts, const QList<const QWidget*>& fontsSetByCaller)
 {
     auto it = registrations().find(id);
     if (it == registrations().end() || !area || it->size.width() <= 0 || it->size.height() <= 0) {
@@ -102,7 +102,7 @@ void Resizer::ResizeWindow(int id, QWidget* area, bool scaleFonts)
         w->setGeometry(static_cast<int>(std::lround(e.bounds.x() * rw)), static_cast<int>(std::lround(e.bounds.y() * rh)),
                        static_cast<int>(std::lround(e.bounds.width() * rw)),
                        static_cast<int>(std::lround(e.bounds.height() * rh)));
-        if (scaleFonts && e.fontSize > 0) {
+        if (scaleFonts && e.fontSize > 0 && !fontsSetByCaller.contains(w)) {
             QFont f = w->font();
             if (e.pixelFont)
                 f.setPixelSize(std::max(1, static_cast<int>(std::lround(e.fontSize * rf))));

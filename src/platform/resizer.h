@@ -30,8 +30,11 @@ public:
     static int InitWin(QWidget* area);
     // Rescales the controls of registration `id` to `area`'s current size. Failures (an
     // unknown handle, a control that has gone) are reported in a message of the kit's own
-    // and the call returns normally.
-    static void ResizeWindow(int id, QWidget* area, bool scaleFonts);
+    // and the call returns normally. The controls in `fontsSetByCaller` are moved and
+    // resized like the others but keep their font: the caller gives them their text size
+    // right after, and a size set only to be replaced would still build a font.
+    static void ResizeWindow(int id, QWidget* area, bool scaleFonts,
+                             const QList<const QWidget*>& fontsSetByCaller = {});
 
     // What a registration holds (tests read it); empty for an unknown handle.
     static QList<ResizerEntry> entries(int id);

@@ -12,6 +12,8 @@
 #include <QLabel>
 
 #include <climits>
+#include <memory>
+#include <vector>
 
 using namespace Globals;
 using MainWindowFiles::StoredBounds;
@@ -118,6 +120,51 @@ TEST_F(ResizeTest, ControlsAndTextSizesFollowTheWindow)
     EXPECT_NEAR(TextSize(w.SizeLabel), 12.5, 0.001);
 }
 
+// Counts the font changes a widget receives.
+class FontChangeCounter : public QObject {
+public:
+    explicit FontChangeCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(ResizeTest, EntryRowGetsOnlyItsFinalTextSize)
+{
+    // The six text sizes that follow the entry box's height are set once per resize: a
+    // size the resizer would give them first is thrown away at once and only costs a font.
+    MainWindow1& w = MainWindow1::instance();
+    MainWindow1::displayWidthOverride = 1920;
+    QWidget* const six[] = {w.EFHelp, w.CurrentClueEF, w.SizeEF, w.StaticText1, w.StaticText2, w.SizeLabel};
+    const char* const names[] = {"EFHelp", "CurrentClueEF", "SizeEF", "StaticText1", "StaticText2", "SizeLabel"};
+    std::vector<std::unique_ptr<FontChangeCounter>> counters;
+    for (QWidget* c : six)
+        counters.push_back(std::make_unique<FontChangeCounter>(c));
+    const double tabsBefore = w.TabPanel1->font().pointSizeF();
+
+    // 1200 x 900 against the laid-out 800 x 611: the smaller ratio is 900 / 611, so the
+    // resizer's size (12 x 1.473 = 17.68) differs from both the start-up and the final ones.
+    w.contentArea()->resize(1200, 900);
+    w.Event_Resized();
+    ASSERT_EQ(w.EFHelp->height(), 35); // 24 x 900 / 611, rounded
+    for (size_t i = 0; i < counters.size(); ++i)
+        EXPECT_EQ(counters[i]->count, 1) << names[i];
+    EXPECT_NEAR(TextSize(w.EFHelp), 35 / 3.0 * 2 + 1, 0.001);
+    EXPECT_NEAR(TextSize(w.SizeEF), 35 / 3.0 * 2 + 1, 0.001);
+    EXPECT_NEAR(TextSize(w.CurrentClueEF), 35 / 3.0 * 2 + 1, 0.001);
+    for (QWidget* label : {six[3], six[4], six[5]})
+        EXPECT_NEAR(TextSize(label), 17.5, 0.001) << label->objectName().toStdString();
+    // The other controls still scale by the smaller ratio.
+    EXPECT_NEAR(w.TabPanel1->font().pointSizeF(), tabsBefore * 900 / 611, 0.001);
+    EXPECT_EQ(w.StaticText1->geometry(), QRect(66, 13, 368, 27));
+}
+
 TEST_F(ResizeTest, ANarrowDisplayOnlyRedrawsTheGrid)
 {
     MainWindow1& w = MainWindow1::instance();
@@ -139,6 +186,31 @@ TEST(ResizerTest, UnknownHandleIsReportedAndReturns)
     platform::Resizer::ResizeWindow(424242, &area, true);
     EXPECT_EQ(platform::Dialogs::asked().size(), 1u);
     platform::Dialogs::clear();
+}
+
+TEST(ResizerTest, FontsTheCallerSetsItselfAreLeftAlone)
+{
+    QWidget area;
+    area.resize(200, 100);
+    QLabel kept(QStringLiteral("kept"), &area), scaled(QStringLiteral("scaled"), &area);
+    kept.setObjectName(QStringLiteral("kept"));
+    scaled.setObjectName(QStringLiteral("scaled"));
+    for (QLabel* l : {&kept, &scaled}) {
+        QFont f = l->font();
+        f.setPixelSize(10);
+        l->setFont(f);
+    }
+    kept.setGeometry(10, 20, 50, 10);
+    scaled.setGeometry(100, 40, 60, 20);
+    const int id = platform::Resizer::InitWin(&area);
+    area.resize(400, 300); // width ratio 2, height ratio 3
+    FontChangeCounter keptChanges(&kept);
+    platform::Resizer::ResizeWindow(id, &area, true, {&kept});
+    EXPECT_EQ(kept.geometry(), QRect(20, 60, 100, 30));
+    EXPECT_EQ(scaled.geometry(), QRect(200, 120, 120, 60));
+    EXPECT_EQ(kept.font().pixelSize(), 10);
+    EXPECT_EQ(keptChanges.count, 0);
+    EXPECT_EQ(scaled.font().pixelSize(), 20);
 }
 
 // ---- preferences ----
