@@ -1,10 +1,9 @@
 #include "dictionary/sqlcipherlib.h"
 
-#include <QFile>
+#include "platform/sharedlibrary.h"
+
 
 #include <atomic>
-
-#include <dlfcn.h>
 
 namespace SqlCipherLib {
 
@@ -14,15 +13,10 @@ namespace {
 template <typename F>
 bool lookUp(void* handle, const char* name, F& slot, QString& failure)
 {
-    dlerror();
-    void* p = dlsym(handle, name);
-    if (!p) {
-        const char* why = dlerror();
-        failure = why ? QString::fromLocal8Bit(why) : QStringLiteral("no function %1").arg(QString::fromLatin1(name));
-        return false;
-    }
-    slot = reinterpret_cast<F>(p);
-    return true;
+    void* p = platform::librarySymbol(handle, name, failure);
+    if (p)
+        slot = reinterpret_cast<F>(p);
+    return p != nullptr;
 }
 
 std::atomic<const Library*> overriding{nullptr};
@@ -31,14 +25,9 @@ std::atomic<const Library*> overriding{nullptr};
 
 Library::Library(const QString& fileName) : fileName_(fileName)
 {
-    // Local: the library's names stay out of the program's global scope, nothing else
-    // resolves against them. Now: every reference is bound here, not at a first call.
-    handle_ = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) {
-        const char* why = dlerror();
-        failure_ = why ? QString::fromLocal8Bit(why) : fileName;
+    handle_ = platform::openLibrary(fileName, failure_);
+    if (!handle_)
         return;
-    }
     Functions& f = functions_;
     usable_ = lookUp(handle_, "sqlite3_open_v2", f.open_v2, failure_)
               && lookUp(handle_, "sqlite3_key", f.key, failure_)
@@ -64,8 +53,7 @@ Library::Library(const QString& fileName) : fileName_(fileName)
 
 Library::~Library()
 {
-    if (handle_)
-        dlclose(handle_);
+    platform::closeLibrary(handle_);
 }
 
 QString Library::notLoadedText() const

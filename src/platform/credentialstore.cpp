@@ -1,10 +1,9 @@
 #include "platform/credentialstore.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QStandardPaths>
+#include "platform/sharedlibrary.h"
 
-#include <dlfcn.h>
+#include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -73,26 +72,14 @@ CredentialStore::Status MemoryCredentialStore::write(const QString& secret)
 
 KeychainModule::KeychainModule(const QString& fileName) : fileName_(fileName)
 {
-    // Local: the keychain and bus libraries' names stay out of the program's global scope.
-    // Now: a missing symbol is found here, not at the first call into the module.
-    handle_ = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) {
-        const char* why = dlerror();
-        failure_ = why ? QString::fromLocal8Bit(why) : fileName;
-        return;
-    }
-    dlerror();
-    call_ = reinterpret_cast<KeychainEntry::Call>(dlsym(handle_, KeychainEntry::kName));
-    if (!call_) {
-        const char* why = dlerror();
-        failure_ = why ? QString::fromLocal8Bit(why) : QStringLiteral("no %1").arg(QLatin1String(KeychainEntry::kName));
-    }
+    handle_ = openLibrary(fileName, failure_);
+    if (handle_)
+        call_ = reinterpret_cast<KeychainEntry::Call>(librarySymbol(handle_, KeychainEntry::kName, failure_));
 }
 
 KeychainModule::~KeychainModule()
 {
-    if (handle_)
-        dlclose(handle_);
+    closeLibrary(handle_);
 }
 
 const KeychainModule& KeychainModule::program()
