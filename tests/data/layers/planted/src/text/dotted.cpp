@@ -1,0 +1,2 @@
+#include "platform/array.h"
+#include "model/../dialogs/x.h"
