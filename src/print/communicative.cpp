@@ -2,7 +2,7 @@
 // in the print area from the line cursor, with its clue numbers, the hyphens of the answers
 // and the grid picture, and then the Across answers (sheets 1 and 3) or the Down answers
 // (sheets 2 and 4) written in. The partners each hold one sheet and clue the other's words.
-#include "mainwindow/gv_measures.h"
+#include "print/gridmeasures.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"

@@ -2,7 +2,7 @@
 // clue numbers, the letters given away as hints and the picture behind the grid. Blank
 // edge rows and columns are left out and the rest is centred on the print area, right under
 // the instructions.
-#include "mainwindow/gv_measures.h"
+#include "print/gridmeasures.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
