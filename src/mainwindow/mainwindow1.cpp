@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow1.h"
+#include "dialogs/printclipwnd.h"
 
 #include "files/filetypes.h"
 #include "mainwindow/mw_geometry.h"
@@ -51,7 +52,9 @@ MainWindow1& MainWindow1::instance()
 
 bool MainWindow1::exists() { return g_instance != nullptr; }
 
-MainWindow1::MainWindow1()
+void MainWindow1::showClipboardPicture() { PrintClipWnd::instance().ShowModal(); }
+
+MainWindow1::MainWindow1() : PuzzlePages(this)
 {
     Layout();
     buildControls();
@@ -272,14 +275,6 @@ void MainWindow1::Init()
     srego = false;
     sarego = false;
     noexportselected = false;
-}
-
-void MainWindow1::fillletters()
-{
-    for (int r = 0; r <= 20; ++r) {
-        for (int c = 0; c <= 25; ++c)
-            Globals::fill(c, r) = QString(QChar(65 + static_cast<int>(platform::random().Number() * 26)));
-    }
 }
 
 void MainWindow1::newfw()
