@@ -24,7 +24,10 @@ void* librarySymbol(void* handle, const char* name, QString& failure)
     auto* library = static_cast<QLibrary*>(handle);
     QFunctionPointer p = library ? library->resolve(name) : nullptr;
     if (!p) {
-        failure = library ? library->errorString() : QStringLiteral("no %1").arg(QString::fromLatin1(name));
+        // QLibrary's own text for a missing symbol says only "Unknown error": name the symbol.
+        const QString symbol = QString::fromLatin1(name);
+        failure = library ? QStringLiteral("%1: undefined symbol: %2").arg(library->fileName(), symbol)
+                          : QStringLiteral("no %1").arg(symbol);
         return nullptr;
     }
     return reinterpret_cast<void*>(p);
