@@ -11,18 +11,21 @@ if(_rc EQUAL 0)
 endif()
 set(_expected
   "src/platform/up.h: #include \"text/app.h\" reaches text/"
-  "src/text/dotted.cpp: #include \"model/../dialogs/x.h\" reaches dialogs/"
+  "src/model/dotted.cpp: #include \"model/../dialogs/x.h\" reaches dialogs/"
   "src/model/angled.h: #  include  <dialogs/printwnd.h> reaches dialogs/"
   "src/model/relative.cpp: #include \"../dialogs/printwnd.h\" reaches dialogs/"
-  "src/model/upward.cpp: #include \"wordlists/letters.h\" reaches wordlists/")
+  "src/model/upward.cpp: #include \"wordlists/letters.h\" reaches wordlists/"
+  "src/puzzles/up.cpp: #include \"../mainwindow/mainwindow1.h\" reaches mainwindow/")
 foreach(e IN LISTS _expected)
   string(FIND "${_out}" "${e}" _at)
   if(_at LESS 0)
     message(FATAL_ERROR "not refused: ${e}")
   endif()
 endforeach()
-# Allowed includes (a layer below, the file's own folder, Qt and the standard library) pass.
-foreach(ok "ok.cpp" "ok.h" "above.h" "#include \"model/globals.h\"" "#include \"platform/array.h\"")
+# Allowed includes (a layer below, the file's own folder, another folder of the same layer, Qt
+# and the standard library) pass.
+foreach(ok "ok.cpp" "ok.h" "above.h" "#include \"model/globals.h\"" "#include \"platform/array.h\""
+           "#include \"print/ok.h\"")
   string(FIND "${_out}" "${ok}" _at)
   if(_at GREATER_EQUAL 0)
     message(FATAL_ERROR "refused an allowed include: ${ok}")

@@ -1,2 +1,2 @@
-#include "platform/array.h"
+#include "model/globals.h"
 #include "model/../dialogs/x.h"
