@@ -16,7 +16,7 @@ if(NOT SOURCE_DIR OR NOT LAYERS)
   message(FATAL_ERROR "layers.cmake: SOURCE_DIR and LAYERS are required")
 endif()
 
-set(_srcroot "${SOURCE_DIR}/src")
+get_filename_component(_srcroot "${SOURCE_DIR}/src" ABSOLUTE)
 cmake_path(NORMAL_PATH _srcroot)
 
 # The folder of src/ that `path` lies in (empty when it lies outside src/, directly in it or in
