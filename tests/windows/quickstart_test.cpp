@@ -138,7 +138,15 @@ TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
     EXPECT_EQ(placed, expected);
     QApplication::processEvents();
     main.drawgrid4();
-    vpxtest::writeDoc(main.grab().toImage(), QStringLiteral("quickstart-crossword.png"));
+    // The part of the window the step is about: the fields, the grid and its two lists.
+    QWidget* centre = main.centralWidget();
+    ASSERT_NE(centre, nullptr);
+    const QImage shot = centre->grab().toImage();
+    QRect used;
+    for (QWidget* child : centre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            used |= child->geometry();
+    vpxtest::writeDoc(shot.copy(used.adjusted(-10, -10, 10, 10) & shot.rect()), QStringLiteral("quickstart-crossword.png"));
 
     // Step 5: File > Print..., Solution ticked.
     main.MenuCommand(QStringLiteral("FilePrint"));
@@ -180,8 +188,9 @@ TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
     // Its grid, above the clues, holds no letter: no answer is given away.
     ASSERT_GT(cluesTop, 0) << page1;
     for (const auto& w : words) {
-        if (w.page == 1 && w.yMax < cluesTop)
+        if (w.page == 1 && w.yMax < cluesTop) {
             EXPECT_FALSE(w.text.size() == 1 && w.text.at(0).isLetter()) << "a letter in the puzzle's grid: " << w.text;
+        }
     }
     // The solution page: the filled grid, one letter for each cell of the placed words.
     std::set<std::pair<Integer, Integer>> cells;
