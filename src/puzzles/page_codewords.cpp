@@ -114,7 +114,14 @@ Rows drawRows(Page& page, Graphics& g, int y, bool solution)
         g.ForeColor = blank;
         const int count = static_cast<int>(std::min(anagram(m).size(), w.size()));
         const double labelEnd = 50 + g.StringWidth(QString::number(n) + QStringLiteral("."));
-        const BlankRow row = fitBlankRow(count, 80, 25, 20, labelEnd, page.PrintAreaRight(), slotPitch(g, w), 80);
+        const BlankRow row = fitBlankRow({.count = count,
+                                          .left = 80,
+                                          .pitch = 25,
+                                          .blank = 20,
+                                          .textEnd = labelEnd,
+                                          .right = rowRight(page.PrintAreaRight()),
+                                          .minPitch = slotPitch(g, w),
+                                          .ownLineLeft = 80});
         for (int j = 1; j <= count; ++j)
             drawSlot(g, w.at(j - 1), row.x(j), row.blank, y, solution);
         y = itrunc(y + g.StringHeight(anagram(m), 200) + 15);
@@ -129,8 +136,14 @@ void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
 {
     const QString& secret = Globals::Jumbleword;
     const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:")) + 2;
-    const BlankRow row = fitBlankRow(static_cast<int>(secret.size()), 120, 25, 20, labelEnd, page.PrintAreaRight(),
-                                     slotPitch(g, secret) + 2, 120);
+    const BlankRow row = fitBlankRow({.count = static_cast<int>(secret.size()),
+                                      .left = 120,
+                                      .pitch = 25,
+                                      .blank = 20,
+                                      .textEnd = labelEnd,
+                                      .right = rowRight(page.PrintAreaRight()),
+                                      .minPitch = slotPitch(g, secret) + 2,
+                                      .ownLineLeft = 120});
     for (int r = 1; r <= secret.size(); ++r) {
         const double x = row.x(r);
         const QChar c = secret.at(r - 1);
