@@ -278,6 +278,7 @@ void MainWindow1::DrawCodeWordsSol(Page& page, Graphics& g)
     using namespace Globals;
     wordlisttype = 5;
     caseList(true);
+    const int firstSheet = page.SheetNumber();
     headingStyle(g, kBlack);
     g.DrawString(kRowsHeading, 20, 98);
     textStyle(g);
@@ -298,11 +299,14 @@ void MainWindow1::DrawCodeWordsSol(Page& page, Graphics& g)
     if (!keepOn(page, y1, 2 * headingH + clueH + 60 + tableH + 27))
         return;
 
+    // The key's own sheet has no border; a further sheet is framed, and the headings keep
+    // inside its border line there.
+    const double headingX = page.SheetNumber() == firstSheet ? 20 : std::max(20.0, rowLeft(page.PrintAreaLeft()));
     g.Underline = true;
     g.Bold = true;
     g.TextSize = 14;
     const int y2 = itrunc(y1 + g.StringHeight(kSecretHeading, 200) + 5);
-    g.DrawString(kSecretHeading, 20, y2);
+    g.DrawString(kSecretHeading, headingX, y2);
     textStyle(g);
     const int y3 = itrunc(y2 + g.StringHeight(kSecretHeading, 200) + 5);
     g.DrawString(secretClue, 60, y3, g.Width() - 120);
@@ -317,7 +321,7 @@ void MainWindow1::DrawCodeWordsSol(Page& page, Graphics& g)
     g.TextSize = 14;
     g.Bold = true;
     g.Underline = true;
-    g.DrawString(QStringLiteral("Code Table"), 20, y5);
+    g.DrawString(QStringLiteral("Code Table"), headingX, y5);
     g.Bold = false;
     g.Underline = false;
     const int y6 = itrunc(y5 + g.StringHeight(QStringLiteral("Code Table"), 200) + 15);

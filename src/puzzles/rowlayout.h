@@ -86,6 +86,8 @@ constexpr double kBorderHalfPen = 1;
 // The furthest right a row of blanks, boxes or letters may reach on a page whose print area
 // ends at `printAreaRight`: inside the border line by the gap rows keep from a text.
 constexpr double rowRight(double printAreaRight) { return printAreaRight - kBorderHalfPen - kTextGap; }
+// And the furthest left, on a page whose print area starts at `printAreaLeft`.
+constexpr double rowLeft(double printAreaLeft) { return printAreaLeft + kBorderHalfPen + kTextGap; }
 
 // The least pitch at which every one of `letters`, in the font in force, stands apart from
 // the next within its own blank.

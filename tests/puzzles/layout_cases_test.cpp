@@ -134,6 +134,7 @@ TEST_F(LayoutCases, BlankRowsOfTwentyFiveLettersStayInsideTheBorder)
             if (paper == QStringLiteral("Letter")) {
                 const QString name = type == 15 ? QStringLiteral("word_scramble") : type == 8 ? QStringLiteral("word_jumble")
                                    : type == 9 ? QStringLiteral("clue_jumble") : QStringLiteral("code_words");
+                printtest::writeDocsPicture(last, 1, name + QStringLiteral("_25_letters"));
                 printtest::writeDocsPicture(last, 2, name + QStringLiteral("_25_letters_key"));
             }
             ASSERT_GE(p.sheets.size(), 2u);

@@ -188,17 +188,43 @@ inline QStringList faults(const Printed& p, int limit = 8)
     }
     // A word broken across lines is read back as pieces in reading order: the text of the
     // puzzle's pages run together holds each of its expected words whole, that of the key's
-    // pages each of the key's.
+    // pages each of the key's. The reader may join a line of one column with the same line
+    // of the next; so the pieces are also run together a column at a time (by where they
+    // start, in bands of 60 units), and either run will do.
     const int key = keyPage(p.words);
+    std::vector<const PdfWord*> byColumn;
     QString puzzle, keyText;
     for (const auto& w : p.words)
-        if (onPaper(w.xMin, w.yMin) && onPaper(w.xMax, w.yMax))
+        if (onPaper(w.xMin, w.yMin) && onPaper(w.xMax, w.yMax)) {
             (w.page < key ? puzzle : keyText) += w.text;
+            byColumn.push_back(&w);
+        }
+    std::stable_sort(byColumn.begin(), byColumn.end(), [](const PdfWord* a, const PdfWord* b) {
+        const int ca = static_cast<int>(a->xMin / 60), cb = static_cast<int>(b->xMin / 60);
+        return a->page != b->page ? a->page < b->page : ca != cb ? ca < cb : a->yMin < b->yMin;
+    });
+    // Within a column, words whose heights overlap by half the shorter stand on one line,
+    // left to right.
+    for (size_t i = 0; i < byColumn.size();) {
+        size_t j = i + 1;
+        const PdfWord* first = byColumn[i];
+        const auto column = [](const PdfWord* w) { return std::pair(w->page, static_cast<int>(w->xMin / 60)); };
+        while (j < byColumn.size() && column(byColumn[j]) == column(first) &&
+               std::min(first->yMax, byColumn[j]->yMax) - byColumn[j]->yMin >
+                   0.5 * std::min(first->yMax - first->yMin, byColumn[j]->yMax - byColumn[j]->yMin))
+            ++j;
+        std::stable_sort(byColumn.begin() + static_cast<std::ptrdiff_t>(i), byColumn.begin() + static_cast<std::ptrdiff_t>(j),
+                         [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+        i = j;
+    }
+    QString puzzleColumns, keyColumns;
+    for (const PdfWord* w : byColumn)
+        (w->page < key ? puzzleColumns : keyColumns) += w->text;
     for (const QString& e : p.expected)
-        if (!puzzle.contains(e))
+        if (!puzzle.contains(e) && !puzzleColumns.contains(e))
             add(QStringLiteral("not on the puzzle's pages (before page %1): ").arg(key) + e);
     for (const QString& e : p.expectedKey)
-        if (!keyText.contains(e))
+        if (!keyText.contains(e) && !keyColumns.contains(e))
             add(QStringLiteral("not on the key's pages (from page %1): ").arg(key) + e);
     return out;
 }

@@ -4,6 +4,7 @@
 // clue and answer is on it. The seeds are fixed: a failure names the case that shows it.
 #include "puzzles/layout_check.h"
 
+#include <iostream>
 #include <random>
 
 namespace {
@@ -127,6 +128,14 @@ TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
             m.seed = static_cast<unsigned>(maker.between(1, 1 << 30));
             acceptSecret(m);
             const QString name = QStringLiteral("t%1_%2").arg(type).arg(k);
+            // VPX_LAYOUT_CASE=type:case prints that case alone and keeps its PDF.
+            const QString only = qEnvironmentVariable("VPX_LAYOUT_CASE");
+            if (!only.isEmpty() && only != QStringLiteral("%1:%2").arg(type).arg(k))
+                continue;
+            if (!only.isEmpty()) {
+                dir.setAutoRemove(false);
+                std::cout << dir.filePath(name + QStringLiteral(".pdf")).toStdString() << std::endl;
+            }
             SCOPED_TRACE(QStringLiteral("type %1 case %2: %3 words, size %4, %5, style %6, lower case %7, title %8")
                              .arg(type)
                              .arg(k)
