@@ -316,8 +316,11 @@ TEST_F(LayoutCases, ChineseClueOfFiveHundredCharactersStaysAboveTheFooter)
     for (const int size : {15, 16})
         for (const Integer type : {Integer(11), Integer(13)}) {
             SCOPED_TRACE(QStringLiteral("type %1 size %2").arg(type).arg(size).toStdString());
-            expectClean(material(type, size, {hanText(2, 1), hanText(3, 2), "OAT"}, {hanText(500), hanText(40, 3), "Grain"}),
-                        QStringLiteral("hanclue%1_%2").arg(type).arg(size));
+            for (const unsigned seed : {1u, 2u}) { // the long clue in Column B's first row, and in its second
+                Material m = material(type, size, {hanText(2, 1), hanText(3, 2)}, {hanText(500), hanText(40, 3)});
+                m.seed = seed;
+                expectClean(m, QStringLiteral("hanclue%1_%2_%3").arg(type).arg(size).arg(seed));
+            }
         }
 }
 
@@ -334,6 +337,31 @@ TEST_F(LayoutCases, FindAWordListOfLongWordsKeepsToItsSheet)
     const Printed p = expectClean(m, "fawlong16");
     EXPECT_EQ(printtest::pageCount(p.words), 2) << "the puzzle on one sheet, its key on the next";
     printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_long_words_16pt_key"));
+}
+
+TEST_F(LayoutCases, HanWordInColumnAKeepsToOneLineAsALatinWordDoes)
+{
+    // Han words about as wide as Column A's room at 16 points: the painter may break Han text
+    // between any two characters, and it broke the word where a Latin one is set smaller.
+    for (const int length : {11, 12, 13, 14, 16}) {
+        SCOPED_TRACE(length);
+        const QString word = hanText(length, 5);
+        const Printed p = expectClean(material(11, 16, {word, "OAT"}, {"A long word", "Grain"}),
+                                      QStringLiteral("hanword%1").arg(length));
+        for (const int page : {1, 2}) {
+            // The word's pieces on the page (the reader splits it where it changes font or line).
+            std::vector<double> lines;
+            QString read;
+            for (const auto& w : p.words)
+                if (w.page == page && !w.text.isEmpty() && word.contains(w.text)) {
+                    read += w.text;
+                    if (std::none_of(lines.begin(), lines.end(), [&w](double y) { return std::abs(y - w.yMin) < 2; }))
+                        lines.push_back(w.yMin);
+                }
+            EXPECT_EQ(read, word) << "page " << page;
+            EXPECT_EQ(lines.size(), 1u) << "page " << page << ": the word on one line";
+        }
+    }
 }
 
 } // namespace
