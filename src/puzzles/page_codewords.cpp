@@ -49,15 +49,16 @@ void drawSlot(Graphics& g, QChar c, double x, double width, int y, bool withLett
 {
     const QString s(c);
     const QString number = codeOf(c);
+    const TextSizeScope letterSize(g, 12);
     if (number.isEmpty()) {
-        g.TextSize = 12;
         g.DrawString(s, centred(g, s, x, width), y - 3);
         return;
     }
     g.DrawLine(x, y, x + width, y);
-    g.TextSize = 10;
-    g.DrawString(number, centred(g, number, x, width), y + 10);
-    g.TextSize = 12;
+    {
+        const TextSizeScope numberSize(g, 10);
+        g.DrawString(number, centred(g, number, x, width), y + 10);
+    }
     if (withLetter)
         g.DrawString(s, centred(g, s, x, width), y - 3);
 }
@@ -66,9 +67,12 @@ void drawSlot(Graphics& g, QChar c, double x, double width, int y, bool withLett
 // stand apart.
 double slotPitch(Graphics& g, const QString& word)
 {
-    g.TextSize = 10;
-    const double number = g.StringWidth(QStringLiteral("26")) + 2;
-    g.TextSize = 12;
+    double number = 0;
+    {
+        const TextSizeScope numberSize(g, 10);
+        number = g.StringWidth(QStringLiteral("26")) + 2;
+    }
+    const TextSizeScope letterSize(g, 12);
     return std::max(number, letterPitch(g, Letters::letterUnits(word)));
 }
 
@@ -144,10 +148,10 @@ void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
                                       .right = rowRight(page.PrintAreaRight()),
                                       .minPitch = slotPitch(g, secret) + 2,
                                       .ownLineLeft = 120});
+    const TextSizeScope boxSize(g, 10); // the numbers, and the letters in the boxes
     for (int r = 1; r <= secret.size(); ++r) {
         const double x = row.x(r);
         const QChar c = secret.at(r - 1);
-        g.TextSize = 10;
         g.DrawRect(x, y, row.blank, 20);
         const QString number = codeOf(c);
         if (!number.isEmpty())

@@ -97,12 +97,12 @@ void drawBlanks(Graphics& g, const BlankRow& row, const QStringList& letters, in
 {
     for (int n = 1; n <= letters.size(); ++n)
         g.DrawLine(row.x(n), y, row.x(n) + row.blank, y);
+    g.TextFont = Globals::puzzlefont;
+    g.TextSize = 12;
     for (int n = 1; n <= letters.size(); ++n) {
         const QString letter = letterOf(n);
         if (letter.isEmpty())
             continue;
-        g.TextFont = Globals::puzzlefont;
-        g.TextSize = 12;
         g.DrawString(letter, row.x(n) + itrunc((row.blank - g.StringWidth(letter)) / 2), y - 3);
     }
 }

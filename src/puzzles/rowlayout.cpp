@@ -47,20 +47,10 @@ bool keepsRunsWhole(const platform::Graphics& g, const QString& text, double wid
     return true;
 }
 
-// The size in force for the length of a scope.
-class SizeScope {
-public:
-    SizeScope(platform::Graphics& g, double size) : g_(g), kept_(g.TextSize) { g_.TextSize = size; }
-    ~SizeScope() { g_.TextSize = kept_; }
-    SizeScope(const SizeScope&) = delete;
-    SizeScope& operator=(const SizeScope&) = delete;
-
-private:
-    platform::Graphics& g_;
-    double kept_;
-};
-
 } // namespace
+
+TextSizeScope::TextSizeScope(platform::Graphics& g, double size) : g_(g), kept_(g.TextSize) { g_.TextSize = size; }
+TextSizeScope::~TextSizeScope() { g_.TextSize = kept_; }
 
 Fitted fitWords(platform::Graphics& g, const QString& text, double width, double wrap)
 {
@@ -72,7 +62,7 @@ Fitted fitWords(platform::Graphics& g, const QString& text, double width, double
     if (widest <= f.width && keepsRunsWhole(g, text, f.width))
         return f;
     platform::Graphics& m = g;
-    const SizeScope keep(m, g.TextSize); // the caller's size is put back
+    const TextSizeScope keep(m, g.TextSize); // the caller's size is put back
     double size = std::min(g.TextSize - 0.5, std::floor(2 * g.TextSize * f.width / widest) / 2);
     for (; size > kSmallestSize; size -= 0.5) {
         m.TextSize = size;
@@ -88,26 +78,26 @@ Fitted fitWords(platform::Graphics& g, const QString& text, double width, double
 
 void drawFitted(platform::Graphics& g, const Fitted& f, double x, double y)
 {
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     g.DrawString(f.text, x, y, f.width);
 }
 
 double fittedHeight(platform::Graphics& g, const Fitted& f)
 {
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     return g.StringHeight(f.text, f.width);
 }
 
 int fittedAdvance(platform::Graphics& g, const Fitted& f, int gap)
 {
     const double rowAscent = g.TextAscent();
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     return trunc(g.StringHeight(f.text, f.width) - g.TextAscent() + rowAscent + gap);
 }
 
 double fittedWidth(platform::Graphics& g, const Fitted& f)
 {
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     // Its lines end at CR LF, CR or LF alike; an empty piece between CR and LF measures 0.
     double widest = 0;
     qsizetype start = 0;

@@ -21,6 +21,19 @@ constexpr double kTextGap = 4;
 // A word of Column A is set no smaller than this; below it its letters are broken instead.
 constexpr double kSmallestSize = 6;
 
+// The text size `size` in force for the length of a scope; the size before it put back.
+class TextSizeScope {
+public:
+    TextSizeScope(platform::Graphics& g, double size);
+    ~TextSizeScope();
+    TextSizeScope(const TextSizeScope&) = delete;
+    TextSizeScope& operator=(const TextSizeScope&) = delete;
+
+private:
+    platform::Graphics& g_;
+    double kept_;
+};
+
 // A text drawn wrapped at `width` in the size `size`, its unbroken runs cut where even that
 // size leaves them wider than the width.
 struct Fitted {
