@@ -339,6 +339,30 @@ TEST_F(LayoutCases, FindAWordListOfLongWordsKeepsToItsSheet)
     printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_long_words_16pt_key"));
 }
 
+TEST_F(LayoutCases, FindAWordListThatMustGoOnCarriesItsHeading)
+{
+    // 150 words under a grid of 25 x 20 hold no sheet even at 10 points: the list goes on,
+    // under its heading, on a sheet numbered 2 (faults() reads every footer's number).
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QString(QChar(u'A' + i % 26)) + QString(QChar(u'A' + i / 26)) + QStringLiteral("X");
+    Material m = material(5, 16, words, {});
+    m.gridWidth = 25;
+    m.gridHeight = 20;
+    const Printed p = expectClean(m, "fawcontinued");
+    const int key = keyPage(p.words);
+    ASSERT_GE(key, 3) << "the puzzle's list goes on on a second sheet";
+    for (int page = 2; page < key; ++page) {
+        SCOPED_TRACE(page);
+        const PdfWord* heading = find(p, page, QStringLiteral("WORDLIST"));
+        ASSERT_NE(heading, nullptr);
+        for (const auto& w : p.words)
+            if (w.page == page && w.text.endsWith(QLatin1Char('X')))
+                EXPECT_GT(w.yMin, heading->yMax) << "the list under its heading: " << describe(w).toStdString();
+    }
+    printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_list_continued"));
+}
+
 TEST_F(LayoutCases, HanWordInColumnAKeepsToOneLineAsALatinWordDoes)
 {
     // Han words about as wide as Column A's room at 16 points: the painter may break Han text
