@@ -88,17 +88,26 @@ TEST_F(ClueFindAWordPage, CaseColourAndPreview)
     MainWindow1::instance().DrawClueFword(*page, g(), 56);
     const auto letters = printtest::letterTexts(ops());
     EXPECT_EQ(letters.mid(1, 4), (QStringList{"o", "w", "l", "q"}));
-    EXPECT_EQ(printtest::findText(ops(), QStringLiteral("1."))->color, printtest::kBlack);
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Line).front().color, printtest::kBlack);
+    const auto number = printtest::findText(ops(), QStringLiteral("1."));
+    ASSERT_TRUE(number) << "the clue's number";
+    EXPECT_EQ(number->color, printtest::kBlack);
+    const auto answerLines = printtest::ofKind(ops(), GraphicsOp::Line);
+    ASSERT_EQ(answerLines.size(), 1u) << "one answer line for the one word";
+    EXPECT_EQ(answerLines.front().color, printtest::kBlack);
     const auto rects = printtest::ofKind(ops(), GraphicsOp::Rect);
+    ASSERT_GE(rects.size(), 2u);
     EXPECT_EQ(rects.front().w, 21);
     EXPECT_EQ(rects[1].x - rects[0].x, 20);
     EXPECT_EQ(rects.front().color, PuzzleColour);
-    EXPECT_EQ(printtest::findText(ops(), QStringLiteral("o"))->color, PuzzleColour);
+    const auto letter = printtest::findText(ops(), QStringLiteral("o"));
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->color, PuzzleColour);
     g().clearOps();
     MainWindow1::instance().DrawClueFwordSol(g(), 56);
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).front().w, 20);
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).front().color, printtest::kBlack);
+    const auto solRects = printtest::ofKind(ops(), GraphicsOp::Rect);
+    ASSERT_FALSE(solRects.empty());
+    EXPECT_EQ(solRects.front().w, 20);
+    EXPECT_EQ(solRects.front().color, printtest::kBlack);
     // Nothing placed: outlines only, on both pages.
     ftotalwords = 0;
     for (bool sol : {false, true}) {
