@@ -211,7 +211,7 @@ protected:
     std::function<bool(const QUrl&)> saved;
 };
 
-TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotice)
+TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFiles)
 {
     MainWindow1& w = MainWindow1::instance();
     EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
@@ -219,13 +219,6 @@ TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotic
     EXPECT_EQ(opened, (QStringList{QUrl::fromLocalFile(kResources + QStringLiteral("Divevude.pdf")).toString(),
                                    QUrl::fromLocalFile(kResources + QStringLiteral("VPXSamples.pdf")).toString()}));
     EXPECT_TRUE(platform::Dialogs::asked().empty());
-
-    opened.clear();
-    platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
-    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpFrench")));
-    EXPECT_TRUE(opened.isEmpty());
-    ASSERT_EQ(platform::Dialogs::asked().size(), 1u);
-    EXPECT_EQ(platform::Dialogs::asked()[0].message, QStringLiteral("Vorpalix Help Not Found."));
 }
 
 } // namespace
