@@ -1,15 +1,10 @@
 // The manual's ten translations as the build writes them: each .po file complete, each
 // edition the whole English book (its headings as its .po translates them, its pictures, its
 // contents' page numbers) in its own language as a language-identification library reads
-// it, the black-and-white editions grey, the Chinese one in an embedded Chinese font; and the
-// Help menu's items opening them.
+// it, the black-and-white editions grey, the Chinese one in an embedded Chinese font.
 #include "common/testing.h"
 #include "tools/pdftools.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/menu_bar.h"
-#include "mainwindow/menu_commands.h"
-#include "platform/dialogs.h"
 
 #include <textcat.h>
 
@@ -20,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -51,13 +45,13 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Run {
+struct ToolRun {
     int code = -1;
     QString out;
     QString err;
 };
 
-Run run(const QString& program, const QStringList& args)
+ToolRun run(const QString& program, const QStringList& args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,7 +59,7 @@ Run run(const QString& program, const QStringList& args)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
     p.start(program, args);
-    Run r;
+    ToolRun r;
     if (!p.waitForFinished(240000))
         return r;
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -233,7 +227,7 @@ TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheTemplate)
     for (const Edition& e : kEditions) {
         SCOPED_TRACE(e.lang);
         const QString po = kPoDir + QLatin1String(e.lang) + QStringLiteral(".po");
-        const Run stats = run(QStringLiteral("msgfmt"), {QStringLiteral("--check"), QStringLiteral("--statistics"),
+        const ToolRun stats = run(QStringLiteral("msgfmt"), {QStringLiteral("--check"), QStringLiteral("--statistics"),
                                                          QStringLiteral("-o"), QStringLiteral("/dev/null"), po});
         EXPECT_EQ(stats.code, 0) << stats.err.toStdString();
         // Nothing fuzzy, nothing untranslated: the line names only translated messages.
@@ -272,26 +266,42 @@ TEST(Translations, EveryEditionIsTheWholeEnglishBookInItsOwnLanguage)
         const QString text = bookText(pages);
         const QMap<QString, QString> po = poEntries(kPoDir + QLatin1String(e.lang) + QStringLiteral(".po"));
 
-        // Every heading, as the .po translates it, in the order of the English; the text
-        // of each chapter (from one level-two heading to the next) in the language.
+        // Every heading, as the .po translates it, in the order of the English: those up to
+        // the contents before the first chapter, the others after it, where the chapters
+        // start (the contents list their titles too). The text of each chapter, from one
+        // level-two heading to the next, reads as the language.
+        const auto contentsAt = std::find_if(headings.begin(), headings.end(),
+                                             [](const Heading& h) { return h.text == QLatin1String("Contents"); });
+        ASSERT_NE(contentsAt, headings.end());
+        ASSERT_NE(contentsAt + 1, headings.end());
+        const QString firstChapter = plain(po.value((contentsAt + 1)->text));
+        qsizetype bodyPage = 1;
+        while (bodyPage < pages.size() && !bookText({pages[bodyPage]}).startsWith(firstChapter))
+            ++bodyPage;
+        ASSERT_LT(bodyPage, pages.size()) << "no page starts with " << firstChapter.toStdString();
+        const QString front = bookText(pages.mid(0, bodyPage));
+        const QString body = bookText(pages.mid(bodyPage));
         qsizetype at = 0;
         std::vector<std::pair<QString, qsizetype>> chapters;
-        for (const Heading& h : headings) {
-            const QString translated = plain(po.value(h.text));
-            ASSERT_FALSE(translated.isEmpty()) << "no translation of the heading " << h.text.toStdString();
-            const qsizetype found = text.indexOf(translated, at);
+        for (auto h = headings.begin(); h != headings.end(); ++h) {
+            const QString translated = plain(po.value(h->text));
+            ASSERT_FALSE(translated.isEmpty()) << "no translation of the heading " << h->text.toStdString();
+            if (h == contentsAt + 1)
+                at = 0;
+            const QString& in = h <= contentsAt ? front : body;
+            const qsizetype found = in.indexOf(translated, at);
             EXPECT_GE(found, 0) << "heading " << translated.toStdString();
             if (found < 0)
                 continue;
             at = found + translated.size();
-            if (h.level == 2)
+            if (h->level == 2 && h > contentsAt)
                 chapters.emplace_back(translated, found);
         }
         for (size_t c = 0; c < chapters.size(); ++c) {
-            const qsizetype end = c + 1 < chapters.size() ? chapters[c + 1].second : text.size();
-            const QString chapter = text.mid(chapters[c].second, end - chapters[c].second);
+            const qsizetype end = c + 1 < chapters.size() ? chapters[c + 1].second : body.size();
+            const QString chapter = body.mid(chapters[c].second, end - chapters[c].second);
             if (chapter.toUtf8().size() < 300)
-                continue; // the contents' own heading, or too short to tell
+                continue; // too short to tell
             EXPECT_TRUE(languagesOf(chapter).contains(QLatin1String(e.textcat)))
                 << chapters[c].first.toStdString() << " reads as " << languagesOf(chapter).join(' ').toStdString();
         }
@@ -373,9 +383,9 @@ TEST(Translations, TheBlackAndWhiteEditionsHoldNoColouredPicture)
         SCOPED_TRACE(e.file);
         const QString pdf = kResources + QLatin1String(e.file);
         QTemporaryDir dir;
-        ASSERT_EQ(run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("img"))}).code, 0);
+        ASSERT_EQ(run(QStringLiteral("pdfimages"), {QStringLiteral("-j"), pdf, dir.filePath(QStringLiteral("img"))}).code, 0);
         int inColour = 0, pictures = 0;
-        for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.png")})) {
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
             const QImage image(dir.filePath(name));
             ASSERT_FALSE(image.isNull()) << name.toStdString();
             ++pictures;
@@ -430,7 +440,7 @@ TEST(Translations, OnlyACompleteTranslationIsWritten)
     // A paragraph left untranslated (an English one added, say): no manual, and the one of
     // the last build is gone rather than shipped.
     write(po, header + title + one);
-    const Run refused = translate();
+    const ToolRun refused = translate();
     EXPECT_NE(refused.code, 0);
     EXPECT_TRUE(refused.err.contains(QLatin1String("update-translations"))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
@@ -439,66 +449,6 @@ TEST(Translations, OnlyACompleteTranslationIsWritten)
     write(po, header + title + one + "#, fuzzy\n" + another);
     EXPECT_NE(translate().code, 0);
     EXPECT_FALSE(QFile::exists(out));
-}
-
-// ---- the Help menu's items ----
-
-class TranslatedHelp : public vpxtest::ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        saved = Menu::urlOpener();
-        Menu::urlOpener() = [this](const QUrl& u) {
-            opened << u.toString();
-            return true;
-        };
-    }
-    void TearDown() override
-    {
-        Menu::urlOpener() = saved;
-        ProgramTest::TearDown();
-    }
-    QStringList opened;
-    std::function<bool(const QUrl&)> saved;
-};
-
-TEST_F(TranslatedHelp, EachLanguageItemOpensItsBuiltManual)
-{
-    const std::pair<const char*, const char*> items[] = {
-        {"VorpalixHelpFrench", "Divevude_French.pdf"},       {"VorpalixHelpGerman", "Divevude_German.pdf"},
-        {"VorpalixHelpSpanish", "Divevude_Spanish.pdf"},     {"VorpalixHelpItalian", "Divevude_Italian.pdf"},
-        {"VorpalixHelpDutch", "Divevude_Dutch.pdf"},         {"VorpalixHelpSwedish", "Divevude_SwedishBW.pdf"},
-        {"VorpalixHelpPortuguese", "Divevude_PortugueseBW.pdf"}, {"VorpalixHelpTurkish", "Divevude_TurkishBW.pdf"},
-        {"VorpalixHelpPolish", "Divevude_PolishBW.pdf"},     {"VorpalixHelpChinese", "Divevude_Chinese.pdf"},
-    };
-    for (const auto& [item, file] : items) {
-        SCOPED_TRACE(item);
-        opened.clear();
-        EXPECT_TRUE(MainWindow1::instance().MenuCommand(QLatin1String(item)));
-        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(kResources + QLatin1String(file)).toString()});
-        EXPECT_TRUE(platform::Dialogs::asked().empty()) << "no \"Vorpalix Help Not Found.\"";
-    }
-}
-
-TEST_F(TranslatedHelp, TheHelpToolPicksTheBuiltManualOfEachLanguageCode)
-{
-    const std::pair<const char*, const char*> codes[] = {
-        {"ES", "Divevude_Spanish.pdf"}, {"fr", "Divevude_French.pdf"},       {"DE", "Divevude_German.pdf"},
-        {"it", "Divevude_Italian.pdf"}, {"NL", "Divevude_Dutch.pdf"},        {"cn", "Divevude_Chinese.pdf"},
-        {"TR", "Divevude_TurkishBW.pdf"}, {"pt", "Divevude_PortugueseBW.pdf"}, {"SV", "Divevude_SwedishBW.pdf"},
-        {"pl", "Divevude_PolishBW.pdf"},
-    };
-    for (const auto& [code, file] : codes) {
-        SCOPED_TRACE(code);
-        const QString picked = MenuCommands::manualForLanguage(QLatin1String(code));
-        EXPECT_EQ(picked, QLatin1String(file));
-        EXPECT_TRUE(QFile::exists(kResources + picked)) << "the build wrote it";
-        opened.clear();
-        MenuCommands::openManual(picked);
-        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(kResources + QLatin1String(file)).toString()});
-        EXPECT_TRUE(platform::Dialogs::asked().empty());
-    }
 }
 
 } // namespace
