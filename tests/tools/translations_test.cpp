@@ -231,10 +231,20 @@ TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheTemplate)
                                                          QStringLiteral("-o"), QStringLiteral("/dev/null"), po});
         EXPECT_EQ(stats.code, 0) << stats.err.toStdString();
         // Nothing fuzzy, nothing untranslated: the line names only translated messages.
-        EXPECT_EQ(stats.err.trimmed(), QStringLiteral("%1 translated messages.").arg(ids.size()));
+        EXPECT_EQ(stats.err.trimmed().toStdString(), QStringLiteral("%1 translated messages.").arg(ids.size()).toStdString());
         // Merged with the template of today's English: the same entries, no old ones.
         const QMap<QString, QString> entries = poEntries(po);
-        EXPECT_EQ(entries.keys(), ids);
+        QStringList missing, old;
+        for (const QString& id : ids)
+            if (!entries.contains(id))
+                missing << id;
+        for (const QString& id : entries.keys())
+            if (!ids.contains(id))
+                old << id;
+        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " entries not translated (or fuzzy), the first: "
+                                       << missing.value(0).toStdString();
+        EXPECT_TRUE(old.isEmpty()) << old.size() << " entries the template no longer has, the first: "
+                                   << old.value(0).toStdString();
         int empty = 0;
         for (const QString& s : entries)
             empty += s.trimmed().isEmpty();
@@ -254,7 +264,7 @@ TEST(Translations, EveryEditionIsTheWholeEnglishBookInItsOwnLanguage)
     ASSERT_GT(headings.size(), 10u);
     const auto englishContents = contentsEntries(englishText, QStringLiteral("Contents"));
     // The classifier itself reads the English manual as English.
-    EXPECT_EQ(languagesOf(bookText(englishText)).value(0), QStringLiteral("en--utf8"));
+    EXPECT_EQ(languagesOf(bookText(englishText)).value(0).toStdString(), "en--utf8");
 
     for (const Edition& e : kEditions) {
         SCOPED_TRACE(e.file);
@@ -305,7 +315,7 @@ TEST(Translations, EveryEditionIsTheWholeEnglishBookInItsOwnLanguage)
             EXPECT_TRUE(languagesOf(chapter).contains(QLatin1String(e.textcat)))
                 << chapters[c].first.toStdString() << " reads as " << languagesOf(chapter).join(' ').toStdString();
         }
-        EXPECT_EQ(languagesOf(text).value(0), QLatin1String(e.textcat))
+        EXPECT_EQ(languagesOf(text).value(0).toStdString(), e.textcat)
             << "the book reads as " << languagesOf(text).join(' ').toStdString();
 
         // The English manual's pictures, every one.
