@@ -7,6 +7,7 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
+#include "mainwindow/menu_commands.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
@@ -211,7 +212,7 @@ protected:
     std::function<bool(const QUrl&)> saved;
 };
 
-TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotice)
+TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFiles)
 {
     MainWindow1& w = MainWindow1::instance();
     EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
@@ -219,13 +220,45 @@ TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotic
     EXPECT_EQ(opened, (QStringList{QUrl::fromLocalFile(kResources + QStringLiteral("Divevude.pdf")).toString(),
                                    QUrl::fromLocalFile(kResources + QStringLiteral("VPXSamples.pdf")).toString()}));
     EXPECT_TRUE(platform::Dialogs::asked().empty());
+}
 
-    opened.clear();
-    platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
-    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpFrench")));
-    EXPECT_TRUE(opened.isEmpty());
-    ASSERT_EQ(platform::Dialogs::asked().size(), 1u);
-    EXPECT_EQ(platform::Dialogs::asked()[0].message, QStringLiteral("Vorpalix Help Not Found."));
+// The ten translated manuals, each item and each language code of the Help tool on its file.
+TEST_F(HelpMenu, EachLanguageItemOpensItsBuiltManual)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"VorpalixHelpFrench", "Divevude_French.pdf"},       {"VorpalixHelpGerman", "Divevude_German.pdf"},
+        {"VorpalixHelpSpanish", "Divevude_Spanish.pdf"},     {"VorpalixHelpItalian", "Divevude_Italian.pdf"},
+        {"VorpalixHelpDutch", "Divevude_Dutch.pdf"},         {"VorpalixHelpSwedish", "Divevude_SwedishBW.pdf"},
+        {"VorpalixHelpPortuguese", "Divevude_PortugueseBW.pdf"}, {"VorpalixHelpTurkish", "Divevude_TurkishBW.pdf"},
+        {"VorpalixHelpPolish", "Divevude_PolishBW.pdf"},     {"VorpalixHelpChinese", "Divevude_Chinese.pdf"},
+    };
+    for (const auto& [item, file] : items) {
+        SCOPED_TRACE(item);
+        opened.clear();
+        EXPECT_TRUE(MainWindow1::instance().MenuCommand(QLatin1String(item)));
+        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(kResources + QLatin1String(file)).toString()});
+        EXPECT_TRUE(platform::Dialogs::asked().empty()) << "no \"Vorpalix Help Not Found.\"";
+    }
+}
+
+TEST_F(HelpMenu, TheHelpToolPicksTheBuiltManualOfEachLanguageCode)
+{
+    const std::pair<const char*, const char*> codes[] = {
+        {"ES", "Divevude_Spanish.pdf"}, {"fr", "Divevude_French.pdf"},       {"DE", "Divevude_German.pdf"},
+        {"it", "Divevude_Italian.pdf"}, {"NL", "Divevude_Dutch.pdf"},        {"cn", "Divevude_Chinese.pdf"},
+        {"TR", "Divevude_TurkishBW.pdf"}, {"pt", "Divevude_PortugueseBW.pdf"}, {"SV", "Divevude_SwedishBW.pdf"},
+        {"pl", "Divevude_PolishBW.pdf"},
+    };
+    for (const auto& [code, file] : codes) {
+        SCOPED_TRACE(code);
+        const QString picked = MenuCommands::manualForLanguage(QLatin1String(code));
+        EXPECT_EQ(picked, QLatin1String(file));
+        EXPECT_TRUE(QFile::exists(kResources + picked)) << "the build wrote it";
+        opened.clear();
+        MenuCommands::openManual(picked);
+        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(kResources + QLatin1String(file)).toString()});
+        EXPECT_TRUE(platform::Dialogs::asked().empty());
+    }
 }
 
 } // namespace

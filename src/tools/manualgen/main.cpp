@@ -1,7 +1,7 @@
 // vorpalix-manualgen: renders the program's manual, a Markdown file, into a PDF with Qt's
 // own text layout.
 //
-//   vorpalix-manualgen <manual.md> <out.pdf>
+//   vorpalix-manualgen [--grey] <manual.md> <out.pdf>
 //
 // Pictures are looked up beside the Markdown file and set at most as wide as the text;
 // the pages are A4 with their numbers at the foot. The same source gives the same file.
@@ -25,6 +25,7 @@
 #include <QTextImageFormat>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,18 @@ std::unique_ptr<QTextDocument> paginate(QTextDocument& source, const Pictures& p
     return laidOut(source, pictures, device, page);
 }
 
+// The editions printed in black and white ("--grey") draw their pictures in grey, over white
+// where a picture is see-through.
+void greyPictures(Pictures& pictures)
+{
+    for (auto& [name, image] : pictures) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, image);
+        image = flat.convertToFormat(QImage::Format_Grayscale8);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,12 +151,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vorpalix-manualgen <manual.md> <out.pdf>\n");
+    const bool grey = argc == 4 && std::strcmp(argv[1], "--grey") == 0;
+    const int first = grey ? 2 : 1;
+    if (argc != first + 2) {
+        std::fprintf(stderr, "usage: vorpalix-manualgen [--grey] <manual.md> <out.pdf>\n");
         return 2;
     }
-    const QString sourcePath = QString::fromLocal8Bit(argv[1]);
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString sourcePath = QString::fromLocal8Bit(argv[first]);
+    const QString out = QString::fromLocal8Bit(argv[first + 1]);
     QFile in(sourcePath);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "vorpalix-manualgen: cannot read %s\n", qPrintable(sourcePath));
@@ -173,6 +188,8 @@ int main(int argc, char** argv)
     if (!sizePictures(source, QFileInfo(sourcePath).absoluteDir(),
                       text.width() - 2 * source.documentMargin(), pictures))
         return 1;
+    if (grey)
+        greyPictures(pictures);
     const std::unique_ptr<QTextDocument> laid = paginate(source, pictures, &writer, text.size());
     QTextDocument& doc = *laid;
 
