@@ -464,9 +464,18 @@ bool LinkingWord(const QString& w)
     return words.contains(w);
 }
 
-// The gloss cleaned as words are (composed, invisible characters gone, other spaces made a
-// blank), control characters removed, blanks collapsed.
-QString CleanGloss(const QString& gloss) { return Simplified(gloss); }
+// The gloss with each of its references replaced: by a blank, or by its pinyin with tone marks.
+QString WithReferencesReplaced(const std::u32string& s, const std::vector<Reference>& refs, bool byPinyin)
+{
+    QString out;
+    qsizetype from = 0;
+    for (const Reference& r : refs) {
+        out += QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from)));
+        out += byPinyin ? PinyinWithToneMarks(r.pinyin) : QStringLiteral(" ");
+        from = r.to;
+    }
+    return out + QString::fromStdU32String(s.substr(size_t(from)));
+}
 
 } // namespace
 
@@ -477,13 +486,7 @@ bool PointsElsewhere(const QString& gloss)
     if (refs.empty())
         return false;
     // What the gloss says besides its references: nothing but linking words makes a pointer.
-    QString rest;
-    qsizetype from = 0;
-    for (const Reference& r : refs) {
-        rest += QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from))) + QLatin1Char(' ');
-        from = r.to;
-    }
-    rest += QString::fromStdU32String(s.substr(size_t(from)));
+    const QString rest = WithReferencesReplaced(s, refs, false);
     static const QRegularExpression separators(QStringLiteral("[\\s.,;:()]+"));
     for (const QString& w : rest.toLower().split(separators, Qt::SkipEmptyParts))
         if (!LinkingWord(w))
@@ -497,16 +500,8 @@ QString ReadableGloss(const QString& gloss)
     const std::vector<Reference> refs = ReferencesOf(s);
     if (refs.empty())
         return gloss;
-    QString out;
-    qsizetype from = 0;
-    for (const Reference& r : refs) {
-        out += QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from)));
-        out += PinyinWithToneMarks(r.pinyin);
-        from = r.to;
-    }
-    out += QString::fromStdU32String(s.substr(size_t(from)));
     // Where characters without pinyin went, their blanks and brackets go with them.
-    out = out.simplified();
+    QString out = WithReferencesReplaced(s, refs, true).simplified();
     // "()", and "(Japanese: )" whose word went.
     static const QRegularExpression emptyBrackets(QStringLiteral("\\(\\s*(?:[A-Za-z]+:\\s*)?\\)|\\[\\s*\\]"));
     static const QRegularExpression blankBefore(QStringLiteral("\\s+([,;:.)])"));
@@ -624,7 +619,7 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
             glosses << e[3].toString();
         }
         for (const QString& g : std::as_const(glosses)) {
-            const QString clean = CleanGloss(g);
+            const QString clean = Simplified(g);
             if (clean.isEmpty())
                 continue;
             for (Word* w : forms)
