@@ -305,7 +305,7 @@ TEST_F(ChineseDictionary, ATraditionalCrosswordFromTheDictionarySearch)
                              QStringLiteral("法國人"), QStringLiteral("語言學"), QStringLiteral("漢語拼音"),
                              QStringLiteral("國際機場"), QStringLiteral("生日快樂"), QStringLiteral("圖書館員"),
                              QStringLiteral("書法家"), QStringLiteral("中國人"), QStringLiteral("電腦"),
-                             QStringLiteral("長城")};
+                             QStringLiteral("長城"), QStringLiteral("中國")};
     QStringList lines;
     for (const QString& w : chosen) {
         ASSERT_TRUE(meaningOf.contains(w)) << w.toStdString();
@@ -333,6 +333,7 @@ TEST_F(ChineseDictionary, ATraditionalCrosswordFromTheDictionarySearch)
     QStringList expected = chosen;
     expected.sort();
     EXPECT_EQ(listed, expected);
+    EXPECT_EQ(Globals::myDictionary->GetDefinition(QStringLiteral("中國")), QStringLiteral("China"));
     vpxtest::shownShot(w, QStringLiteral("dictionary-chinese-traditional.png"));
 
     platform::Random::instance().seed(3);
