@@ -1,0 +1,374 @@
+#include "tools/manualgen/layout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QTextList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace manual {
+
+namespace {
+
+// Screen pictures are drawn at 96 pixels to the inch; on paper, points.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+// A page picture would fill a page; a third of its height is enough to read it.
+constexpr double kMaxPictureHeight = 330;
+// A picture set smaller to fit the room left on a page keeps at least this much of its size,
+// and this height, or its text would be too small to read.
+constexpr double kLeastShrink = 0.7;
+constexpr double kLeastPictureHeight = 110;
+
+// Marks kept on the blocks through every copy of the document: the heading's index, the
+// contents entry's heading, and a picture's height before it was ever set smaller.
+constexpr int kHeadingIndex = QTextFormat::UserProperty + 1;
+constexpr int kEntryOf = QTextFormat::UserProperty + 2;
+constexpr int kFullHeight = QTextFormat::UserProperty + 3;
+
+// Ligatures set "fi" as one glyph, which text extraction and some viewers' search read as
+// another letter; the text is drawn letter by letter. Qt 6.4 has no per-feature switch, but
+// Latin text needs no shaping, and scripts that do keep theirs.
+void noLigatures(QTextDocument& doc)
+{
+    QTextCharFormat f;
+    f.setFontStyleStrategy(QFont::PreferNoShaping);
+    QTextCursor c(&doc);
+    c.select(QTextCursor::Document);
+    c.mergeCharFormat(f);
+}
+
+// The picture of a block made of one picture alone; an empty format otherwise.
+QTextImageFormat pictureOf(const QTextBlock& b, int* position = nullptr)
+{
+    QTextImageFormat found;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.charFormat().isImageFormat()) {
+            if (found.isValid())
+                return {};
+            found = f.charFormat().toImageFormat();
+            if (position)
+                *position = f.position();
+        } else if (!f.text().trimmed().isEmpty()) {
+            return {};
+        }
+    }
+    return found;
+}
+
+void setPicture(QTextDocument& doc, int position, const QTextImageFormat& image)
+{
+    QTextCursor c(&doc);
+    c.setPosition(position);
+    c.setPosition(position + 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(image);
+}
+
+// Gives each picture its size on the page and reads it into `pictures`; false when one
+// cannot be read.
+bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, bool grey, Pictures& pictures)
+{
+    bool ok = true;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat image = f.charFormat().toImageFormat();
+            const QString file = base.filePath(image.name());
+            QImage picture(file);
+            if (picture.isNull()) {
+                std::fprintf(stderr, "vorpalix-manualgen: cannot read the picture %s\n", qPrintable(file));
+                ok = false;
+                continue;
+            }
+            if (grey)
+                picture = picture.convertToFormat(QImage::Format_Grayscale8);
+            pictures.emplace_back(image.name(), picture);
+            // A picture made at twice the screen's scale ("@2x" or "_x2") is shown at half its pixels.
+            const QString stem = QFileInfo(file).completeBaseName();
+            const double scale = stem.endsWith(QLatin1String("@2x")) || stem.endsWith(QLatin1String("_x2")) ? 0.5 : 1.0;
+            const double w = picture.width() * scale * kPointsPerPixel;
+            const double h = picture.height() * scale * kPointsPerPixel;
+            const double fit = std::min({1.0, textWidth / w, kMaxPictureHeight / h});
+            image.setWidth(w * fit);
+            image.setHeight(h * fit);
+            setPicture(doc, f.position(), image);
+            QTextBlockFormat mark;
+            mark.setProperty(kFullHeight, h * fit);
+            QTextCursor(b).mergeBlockFormat(mark);
+        }
+    }
+    return ok;
+}
+
+// The contents: the first chapter heading whose section is a list and nothing else. Its list
+// is written by hand, without pages; it gives way to the entries made from the headings.
+// Returns the heading's block number, or -1.
+int contentsHeading(const QTextDocument& doc, QTextBlock* first, QTextBlock* last)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() != 2)
+            continue;
+        int items = 0;
+        QTextBlock n = b.next();
+        for (; n.isValid() && n.blockFormat().headingLevel() == 0; n = n.next()) {
+            if (n.textList()) {
+                if (items++ == 0)
+                    *first = n;
+                *last = n;
+            } else if (!n.text().trimmed().isEmpty()) {
+                items = -1;
+                break;
+            }
+        }
+        return items >= 2 ? b.blockNumber() : -1;
+    }
+    return -1;
+}
+
+QTextBlockFormat entryFormat(int level, double width, int heading)
+{
+    QTextBlockFormat f;
+    f.setTabPositions({QTextOption::Tab(width, QTextOption::RightTab)});
+    f.setLeftMargin(level == 2 ? 0 : 18);
+    f.setTopMargin(level == 2 ? 5 : 1);
+    f.setProperty(kEntryOf, heading);
+    return f;
+}
+
+QString entryText(const QString& title, const QString& page) { return title + QLatin1Char('\t') + page; }
+
+// Replaces the contents' list by one entry per chapter and section after it, each with a
+// page number of `pages`' width for now.
+void makeContents(QTextDocument& doc, const std::vector<Heading>& headings, double width)
+{
+    QTextBlock first, last;
+    const int at = contentsHeading(doc, &first, &last);
+    if (at < 0)
+        return;
+    QTextCursor c(first);
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    if (QTextList* list = c.block().textList())
+        list->remove(c.block());
+    QTextCharFormat plain;
+    plain.setFontStyleStrategy(QFont::PreferNoShaping);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    bool firstEntry = true;
+    for (size_t i = 0; i < headings.size(); ++i) {
+        const Heading& h = headings[i];
+        if (!h.listed)
+            continue;
+        const QTextBlockFormat f = entryFormat(h.level, width, static_cast<int>(i));
+        if (firstEntry) {
+            c.setBlockFormat(f);
+            c.setBlockCharFormat(plain);
+            firstEntry = false;
+        } else {
+            c.insertBlock(f, plain);
+        }
+        c.insertText(entryText(h.title, QStringLiteral("000")), h.level == 2 ? bold : plain);
+    }
+}
+
+// The headings of the document, each block marked with its index. The title, the contents'
+// own heading and any before it are kept but get no entry.
+std::vector<Heading> markHeadings(QTextDocument& doc)
+{
+    std::vector<Heading> out;
+    QTextBlock first, last;
+    const int contents = contentsHeading(doc, &first, &last);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int level = b.blockFormat().headingLevel();
+        if (level < 1 || level > 3 || b.text().trimmed().isEmpty())
+            continue;
+        Heading h;
+        h.title = b.text().trimmed();
+        h.level = level;
+        h.listed = level > 1 && b.blockNumber() > contents;
+        QTextBlockFormat mark;
+        mark.setProperty(kHeadingIndex, static_cast<int>(out.size()));
+        QTextCursor(b).mergeBlockFormat(mark);
+        out.push_back(h);
+    }
+    return out;
+}
+
+// The document laid out on pages of `page` points, as a fresh copy: a layout that sees the
+// document change under it can keep blocks of text without their lines.
+std::unique_ptr<QTextDocument> laidOut(const QTextDocument& source, const Pictures& pictures, QPaintDevice* device,
+                                       const QSizeF& page)
+{
+    std::unique_ptr<QTextDocument> doc(source.clone());
+    doc->setDefaultFont(source.defaultFont());
+    for (const auto& [name, image] : pictures)
+        doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    doc->documentLayout()->setPaintDevice(device);
+    doc->setPageSize(page);
+    doc->pageCount();
+    return doc;
+}
+
+double firstLineTop(const QTextBlock& b)
+{
+    const QTextLayout* l = b.layout();
+    return l->lineCount() > 0 ? l->position().y() + l->lineAt(0).y() : l->position().y();
+}
+
+double lastLineBottom(const QTextBlock& b)
+{
+    const QTextLayout* l = b.layout();
+    if (l->lineCount() == 0)
+        return l->position().y();
+    const QTextLine line = l->lineAt(l->lineCount() - 1);
+    return l->position().y() + line.y() + line.height();
+}
+
+int pageAt(double y, double pageHeight) { return static_cast<int>(std::floor(y / pageHeight)); }
+
+void breakBefore(QTextDocument& doc, int blockNumber)
+{
+    QTextBlockFormat f;
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(doc.findBlockByNumber(blockNumber)).mergeBlockFormat(f);
+}
+
+// One mend of the page breaks, the first from the top, made in `source`: a heading alone at
+// the foot of a page goes over with what follows it, and a picture pushed onto the next page
+// is set smaller when that fits it into the room left. False when nothing needs mending.
+bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight)
+{
+    const double margin = doc.documentMargin();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const bool forced = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        const QTextBlock next = b.next();
+        if (b.blockFormat().headingLevel() > 0 && next.isValid() && !forced) {
+            const int at = pageAt(firstLineTop(b), pageHeight);
+            const QRectF body = doc.documentLayout()->blockBoundingRect(next);
+            if (body.height() < pageHeight / 2 && lastLineBottom(next) > (at + 1) * pageHeight - margin) {
+                // A heading with a picture after it: the picture may yet fit below it, smaller.
+                if (!pictureOf(next).isValid() || pageAt(firstLineTop(next), pageHeight) == at) {
+                    breakBefore(source, b.blockNumber());
+                    return true;
+                }
+            }
+        }
+        int position = 0;
+        const QTextImageFormat image = pictureOf(b, &position);
+        const QTextBlock prev = b.previous();
+        if (!image.isValid() || forced || !prev.isValid())
+            continue;
+        const int page = pageAt(firstLineTop(b), pageHeight);
+        if (page == pageAt(lastLineBottom(prev), pageHeight))
+            continue;
+        // The line of a picture is as tall as the picture and the font's descent.
+        const double lineExtra = b.layout()->lineAt(0).height() - image.height();
+        const double room = page * pageHeight - margin - lastLineBottom(prev) - b.blockFormat().topMargin()
+                            - std::max(lineExtra, 0.0) - 1;
+        const double full = b.blockFormat().property(kFullHeight).toDouble();
+        if (room >= image.height() || room < std::max(kLeastShrink * full, kLeastPictureHeight))
+            continue;
+        QTextImageFormat smaller = image;
+        smaller.setWidth(image.width() * room / image.height());
+        smaller.setHeight(room);
+        setPicture(source, position, smaller);
+        return true;
+    }
+    return false;
+}
+
+// The headings' and the contents entries' places in the laid-out document.
+void measure(const QTextDocument& doc, double pageHeight, std::vector<Heading>& headings, std::vector<Entry>& entries)
+{
+    entries.clear();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        const double top = firstLineTop(b);
+        const int page = pageAt(top, pageHeight);
+        if (f.hasProperty(kHeadingIndex)) {
+            Heading& h = headings[static_cast<size_t>(f.intProperty(kHeadingIndex))];
+            h.page = page;
+            h.top = top - page * pageHeight;
+        }
+        if (f.hasProperty(kEntryOf)) {
+            const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+            entries.push_back(Entry{f.intProperty(kEntryOf), page,
+                                    QRectF(r.left() + f.leftMargin(), top - page * pageHeight,
+                                           r.width() - f.leftMargin(), lastLineBottom(b) - top)});
+        }
+    }
+}
+
+// Writes each entry's page number (counted from 1) into the contents; true when one changed.
+bool numberContents(QTextDocument& source, const std::vector<Heading>& headings)
+{
+    bool changed = false;
+    for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
+        if (!b.blockFormat().hasProperty(kEntryOf))
+            continue;
+        const Heading& h = headings[static_cast<size_t>(b.blockFormat().intProperty(kEntryOf))];
+        const QString text = entryText(h.title, QString::number(h.page + 1));
+        if (b.text() == text)
+            continue;
+        const int tab = static_cast<int>(b.text().lastIndexOf(QLatin1Char('\t')));
+        QTextCursor c(b);
+        c.setPosition(b.position() + tab + 1);
+        c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+        c.insertText(QString::number(h.page + 1));
+        changed = true;
+    }
+    return changed;
+}
+
+} // namespace
+
+bool layOut(const QString& markdown, const QString& base, const Options& options, QPaintDevice* device,
+            const QSizeF& page, Laid& out)
+{
+    QTextDocument source;
+    QFont body(options.font);
+    body.setPointSizeF(10);
+    body.setStyleStrategy(QFont::PreferNoShaping);
+    source.setDefaultFont(body);
+    source.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    noLigatures(source);
+    const double width = page.width() - 2 * source.documentMargin();
+    Pictures pictures;
+    if (!sizePictures(source, QDir(base), width, options.grey, pictures))
+        return false;
+    out.headings = markHeadings(source);
+    makeContents(source, out.headings, width);
+    // Each chapter after the contents starts a page.
+    for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        if (f.headingLevel() == 2 && f.hasProperty(kHeadingIndex)
+            && out.headings[static_cast<size_t>(f.intProperty(kHeadingIndex))].listed)
+            breakBefore(source, b.blockNumber());
+    }
+    // The mends one at a time from the top, each moving what follows it; then the contents'
+    // numbers, which can move the pages again when one grows a digit.
+    for (int round = 0; round < 4; ++round) {
+        std::unique_ptr<QTextDocument> doc = laidOut(source, pictures, device, page);
+        for (int pass = 0; pass < 300 && mendOnce(source, *doc, page.height()); ++pass)
+            doc = laidOut(source, pictures, device, page);
+        measure(*doc, page.height(), out.headings, out.contents);
+        if (!numberContents(source, out.headings) || round == 3) {
+            out.pages = doc->pageCount();
+            out.doc = std::move(doc);
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace manual
