@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -45,15 +46,82 @@ void noLigatures(QTextDocument& doc)
     c.mergeCharFormat(f);
 }
 
-// The picture of a block made of one picture alone; an empty format otherwise.
+// A printed page shown as a picture is mostly white paper around the worksheet: the picture
+// is cut to its ink (with a little paper left around it), so that the worksheet is shown as
+// large as the page allows. Pictures with little white around them are kept whole.
+QImage withoutWhiteMargins(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto paper = [&](int x, int y) {
+        const QRgb c = rgb.pixel(x, y);
+        return qAlpha(c) < 16 || (qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245);
+    };
+    int top = rgb.height(), bottom = -1, left = rgb.width(), right = -1;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (!paper(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    if (bottom < 0)
+        return picture;
+    const int pad = std::max(6, rgb.width() / 60);
+    const QRect ink = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-pad, -pad, pad, pad).intersected(rgb.rect());
+    if (ink.width() * ink.height() > 0.85 * rgb.width() * rgb.height())
+        return picture;
+    return picture.copy(ink);
+}
+
+// The picture in shades of grey, its transparency kept.
+QImage inGrey(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_Grayscale8);
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int g = qGray(row[x]);
+            row[x] = qRgba(g, g, g, qAlpha(row[x]));
+        }
+    }
+    return out;
+}
+
+bool hasBold(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return styles.isEmpty() || std::any_of(styles.begin(), styles.end(), [](const QString& s) {
+               return s.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+           });
+}
+
+// A font without a bold face is made bold by drawing its letters twice, side by side, and a
+// reader then finds every bold word twice: such a font's text keeps its one weight.
+void noDrawnBold(QTextDocument& doc, const QString& family)
+{
+    if (hasBold(family))
+        return;
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Normal);
+    QTextCursor c(&doc);
+    c.select(QTextCursor::Document);
+    c.mergeCharFormat(f);
+}
+
+// The picture of a block made of one picture alone; a format without a name otherwise.
 QTextImageFormat pictureOf(const QTextBlock& b, int* position = nullptr)
 {
     QTextImageFormat found;
+    bool one = false;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         if (f.charFormat().isImageFormat()) {
-            if (found.isValid())
+            if (one || f.length() != 1)
                 return {};
+            one = true;
             found = f.charFormat().toImageFormat();
             if (position)
                 *position = f.position();
@@ -63,6 +131,8 @@ QTextImageFormat pictureOf(const QTextBlock& b, int* position = nullptr)
     }
     return found;
 }
+
+bool isPicture(const QTextImageFormat& f) { return !f.name().isEmpty(); }
 
 void setPicture(QTextDocument& doc, int position, const QTextImageFormat& image)
 {
@@ -90,8 +160,9 @@ bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, bool g
                 ok = false;
                 continue;
             }
+            picture = withoutWhiteMargins(picture);
             if (grey)
-                picture = picture.convertToFormat(QImage::Format_Grayscale8);
+                picture = inGrey(picture);
             pictures.emplace_back(image.name(), picture);
             // A picture made at twice the screen's scale ("@2x" or "_x2") is shown at half its pixels.
             const QString stem = QFileInfo(file).completeBaseName();
@@ -130,7 +201,7 @@ int contentsHeading(const QTextDocument& doc, QTextBlock* first, QTextBlock* las
                 break;
             }
         }
-        return items >= 2 ? b.blockNumber() : -1;
+        return items >= 1 ? b.blockNumber() : -1;
     }
     return -1;
 }
@@ -164,6 +235,8 @@ void makeContents(QTextDocument& doc, const std::vector<Heading>& headings, doub
     plain.setFontStyleStrategy(QFont::PreferNoShaping);
     QTextCharFormat bold = plain;
     bold.setFontWeight(QFont::Bold);
+    if (!hasBold(doc.defaultFont().family()))
+        bold = plain;
     bool firstEntry = true;
     for (size_t i = 0; i < headings.size(); ++i) {
         const Heading& h = headings[i];
@@ -243,9 +316,58 @@ void breakBefore(QTextDocument& doc, int blockNumber)
     QTextCursor(doc.findBlockByNumber(blockNumber)).mergeBlockFormat(f);
 }
 
+// The paragraphs after the picture of `picture`, up to the next heading, picture or page
+// break, that fit `room` points: the last block of them, or an invalid block.
+QTextBlock textThatFits(const QTextDocument& doc, const QTextBlock& picture, double room)
+{
+    QTextBlock last;
+    if (!picture.next().isValid())
+        return last;
+    const double top = firstLineTop(picture.next());
+    for (QTextBlock n = picture.next(); n.isValid(); n = n.next()) {
+        const QTextBlockFormat f = n.blockFormat();
+        if (f.headingLevel() > 0 || isPicture(pictureOf(n)) || f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore
+            || lastLineBottom(n) - top > room)
+            break;
+        // A list goes whole or not at all.
+        const QTextBlock after = n.next();
+        if (n.textList() && after.isValid() && after.textList() == n.textList())
+            continue;
+        last = n;
+    }
+    return last;
+}
+
+// Moves the picture of `picture` (a block of `doc`, the copy laid out of `source`) after the
+// text that follows it and fits `room`; false when none fits.
+bool moveTextAhead(QTextDocument& source, const QTextDocument& doc, const QTextBlock& picture, double room)
+{
+    const QTextBlock last = textThatFits(doc, picture, room);
+    if (!last.isValid())
+        return false;
+    const QTextBlock at = source.findBlockByNumber(picture.blockNumber());
+    const QTextBlock end = source.findBlockByNumber(last.blockNumber());
+    const QTextImageFormat image = pictureOf(at);
+    const QTextBlockFormat format = at.blockFormat();
+    const QTextCharFormat chars = at.charFormat();
+    const int taken = at.length();
+    const int insertAt = end.position() + end.length() - 1 - taken;
+    QTextCursor c(&source);
+    c.beginEditBlock();
+    c.setPosition(at.position() - 1);
+    c.setPosition(at.position() + at.length() - 1, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.setPosition(insertAt);
+    c.insertBlock(format, chars);
+    c.insertImage(image);
+    c.endEditBlock();
+    return true;
+}
+
 // One mend of the page breaks, the first from the top, made in `source`: a heading alone at
 // the foot of a page goes over with what follows it, and a picture pushed onto the next page
-// is set smaller when that fits it into the room left. False when nothing needs mending.
+// is set smaller when that fits it into the room left, down to a size still read, or else
+// the text after it that fits there goes ahead of it. False when nothing needs mending.
 bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight)
 {
     const double margin = doc.documentMargin();
@@ -257,7 +379,7 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
             const QRectF body = doc.documentLayout()->blockBoundingRect(next);
             if (body.height() < pageHeight / 2 && lastLineBottom(next) > (at + 1) * pageHeight - margin) {
                 // A heading with a picture after it: the picture may yet fit below it, smaller.
-                if (!pictureOf(next).isValid() || pageAt(firstLineTop(next), pageHeight) == at) {
+                if (!isPicture(pictureOf(next)) || pageAt(firstLineTop(next), pageHeight) == at) {
                     breakBefore(source, b.blockNumber());
                     return true;
                 }
@@ -266,7 +388,7 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         int position = 0;
         const QTextImageFormat image = pictureOf(b, &position);
         const QTextBlock prev = b.previous();
-        if (!image.isValid() || forced || !prev.isValid())
+        if (!isPicture(image) || forced || !prev.isValid())
             continue;
         const int page = pageAt(firstLineTop(b), pageHeight);
         if (page == pageAt(lastLineBottom(prev), pageHeight))
@@ -276,13 +398,18 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         const double room = page * pageHeight - margin - lastLineBottom(prev) - b.blockFormat().topMargin()
                             - std::max(lineExtra, 0.0) - 1;
         const double full = b.blockFormat().property(kFullHeight).toDouble();
-        if (room >= image.height() || room < std::max(kLeastShrink * full, kLeastPictureHeight))
+        if (room >= image.height())
             continue;
-        QTextImageFormat smaller = image;
-        smaller.setWidth(image.width() * room / image.height());
-        smaller.setHeight(room);
-        setPicture(source, position, smaller);
-        return true;
+        if (room >= std::max(kLeastShrink * full, kLeastPictureHeight)) {
+            QTextImageFormat smaller = image;
+            smaller.setWidth(image.width() * room / image.height());
+            smaller.setHeight(room);
+            setPicture(source, position, smaller);
+            return true;
+        }
+        // Too small to read when it fits: the paragraphs after it that fit the room go ahead.
+        if (moveTextAhead(source, doc, b, room))
+            return true;
     }
     return false;
 }
@@ -342,6 +469,7 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
     source.setDefaultFont(body);
     source.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
     noLigatures(source);
+    noDrawnBold(source, options.font);
     const double width = page.width() - 2 * source.documentMargin();
     Pictures pictures;
     if (!sizePictures(source, QDir(base), width, options.grey, pictures))

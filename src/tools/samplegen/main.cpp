@@ -1,12 +1,15 @@
-// vorpalix-samplegen: prints one sample of every puzzle type, with its solution page, into
-// one PDF, through the program's own print dialogs and page code.
+// vorpalix-samplegen: prints a sample of every puzzle type a teacher can make, with its
+// solution page, into one PDF, through the program's own print dialogs and page code.
 //
-//   vorpalix-samplegen <out.pdf> <picture for the cartoon jumble>
+//   vorpalix-samplegen <out.pdf> <picture for the cartoon jumble> [--pictures <folder>]
 //
-// Each type is reached as a user reaches it (the puzzle request window's Use Current, or
-// Open... with a word list for the word scramble), its dialog's OK prints to a recorded job,
-// and the recorded sheets are drawn on the pages of the PDF. The random numbers are seeded
-// before every type, so the file is the same at every build.
+// With --pictures, each type's puzzle page (and the crossword's solution page) is also drawn
+// as a picture for the manual, cut to the worksheet's top part so its text stays large
+// enough to read: <folder>/sample-<type>_x2.png, at twice the screen's scale.
+//
+// Each type is reached as a user reaches it (the puzzle request window's Use Current), its
+// dialog's OK prints to a recorded job, and the recorded sheets are drawn on the pages of the
+// PDF. The random numbers are seeded before every type, so the file is the same at every build.
 #include "tools/common/pdfoutput.h"
 
 #include "dialogs/cartoonjumblewnd.h"
@@ -22,17 +25,17 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QHashFunctions>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -59,20 +62,23 @@ const char* const kEntries[][2] = {
 struct Type {
     int code;
     const char* title;
+    // How many of the list's words it takes: all of them but where fewer fill its page better.
+    int words = static_cast<int>(std::size(kEntries));
 };
 
-// Every type in the order of the gallery, the word scramble last.
+// Every type the menus make, in the order of the gallery. The word scramble is on no menu and
+// is left out. The clue find-a-word's clues fill its page at twelve; two more would go onto a
+// sheet of their own.
 const Type kTypes[] = {
-    {1, "Crossword"},         {2, "Communicative Crossword"}, {3, "Clueless Crossword"},
-    {4, "No Peeky Crossword"}, {5, "Find-A-Word"},             {6, "Clue Find-A-Word"},
+    {1, "Crossword"},          {2, "Communicative Crossword"}, {3, "Clueless Crossword"},
+    {4, "No Peeky Crossword"}, {5, "Find-A-Word"},             {6, "Clue Find-A-Word", 12},
     {7, "Circle Find-A-Word"}, {8, "Word Jumble"},             {9, "Clue Jumble"},
     {10, "Cartoon Jumble"},    {11, "Word Match"},             {12, "Code Words"},
-    {13, "Word Definitions"},  {15, "Word Scramble"},
+    {13, "Word Definitions"},
 };
 
 bool g_failed = false;
 QString g_picture;
-QString g_listFile;
 
 void fail(const char* what, int type)
 {
@@ -80,11 +86,13 @@ void fail(const char* what, int type)
     g_failed = true;
 }
 
-void sampleList()
+void sampleList(int count)
 {
     using namespace Globals;
     wcnt = 0;
     for (const auto& e : kEntries) {
+        if (wcnt == count)
+            break;
         ++wcnt;
         words(wcnt) = QLatin1String(e[0]);
         clues(wcnt) = QLatin1String(e[1]);
@@ -105,6 +113,8 @@ void printOptions(const Type& t)
     footer = QStringLiteral("Vorpalix sample: %1").arg(QLatin1String(t.title));
     titlesize = 20;
     lettercase = 1;
+    // The jumbles and code words print their secret word's clue on the puzzle page too.
+    printjumblesolclue = true;
 }
 
 QWidget* visibleDialog()
@@ -148,20 +158,14 @@ Sheets printType(const Type& t)
     MainWindow1& w = MainWindow1::instance();
     w.newfw();
     platform::Random::instance().seed(static_cast<quint32>(20 + t.code));
-    sampleList();
+    sampleList(t.words);
     printOptions(t);
     Pworksheet = t.code;
     worksheet = t.code;
     CurrentWnd& request = CurrentWnd::instance();
     request.Show();
     QApplication::processEvents();
-    if (t.code == 15) {
-        // The word scramble takes a word list file.
-        platform::Dialogs::script({platform::DialogAnswer::file(g_listFile), platform::DialogAnswer::press(QStringLiteral("OK"))});
-        request.OpenButton->click();
-    } else {
-        request.CurrentButton->click();
-    }
+    request.CurrentButton->click();
     QApplication::processEvents();
     platform::Dialogs::clear();
     QWidget* dialog = visibleDialog();
@@ -174,11 +178,22 @@ Sheets printType(const Type& t)
         CartoonJumbleWnd::instance().LoadBtn_Action();
         platform::Dialogs::clear();
     }
-    // The jumbles and code words print a secret word the other words' letters can spell:
-    // the first row of the popup whose print succeeds.
+    // The jumbles and code words print a secret word the other words' letters can spell: the
+    // longest that prints, for the most words to unjumble (the popup lists the list's words).
     if (auto* popup = dialog->findChild<QComboBox*>(QStringLiteral("JumblePopupMenu"))) {
-        for (int row = 0; row < popup->count(); ++row) {
-            popup->setCurrentIndex(row);
+        std::vector<QString> tried;
+        for (;;) {
+            int best = -1;
+            for (int row = 0; row < popup->count(); ++row) {
+                const QString word = popup->itemText(row);
+                if (std::find(tried.begin(), tried.end(), word) == tried.end()
+                    && (best < 0 || word.size() > popup->itemText(best).size()))
+                    best = row;
+            }
+            if (best < 0)
+                break;
+            tried.push_back(popup->itemText(best));
+            popup->setCurrentIndex(best);
             QApplication::processEvents();
             Sheets sheets = pressOk(dialog);
             if (sheets.size() >= 2)
@@ -198,6 +213,75 @@ Sheets printType(const Type& t)
     return pressOk(dialog);
 }
 
+// Where the page's ink is, in the picture's pixels; its footer (the sample's note) left out.
+QRect inked(const QImage& page, int footerTop)
+{
+    int top = -1, bottom = -1, left = page.width(), right = -1;
+    for (int y = 0; y < footerTop; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(row[x]) < 235) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool blankRow(const QImage& page, int y, int left, int right)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    for (int x = left; x <= right; ++x)
+        if (qGray(row[x]) < 235)
+            return false;
+    return true;
+}
+
+// One sheet as the manual shows it: drawn at 192 dots to the inch, cut to its ink and to at
+// most `tallest` points of the page from its top, at a blank row so no line is cut through.
+bool writePicture(const std::vector<platform::GraphicsOp>& sheet, const QString& path, double tallest)
+{
+    constexpr double kScale = 192.0 / 72.0;
+    QImage page(static_cast<int>(612 * kScale), static_cast<int>(792 * kScale), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.scale(kScale, kScale);
+        platform::Graphics g(&p, 612, 792);
+        g.setRecording(false);
+        g.replay(sheet);
+    }
+    // The sample's footer sits in the last inch and a quarter of the sheet.
+    QRect ink = inked(page, static_cast<int>((792 - 90) * kScale));
+    if (ink.isEmpty())
+        return false;
+    const int limit = ink.top() + static_cast<int>(tallest * kScale);
+    if (ink.bottom() > limit) {
+        int y = limit;
+        while (y > ink.top() && !blankRow(page, y, ink.left(), ink.right()))
+            --y;
+        ink.setBottom(y);
+    }
+    const int pad = static_cast<int>(10 * kScale);
+    const QRect cut = ink.adjusted(-pad, -pad, pad, pad).intersected(page.rect());
+    if (!page.copy(cut).save(path)) {
+        std::fprintf(stderr, "vorpalix-samplegen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QString slug(const char* title)
+{
+    return QString::fromLatin1(title).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -210,23 +294,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No user's preferences or window file shape the samples.
     QStandardPaths::setTestModeEnabled(true);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vorpalix-samplegen <out.pdf> <picture>\n");
+    const QStringList args = app.arguments().mid(1);
+    QString picturesDir;
+    if (args.size() == 4 && args[2] == QLatin1String("--pictures"))
+        picturesDir = args[3];
+    else if (args.size() != 2) {
+        std::fprintf(stderr, "usage: vorpalix-samplegen <out.pdf> <picture> [--pictures <folder>]\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    g_picture = QString::fromLocal8Bit(argv[2]);
-    QTemporaryDir temp;
-    g_listFile = QDir(temp.path()).filePath(QStringLiteral("weather.txt"));
-    {
-        QFile list(g_listFile);
-        if (!list.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "vorpalix-samplegen: cannot write the word list\n");
-            return 1;
-        }
-        for (const auto& e : kEntries)
-            list.write(QByteArray(e[0]) + '\n');
-    }
+    const QString out = args[0];
+    g_picture = args[1];
     // Anything the program would ask beyond the scripted answers is answered "cancel" and noted.
     platform::Dialogs::enableScripting([](const platform::DialogRequest& r, const QString&) {
         std::fprintf(stderr, "note: %s \"%s\"\n", qPrintable(r.kind), qPrintable(r.message));
@@ -266,6 +343,17 @@ int main(int argc, char** argv)
             g.replay(sheet);
         }
         std::printf("%s: %zu pages\n", t.title, sheets.size());
+        if (!picturesDir.isEmpty() && !sheets.empty()) {
+            // The top of the worksheet: its title, instructions and puzzle, and the first clues.
+            const QString stem = picturesDir + QStringLiteral("/sample-") + slug(t.title);
+            if (!writePicture(sheets.front(), stem + QStringLiteral("_x2.png"), 440))
+                g_failed = true;
+            if (t.code == 1 && !writePicture(sheets.back(), stem + QStringLiteral("-solution_x2.png"), 440))
+                g_failed = true;
+            // The main window with the sample crossword, as the program shows it.
+            if (t.code == 1 && !w.grab().save(picturesDir + QStringLiteral("/sample-mainwindow.png")))
+                g_failed = true;
+        }
     }
     if (p.isActive())
         p.end();
