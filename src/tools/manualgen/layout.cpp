@@ -142,9 +142,9 @@ void setPicture(QTextDocument& doc, int position, const QTextImageFormat& image)
     c.setCharFormat(image);
 }
 
-// Gives each picture its size on the page and reads it into `pictures`; false when one
-// cannot be read.
-bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, bool grey, Pictures& pictures)
+// Gives each picture its size on the page (`scale` points drawn for each unit of its size)
+// and reads it into `pictures`; false when one cannot be read.
+bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, double scale, bool grey, Pictures& pictures)
 {
     bool ok = true;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -166,12 +166,12 @@ bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, bool g
             pictures.emplace_back(image.name(), picture);
             // A picture made at twice the screen's scale ("@2x" or "_x2") is shown at half its pixels.
             const QString stem = QFileInfo(file).completeBaseName();
-            const double scale = stem.endsWith(QLatin1String("@2x")) || stem.endsWith(QLatin1String("_x2")) ? 0.5 : 1.0;
-            const double w = picture.width() * scale * kPointsPerPixel;
-            const double h = picture.height() * scale * kPointsPerPixel;
+            const double pixels = stem.endsWith(QLatin1String("@2x")) || stem.endsWith(QLatin1String("_x2")) ? 0.5 : 1.0;
+            const double w = picture.width() * pixels * kPointsPerPixel;
+            const double h = picture.height() * pixels * kPointsPerPixel;
             const double fit = std::min({1.0, textWidth / w, kMaxPictureHeight / h});
-            image.setWidth(w * fit);
-            image.setHeight(h * fit);
+            image.setWidth(w * fit / scale);
+            image.setHeight(h * fit / scale);
             setPicture(doc, f.position(), image);
             QTextBlockFormat mark;
             mark.setProperty(kFullHeight, h * fit);
@@ -277,6 +277,27 @@ std::vector<Heading> markHeadings(QTextDocument& doc)
     return out;
 }
 
+// The points the layout draws a picture on `device` for each unit of its size: the layout takes
+// a picture's size in screen pixels and scales it to the device's resolution.
+double pictureScale(QPaintDevice* device)
+{
+    const auto lineHeight = [&](double h) {
+        QTextDocument probe;
+        probe.documentLayout()->setPaintDevice(device);
+        QImage blank(4, 4, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        probe.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("probe")), blank);
+        QTextImageFormat f;
+        f.setName(QStringLiteral("probe"));
+        f.setWidth(h);
+        f.setHeight(h);
+        QTextCursor(&probe).insertImage(f);
+        probe.pageCount();
+        return probe.begin().layout()->lineAt(0).height();
+    };
+    return (lineHeight(200) - lineHeight(100)) / 100;
+}
+
 // The document laid out on pages of `page` points, as a fresh copy: a layout that sees the
 // document change under it can keep blocks of text without their lines.
 std::unique_ptr<QTextDocument> laidOut(const QTextDocument& source, const Pictures& pictures, QPaintDevice* device,
@@ -368,7 +389,7 @@ bool moveTextAhead(QTextDocument& source, const QTextDocument& doc, const QTextB
 // the foot of a page goes over with what follows it, and a picture pushed onto the next page
 // is set smaller when that fits it into the room left, down to a size still read, or else
 // the text after it that fits there goes ahead of it. False when nothing needs mending.
-bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight)
+bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight, double scale)
 {
     const double margin = doc.documentMargin();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -394,16 +415,17 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         if (page == pageAt(lastLineBottom(prev), pageHeight))
             continue;
         // The line of a picture is as tall as the picture and the font's descent.
-        const double lineExtra = b.layout()->lineAt(0).height() - image.height();
+        const double drawn = image.height() * scale;
+        const double lineExtra = b.layout()->lineAt(0).height() - drawn;
         const double room = page * pageHeight - margin - lastLineBottom(prev) - b.blockFormat().topMargin()
                             - std::max(lineExtra, 0.0) - 1;
         const double full = b.blockFormat().property(kFullHeight).toDouble();
-        if (room >= image.height())
+        if (room >= drawn)
             continue;
         if (room >= std::max(kLeastShrink * full, kLeastPictureHeight)) {
             QTextImageFormat smaller = image;
-            smaller.setWidth(image.width() * room / image.height());
-            smaller.setHeight(room);
+            smaller.setWidth(image.width() * room / drawn);
+            smaller.setHeight(room / scale);
             setPicture(source, position, smaller);
             return true;
         }
@@ -472,7 +494,8 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
     noDrawnBold(source, options.font);
     const double width = page.width() - 2 * source.documentMargin();
     Pictures pictures;
-    if (!sizePictures(source, QDir(base), width, options.grey, pictures))
+    const double scale = pictureScale(device);
+    if (!sizePictures(source, QDir(base), width, scale, options.grey, pictures))
         return false;
     out.headings = markHeadings(source);
     makeContents(source, out.headings, width);
@@ -487,7 +510,7 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
     // numbers, which can move the pages again when one grows a digit.
     for (int round = 0; round < 4; ++round) {
         std::unique_ptr<QTextDocument> doc = laidOut(source, pictures, device, page);
-        for (int pass = 0; pass < 300 && mendOnce(source, *doc, page.height()); ++pass)
+        for (int pass = 0; pass < 300 && mendOnce(source, *doc, page.height(), scale); ++pass)
             doc = laidOut(source, pictures, device, page);
         measure(*doc, page.height(), out.headings, out.contents);
         if (!numberContents(source, out.headings) || round == 3) {
