@@ -1,6 +1,12 @@
 // The manual as a PDF: its outline and its contents read back with poppler against the
 // Markdown's own headings and the pages the text shows them on, its text as a reader copies
 // and searches it, its pages filled, and the tool's options and dates.
+//
+// The contents page and the first chapter's page go to docs/ (manual-contents.png,
+// manual-first-chapter.png) when run with VPX_WRITE_DOCS=1, after the build has written the
+// manual again: cmake --build build && cd build &&
+// VPX_WRITE_DOCS=1 ./test_tools --gtest_filter='ManualPdf.*:HelpFiles.*'
+// (HelpFiles also draws the manual's worksheet, main window and web page pictures, sample-*.png).
 #include "common/testing.h"
 #include "tools/pdftools.h"
 
@@ -219,6 +225,51 @@ QByteArray chineseManual()
     return md;
 }
 
+// Page `page` (from 1) of the PDF drawn by poppler at `dpi` dots to the inch, in colour or grey.
+QImage drawnPage(const QString& pdf, int page, int dpi, bool grey = false)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("p"));
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                     QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf, stem};
+    if (grey)
+        args.prepend(QStringLiteral("-gray"));
+    pdftools::run(QStringLiteral("pdftoppm"), args);
+    const QImage image(stem + (grey ? QStringLiteral(".pgm") : QStringLiteral(".ppm")));
+    EXPECT_FALSE(image.isNull()) << "page " << page;
+    return image;
+}
+
+// The rows of page `page` (from 1), drawn at one pixel a point, that hold a red pixel.
+int redRows(const QString& pdf, int page)
+{
+    const QImage image = drawnPage(pdf, page, 72);
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110) {
+                ++rows;
+                break;
+            }
+        }
+    return rows;
+}
+
+// How many pixels of the page (from 1), drawn small, are coloured rather than grey.
+int colouredPixels(const QString& pdf, int page)
+{
+    const QImage image = drawnPage(pdf, page, 30);
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 8)
+                ++coloured;
+        }
+    return coloured;
+}
+
 } // namespace
 
 TEST(ManualPdf, TheOutlineHoldsEveryChapterAndSectionAtThePageItStartsOn)
@@ -276,6 +327,16 @@ TEST(ManualPdf, TheContentsGiveThePagesTheChaptersStartOnAndLinkToThem)
         ASSERT_NE(link, links.end()) << "its title is a link";
         EXPECT_EQ(link->second, page);
     }
+    // The numbers stand flush with the text's right edge (A4, 60 points of margin), chapters'
+    // and sections' alike.
+    int numbers = 0;
+    for (const pdftools::Word& w : pdftools::words(kManual)) {
+        if (w.page != contentsPage || w.xMin < 300 || !w.text.contains(QRegularExpression(QStringLiteral("^\\d+$"))))
+            continue;
+        ++numbers;
+        EXPECT_NEAR(w.xMax, 595 - 60 - 4, 2) << w.text.toStdString();
+    }
+    EXPECT_EQ(numbers, static_cast<int>(shown.size()));
     pdftools::writeDocsPicture(kManual, contentsPage, QStringLiteral("manual-contents"), 80);
 }
 
@@ -323,15 +384,10 @@ TEST(ManualPdf, APageBeforeMoreOfItsChapterIsFilled)
     for (const auto& [h, page] : headingPages(md, pages))
         if (h.level == 2)
             starts.push_back(page);
-    QTemporaryDir dir;
     for (int p = 1; p < pages.size(); ++p) {
         if (std::find(starts.begin(), starts.end(), p + 1) != starts.end())
             continue;
-        const QString stem = dir.filePath(QStringLiteral("p"));
-        pdftools::run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("18"),
-                                                   QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
-                                                   QString::number(p), QStringLiteral("-singlefile"), kManual, stem});
-        const QImage page(stem + QStringLiteral(".pgm"));
+        const QImage page = drawnPage(kManual, p, 18, true);
         ASSERT_FALSE(page.isNull());
         const double scale = page.height() / kPageHeight;
         int lowest = 0;
@@ -381,47 +437,6 @@ TEST(ManualTool, SourceDateEpochSetsTheDateAndTheSameSourceGivesTheSameBytes)
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         EXPECT_EQ(a.readAll(), b.readAll()) << "the same bytes again";
     }
-}
-
-// The rows of page `page` (from 1), drawn at one pixel a point, that hold a red pixel.
-int redRows(const QString& pdf, int page)
-{
-    QTemporaryDir dir;
-    const QString stem = dir.filePath(QStringLiteral("p"));
-    pdftools::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                                               QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                               QStringLiteral("-singlefile"), pdf, stem});
-    const QImage image(stem + QStringLiteral(".ppm"));
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110) {
-                ++rows;
-                break;
-            }
-        }
-    return rows;
-}
-
-// How many pixels of the page (from 1), drawn small, are coloured rather than grey.
-int colouredPixels(const QString& pdf, int page)
-{
-    QTemporaryDir dir;
-    const QString stem = dir.filePath(QStringLiteral("p"));
-    pdftools::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
-                                               QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                               QStringLiteral("-singlefile"), pdf, stem});
-    const QImage image(stem + QStringLiteral(".ppm"));
-    EXPECT_FALSE(image.isNull());
-    int coloured = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 8)
-                ++coloured;
-        }
-    return coloured;
 }
 
 TEST(ManualTool, AnotherLanguageGetsItsOutlineContentsFontAndGreyPictures)

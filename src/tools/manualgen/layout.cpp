@@ -206,11 +206,14 @@ int contentsHeading(const QTextDocument& doc, QTextBlock* first, QTextBlock* las
     return -1;
 }
 
-QTextBlockFormat entryFormat(int level, double width, int heading)
+// An entry's format: its page number set flush with the text's right edge, by a tab stop
+// the layout places from the block's margin, scaled like pictures by `scale`.
+QTextBlockFormat entryFormat(int level, double width, double scale, int heading)
 {
     QTextBlockFormat f;
-    f.setTabPositions({QTextOption::Tab(width, QTextOption::RightTab)});
-    f.setLeftMargin(level == 2 ? 0 : 18);
+    const double indent = level == 2 ? 0 : 18;
+    f.setTabPositions({QTextOption::Tab((width - indent) / scale, QTextOption::RightTab)});
+    f.setLeftMargin(indent);
     f.setTopMargin(level == 2 ? 5 : 1);
     f.setProperty(kEntryOf, heading);
     return f;
@@ -220,7 +223,7 @@ QString entryText(const QString& title, const QString& page) { return title + QL
 
 // Replaces the contents' list by one entry per chapter and section after it, each with a
 // page number of `pages`' width for now.
-void makeContents(QTextDocument& doc, const std::vector<Heading>& headings, double width)
+void makeContents(QTextDocument& doc, const std::vector<Heading>& headings, double width, double scale)
 {
     QTextBlock first, last;
     const int at = contentsHeading(doc, &first, &last);
@@ -242,7 +245,7 @@ void makeContents(QTextDocument& doc, const std::vector<Heading>& headings, doub
         const Heading& h = headings[i];
         if (!h.listed)
             continue;
-        const QTextBlockFormat f = entryFormat(h.level, width, static_cast<int>(i));
+        const QTextBlockFormat f = entryFormat(h.level, width, scale, static_cast<int>(i));
         if (firstEntry) {
             c.setBlockFormat(f);
             c.setBlockCharFormat(plain);
@@ -498,7 +501,7 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
     if (!sizePictures(source, QDir(base), width, scale, options.grey, pictures))
         return false;
     out.headings = markHeadings(source);
-    makeContents(source, out.headings, width);
+    makeContents(source, out.headings, width, scale);
     // Each chapter after the contents starts a page.
     for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat f = b.blockFormat();

@@ -5,7 +5,8 @@
 //
 // With --pictures, each type's puzzle page (and the crossword's solution page) is also drawn
 // as a picture for the manual, cut to the worksheet's top part so its text stays large
-// enough to read: <folder>/sample-<type>_x2.png, at twice the screen's scale.
+// enough to read: <folder>/sample-<type>_x2.png, at twice the screen's scale; and the main
+// window and the crossword's web pages (shot with chromium) as pictures too.
 //
 // Each type is reached as a user reaches it (the puzzle request window's Use Current), its
 // dialog's OK prints to a recorded job, and the recorded sheets are drawn on the pages of the
@@ -21,17 +22,26 @@
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "web/printhtmlwnd.h"
+#include "web/staticpage.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHashFunctions>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -241,40 +251,101 @@ bool blankRow(const QImage& page, int y, int left, int right)
     return true;
 }
 
-// One sheet as the manual shows it: drawn at 192 dots to the inch, cut to its ink and to at
-// most `tallest` points of the page from its top, at a blank row so no line is cut through.
+// One sheet as the manual shows it: printed to a PDF of its own and drawn from it at 192
+// dots to the inch by poppler, as a reader shows the printout (text drawn straight onto a
+// picture would be measured again there, and wrap elsewhere); cut to its ink and to at most
+// `tallest` points of the page from its top, at a blank row so no line is cut through.
 bool writePicture(const std::vector<platform::GraphicsOp>& sheet, const QString& path, double tallest)
 {
     constexpr double kScale = 192.0 / 72.0;
-    QImage page(static_cast<int>(612 * kScale), static_cast<int>(792 * kScale), QImage::Format_RGB32);
-    page.fill(Qt::white);
+    QTemporaryDir temp;
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("sheet.pdf"));
     {
-        QPainter p(&page);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        QPainter p(&writer);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.scale(kScale, kScale);
         platform::Graphics g(&p, 612, 792);
         g.setRecording(false);
         g.replay(sheet);
     }
+    const QString stem = QDir(temp.path()).filePath(QStringLiteral("sheet"));
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("192"),
+                                               QStringLiteral("-singlefile"), pdf, stem});
+    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
+        std::fprintf(stderr, "vorpalix-samplegen: pdftoppm could not draw the sheet for %s\n", qPrintable(path));
+        return false;
+    }
+    const QImage page = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    if (page.isNull())
+        return false;
     // The sample's footer sits in the last inch and a quarter of the sheet.
     QRect ink = inked(page, static_cast<int>((792 - 90) * kScale));
     if (ink.isEmpty())
         return false;
+    const int pad = static_cast<int>(10 * kScale);
     const int limit = ink.top() + static_cast<int>(tallest * kScale);
+    int bottomPad = pad;
     if (ink.bottom() > limit) {
         int y = limit;
-        while (y > ink.top() && !blankRow(page, y, ink.left(), ink.right()))
+        while (y > ink.top() && !blankRow(page, y, 0, page.width() - 1))
             --y;
         ink.setBottom(y);
+        bottomPad = 0;
     }
-    const int pad = static_cast<int>(10 * kScale);
-    const QRect cut = ink.adjusted(-pad, -pad, pad, pad).intersected(page.rect());
+    const QRect cut = ink.adjusted(-pad, -pad, pad, bottomPad).intersected(page.rect());
     if (!page.copy(cut).save(path)) {
         std::fprintf(stderr, "vorpalix-samplegen: cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
+}
+
+// The main window's crossword exported as its static web page, with its solution page, through
+// the web page options window as a user does it, and both pages shot in a browser that runs
+// without a screen: <folder>/sample-web-page.png and sample-web-solution.png.
+bool writeWebPictures(const QString& folder)
+{
+    QTemporaryDir temp;
+    const QString page = QDir(temp.path()).filePath(QStringLiteral("weather.html"));
+    const QString solution = QDir(temp.path()).filePath(WebPages::solutionName(QStringLiteral("weather.html")));
+    // The page's file, then its solution page's.
+    platform::Dialogs::script({platform::DialogAnswer::file(page), platform::DialogAnswer::file(solution)});
+    MainWindow1::instance().MenuCommand(QStringLiteral("ExportAsHTMLStaticWebPage"));
+    QApplication::processEvents();
+    PrintHTMLWnd* options = &PrintHTMLWnd::instance();
+    if (!options->isVisible()) {
+        options->close();
+        platform::Dialogs::clear();
+        std::fprintf(stderr, "vorpalix-samplegen: the web page options window did not open\n");
+        return false;
+    }
+    options->EditField1->setText(QStringLiteral("The Weather"));
+    options->PrintHTMLSolCB->setChecked(true);
+    options->OKBtn->click();
+    QApplication::processEvents();
+    platform::Dialogs::clear();
+    bool ok = true;
+    for (const auto& [html, name] : {std::pair{page, QStringLiteral("sample-web-page.png")},
+                                     std::pair{solution, QStringLiteral("sample-web-solution.png")}}) {
+        if (!QFile::exists(html)) {
+            std::fprintf(stderr, "vorpalix-samplegen: no web page was written at %s\n", qPrintable(html));
+            ok = false;
+            continue;
+        }
+        QProcess browser;
+        browser.start(QStringLiteral("chromium"),
+                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                       QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=800,1000"),
+                       QStringLiteral("--screenshot=") + QDir(folder).filePath(name), QUrl::fromLocalFile(html).toString()});
+        if (!browser.waitForFinished(60000) || browser.exitCode() != 0) {
+            std::fprintf(stderr, "vorpalix-samplegen: the browser could not shoot %s\n", qPrintable(html));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 QString slug(const char* title)
@@ -346,17 +417,30 @@ int main(int argc, char** argv)
         if (!picturesDir.isEmpty() && !sheets.empty()) {
             // The top of the worksheet: its title, instructions and puzzle, and the first clues.
             const QString stem = picturesDir + QStringLiteral("/sample-") + slug(t.title);
-            if (!writePicture(sheets.front(), stem + QStringLiteral("_x2.png"), 440))
+            if (!writePicture(sheets.front(), stem + QStringLiteral("_x2.png"), 560))
                 g_failed = true;
-            if (t.code == 1 && !writePicture(sheets.back(), stem + QStringLiteral("-solution_x2.png"), 440))
-                g_failed = true;
-            // The main window with the sample crossword, as the program shows it.
-            if (t.code == 1 && !w.grab().save(picturesDir + QStringLiteral("/sample-mainwindow.png")))
+            if (t.code == 1 && !writePicture(sheets.back(), stem + QStringLiteral("-solution_x2.png"), 560))
                 g_failed = true;
         }
     }
     if (p.isActive())
         p.end();
+    // The main window with the sample crossword, as the program shows it, wide enough for its
+    // whole toolbar, and the crossword's web pages: made last, as they change what the types
+    // above print.
+    if (!picturesDir.isEmpty()) {
+        printType(kTypes[0]);
+        // Shown, so that it lays itself out again at its new size, as on a screen wider than
+        // the headless one's 800 pixels.
+        MainWindow1::displayWidthOverride = 1920;
+        w.show();
+        if (auto* bar = w.findChild<QToolBar*>())
+            w.resize(std::max(w.width(), bar->sizeHint().width() + 8),
+                     w.height() * std::max(w.width(), bar->sizeHint().width() + 8) / w.width());
+        QApplication::processEvents();
+        if (!w.grab().save(picturesDir + QStringLiteral("/sample-mainwindow.png")) || !writeWebPictures(picturesDir))
+            g_failed = true;
+    }
     pdf.close();
     if (g_failed)
         return 1;
