@@ -518,3 +518,40 @@ TEST(ManualTool, APictureTooTallForTheRoomLeftIsSetSmallerOrTheTextAfterItGoesAh
         EXPECT_EQ(linePage(pages, QStringLiteral("Paragraph 0 of the text."), 1), 2);
     }
 }
+
+TEST(ManualTool, AChaptersLastLinesAloneOnAPageGoBackByAPictureSetSmaller)
+{
+    // A chapter of a red picture, 330 points tall at its full size, and paragraphs of one line
+    // each, then the next chapter: a few lines over the page go back onto it, the picture set
+    // smaller to no less than 70%; many stay on a page of their own.
+    QTemporaryDir dir;
+    QImage red(400, 440, QImage::Format_RGB32);
+    red.fill(QColor(200, 60, 60));
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("tall.png"))));
+    const struct {
+        int paragraphs;
+        int nextChapterPage;
+        int leastHeight;
+        int mostHeight;
+    } cases[] = {
+        {22, 3, 328, 332}, // it all fits
+        {26, 3, 231, 327}, // four lines over: the picture gives them room
+        {30, 4, 328, 332}, // eight lines over: too many to make room for
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paragraphs);
+        QByteArray md = "# T\n\n## Contents\n\n1. A\n2. B\n\n## 1. A\n\n![tall](tall.png)\n\n";
+        for (int i = 0; i < c.paragraphs; ++i)
+            md += "Paragraph " + QByteArray::number(i) + " of the text.\n\n";
+        md += "## 2. B\n\nThe end.\n";
+        const QString source = dir.filePath(QStringLiteral("t%1.md").arg(c.paragraphs));
+        writeFile(source, md);
+        const QString pdf = dir.filePath(QStringLiteral("t%1.pdf").arg(c.paragraphs));
+        ASSERT_EQ(runManualgen({source, pdf}), 0);
+        const QStringList pages = manualPages(pdf);
+        EXPECT_EQ(chapterPage(pages, QStringLiteral("2. B")), c.nextChapterPage);
+        const int height = redRows(pdf, 2);
+        EXPECT_GE(height, c.leastHeight);
+        EXPECT_LE(height, c.mostHeight);
+    }
+}

@@ -388,15 +388,79 @@ bool moveTextAhead(QTextDocument& source, const QTextDocument& doc, const QTextB
     return true;
 }
 
+// A chapter whose last few lines run over onto a page of their own: the pictures on the page
+// before are set smaller (down to a size still read), the tallest first, so that the lines go
+// back onto it. `end` is the block after the chapter (a chapter's heading, or an invalid block
+// at the end); false when there is nothing to mend.
+bool pullBackTail(QTextDocument& source, const QTextDocument& doc, const QTextBlock& end, double pageHeight,
+                  double scale)
+{
+    const QTextBlock last = end.isValid() ? end.previous() : doc.lastBlock();
+    if (!last.isValid())
+        return false;
+    const double bottom = lastLineBottom(last);
+    const int page = pageAt(bottom - 1, pageHeight);
+    const double tail = bottom - page * pageHeight;
+    if (page == 0 || tail > 0.2 * pageHeight)
+        return false;
+    // The tail's first block must have been pushed over, not started the page on its own.
+    QTextBlock first = last;
+    while (first.previous().isValid() && pageAt(firstLineTop(first.previous()), pageHeight) == page)
+        first = first.previous();
+    if (first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore || !first.previous().isValid())
+        return false;
+    // Contents running over: first its chapters' entries closer together.
+    if (first.blockFormat().hasProperty(kEntryOf)) {
+        bool closer = false;
+        for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().hasProperty(kEntryOf) && b.blockFormat().topMargin() > 1) {
+                QTextBlockFormat f;
+                f.setTopMargin(1);
+                QTextCursor(b).mergeBlockFormat(f);
+                closer = true;
+            }
+        }
+        if (closer)
+            return true;
+    }
+    const double needed = tail + 12;
+    QTextBlock tallest;
+    double tallestHeight = 0;
+    for (QTextBlock b = first.previous(); b.isValid() && pageAt(firstLineTop(b), pageHeight) == page - 1;
+         b = b.previous()) {
+        const QTextImageFormat image = pictureOf(b);
+        if (!isPicture(image))
+            continue;
+        const double drawn = image.height() * scale;
+        const double full = b.blockFormat().property(kFullHeight).toDouble();
+        if (drawn - needed >= std::max(kLeastShrink * full, kLeastPictureHeight) && drawn > tallestHeight) {
+            tallest = b;
+            tallestHeight = drawn;
+        }
+    }
+    if (!tallest.isValid())
+        return false;
+    int position = 0;
+    QTextImageFormat image = pictureOf(tallest, &position);
+    const double height = tallestHeight - needed;
+    image.setWidth(image.width() * height / tallestHeight);
+    image.setHeight(height / scale);
+    setPicture(source, position, image);
+    return true;
+}
+
 // One mend of the page breaks, the first from the top, made in `source`: a heading alone at
-// the foot of a page goes over with what follows it, and a picture pushed onto the next page
-// is set smaller when that fits it into the room left, down to a size still read, or else
-// the text after it that fits there goes ahead of it. False when nothing needs mending.
+// the foot of a page goes over with what follows it, a picture pushed onto the next page is
+// set smaller when that fits it into the room left, down to a size still read, or else the
+// text after it that fits there goes ahead of it, and a chapter's last lines alone on a page
+// go back by setting the pictures before them smaller. False when nothing needs mending.
 bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight, double scale)
 {
     const double margin = doc.documentMargin();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const bool forced = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        if (forced && pullBackTail(source, doc, b, pageHeight, scale))
+            return true;
         const QTextBlock next = b.next();
         if (b.blockFormat().headingLevel() > 0 && next.isValid() && !forced) {
             const int at = pageAt(firstLineTop(b), pageHeight);
@@ -436,7 +500,7 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         if (moveTextAhead(source, doc, b, room))
             return true;
     }
-    return false;
+    return pullBackTail(source, doc, QTextBlock(), pageHeight, scale);
 }
 
 // The headings' and the contents entries' places in the laid-out document.
