@@ -12,10 +12,12 @@
 
 #include <QFile>
 #include <QImage>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <numeric>
 
 namespace {
 
@@ -240,34 +242,61 @@ QImage drawnPage(const QString& pdf, int page, int dpi, bool grey = false)
     return image;
 }
 
+// For each row of the image, how many of its pixels `match`.
+std::vector<int> matchesPerRow(const QImage& image, const std::function<bool(QRgb)>& match)
+{
+    std::vector<int> rows(static_cast<size_t>(std::max(image.height(), 0)), 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            rows[static_cast<size_t>(y)] += match(image.pixel(x, y)) ? 1 : 0;
+    return rows;
+}
+
 // The rows of page `page` (from 1), drawn at one pixel a point, that hold a red pixel.
 int redRows(const QString& pdf, int page)
 {
-    const QImage image = drawnPage(pdf, page, 72);
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110) {
-                ++rows;
-                break;
-            }
-        }
-    return rows;
+    const auto rows = matchesPerRow(drawnPage(pdf, page, 72),
+                                    [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; });
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](int n) { return n > 0; }));
 }
 
 // How many pixels of the page (from 1), drawn small, are coloured rather than grey.
 int colouredPixels(const QString& pdf, int page)
 {
-    const QImage image = drawnPage(pdf, page, 30);
-    int coloured = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 8)
-                ++coloured;
-        }
-    return coloured;
+    const auto rows = matchesPerRow(drawnPage(pdf, page, 30), [](QRgb c) {
+        return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 8;
+    });
+    return std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+// `count` paragraphs of one line each, numbered from 0.
+QByteArray paragraphs(int count)
+{
+    QByteArray md;
+    for (int i = 0; i < count; ++i)
+        md += "Paragraph " + QByteArray::number(i) + " of the text.\n\n";
+    return md;
+}
+
+// `markdown` as <name>.md in `dir`, rendered by the tool into <name>.pdf: the PDF's path, or
+// an empty text when the tool failed.
+QString rendered(const QTemporaryDir& dir, const QString& name, const QByteArray& markdown)
+{
+    const QString source = dir.filePath(name + QStringLiteral(".md"));
+    QFile f(source);
+    if (!f.open(QIODevice::WriteOnly) || f.write(markdown) != markdown.size())
+        return QString();
+    f.close();
+    const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+    return runManualgen({source, pdf}) == 0 ? pdf : QString();
+}
+
+// A red picture of 400 x 440 pixels (330 points tall at its full size) in `dir`, as tall.png.
+bool writeRedPicture(const QTemporaryDir& dir)
+{
+    QImage red(400, 440, QImage::Format_RGB32);
+    red.fill(QColor(200, 60, 60));
+    return red.save(dir.filePath(QStringLiteral("tall.png")));
 }
 
 } // namespace
@@ -390,11 +419,11 @@ TEST(ManualPdf, APageBeforeMoreOfItsChapterIsFilled)
         const QImage page = drawnPage(kManual, p, 18, true);
         ASSERT_FALSE(page.isNull());
         const double scale = page.height() / kPageHeight;
+        const auto inked = matchesPerRow(page, [](QRgb c) { return qGray(c) < 200; });
         int lowest = 0;
         for (int y = 0; y < static_cast<int>((kPageHeight - kBottom) * scale); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (qGray(page.pixel(x, y)) < 200)
-                    lowest = y;
+            if (inked[static_cast<size_t>(y)] > 0)
+                lowest = y;
         const double filled = (lowest / scale - kTop) / (kPageHeight - kTop - kBottom);
         EXPECT_GE(filled, 0.6) << "page " << p << " is filled to " << filled;
     }
@@ -484,9 +513,7 @@ TEST(ManualTool, APictureTooTallForTheRoomLeftIsSetSmallerOrTheTextAfterItGoesAh
     // A red picture of 400 x 440 pixels, 330 points tall at its full size, after a chapter's
     // paragraphs of one line each: the fewer paragraphs, the more room is left for it.
     QTemporaryDir dir;
-    QImage red(400, 440, QImage::Format_RGB32);
-    red.fill(QColor(200, 60, 60));
-    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("tall.png"))));
+    ASSERT_TRUE(writeRedPicture(dir));
     const struct {
         int paragraphs;
         int picturePage;   // the page it is drawn on
@@ -500,14 +527,10 @@ TEST(ManualTool, APictureTooTallForTheRoomLeftIsSetSmallerOrTheTextAfterItGoesAh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paragraphs);
-        QByteArray md = "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n";
-        for (int i = 0; i < c.paragraphs; ++i)
-            md += "Paragraph " + QByteArray::number(i) + " of the text.\n\n";
-        md += "![tall](tall.png)\n\nAfter the picture.\n\nAnother line.\n";
-        const QString source = dir.filePath(QStringLiteral("m%1.md").arg(c.paragraphs));
-        writeFile(source, md);
-        const QString pdf = dir.filePath(QStringLiteral("m%1.pdf").arg(c.paragraphs));
-        ASSERT_EQ(runManualgen({source, pdf}), 0);
+        const QString pdf = rendered(dir, QStringLiteral("m%1").arg(c.paragraphs),
+                                     "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n" + paragraphs(c.paragraphs)
+                                         + "![tall](tall.png)\n\nAfter the picture.\n\nAnother line.\n");
+        ASSERT_FALSE(pdf.isEmpty());
         const QStringList pages = manualPages(pdf);
         ASSERT_GE(pages.size(), c.picturePage);
         EXPECT_EQ(redRows(pdf, c.picturePage - 1), 0);
@@ -525,9 +548,7 @@ TEST(ManualTool, AChaptersLastLinesAloneOnAPageGoBackByAPictureSetSmaller)
     // each, then the next chapter: a few lines over the page go back onto it, the picture set
     // smaller to no less than 70%; many stay on a page of their own.
     QTemporaryDir dir;
-    QImage red(400, 440, QImage::Format_RGB32);
-    red.fill(QColor(200, 60, 60));
-    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("tall.png"))));
+    ASSERT_TRUE(writeRedPicture(dir));
     const struct {
         int paragraphs;
         int nextChapterPage;
@@ -540,14 +561,10 @@ TEST(ManualTool, AChaptersLastLinesAloneOnAPageGoBackByAPictureSetSmaller)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paragraphs);
-        QByteArray md = "# T\n\n## Contents\n\n1. A\n2. B\n\n## 1. A\n\n![tall](tall.png)\n\n";
-        for (int i = 0; i < c.paragraphs; ++i)
-            md += "Paragraph " + QByteArray::number(i) + " of the text.\n\n";
-        md += "## 2. B\n\nThe end.\n";
-        const QString source = dir.filePath(QStringLiteral("t%1.md").arg(c.paragraphs));
-        writeFile(source, md);
-        const QString pdf = dir.filePath(QStringLiteral("t%1.pdf").arg(c.paragraphs));
-        ASSERT_EQ(runManualgen({source, pdf}), 0);
+        const QString pdf = rendered(dir, QStringLiteral("t%1").arg(c.paragraphs),
+                                     "# T\n\n## Contents\n\n1. A\n2. B\n\n## 1. A\n\n![tall](tall.png)\n\n"
+                                         + paragraphs(c.paragraphs) + "## 2. B\n\nThe end.\n");
+        ASSERT_FALSE(pdf.isEmpty());
         const QStringList pages = manualPages(pdf);
         EXPECT_EQ(chapterPage(pages, QStringLiteral("2. B")), c.nextChapterPage);
         const int height = redRows(pdf, 2);
