@@ -21,8 +21,10 @@
 
 namespace {
 
-const QString kManual = QStringLiteral(VPX_BINARY_DIR "/resources/Divevude.pdf");
-const QString kSource = QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md");
+// The English manual as the build writes it, and its source; another edition (a translation)
+// is checked with VPX_MANUAL_PDF and VPX_MANUAL_MD set to its files.
+const QString kManual = qEnvironmentVariable("VPX_MANUAL_PDF", QStringLiteral(VPX_BINARY_DIR "/resources/Divevude.pdf"));
+const QString kSource = qEnvironmentVariable("VPX_MANUAL_MD", QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md"));
 
 // A4 in points, and the text's margins the manual is set with.
 constexpr double kPageHeight = 842;
