@@ -181,8 +181,8 @@ bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, double
     return ok;
 }
 
-// The contents: the first chapter heading whose section is a list and nothing else. Its list
-// is written by hand, without pages; it gives way to the entries made from the headings.
+// The contents: the first level-2 heading, when its section is a list and nothing else. Its
+// list is written by hand, without pages; it gives way to the entries made from the headings.
 // Returns the heading's block number, or -1.
 int contentsHeading(const QTextDocument& doc, QTextBlock* first, QTextBlock* last)
 {

@@ -11,9 +11,10 @@
 // Pictures are looked up beside the Markdown file and set at most as wide as the text; the
 // pages are A4 with their numbers at the foot. The outline and the contents come from the
 // Markdown's own headings: its first level-1 heading is the document's title, the level-2
-// headings its chapters, each on a new page, and the level-3 headings their sections; the
-// first chapter whose body is a list alone is the contents, and its list gives way to the
-// chapters and sections with their pages. The same source gives the same file.
+// headings its chapters, each on a new page, and the level-3 headings their sections. The
+// first level-2 heading, when what follows it is a list alone, is the contents: its list gives
+// way to the chapters and sections after it, each with its page and a link to it. The same
+// source gives the same file; its date is SOURCE_DATE_EPOCH's when that is set.
 #include "tools/common/pdfoutput.h"
 #include "tools/manualgen/layout.h"
 #include "tools/manualgen/navigation.h"
