@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 const QString kResources = QStringLiteral(VPX_BINARY_DIR "/resources/");
 
-// Every puzzle type by the name the program gives it.
+// Every puzzle type a teacher can make from the menus, by the name the program gives it.
 const QStringList kTypes{
     QStringLiteral("Crossword"),          QStringLiteral("Communicative Crossword"),
     QStringLiteral("Clueless Crossword"), QStringLiteral("No Peeky Crossword"),
@@ -29,7 +32,25 @@ const QStringList kTypes{
     QStringLiteral("Circle Find-A-Word"), QStringLiteral("Word Jumble"),
     QStringLiteral("Clue Jumble"),        QStringLiteral("Cartoon Jumble"),
     QStringLiteral("Word Match"),         QStringLiteral("Code Words"),
-    QStringLiteral("Word Definitions"),   QStringLiteral("Word Scramble"),
+    QStringLiteral("Word Definitions"),
+};
+
+// The sample list's words and clues.
+const std::pair<const char*, const char*> kWeather[] = {
+    {"RAIN", "Water falling from the clouds"},
+    {"CLOUD", "White or grey shape floating in the sky"},
+    {"THUNDER", "The loud noise after lightning"},
+    {"SNOW", "Cold white flakes"},
+    {"WIND", "Moving air"},
+    {"STORM", "Strong wind with heavy rain"},
+    {"FROST", "Thin ice on the grass on a cold morning"},
+    {"RAINBOW", "An arch of seven colours"},
+    {"SUNSHINE", "Warm light from the sky"},
+    {"FOG", "A cloud close to the ground"},
+    {"HAIL", "Little balls of ice falling from the sky"},
+    {"BREEZE", "A gentle wind"},
+    {"TORNADO", "A spinning column of air"},
+    {"ICE", "Frozen water"},
 };
 
 QByteArray contents(const QString& path)
@@ -57,14 +78,11 @@ TEST(HelpFiles, TheManualCoversEveryPuzzleTypeAndItsChapters)
     const int pages = pdftools::pageCount(manual);
     EXPECT_GE(pages, 12) << "a manual of a dozen pages or more";
     EXPECT_LE(pages, 60);
-    // Compatibility forms undo the ligatures the text layout sets (fi, fl).
-    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC).simplified();
+    // Every type a teacher can make is described (the chapters and sections are checked
+    // against the Markdown's headings by the outline's test).
+    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).simplified();
     for (const QString& type : kTypes)
         EXPECT_TRUE(text.contains(type, Qt::CaseInsensitive)) << type.toStdString();
-    for (const char* chapter : {"Making a crossword", "Clues", "Regenerating the puzzle", "Grid size, pictures and shapes",
-                                "Printing and solution pages", "Web pages", "the player file", "Dictionaries and languages",
-                                "Preferences"})
-        EXPECT_TRUE(text.contains(QLatin1String(chapter))) << chapter;
     // The pictures are in it: the first page carries the program's hat.
     EXPECT_TRUE(pdftools::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), manual})
                     .contains(QStringLiteral("image")));
@@ -91,14 +109,30 @@ QString footerType(const QString& page)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
-TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
+// The line after `heading` on the page, or an empty text.
+QString lineAfter(const QString& page, const QString& heading)
+{
+    QStringList lines;
+    for (const QString& l : page.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.simplified();
+    const qsizetype at = lines.indexOf(heading);
+    return at >= 0 && at + 1 < lines.size() ? lines[at + 1] : QString();
+}
+
+bool isSampleClue(const QString& text)
+{
+    return std::any_of(std::begin(kWeather), std::end(kWeather),
+                       [&](const auto& e) { return text == QLatin1String(e.second); });
+}
+
+TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryTypeATeacherCanMake)
 {
     const QString samples = kResources + QStringLiteral("VPXSamples.pdf");
     ASSERT_TRUE(QFile::exists(samples));
-    // Two pages a type; the communicative crossword has a second answer sheet and the clue
-    // find-a-word's fourteen clues run onto a second page.
+    // Two pages a type; the communicative crossword has a second answer sheet.
     const int count = pdftools::pageCount(samples);
-    ASSERT_EQ(count, 2 * 14 + 2);
+    ASSERT_EQ(count, 2 * 13 + 1);
     const QStringList pages = pdftools::pages(samples, count);
     // What each type's puzzle page shows.
     const std::pair<QString, const char*> shows[] = {
@@ -115,11 +149,11 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
         {QStringLiteral("Word Match"), "Column B"},
         {QStringLiteral("Code Words"), "Code Word Clues"},
         {QStringLiteral("Word Definitions"), "Column A"},
-        {QStringLiteral("Word Scramble"), "Scrambled Words"},
     };
     // The pages in runs, one per type: a puzzle page with the type's footer first, its
     // solution page last, no other solution page between.
     QStringList order;
+    std::map<QString, std::pair<int, int>> runs;
     for (int i = 0; i < pages.size(); ++i) {
         const QString type = footerType(pages[i]);
         if (type.isEmpty())
@@ -130,6 +164,7 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
         int end = i + 1;
         while (end < pages.size() && footerType(pages[end]).isEmpty())
             ++end;
+        runs[type] = {i, end};
         ASSERT_LT(i + 1, end) << "a solution page follows";
         EXPECT_TRUE(solutionPage(pages[end - 1]));
         for (int k = i + 1; k < end - 1; ++k)
@@ -140,14 +175,30 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
             }
         }
     }
-    EXPECT_EQ(order, kTypes);
+    EXPECT_EQ(order, kTypes) << "the word scramble, on no menu, is not among them";
+    // The clue find-a-word's clues fit its one puzzle page.
+    EXPECT_EQ(runs[QStringLiteral("Clue Find-A-Word")].second - runs[QStringLiteral("Clue Find-A-Word")].first, 2);
+    // The jumbles and code words give the secret word's clue on the puzzle page, under its heading.
+    for (const auto& [type, heading] : {std::pair{"Word Jumble", "Secret Jumble Clue"}, {"Clue Jumble", "Secret Jumble Clue"},
+                                        {"Cartoon Jumble", "Secret Jumble Clue"}, {"Code Words", "Secret Code Clue"}}) {
+        SCOPED_TRACE(type);
+        const QString page = pages[runs[QLatin1String(type)].first];
+        EXPECT_TRUE(isSampleClue(lineAfter(page, QLatin1String(heading)))) << lineAfter(page, QLatin1String(heading)).toStdString();
+    }
     // All from one word list: the circle's solution page lists every word of it.
-    for (const char* word : {"RAIN", "CLOUD", "THUNDER", "SNOW", "WIND", "STORM", "FROST", "RAINBOW", "SUNSHINE",
-                             "FOG", "HAIL", "BREEZE", "TORNADO", "ICE"})
-        EXPECT_TRUE(pages[15].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))))
-            << word;
+    const QString circle = pages[runs[QStringLiteral("Circle Find-A-Word")].second - 1];
+    for (const auto& [word, clue] : kWeather)
+        EXPECT_TRUE(circle.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word))))) << word;
     pdftools::writeDocsPicture(samples, 1, QStringLiteral("samples-page1"));
-    pdftools::writeDocsPicture(samples, 10, QStringLiteral("samples-findaword"));
+    pdftools::writeDocsPicture(samples, runs[QStringLiteral("Find-A-Word")].first + 1, QStringLiteral("samples-findaword"));
+    // The manual's pictures of the worksheets and of the main window, made from the samples.
+    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") == 1) {
+        QTemporaryDir dir;
+        EXPECT_EQ(runTool(QStringLiteral("vorpalix-samplegen"),
+                          {dir.filePath(QStringLiteral("s.pdf")), QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png"),
+                           QStringLiteral("--pictures"), QStringLiteral(VPX_SOURCE_DIR "/docs")}),
+                  0);
+    }
 }
 
 TEST(HelpFiles, FilesCarryNoTimeOrRandomIdAndComeOutTheSameAgain)
