@@ -81,7 +81,7 @@ TEST_F(WordsLeftOut, ClueFindAWordNamesTheLongWordAndNumbersThePlacedOnes)
     const platform::DialogRequest* m = leftOutMessage();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->explanation, QStringLiteral("1 word could not be placed in the puzzle and is left out: "
-                                             "ANTIESTABLISHMENTARIANISM.\n\nClick OK to print the puzzle without them."));
+                                             "ANTIESTABLISHMENTARIANISM.\n\nClick OK to print the puzzle as it is."));
     ASSERT_EQ(askedOf("print"), 1);
 
     // Three numbered lines and three clues: those of the words on the grid.
