@@ -5,12 +5,9 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
-#include "platform/messagebox.h"
 #include "platform/random.h"
 #include "text/app.h"
 
-#include <QMessageBox>
-#include <QPainter>
 
 using namespace printfwndtest;
 using platform::DialogAnswer;
@@ -104,22 +101,9 @@ TEST_F(WordsLeftOut, ClueFindAWordNamesTheLongWordAndNumbersThePlacedOnes)
     EXPECT_EQ(clues.size(), 3);
 
     // The message as it shows over the main window, for the docs.
-    {
-        QWidget& w = MainWindow1::instance();
-        w.show();
-        QApplication::processEvents();
-        QImage shot = w.grab().toImage();
-        const std::unique_ptr<QMessageBox> box = platform::messageBox(*m);
-        box->adjustSize();
-        const QImage message = box->grab().toImage();
-        QPainter p(&shot);
-        p.fillRect(shot.rect(), QColor(0, 0, 0, 60));
-        const QPoint at((shot.width() - message.width()) / 2, (shot.height() - message.height()) / 3);
-        p.fillRect(QRect(at - QPoint(4, 4), message.size() + QSize(8, 8)), QColor(90, 90, 90));
-        p.drawImage(at, message);
-        p.end();
-        vpxtest::writeDoc(shot, QStringLiteral("words-left-out-message.png"));
-    }
+    QWidget& w = MainWindow1::instance();
+    w.show();
+    vpxtest::writeDoc(vpxtest::messageOver(w, *m), QStringLiteral("words-left-out-message.png"));
 }
 
 // The clue list numbers a clue by its word's place; a word without a clue leaves its number
@@ -142,45 +126,44 @@ TEST_F(WordsLeftOut, AnswerLinesFollowTheCluesNumbers)
     EXPECT_EQ(numbers, (QStringList{"1.", "2.", "4."}));
 }
 
-TEST_F(WordsLeftOut, AFindAWordOfAHundredAndTwentyWordsSaysHowManyAndWhich)
+// A long list on a find-a-word and on the circle: the message says how many of the words
+// given are not on the grid and names each of them, and none of the placed ones.
+TEST_F(WordsLeftOut, LongListsSayHowManyAndWhich)
 {
-    Globals::worksheet = 5;
-    platform::random().seed(12);
-    manyWords(120, 7);
-    PrintFWnd::Show();
-    pressOk(PrintFWnd::instance());
-    const Globals::Integer placed = Globals::ftotalwords;
-    ASSERT_GT(placed, 10);
-    ASSERT_LT(placed, 120);
-    const platform::DialogRequest* m = leftOutMessage();
-    ASSERT_TRUE(m);
-    const QString count = QString::number(120 - placed);
-    EXPECT_TRUE(m->explanation.startsWith(count + QStringLiteral(" words could not be placed in the puzzle and are left out: ")))
-        << qPrintable(m->explanation);
-    const QStringList on = placedWords();
-    for (int i = 1; i <= 120; ++i) {
-        const QString& w = Globals::fwords(i);
-        EXPECT_EQ(m->explanation.contains(w), !on.contains(w, Qt::CaseInsensitive)) << qPrintable(w);
+    struct Case {
+        Globals::Integer type;
+        int words, letters;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{5, 120, 7, 12}, Case{7, 24, 8, 5}}) {
+        SCOPED_TRACE(c.type);
+        Dialogs::clear();
+        Globals::worksheet = c.type;
+        platform::random().seed(c.seed);
+        manyWords(c.words, c.letters);
+        if (c.type == 5) {
+            PrintFWnd::Show();
+            pressOk(PrintFWnd::instance());
+        } else {
+            PrintCircleWnd::Show();
+            pressOk(PrintCircleWnd::instance());
+        }
+        const Globals::Integer placed = Globals::ftotalwords;
+        ASSERT_GT(placed, 3);
+        ASSERT_LT(placed, c.words);
+        const platform::DialogRequest* m = leftOutMessage();
+        ASSERT_TRUE(m);
+        EXPECT_TRUE(m->explanation.startsWith(QString::number(c.words - placed) +
+                                              QStringLiteral(" words could not be placed in the puzzle and are left out: ")))
+            << qPrintable(m->explanation);
+        const QStringList on = placedWords();
+        for (int i = 1; i <= c.words; ++i) {
+            const QString& w = Globals::fwords(i);
+            EXPECT_EQ(m->explanation.contains(w), !on.contains(w, Qt::CaseInsensitive)) << qPrintable(w);
+        }
+        EXPECT_EQ(askedOf("print"), 1);
+        EXPECT_EQ(askedOf("message"), 1);
     }
-    EXPECT_EQ(askedOf("print"), 1);
-    EXPECT_EQ(askedOf("message"), 1);
-}
-
-TEST_F(WordsLeftOut, TheCircleSaysItToo)
-{
-    Globals::worksheet = 7;
-    platform::random().seed(5);
-    manyWords(24, 8);
-    PrintCircleWnd::Show();
-    pressOk(PrintCircleWnd::instance());
-    const Globals::Integer placed = Globals::ftotalwords;
-    ASSERT_LT(placed, 24);
-    const platform::DialogRequest* m = leftOutMessage();
-    ASSERT_TRUE(m);
-    EXPECT_TRUE(m->explanation.startsWith(QString::number(24 - placed) + QStringLiteral(" words could not be placed")));
-    for (const QString& w : Globals::fwordsLeftOut())
-        EXPECT_TRUE(m->explanation.contains(w)) << qPrintable(w);
-    EXPECT_EQ(askedOf("print"), 1);
 }
 
 } // namespace

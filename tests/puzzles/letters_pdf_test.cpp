@@ -77,10 +77,11 @@ TEST_F(LettersPdf, FindAWordListsSpellSharpSAsTheGridDoes)
             EXPECT_FALSE(text.contains(QStringLiteral("STRASSE"), Qt::CaseInsensitive));
             // The solution: one ß in the grid, one in the list. The puzzle page's fillers are
             // drawn from the words' letters, ß among them, so that it does not mark its word.
-            if (page == 2)
+            if (page == 2) {
                 EXPECT_EQ(text.join(QString()).count(kSharpS), 2);
-            else
+            } else {
                 EXPECT_GT(text.join(QString()).count(kSharpS), 2);
+            }
         }
         if (lettercase == 1)
             printtest::writeDocsPicture(pdf, 1, QStringLiteral("print-findaword-sharp-s"));
