@@ -3,6 +3,7 @@
 #include "files/filetypes.h"
 #include "mainwindow/mw_geometry.h"
 #include "mainwindow/mw_links.h"
+#include "model/fillerletters.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "model/placement.h"
@@ -274,13 +275,7 @@ void MainWindow1::Init()
     noexportselected = false;
 }
 
-void MainWindow1::fillletters()
-{
-    for (int r = 0; r <= 20; ++r) {
-        for (int c = 0; c <= 25; ++c)
-            Globals::fill(c, r) = QString(QChar(65 + static_cast<int>(platform::random().Number() * 26)));
-    }
-}
+void MainWindow1::fillletters() { FillerLetters::draw(); }
 
 void MainWindow1::newfw()
 {

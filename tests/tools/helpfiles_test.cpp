@@ -312,4 +312,30 @@ TEST_F(HelpMenu, TheHelpToolPicksTheBuiltManualOfEachLanguageCode)
     }
 }
 
+// With no program for PDF files the system's opener refuses the file; the teacher is told
+// which file it was and where it is, to open it another way.
+TEST_F(HelpMenu, AFileTheSystemCannotOpenIsNamedWithItsFolder)
+{
+    Menu::urlOpener() = [this](const QUrl& u) {
+        opened << u.toString();
+        return false;
+    };
+    MainWindow1& w = MainWindow1::instance();
+    platform::Dialogs::script({platform::DialogAnswer::press(QStringLiteral("OK")),
+                               platform::DialogAnswer::press(QStringLiteral("OK"))});
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("HelpSamples")));
+    EXPECT_EQ(opened.size(), 2);
+    const auto& asked = platform::Dialogs::asked();
+    ASSERT_EQ(asked.size(), 2u);
+    const QString folder = QDir::toNativeSeparators(QDir(kResources).absolutePath());
+    EXPECT_EQ(asked[0].message, QStringLiteral("The File Could Not Be Opened"));
+    EXPECT_EQ(asked[0].explanation, QStringLiteral("The system found no program to open Divevude.pdf.\n\n"
+                                                   "You will find the file in this folder:\n") +
+                                        folder + QStringLiteral("\n\nOpen it from there with a program that shows PDF files."));
+    EXPECT_EQ(asked[1].message, QStringLiteral("The File Could Not Be Opened"));
+    EXPECT_TRUE(asked[1].explanation.contains(QStringLiteral("VPXSamples.pdf")));
+    EXPECT_TRUE(asked[1].explanation.contains(folder));
+}
+
 } // namespace
