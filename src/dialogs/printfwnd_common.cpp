@@ -4,6 +4,7 @@
 #include "mainwindow/mw_controls.h"
 #include "model/fill.h"
 #include "model/globals.h"
+#include "model/messages.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -168,11 +169,21 @@ void FindAWordOptionsWnd::styleWithHint(Globals::Integer type)
     showInstructions(EditField2(), withHint(Globals::instructions));
 }
 
+QString FindAWordOptionsWnd::leftOutText(const QStringList& words)
+{
+    const qsizetype n = words.size();
+    return QString::number(n) + (n == 1 ? App::kWordsLeftOut1() : App::kWordsLeftOut2()) +
+           words.join(QStringLiteral(", ")) + QStringLiteral(".\n\n") + App::kWordsLeftOut3();
+}
+
 void FindAWordOptionsWnd::layAndPrint()
 {
     Globals::SetFwords();
     if (!PrintOptionRules::checkPuzzle(true))
         return;
+    // A sheet handed out must not be believed to hold words it does not: say which are missing.
+    if (const QStringList& out = Globals::fwordsLeftOut(); !out.isEmpty())
+        Globals::MessageOk(App::kWordsLeftOut(), leftOutText(out));
     Globals::preview = 0;
     MainWindow1::instance().PrintGPage();
 }

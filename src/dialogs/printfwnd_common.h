@@ -62,8 +62,11 @@ protected:
     void loadListStyle();
     // A style button: the style, its default title and instructions, the field with the hint.
     void styleWithHint(Globals::Integer type);
-    // Lays the second grid, then prints it or shows "Printing Error".
+    // Lays the second grid, then prints it or shows "Printing Error". Words the grid could not
+    // hold are named in one message before the print, which OK goes on with.
     static void layAndPrint();
+    // The message's text for the words left out: how many, which, and that OK prints without them.
+    static QString leftOutText(const QStringList& words);
 
     void setDirection(Globals::Integer direction);
     // The dialog's own closing, once: the instance ends when control is back in the loop.

@@ -6,6 +6,7 @@
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
+#include "text/letters.h"
 #include "wordlists/listrules.h"
 
 #include <QFile>
@@ -154,13 +155,18 @@ void ReserveWordList(qsizetype n)
 }
 
 // A dictionary line cut at its first colon: the key trimmed and upper-cased, the value
-// without its leading white space. A line without a colon gives the line for both.
-void CutLine(const QString& whole, QString& key, QString& value)
+// without its leading white space. A line without a colon gives the line for both. With
+// `spelling`, also the word upper-cased a letter at a time.
+void CutLine(const QString& whole, QString& key, QString& value, QString* spelling = nullptr)
 {
     const QString line = WordLists::withoutByteOrderMark(whole);
     const int p = static_cast<int>(line.indexOf(QLatin1Char(':')));
-    key = (p < 0 ? line : line.left(p)).trimmed().toUpper();
+    const QString word = (p < 0 ? line : line.left(p)).trimmed();
+    key = word.toUpper();
     value = LeftTrimmed(p < 0 ? line : line.mid(p + 1));
+    // Only a letter whose capital is longer (ß) makes the two differ.
+    if (spelling)
+        *spelling = key.size() == word.size() ? key : Letters::upperLetters(word);
 }
 
 // The line a database row stands for.
@@ -192,14 +198,16 @@ void ADictionary::buildFromLines()
     ourDict.held.reserve(static_cast<size_t>(Globals::tempwc.count()));
     ourDict.heldText.reserve(bytes);
     ReserveWordList(Globals::tempwc.count());
-    QString key, value;
+    QString key, value, spelling;
     for (long long i = 0; i <= Globals::tempwc.ubound(); ++i) {
-        CutLine(Globals::tempwc.at(i), key, value);
+        CutLine(Globals::tempwc.at(i), key, value, &spelling);
         const QByteArray utf8 = key.toUtf8();
         if (ourDict.keys.find(utf8) < 0) {
             ourDict.keys.append(utf8);
             ourDict.source.push_back(hold(value));
-            Globals::dictwordlist.append(key);
+            if (spelling != key)
+                spellings_.insert(key, spelling);
+            Globals::dictwordlist.append(spelling);
         }
         platform::yieldToEventLoop();
     }
@@ -219,14 +227,17 @@ bool ADictionary::TakeRow(DictDb::LoadedRows& rows, qint64 rowid, QByteArrayView
         return false;
     QByteArray converted;
     QByteArrayView key = word;
+    QString k, spelling;
     if (!PlainAsciiKey(word)) {
-        QString k, value;
-        CutLine(RowLine(QString::fromUtf8(word), QString()), k, value);
+        QString value;
+        CutLine(RowLine(QString::fromUtf8(word), QString()), k, value, &spelling);
         converted = k.toUtf8();
         key = converted;
     }
     if (rows.keys.find(key) >= 0)
         return true;
+    if (spelling != k)
+        rows.spellings.insert(k, spelling);
     rows.keys.append(key);
     rows.rowIds.push_back(static_cast<std::uint32_t>(rowid));
     return true;
@@ -237,10 +248,11 @@ void ADictionary::buildFromRows(DictDb::LoadedRows& loaded)
     rows_ = std::make_shared<DictRowReader>(std::move(loaded.db));
     ourDict.keys = std::move(loaded.keys);
     ourDict.source = std::move(loaded.rowIds);
+    spellings_ = std::move(loaded.spellings);
     const int n = ourDict.keys.size();
     ReserveWordList(n);
     for (int i = 0; i < n; ++i) {
-        Globals::dictwordlist.append(ourDict.keys.keyAt(i));
+        Globals::dictwordlist.append(SpellingOf(ourDict.keys.keyAt(i)));
         platform::yieldToEventLoop();
     }
 }
@@ -334,6 +346,8 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
     const QString key = word.toUpper();
     wordList.detach();
     store(key, definition);
+    if (const QString spelling = Letters::upperLetters(word.trimmed()); spelling != key)
+        spellings_.insert(key, spelling);
     const int L = letterNumber(word);
     if (NeedsSorted) {
         wordList.append(key);
@@ -364,6 +378,7 @@ bool ADictionary::RemoveFromDictionary(const QString& word)
     if (at < 0)
         return false;
     wordList.detach();
+    spellings_.remove(ourDict.keys.keyAt(at));
     ourDict.keys.removeAt(at);
     ourDict.source.erase(ourDict.source.begin() + at);
     DictionaryChanged = true;
@@ -444,13 +459,13 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
         keys.search(
             *steps,
             [&](int i) {
-                results.append(keys.keyAt(i));
+                results.append(SpellingOf(keys.keyAt(i)));
                 found = true;
             },
             [&](int i) {
                 QString key = keys.keyAt(i);
                 if (re.match(key).hasMatch()) {
-                    results.append(key);
+                    results.append(SpellingOf(key));
                     found = true;
                 }
             });
@@ -460,7 +475,7 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
     for (int i = 0; i < keys.size(); ++i) {
         QString key = keys.keyAt(i);
         if (re.match(key).hasMatch()) {
-            results.append(key);
+            results.append(SpellingOf(key));
             found = true;
         }
         platform::yieldToEventLoop();

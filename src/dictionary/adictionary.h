@@ -2,7 +2,9 @@
 // The word-to-definition store: built from dictionary lines ("word : definition") in
 // Globals::tempwc, or from the rows a database read left, held in Globals::myDictionary,
 // searched by pattern and asked for the definitions that become clues. Keys are upper case
-// and keep the order of their first lines.
+// (fully: STRASSE) and keep the order of their first lines; what a search finds is each key's
+// spelling, its line's or row's word upper-cased a letter at a time (STRAßE), which the
+// look-ups find again by its key.
 //
 // The keys are held compactly (one UTF-8 buffer, DictSearch::KeyIndex). A store built from a
 // database holds each key's row id instead of its definition and reads the definition from
@@ -12,6 +14,7 @@
 #include "platform/array.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -89,7 +92,9 @@ public:
     void SaveCustomDictionary(const QString& file);
     bool RemoveFromDictionary(const QString& word);
     bool EditDictionaryEntry(const QString& word, const QString& text, bool rename);
-    // Fills `results` with the keys that fit the pattern, in table order. Throws
+    // The word of `key` as its line or row spells it, upper-cased a letter at a time.
+    QString SpellingOf(const QString& key) const { return spellings_.isEmpty() ? key : spellings_.value(key, key); }
+    // Fills `results` with the spellings of the keys that fit the pattern, in table order. Throws
     // platform::RegExException for a refused character or a malformed expression.
     bool FindInDictionary(const QString& pattern, platform::GrowArray<QString>& results);
 
@@ -128,6 +133,8 @@ private:
     QString valueOf(const QString& key) const;
 
     Table ourDict;
+    // Only the keys whose spelling differs from them.
+    QHash<QString, QString> spellings_;
     std::shared_ptr<DictRowReader> rows_;
     mutable bool readFailureShown_ = false;
     mutable long long definitionsRead_ = 0;

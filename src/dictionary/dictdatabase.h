@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -125,6 +126,9 @@ std::shared_ptr<sqlite3> working();
 struct LoadedRows {
     DictSearch::KeyIndex keys;         // in the order of their first rows
     std::vector<std::uint32_t> rowIds; // the first row of each key
+    // The spelling of a key whose row's word, upper-cased a letter at a time, is not the key
+    // (STRAßE for STRASSE).
+    QHash<QString, QString> spellings;
     std::shared_ptr<sqlite3> db;
 };
 void leaveRows(std::unique_ptr<LoadedRows> rows);

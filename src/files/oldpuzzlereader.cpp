@@ -27,7 +27,9 @@ public:
         qsizetype end = pos_;
         while (end < b_.size() && b_[end] != '\r' && b_[end] != '\n')
             ++end;
-        const QString line = MacRoman::decode(b_.mid(pos_, end - pos_));
+        // Read as every text that becomes words is read: byte 0xCA (a no-break space) is a
+        // blank, and an accent saved apart from its letter joins it.
+        const QString line = Letters::composed(MacRoman::decode(b_.mid(pos_, end - pos_)));
         pos_ = end;
         if (pos_ < b_.size())
             pos_ += (b_[pos_] == '\r' && pos_ + 1 < b_.size() && b_[pos_ + 1] == '\n') ? 2 : 1;
@@ -92,6 +94,9 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
         d.applyshape = in.number("shape flag", 0, 1);
         for (Integer k = 1; k <= d.totalwords; ++k) {
             d.list(k) = Letters::upperLetters(in.text("word records"));
+            // As in the later layouts: a word no cell can hold is damage, not a word to drop.
+            if (Letters::holdsNonCellCharacter(d.list(k)))
+                throw Damage{QStringLiteral("Word %1 holds a character no grid cell can hold.").arg(k)};
             d.words(k) = d.list(k);
             d.listd(k) = in.number("direction of a word", 1, 2);
             d.listx(k) = in.number("start column of a word", 1, d.xzone);

@@ -76,20 +76,31 @@ private:
 // cell and join it to another letter in a scrambled hint. Dropping the word alone would leave
 // its letters in the stored grid, so the file is refused as damaged, as a word that runs off
 // the grid is.
+//
+// The same holds for bytes that were not UTF-8 (read as U+FFFD, which stands for any number of
+// them, so the word's length no longer matches its cells) and for an invisible character (a
+// zero-width space, a direction mark), which takes no cell of its own.
+bool noCellHolds(const QString& text)
+{
+    if (Letters::holdsNonCellCharacter(text))
+        return true;
+    for (const QChar c : text)
+        if (c.unicode() == 0xFFFD || c.category() == QChar::Other_Format)
+            return true;
+    return false;
+}
+
 void checkWordLetters(const QString& word, const char* what, Integer k)
 {
-    if (Letters::holdsNonCellCharacter(word))
+    if (noCellHolds(word))
         damaged(QStringLiteral("Word %1 of the %2 holds a character no grid cell can hold.")
                     .arg(k)
                     .arg(QLatin1String(what)));
 }
 
-bool isOneCharacter(const QString& s)
-{
-    if (s.size() <= 1)
-        return true;
-    return s.size() == 2 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate();
-}
+// A cell holds one letter or nothing, by the rule the words follow: never an emoji (two
+// UTF-16 units), a lone accent, an invisible character or U+FFFD.
+bool isCellLetter(const QString& s) { return s.size() <= 1 && !noCellHolds(s); }
 
 std::optional<QImage> decodeJpeg(const QByteArray& data)
 {
@@ -239,8 +250,8 @@ void PuzzleFileReader::parse(const QByteArray& raw)
     for (Integer y = 1; y <= H; ++y)
         for (Integer x = 1; x <= W; ++x) {
             QString l = in.text("cell letters");
-            if (!isOneCharacter(l))
-                damaged(QStringLiteral("The letter of cell (%1, %2) is not one character.").arg(x).arg(y));
+            if (!isCellLetter(l))
+                damaged(QStringLiteral("The letter of cell (%1, %2) is not one letter.").arg(x).arg(y));
             d.letter(x, y) = l;
             d.pletter(x, y) = in.text("cell letters");
         }

@@ -23,6 +23,7 @@
 #include "prefs/preferencewnd.h"
 #include "web/printhtmlwnd.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -34,13 +35,20 @@ using Globals::Integer;
 
 // Opens a file of the resources folder with the system's viewer; false when it is missing.
 // The folder is the program's one resources folder, the dictionaries' too, so a test can
-// point it at a folder of its own.
+// point it at a folder of its own. A file the system found no program for is said, with the
+// folder it is in, so that it can be opened another way.
 bool openResource(const QString& file)
 {
     const QString path = DictLanguages::resourcePath(file);
     if (!QFileInfo::exists(path))
         return false;
-    Menu::urlOpener()(QUrl::fromLocalFile(path));
+    if (!Menu::urlOpener()(QUrl::fromLocalFile(path))) {
+        const QFileInfo info(path);
+        Globals::MessageOk(App::kOpenFileError(),
+                           App::kOpenFileError1() + info.fileName() + QStringLiteral(".\n\n") + App::kOpenFileError2() +
+                               QStringLiteral("\n") + QDir::toNativeSeparators(info.absolutePath()) +
+                               QStringLiteral("\n\n") + App::kOpenFileError3());
+    }
     return true;
 }
 

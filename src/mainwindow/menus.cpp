@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,7 +59,7 @@ bool Menu::exists() { return g_menu != nullptr; }
 
 std::function<bool(const QUrl&)>& Menu::urlOpener()
 {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return platform::openExternally(url); };
     return opener;
 }
 

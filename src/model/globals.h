@@ -79,6 +79,7 @@ struct State {
     // Second grid
     Array2<QString, 25, 20> fletter;
     Array2<QString, 50, 50> fill;
+    Array2<double, 25, 20> filldraw; // the uniform number behind each cell's filler letter
     Array1<QString, 200> fwords;
     Array1<QString, 200> fclues;
     Integer fwcnt = 0;
@@ -334,6 +335,7 @@ inline Integer& manualtries = detail::state.manualtries;
 // Second grid
 inline Array2<QString, 25, 20>& fletter = detail::state.fletter;
 inline Array2<QString, 50, 50>& fill = detail::state.fill;
+inline Array2<double, 25, 20>& filldraw = detail::state.filldraw;
 inline Array1<QString, 200>& fwords = detail::state.fwords;
 inline Array1<QString, 200>& fclues = detail::state.fclues;
 inline Integer& fwcnt = detail::state.fwcnt;

@@ -52,8 +52,8 @@ private:
 };
 
 // The keychain module (platform/keychain/, a library of its own beside the program): the
-// keychain library and the session bus library under it are mapped only once a run reads
-// or writes the password, not at every start. A module that is missing, or not the
+// keychain library is mapped only once a run reads or writes the password, not at every
+// start (the session bus library under it is: the Gui library needs it). A module that is missing, or not the
 // program's, is reported, never called.
 class KeychainModule {
 public:

@@ -1,7 +1,12 @@
 #include "platform/system.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
 #include <QLocale>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
 
 namespace platform {
 
@@ -25,6 +30,46 @@ QString localeIdentifier()
         || name.isEmpty())
         return QStringLiteral("en_US");
     return name;
+}
+
+bool openExternally(const QUrl& url, int waitMs)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
+    // Qt's own hand-over starts xdg-open and forgets it, so a file that no program opens
+    // would pass for opened: run it here and read its answer.
+    auto* opener = new QProcess();
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    bool ended = false, opened = false;
+    {
+        QEventLoop wait;
+        // The loop is the connections' context: they end with it, before the flags go.
+        QObject::connect(opener, &QProcess::finished, &wait, [&](int code, QProcess::ExitStatus status) {
+            ended = true;
+            opened = status == QProcess::NormalExit && code == 0;
+            wait.quit();
+        });
+        QObject::connect(opener, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            ended = true;
+            wait.quit();
+        });
+        QTimer::singleShot(waitMs, &wait, &QEventLoop::quit);
+        opener->start();
+        if (!ended)
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!ended) {
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    opener->deleteLater();
+    return opened;
+#else
+    return QDesktopServices::openUrl(url);
+#endif
 }
 
 } // namespace platform

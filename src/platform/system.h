@@ -1,6 +1,9 @@
 #pragma once
-// Small services of the system: the beep and the current locale's identifier.
+// Small services of the system: the beep, the current locale's identifier and the hand-over
+// of a file or an address to the program the system opens it with.
 #include <QString>
+
+class QUrl;
 
 namespace platform {
 
@@ -10,5 +13,12 @@ long long beepCount(); // beeps sounded so far (tests read it)
 // The current locale's identifier, language "_" region ("en_US"); a "C" or "POSIX" locale
 // counts as English.
 QString localeIdentifier();
+
+// Hands the file or address to the system's opener; false when nothing took it. Where the
+// opener is a program (xdg-open), its exit status is the answer (xdg-open answers 3 when no
+// program opens the file): it is waited for at most `waitMs`, the windows repainting meanwhile
+// but taking no input, and an opener still running then counts as having opened it (it may be
+// the viewer itself); it runs on and is cleaned up when it ends.
+bool openExternally(const QUrl& url, int waitMs = 2000);
 
 } // namespace platform

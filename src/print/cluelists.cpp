@@ -184,19 +184,21 @@ void PuzzlePages::printcrossclues1(Page& page, Printer&)
     // The heading stands on the body with the first Down entry under it (the first line of one
     // taller than a body), or it starts the next sheet with the entries after it.
     headingFont(page, true);
-    const int heading = page.GetCluePosition(downtitle);
+    const QString title = PrintPages::breakWideWords(page.g(), downtitle, page.ColumnWidthPixels);
+    const int heading = page.GetCluePosition(title);
+    const int taller = std::max(0, heading - page.GetCluePosition(QStringLiteral("X")));
     headingFont(page, false);
     const int line = page.GetCluePosition(QStringLiteral("Test"));
     int need = heading;
     if (dc >= 1) {
         const Side side{1, page.CurrentLineAcross, 0};
         const int first = measureEntry(page, 1, dcl, texts).height;
-        need = std::max(need, line + (first <= roomAt(page, side, page.BodyFirstLine() + 20) ? first : line));
+        need = std::max(need, line + taller + (first <= roomAt(page, side, page.BodyFirstLine() + 20) ? first : line));
     }
     if (need > roomAt(page, {1, page.CurrentLineAcross, 0}, page.CurrentLineAcross) && !atSheetTop(page, page.CurrentLineAcross)) {
         const int sheet = page.SheetNumber();
         while (page.SheetNumber() == sheet && !atSheetTop(page, page.CurrentLineAcross)) {
-            page.NextLineAColumn(downtitle);
+            page.NextLineAColumn(title);
             platform::yieldToEventLoop();
             if (page.Finished())
                 return;
@@ -204,8 +206,9 @@ void PuzzlePages::printcrossclues1(Page& page, Printer&)
     }
     headingFont(page, true);
     page.g().ForeColor = numberColour();
-    page.DrawColumn(2, downtitle);
+    page.DrawColumnHeading(2, downtitle);
     headingFont(page, false);
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
+    page.CurrentLineAcross += taller;
     oneColumnList(page, dc, dq, dcl, texts);
 }

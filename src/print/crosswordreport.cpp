@@ -6,6 +6,7 @@
 #include "print/reporttemplate.h"
 #include "text/app.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -244,12 +245,15 @@ void CrosswordReport::Event_DrawBody()
             p.FontUnderline(true);
             p.heading = true;
             p.g().ForeColor = inColour(WordlistHeadingColour);
+            // A heading that takes more than one line moves the clues down by what it adds.
+            int taller = 0;
             for (int i = 1; i <= p.ColumnCount(); ++i)
-                p.DrawColumn(i, p.Columns[static_cast<size_t>(i)].Name);
+                taller = std::max(taller, p.DrawColumnHeading(i, p.Columns[static_cast<size_t>(i)].Name));
             p.heading = false;
             p.FontUnderline(false);
             p.FontSize(static_cast<int>(cluesize));
             p.FontBold(false);
+            p.CurrentLine += taller;
             p.NextLine(1.5);
             p.CurrentLineAcross = p.CurrentLine;
             p.CurrentLineDown = p.CurrentLine;

@@ -3,7 +3,9 @@
 #include "model/globals.h"
 #include "platform/printer.h"
 #include "print/printer.h"
+#include "print/sheetflow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -141,12 +143,9 @@ void Page::NewSheet()
     if (!hasG())
         return;
     if (blankSheet()) {
-        // The sheet in hand got nothing after its frame: the routine's sheet takes its place,
-        // with the number of the sheet before it.
+        // The sheet in hand got nothing after its frame: the routine's sheet takes its place
+        // and its number.
         g_->clearOps();
-        if (startCounted_)
-            --mPageNum;
-        startCounted_ = false;
         startOps_ = 0;
         return;
     }
@@ -158,8 +157,10 @@ void Page::NewSheet()
         sendSheet();
     else
         g_->clearOps();
+    // Every sheet carries its own number, whoever starts it.
     ++sheet_;
-    startCounted_ = false;
+    ++mPageNum;
+    startCounted_ = true;
     startOps_ = 0;
 }
 
@@ -344,6 +345,19 @@ void Page::DrawColumn(int index, const QString& text)
     else if (c.Alignment == 2)
         x = itrunc(right - g_->StringWidth(text) - 2.0);
     Draw1(text, x, right - left, false, index);
+}
+
+int Page::DrawColumnHeading(int index, const QString& text)
+{
+    if (!ColumnExists(index) || !hasG())
+        return 0;
+    const Column& c = Columns[static_cast<size_t>(index)];
+    const int width = c.Width - 2 * c.Pad;
+    const QString heading = PrintPages::breakWideWords(*g_, text, width);
+    DrawColumn(index, heading);
+    if (heading.isEmpty())
+        return 0;
+    return std::max(0, itrunc(g_->StringHeight(heading, width) - g_->StringHeight(QStringLiteral("X"), width)));
 }
 
 void Page::Draw1(const QString& text, int x, int width, bool condense, int index)

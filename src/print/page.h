@@ -127,6 +127,9 @@ public:
     int ColumnLeft(int index) const;
     int ColumnCount() const { return static_cast<int>(Columns.size()) - 1; }
     void DrawColumn(int index, const QString& text);
+    // A heading drawn in column `index` in the font in force, a run wider than the column
+    // broken across lines; answers how much taller than one line of that font it stands.
+    int DrawColumnHeading(int index, const QString& text);
     void DrawColumnLine(int index, int n, const QString& text);
     int GetCluePosition(const QString& text);
     void NextLineColumn(const QString& name, const QString& text);

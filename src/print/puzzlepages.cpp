@@ -2,7 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/errors.h"
-#include "platform/random.h"
+#include "model/fillerletters.h"
 
 namespace {
 // The routines in use; each one made stands in front of the one before it until it goes.
@@ -26,10 +26,4 @@ PuzzlePages& PuzzlePages::instance()
 
 bool PuzzlePages::exists() { return g_current != nullptr; }
 
-void PuzzlePages::fillletters()
-{
-    for (int r = 0; r <= 20; ++r) {
-        for (int c = 0; c <= 25; ++c)
-            Globals::fill(c, r) = QString(QChar(65 + static_cast<int>(platform::random().Number() * 26)));
-    }
-}
+void PuzzlePages::fillletters() { FillerLetters::draw(); }

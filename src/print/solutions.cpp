@@ -116,21 +116,18 @@ bool breaksBetweenAnswers(const QString& text, const QStringList& lines)
 }
 
 // The answers text as the box shows it, laid out in the room between the text's start and
-// the frame less its clearance. As it is where the painter's lines there are its lines at the
-// drawn width (every Latin list the box was made for); with a line break before each of
-// them where they differ but still break only between answers (a line that came too near the
-// frame); else with the lines of `answerLines`.
+// the frame less its clearance: the painter's lines there, a line break before each, where
+// they break only between answers; else the lines of `answerLines`.
 QString fittedAnswers(const platform::Graphics& g, const QString& given, const AnswerBox& b)
 {
     QString text = given;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const double room = std::min(b.drawWrap, b.width - b.textDx - kFrameClearance);
+    // Laid out once: each line then fits the drawn and the measured width as it stands, so
+    // neither the box's height nor its drawing lays the text out again.
     const QStringList narrower = g.BreakLines(text, room);
-    if (!narrower.isEmpty() && breaksBetweenAnswers(text, narrower)) {
-        if (narrower == g.BreakLines(text, b.drawWrap))
-            return given;
+    if (!narrower.isEmpty() && breaksBetweenAnswers(text, narrower))
         return narrower.join(QChar(13));
-    }
     return answerLines(g, text, room).join(QChar(13));
 }
 

@@ -1,5 +1,6 @@
 #include "puzzles/findawordpages.h"
 
+#include "model/fillerletters.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
 #include "text/letters.h"
@@ -16,6 +17,9 @@ void drawGrid(platform::Graphics& g, double left, double top, Globals::Integer c
 {
     using namespace Globals;
     std::vector<QString> letters(static_cast<size_t>(std::max<Integer>(cols, 0)));
+    // The fillers in the alphabet of the words placed (A-Z words keep their A-Z fillers).
+    const FillerLetters::Alphabet alphabet =
+        filler && ftotalwords >= 1 ? FillerLetters::ofPlacedWords() : FillerLetters::Alphabet::of({});
     for (Integer r = 1; r <= rows; ++r) {
         const double y = top + 20.0 * static_cast<double>(r - 1);
         g.ForeColor = colour;
@@ -25,7 +29,7 @@ void drawGrid(platform::Graphics& g, double left, double top, Globals::Integer c
             if (ftotalwords >= 1) {
                 t = fletter(c, r);
                 if (t.isEmpty() && filler)
-                    t = fill(c, r);
+                    t = FillerLetters::at(alphabet, c, r);
                 if (lower)
                     t = Letters::lowerLetters(t);
             }

@@ -70,26 +70,6 @@ int drawCaption(Graphics& g, int top)
     return c;
 }
 
-// The secret word's boxes from 180 on a 25-unit pitch at y, narrowed where they would pass
-// the margin, with its letters written in on the solution.
-void drawSecretBoxes(Page& page, Graphics& g, int y, bool letters)
-{
-    using namespace Globals;
-    g.Bold = true;
-    const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
-    g.Bold = false;
-    const BlankRow row = fitBlankRow(static_cast<int>(Jumbleword.size()), 180, 25, 20, labelEnd, page.PrintAreaRight(),
-                                     letterPitch(g, Letters::letterUnits(Jumbleword)) + 2, 180);
-    for (int i = 1; i <= Jumbleword.size(); ++i) {
-        const double x = row.x(i);
-        if (letters) {
-            const QString ch = Jumbleword.mid(i - 1, 1);
-            g.DrawString(ch, x + itrunc((row.blank - g.StringWidth(ch)) / 2), y + 14);
-        }
-        g.DrawRect(x, y, row.blank, 20);
-    }
-}
-
 // A continuation sheet goes on in the text style, without a heading.
 bool continueRows(Page& page, int& y)
 {
@@ -151,8 +131,13 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
         y = itrunc(y + std::max(h, fittedHeight(g, fitted)) + 15);
         g.ForeColor = blankColour();
         const bool besideBlanks = framed && page.SheetNumber() == frameSheet && y - 16 < frameBottom;
-        const BlankRow row = fitBlankRow(static_cast<int>(anagram(i).size()), 75, 16, 13, 0,
-                                         besideBlanks ? 300 - kTextGap : page.PrintAreaRight(), 8, 75);
+        const BlankRow row = fitBlankRow({.count = static_cast<int>(anagram(i).size()),
+                                          .left = 75,
+                                          .pitch = 16,
+                                          .blank = 13,
+                                          .right = besideBlanks ? 300 - kTextGap : rowRight(page.PrintAreaRight()),
+                                          .minPitch = 8,
+                                          .ownLineLeft = 75});
         for (int k = 1; k <= anagram(i).size(); ++k) {
             g.DrawLine(row.x(k), y, row.x(k) + row.blank, y);
             markBlank(g, shown, i, k, row.x(k), y, row.blank);
@@ -199,9 +184,10 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
     g.Bold = true;
     g.ForeColor = headingColour();
     g.DrawString(QStringLiteral("Solution:"), 60, y + 10);
+    const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
     g.Bold = false;
     g.ForeColor = blankColour();
-    drawSecretBoxes(page, g, y, false);
+    drawSecretBoxes(page, g, y, labelEnd, false);
 }
 
 void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
@@ -222,9 +208,14 @@ void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
         // The blanks stand from 280 while they fit beside the word within the margins, else
         // narrower or on a line of their own; a row that would reach the footer goes on.
         const Fitted fitted = fitWords(g, Jword(i), 275 - (wordX - 75), 275 - (wordX - 75));
-        const BlankRow row = fitBlankRow(static_cast<int>(anagram(i).size()), 280, 16, 13,
-                                         wordX + fittedWidth(g, fitted), page.PrintAreaRight(),
-                                         letterPitch(g, Letters::letterUnits(Jword(i))), wordX);
+        const BlankRow row = fitBlankRow({.count = static_cast<int>(anagram(i).size()),
+                                          .left = 280,
+                                          .pitch = 16,
+                                          .blank = 13,
+                                          .textEnd = wordX + fittedWidth(g, fitted),
+                                          .right = rowRight(page.PrintAreaRight()),
+                                          .minPitch = letterPitch(g, Letters::letterUnits(Jword(i))),
+                                          .ownLineLeft = wordX});
         const int drop = row.below ? ownLineDrop(g, Jword(i), 18) : 0;
         if (m > 0 && y + drop + 3 > page.FooterTop() && !continueRows(page, y))
             return;
@@ -260,6 +251,7 @@ void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
     g.Bold = true;
     y = itrunc(y + std::max(g.StringHeight(JumbleClue, g.Width() - 180), g.StringHeight(clue, g.Width() - 120)) + 5);
     g.DrawString(QStringLiteral("Solution:"), 60, y + 10);
+    const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
     g.Bold = false;
-    drawSecretBoxes(page, g, y, true);
+    drawSecretBoxes(page, g, y, labelEnd, true);
 }

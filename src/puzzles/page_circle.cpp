@@ -2,6 +2,7 @@
 // the disc that carries them, with its bands, spokes and centre, on the puzzle and the
 // solution page.
 #include "print/puzzlepages.h"
+#include "model/fillerletters.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "print/page.h"
@@ -64,12 +65,36 @@ struct Disc {
 
 double discLeft(Page& page) { return std::trunc(page.PrintAreaLeft() + page.PrintAreaWidth() / 2.0 - 304); }
 
+// The inner ring, 50 from the centre, is too narrow for the outer rings' rule: a letter's
+// left end at its place puts a wide letter across the spoke 8 degrees on. Each of its letters
+// is centred instead, by its width and the font's height, on the line halfway between its two
+// spokes (1 degree before its place: the spokes stand 8 after and 10 before it), at the ring's
+// radius from the spokes' centre (sx, sy).
+void showInnerRing(const QString& text, double sx, double sy, platform::Graphics& g)
+{
+    using namespace Globals;
+    constexpr double kRadius = 50;
+    g.TextFont = puzzlefont;
+    g.TextSize = 12;
+    g.Bold = false;
+    const double drop = (g.TextAscent() - (g.TextHeight() - g.TextAscent())) / 2;
+    for (int i = 1; i <= 20; ++i) {
+        QString ch = text.mid(i - 1, 1);
+        if (solution != 0 && fletter(i, 8).isEmpty())
+            ch = QStringLiteral(" ");
+        const double t = 18.0 * (i - 1) - 1;
+        g.ForeColor = QColor(0, 0, 0);
+        g.DrawString(ch, sx + kRadius * sinDeg(t) - g.StringWidth(ch) / 2, sy - kRadius * cosDeg(t) + drop);
+    }
+}
+
 // Letters, spokes, and the centre disc drawn last over the spokes' inner ends.
 void drawRingsAndSpokes(PuzzlePages& w, platform::Graphics& g, const Disc& d)
 {
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= 7; ++k)
         w.ShowTextAroundPCircle(Globals::circlet(k), static_cast<qint64>(d.a + 300), static_cast<qint64>(d.T + 205),
                                 210 - 20 * k, 0, 342, g, k);
+    showInnerRing(Globals::circlet(8), d.a + 303, d.T + 200, g);
     w.ShowPspokes(static_cast<qint64>(d.a + 303), static_cast<qint64>(d.T + 200), 190, g, 0);
 }
 
@@ -96,6 +121,7 @@ void PuzzlePages::Setcircle()
     auto cased = [upper](const QString& s) { return upper ? Letters::upperLetters(s) : Letters::lowerLetters(s); };
     for (Integer r = 1; r <= 8; ++r)
         circlet(r).clear();
+    const FillerLetters::Alphabet alphabet = FillerLetters::ofPlacedWords();
     for (Integer r = 1; r <= 8; ++r) {
         for (Integer c = 1; c <= 20; ++c) {
             QString& cell = fletter(c, r);
@@ -103,7 +129,7 @@ void PuzzlePages::Setcircle()
                 cell = cased(cell);
                 circlet(r) += cell;
             } else {
-                circlet(r) += cased(fill(c, r));
+                circlet(r) += cased(FillerLetters::at(alphabet, c, r));
             }
         }
     }

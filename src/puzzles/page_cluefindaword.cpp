@@ -30,16 +30,28 @@ void drawGrid(platform::Graphics& g, double left, double top, double outline, co
     FindAWordPages::drawGrid(g, left, top, kSide, kSide, outline, colour, filler, Globals::lettercase != 1);
 }
 
-// Up to 30 numbered lines right of the grid, one for each word that has a clue.
-void drawAnswerLines(Page& page, platform::Graphics& g)
+// The numbers of the answer lines, at most 30: one for each word placed, numbered as the
+// page lists it. Under the clue list that is each placed word with a clue, by its clue's
+// number; under the hint lists every placed word. A word the grid could not hold gets none.
+std::vector<Integer> answerNumbers()
 {
     using namespace Globals;
-    const Integer n = std::min<Integer>(fwcnt - misscnt, 30);
+    std::vector<Integer> numbers;
+    for (Integer i = 1; i <= ftotalwords && numbers.size() < 30; ++i)
+        if (wordlisttype != 4 || !currfclues(i).isEmpty())
+            numbers.push_back(i);
+    return numbers;
+}
+
+// The numbered lines right of the grid.
+void drawAnswerLines(Page& page, platform::Graphics& g)
+{
+    const std::vector<Integer> numbers = answerNumbers();
     const int right = page.PrintAreaRight();
-    for (Integer i = 1; i <= n; ++i) {
-        const double y = page.PrintAreaTop() + 60 + 21.0 * static_cast<double>(i);
+    for (size_t k = 1; k <= numbers.size(); ++k) {
+        const double y = page.PrintAreaTop() + 60 + 21.0 * static_cast<double>(k);
         g.ForeColor = QColor(0, 0, 0);
-        g.DrawString(QString::number(i) + QLatin1Char('.'), right - 160, y);
+        g.DrawString(QString::number(numbers[k - 1]) + QLatin1Char('.'), right - 160, y);
         g.DrawLine(right - 135, y, right - 15, y);
     }
 }
@@ -161,7 +173,7 @@ void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g)
     const double pitch = std::max(125.0, std::ceil(widest) + 10);
     double x0 = std::trunc(20 + (g.Width() - 520) / 2);
     double y = static_cast<double>((fyzone - 1) * 20 + 160);
-    const Integer answerLines = std::min<Integer>(fwcnt - misscnt, 30);
+    const Integer answerLines = static_cast<Integer>(answerNumbers().size());
     const bool besideLines = answerLines > 0 && y - 14 < page.PrintAreaTop() + 60 + 21.0 * answerLines + 5;
     const double right = besideLines ? page.PrintAreaRight() - 160 - 4 : page.PrintAreaRight();
     size_t cols = 3;

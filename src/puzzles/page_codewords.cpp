@@ -49,15 +49,16 @@ void drawSlot(Graphics& g, QChar c, double x, double width, int y, bool withLett
 {
     const QString s(c);
     const QString number = codeOf(c);
+    const TextSizeScope letterSize(g, 12);
     if (number.isEmpty()) {
-        g.TextSize = 12;
         g.DrawString(s, centred(g, s, x, width), y - 3);
         return;
     }
     g.DrawLine(x, y, x + width, y);
-    g.TextSize = 10;
-    g.DrawString(number, centred(g, number, x, width), y + 10);
-    g.TextSize = 12;
+    {
+        const TextSizeScope numberSize(g, 10);
+        g.DrawString(number, centred(g, number, x, width), y + 10);
+    }
     if (withLetter)
         g.DrawString(s, centred(g, s, x, width), y - 3);
 }
@@ -66,9 +67,12 @@ void drawSlot(Graphics& g, QChar c, double x, double width, int y, bool withLett
 // stand apart.
 double slotPitch(Graphics& g, const QString& word)
 {
-    g.TextSize = 10;
-    const double number = g.StringWidth(QStringLiteral("26")) + 2;
-    g.TextSize = 12;
+    double number = 0;
+    {
+        const TextSizeScope numberSize(g, 10);
+        number = g.StringWidth(QStringLiteral("26")) + 2;
+    }
+    const TextSizeScope letterSize(g, 12);
     return std::max(number, letterPitch(g, Letters::letterUnits(word)));
 }
 
@@ -114,7 +118,14 @@ Rows drawRows(Page& page, Graphics& g, int y, bool solution)
         g.ForeColor = blank;
         const int count = static_cast<int>(std::min(anagram(m).size(), w.size()));
         const double labelEnd = 50 + g.StringWidth(QString::number(n) + QStringLiteral("."));
-        const BlankRow row = fitBlankRow(count, 80, 25, 20, labelEnd, page.PrintAreaRight(), slotPitch(g, w), 80);
+        const BlankRow row = fitBlankRow({.count = count,
+                                          .left = 80,
+                                          .pitch = 25,
+                                          .blank = 20,
+                                          .textEnd = labelEnd,
+                                          .right = rowRight(page.PrintAreaRight()),
+                                          .minPitch = slotPitch(g, w),
+                                          .ownLineLeft = 80});
         for (int j = 1; j <= count; ++j)
             drawSlot(g, w.at(j - 1), row.x(j), row.blank, y, solution);
         y = itrunc(y + g.StringHeight(anagram(m), 200) + 15);
@@ -129,12 +140,18 @@ void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
 {
     const QString& secret = Globals::Jumbleword;
     const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:")) + 2;
-    const BlankRow row = fitBlankRow(static_cast<int>(secret.size()), 120, 25, 20, labelEnd, page.PrintAreaRight(),
-                                     slotPitch(g, secret) + 2, 120);
+    const BlankRow row = fitBlankRow({.count = static_cast<int>(secret.size()),
+                                      .left = 120,
+                                      .pitch = 25,
+                                      .blank = 20,
+                                      .textEnd = labelEnd,
+                                      .right = rowRight(page.PrintAreaRight()),
+                                      .minPitch = slotPitch(g, secret) + 2,
+                                      .ownLineLeft = 120});
+    const TextSizeScope boxSize(g, 10); // the numbers, and the letters in the boxes
     for (int r = 1; r <= secret.size(); ++r) {
         const double x = row.x(r);
         const QChar c = secret.at(r - 1);
-        g.TextSize = 10;
         g.DrawRect(x, y, row.blank, 20);
         const QString number = codeOf(c);
         if (!number.isEmpty())
@@ -265,6 +282,7 @@ void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
     using namespace Globals;
     wordlisttype = 5;
     caseList(true);
+    const int firstSheet = page.SheetNumber();
     headingStyle(g, kBlack);
     g.DrawString(kRowsHeading, 20, 98);
     textStyle(g);
@@ -285,11 +303,14 @@ void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
     if (!keepOn(page, y1, 2 * headingH + clueH + 60 + tableH + 27))
         return;
 
+    // The key's own sheet has no border; a further sheet is framed, and the headings keep
+    // inside its border line there.
+    const double headingX = page.SheetNumber() == firstSheet ? 20 : std::max(20.0, rowLeft(page.PrintAreaLeft()));
     g.Underline = true;
     g.Bold = true;
     g.TextSize = 14;
     const int y2 = itrunc(y1 + g.StringHeight(kSecretHeading, 200) + 5);
-    g.DrawString(kSecretHeading, 20, y2);
+    g.DrawString(kSecretHeading, headingX, y2);
     textStyle(g);
     const int y3 = itrunc(y2 + g.StringHeight(kSecretHeading, 200) + 5);
     g.DrawString(secretClue, 60, y3, g.Width() - 120);
@@ -304,7 +325,7 @@ void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
     g.TextSize = 14;
     g.Bold = true;
     g.Underline = true;
-    g.DrawString(QStringLiteral("Code Table"), 20, y5);
+    g.DrawString(QStringLiteral("Code Table"), headingX, y5);
     g.Bold = false;
     g.Underline = false;
     const int y6 = itrunc(y5 + g.StringHeight(QStringLiteral("Code Table"), 200) + 15);

@@ -138,6 +138,13 @@ void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
         drawFitted(g, fitted, wordX, y);
         // In a large size fewer periods: the leader stops where the clue begins.
         g.DrawString(leaderFor(g, 20), W - 350, y);
+        if (tallerThanASheet(page, g, clue, 300, page.BodyTop() + 50)) {
+            y = drawTallClue(page, g, {}, 0, clue, W - 330, y, 300, page.BodyTop() + 50, [&g] { g.ForeColor = kBlack; });
+            if (y < 0)
+                return;
+            ++i;
+            continue;
+        }
         g.DrawString(clue, W - 330, y, 300);
         y += h;
         ++i;

@@ -33,17 +33,49 @@ std::vector<QString> sorted(std::vector<QString> entry)
     return entry;
 }
 
-// Rows of three or four columns from the cursor down, the order running across each row;
-// a row led by an empty entry is left out whole. The columns are centred on `refWidth`;
-// where a long word leaves no room for three of them within the margins, as many as fit,
-// and never left of the margin.
-void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth)
+void drawHeading(Page& page, const QString& heading)
 {
     platform::Graphics& g = page.g();
-    const Integer n = static_cast<Integer>(entry.size()) - 1;
+    g.Underline = true;
+    g.DrawString(heading, std::trunc((g.Width() - g.StringWidth(heading)) / 2), page.CurrentLine);
+    g.Underline = false;
+}
+
+// A list's heading: its text, size and colour.
+struct ListHeading {
+    QString text;
+    double size;
+    QColor colour;
+};
+
+// The heading at the cursor, which moves under it; the list's own size and colour kept.
+void drawListHeading(Page& page, const ListHeading& h)
+{
+    platform::Graphics& g = page.g();
+    const double size = g.TextSize;
+    const QColor colour = g.ForeColor;
+    g.TextSize = h.size;
+    g.ForeColor = h.colour;
+    drawHeading(page, h.text);
+    FindAWordPages::advance(page, 1.5, true);
+    g.TextSize = size;
+    g.ForeColor = colour;
+}
+
+// How a list's rows stand in the size in force: `cols` columns `pitch` apart from `left`.
+struct ListColumns {
+    Integer cols;
+    double left, pitch;
+};
+
+// Three or four columns centred on `refWidth`; where a long word leaves no room for three of
+// them within the margins, as many as fit, and never left of the margin.
+ListColumns columnsFor(const Page& page, const std::vector<QString>& entry, double refWidth)
+{
+    const platform::Graphics& g = page.g();
     double widest = 0;
-    for (Integer i = 1; i <= n; ++i)
-        widest = std::max(widest, std::trunc(g.StringWidth(entry[static_cast<size_t>(i)])));
+    for (size_t i = 1; i < entry.size(); ++i)
+        widest = std::max(widest, std::trunc(g.StringWidth(entry[i])));
     const double pitch = std::max(50.0, widest) + 30;
     Integer cols = pitch < 121 ? 4 : 3;
     const auto leftOf = [&](Integer c) { return std::trunc((refWidth - static_cast<double>(c) * pitch) / 2 + 20); };
@@ -54,22 +86,63 @@ void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth)
     double left = leftOf(cols);
     if (!fits(cols)) // one column wider than the room between the margins
         left = std::max(margin, std::min(left, right - widest));
+    return {cols, left, pitch};
+}
+
+// The rows a list takes in `cols` columns: a row led by an empty entry is left out whole.
+Integer rowsIn(const std::vector<QString>& entry, Integer cols)
+{
+    Integer rows = 0;
+    for (size_t i = 1; i < entry.size(); i += static_cast<size_t>(cols))
+        rows += entry[i].isEmpty() ? 0 : 1;
+    return rows;
+}
+
+// The least size a list is set in to keep it on its sheet: the least clue size offered.
+constexpr double kSmallestListSize = 10;
+
+// Rows of the columns from the cursor down, the order running across each row. A list that
+// would go on past its sheet is set smaller, down to kSmallestListSize, where that keeps it
+// on the sheet; else it goes on in its own size, each further sheet under its heading.
+void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth, const ListHeading& heading)
+{
+    platform::Graphics& g = page.g();
+    const Integer n = static_cast<Integer>(entry.size()) - 1;
+    const auto fitsSheet = [&](const ListColumns& c) {
+        const Integer rows = rowsIn(entry, c.cols);
+        return rows == 0 || page.CurrentLine + (rows - 1) * page.LineHeight() <= page.BodyLastLine();
+    };
+    const double size = g.TextSize;
+    ListColumns layout = columnsFor(page, entry, refWidth);
+    // Not even four columns in the least size keep it on the sheet: nothing to measure.
+    g.TextSize = kSmallestListSize;
+    const bool mayFit = fitsSheet({4, 0, 0});
+    g.TextSize = size;
+    if (mayFit && !fitsSheet(layout)) {
+        bool smaller = false;
+        for (double s = size - 1; s >= kSmallestListSize && !smaller; --s) {
+            g.TextSize = s;
+            layout = columnsFor(page, entry, refWidth);
+            smaller = fitsSheet(layout);
+        }
+        if (!smaller) { // nothing keeps it on the sheet: it goes on in its own size
+            g.TextSize = size;
+            layout = columnsFor(page, entry, refWidth);
+        }
+    }
+    const auto [cols, left, pitch] = layout;
     for (Integer i = 1; i <= n && !page.Finished(); i += cols) {
         if (entry[static_cast<size_t>(i)].isEmpty())
             continue;
         for (Integer c = 0; c < cols && i + c <= n; ++c)
             g.DrawString(entry[static_cast<size_t>(i + c)], left + static_cast<double>(c) * pitch, page.CurrentLine);
+        const int sheet = page.SheetNumber();
         FindAWordPages::advance(page, 1.0, i + cols <= n);
+        if (page.SheetNumber() != sheet && !page.Finished())
+            drawListHeading(page, heading);
         platform::yieldToEventLoop();
     }
-}
-
-void drawHeading(Page& page, const QString& heading)
-{
-    platform::Graphics& g = page.g();
-    g.Underline = true;
-    g.DrawString(heading, std::trunc((g.Width() - g.StringWidth(heading)) / 2), page.CurrentLine);
-    g.Underline = false;
+    g.TextSize = size;
 }
 
 } // namespace
@@ -90,11 +163,13 @@ void PuzzlePages::WordlistF(Page& page)
     platform::Graphics& g = page.g();
     const Integer n = ftotalwords;
     page.NextLine(1.5);
-    g.TextSize = static_cast<double>(cluesize + 2);
-    g.ForeColor = inColour(WordlistHeadingColour);
+    const ListHeading heading{App::kWordList(PrintLanguage).toUpper(), static_cast<double>(cluesize + 2),
+                              inColour(WordlistHeadingColour)};
+    g.TextSize = heading.size;
+    g.ForeColor = heading.colour;
     if (!instructions.isEmpty())
         page.CurrentLine += 10;
-    drawHeading(page, App::kWordList(PrintLanguage).toUpper());
+    drawHeading(page, heading.text);
     FindAWordPages::advance(page, 1.5, n >= 1);
 
     if (wordlisttype != 1)
@@ -107,7 +182,7 @@ void PuzzlePages::WordlistF(Page& page)
     }
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = static_cast<double>(cluesize);
-    drawColumns(page, sorted(std::move(entry)), g.Width());
+    drawColumns(page, sorted(std::move(entry)), g.Width(), heading);
 }
 
 void PuzzlePages::WordlistFSol(Page& page, qint64)
@@ -116,10 +191,12 @@ void PuzzlePages::WordlistFSol(Page& page, qint64)
     platform::Graphics& g = page.g();
     const Integer n = ftotalwords;
     page.CurrentLine = static_cast<int>(page.PrintAreaTop() + fyzone * 20 + (worksheet == 13 ? 170 : 130));
-    g.TextSize = static_cast<double>(cluesize + 2);
-    const QString heading = App::kWordListSolution(PrintLanguage);
-    g.ForeColor = QColor(0, 0, 0);
-    drawHeading(page, flettercase != 0 ? heading.toUpper() : heading);
+    const QString title = App::kWordListSolution(PrintLanguage);
+    const ListHeading heading{flettercase != 0 ? title.toUpper() : title, static_cast<double>(cluesize + 2),
+                              QColor(0, 0, 0)};
+    g.TextSize = heading.size;
+    g.ForeColor = heading.colour;
+    drawHeading(page, heading.text);
     FindAWordPages::advance(page, 1.5, n >= 1);
 
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
@@ -127,5 +204,5 @@ void PuzzlePages::WordlistFSol(Page& page, qint64)
         entry[static_cast<size_t>(i)] =
             flettercase != 0 ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
     g.TextSize = static_cast<double>(cluesize);
-    drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth());
+    drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth(), heading);
 }

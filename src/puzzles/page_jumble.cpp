@@ -58,9 +58,14 @@ int drawRows(Page& page, Graphics& g, int y, bool solution, const RowShape& s, Q
         const Fitted fitted = fitWords(g, shownWord, 275 - (wordX - 75), 275 - (wordX - 75));
         const QString w = Jword(p);
         g.TextFont = puzzlefont;
-        const BlankRow row = fitBlankRow(static_cast<int>(anagram(p).size()), 280, s.pitch, s.blank,
-                                         wordX + fittedWidth(g, fitted), page.PrintAreaRight(),
-                                         letterPitch(g, Letters::letterUnits(w)), wordX);
+        const BlankRow row = fitBlankRow({.count = static_cast<int>(anagram(p).size()),
+                                          .left = 280,
+                                          .pitch = double(s.pitch),
+                                          .blank = double(s.blank),
+                                          .textEnd = wordX + fittedWidth(g, fitted),
+                                          .right = rowRight(page.PrintAreaRight()),
+                                          .minPitch = letterPitch(g, Letters::letterUnits(w)),
+                                          .ownLineLeft = wordX});
         const double ratio = row.pitch / s.pitch;
         const int drop = row.below ? ownLineDrop(g, shownWord, s.boxTop + 2) : 0;
         if (k > 0 && y + drop + 3 > page.FooterTop()) {
@@ -121,14 +126,15 @@ bool makeRoom(Page& page, int& y, int need)
 }
 
 // "Solution:" and one box per letter of the secret word (its letters written in on the
-// solution pages); `measureWidth` is the wrap at which the clue's space is measured. The
-// boxes stand from 180 on a 25-unit pitch while they fit within the margins.
-void drawSolutionRow(Page& page, Graphics& g, int y, double measureWidth, const QString& label,
+// solution pages) below the secret clue drawn from y, `drawnClue` high as drawn (0 where
+// none is); `measureWidth` is the wrap at which the clue's space is measured. The boxes
+// stand from 180 on a 25-unit pitch while they fit inside the border.
+void drawSolutionRow(Page& page, Graphics& g, int y, double measureWidth, double drawnClue, const QString& label,
                      const QColor& labelColour, const QColor& boxColour, bool letters)
 {
     using namespace Globals;
     g.Bold = true;
-    y = itrunc(y + g.StringHeight(JumbleClue, measureWidth) + 5);
+    y = itrunc(y + std::max(g.StringHeight(JumbleClue, measureWidth), drawnClue) + 5);
     if (!makeRoom(page, y, 22))
         return;
     g.Bold = true;
@@ -137,23 +143,18 @@ void drawSolutionRow(Page& page, Graphics& g, int y, double measureWidth, const 
     const double labelEnd = 60 + g.StringWidth(label);
     g.Bold = false;
     g.ForeColor = boxColour;
-    const QStringList secret = Letters::letterUnits(Jumbleword);
-    const BlankRow row = fitBlankRow(static_cast<int>(Jumbleword.size()), 180, 25, 20, labelEnd,
-                                     page.PrintAreaRight(), letterPitch(g, secret) + 2, 180);
-    for (int j = 1; j <= Jumbleword.size(); ++j) {
-        const double x = row.x(j);
-        if (letters) {
-            const QString c = Jumbleword.mid(j - 1, 1);
-            g.DrawString(c, x + itrunc((row.blank - g.StringWidth(c)) / 2), y + 14);
-        }
-        g.DrawRect(x, y, row.blank, 20);
-    }
+    drawSecretBoxes(page, g, y, labelEnd, letters);
 }
 
-// The secret word's clue at (60, y) across the page, a run wider than the page broken.
-void drawJumbleClueText(Graphics& g, const QString& clue, int y)
+// The secret word's clue as it is drawn across the page, a run wider than the page broken.
+QString secretClueText(Graphics& g, const QString& clue) { return PrintPages::breakWideWords(g, clue, g.Width() - 120); }
+
+// Draws it at (60, y); answers its height as drawn.
+double drawJumbleClueText(Graphics& g, const QString& clue, int y)
 {
-    g.DrawString(PrintPages::breakWideWords(g, clue, g.Width() - 120), 60, y, g.Width() - 120);
+    const QString drawn = secretClueText(g, clue);
+    g.DrawString(drawn, 60, y, g.Width() - 120);
+    return g.StringHeight(drawn, g.Width() - 120);
 }
 
 // The room the secret clue's heading and clue take from the heading's line on.
@@ -162,7 +163,9 @@ int secretClueNeed(Graphics& g)
     headingStyle(g, g.ForeColor);
     const int heading = itrunc(g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
     textStyle(g);
-    return heading + itrunc(g.StringHeight(Globals::JumbleClue, g.Width() - 120) + 5);
+    const double width = g.Width() - 120;
+    const QString& clue = Globals::JumbleClue;
+    return heading + itrunc(std::max(g.StringHeight(clue, width), g.StringHeight(secretClueText(g, clue), width)) + 5);
 }
 
 QString solutionLabel() { return App::kSolution(Globals::PrintLanguage) + QStringLiteral(":"); }
@@ -187,6 +190,7 @@ void PuzzlePages::DrawJumbleWord(Page& page, Graphics& g)
     int y = drawRows(page, g, page.CurrentLine + 32, false, kWordRows, nullptr);
     if (y < 0)
         return;
+    double drawnClue = 0;
     if (printjumblesolclue) {
         y = clueGap(g, y);
         if (!makeRoom(page, y, secretClueNeed(g)))
@@ -196,9 +200,9 @@ void PuzzlePages::DrawJumbleWord(Page& page, Graphics& g)
         textStyle(g);
         g.ForeColor = textColour();
         y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-        drawJumbleClueText(g, JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : JumbleClue, y);
+        drawnClue = drawJumbleClueText(g, JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : JumbleClue, y);
     }
-    drawSolutionRow(page, g, y, 200, solutionLabel(), headingColour(), blankColour(), false);
+    drawSolutionRow(page, g, y, 200, drawnClue, solutionLabel(), headingColour(), blankColour(), false);
 }
 
 void PuzzlePages::DrawJumbleWordSol(Page& page, Graphics& g)
@@ -217,15 +221,15 @@ void PuzzlePages::DrawJumbleWordSol(Page& page, Graphics& g)
     g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
     textStyle(g);
     y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    drawJumbleClueText(g, JumbleClue, y);
-    drawSolutionRow(page, g, y, g.Width() - 180, solutionLabel(), kBlack, kBlack, true);
+    const double drawnClue = drawJumbleClueText(g, JumbleClue, y);
+    drawSolutionRow(page, g, y, g.Width() - 180, drawnClue, solutionLabel(), kBlack, kBlack, true);
 }
 
 namespace {
 
 // The heading and the clue of the secret word, drawn after its own height as the clue
-// jumble does; -1 once nothing more prints.
-int drawSecretClue(Page& page, Graphics& g, int y, const QColor& heading, const QColor& text)
+// jumble does; -1 once nothing more prints. `drawnClue` is the clue's height as drawn.
+int drawSecretClue(Page& page, Graphics& g, int y, const QColor& heading, const QColor& text, double& drawnClue)
 {
     headingStyle(g, heading);
     const int above = itrunc(g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
@@ -237,7 +241,7 @@ int drawSecretClue(Page& page, Graphics& g, int y, const QColor& heading, const 
     textStyle(g);
     g.ForeColor = text;
     y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    drawJumbleClueText(g, Globals::JumbleClue, y);
+    drawnClue = drawJumbleClueText(g, Globals::JumbleClue, y);
     return y;
 }
 
@@ -287,11 +291,12 @@ void PuzzlePages::DrawJumbleClue(Page& page, Graphics& g)
             return;
         platform::yieldToEventLoop();
     }
+    double drawnClue = 0;
     if (printjumblesolclue)
-        y = drawSecretClue(page, g, y, headingColour(), textColour());
+        y = drawSecretClue(page, g, y, headingColour(), textColour(), drawnClue);
     if (y < 0)
         return;
-    drawSolutionRow(page, g, y, 200, QStringLiteral("Solution:"), headingColour(), blankColour(), false);
+    drawSolutionRow(page, g, y, 200, drawnClue, QStringLiteral("Solution:"), headingColour(), blankColour(), false);
 }
 
 void PuzzlePages::DrawJumbleClueSol(Page& page, Graphics& g)
@@ -301,8 +306,9 @@ void PuzzlePages::DrawJumbleClueSol(Page& page, Graphics& g)
     g.DrawString(QStringLiteral("Jumble Words"), 60, 98);
     textStyle(g);
     int y = drawRows(page, g, 120, true, kSolutionRows, nullptr);
+    double drawnClue = 0;
     if (y >= 0)
-        y = drawSecretClue(page, g, y, kBlack, kBlack);
+        y = drawSecretClue(page, g, y, kBlack, kBlack, drawnClue);
     if (y >= 0)
-        drawSolutionRow(page, g, y, 200, solutionLabel(), kBlack, blankColour(), true);
+        drawSolutionRow(page, g, y, 200, drawnClue, solutionLabel(), kBlack, blankColour(), true);
 }

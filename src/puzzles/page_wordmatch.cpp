@@ -33,11 +33,17 @@ void shuffleClueOrder(Integer n)
     }
 }
 
-// The row fits when its clue (at 270, in the size in force) ends above the footer; after a
-// break a row that still does not fit is drawn atop the fresh sheet all the same.
-bool fits(Page& page, Graphics& g, int y, const QString& clue)
+// The row fits when its clue (at 270, in the size in force, and as it is drawn: at `drawnWidth`
+// in `drawnSize`) ends above the footer; after a break a row that still does not fit is drawn
+// atop the fresh sheet all the same, a clue taller than the sheet a run of lines at a time.
+bool fits(Page& page, Graphics& g, int y, const QString& clue, double drawnWidth, double drawnSize)
 {
-    return y + itrunc(g.StringHeight(clue, 270) + 2) < page.FooterTop();
+    const double measured = g.StringHeight(clue, 270);
+    const double kept = g.TextSize;
+    g.TextSize = drawnSize;
+    const double drawn = g.StringHeight(clue, drawnWidth);
+    g.TextSize = kept;
+    return y + itrunc(std::max(measured, drawn) + 2) < page.FooterTop();
 }
 
 } // namespace
@@ -74,8 +80,8 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         g.TextSize = cluesize;
         // A run of letters wider than the clue's column (an address, a formula) is broken.
         const QString clue = PrintPages::breakWideWords(g, TempFClues(k), clueWidth);
-        g.TextSize = i == 0 ? 12 : cluesize; // the first row is measured as it always was
-        if (!fresh && !fits(page, g, y, clue)) {
+        g.TextSize = i == 0 ? 12 : cluesize; // the first row is measured as it always was, and as drawn
+        if (!fresh && !fits(page, g, y, clue, clueWidth, cluesize)) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -95,10 +101,18 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         drawFitted(g, fitted, wordX, y);
         const int hw = std::max(drawnHeight(g, itrunc(1.5 * g.StringHeight(TempFlist(i), 300)), blankAndWord, 275),
                                 fittedAdvance(g, fitted, 2));
+        ran(k) = i + 1;
+        if (tallerThanASheet(page, g, clue, clueWidth, 50)) {
+            y = drawTallClue(page, g, label, W - 330, clue, clueX, y, clueWidth, 50,
+                             [&g] { g.ForeColor = blankColour(); });
+            if (y < 0)
+                return;
+            ++i;
+            continue;
+        }
         g.DrawString(label, W - 330, y);
         g.DrawString(clue, clueX, y, clueWidth);
         const int hc = std::max(itrunc(1.5 * g.StringHeight(clue, 270)), itrunc(g.StringHeight(clue, clueWidth) + 2));
-        ran(k) = i + 1;
         y += std::max(hw, hc);
         ++i;
         platform::yieldToEventLoop();
@@ -139,7 +153,7 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
                                 fittedAdvance(g, fitted, 2));
         const int hc = drawnHeight(g, itrunc(g.StringHeight(clue, 270) + 2), keyClue, 270);
         const int h = std::max(hw, hc);
-        if (!fresh && !(fits(page, g, y, clue) && y + h < page.FooterTop())) {
+        if (!fresh && !(fits(page, g, y, keyClue, 270, cluesize) && y + h < page.FooterTop())) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -151,6 +165,13 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
         const Integer key = j <= ran.ubound() ? ran(j) : 0;
         g.DrawString(QStringLiteral("(") + QString::number(key) + QStringLiteral(") "), 50, y);
         drawFitted(g, fitted, wordX, y);
+        if (tallerThanASheet(page, g, keyClue, 270, 50)) {
+            y = drawTallClue(page, g, {}, 0, keyClue, W - 300, y, 270, 50, [&g] { g.ForeColor = kBlack; });
+            if (y < 0)
+                return;
+            ++j;
+            continue;
+        }
         g.DrawString(keyClue, W - 300, y, 270);
         y += h;
         ++j;

@@ -77,8 +77,14 @@ ScrambleRow layOutRow(Graphics& g, const Page& page, double x, const QString& sc
     g.TextFont = Globals::puzzlefont;
     g.TextSize = 12;
     ScrambleRow row{x, fitWords(g, scramble, 275 - (x - 75), 275 - (x - 75)), {}, 0};
-    row.blanks = fitBlankRow(static_cast<int>(letters.size()), 280, 16, 13, x + fittedWidth(g, row.scramble),
-                             page.PrintAreaRight(), letterPitch(g, letters), x);
+    row.blanks = fitBlankRow({.count = static_cast<int>(letters.size()),
+                              .left = 280,
+                              .pitch = 16,
+                              .blank = 13,
+                              .textEnd = x + fittedWidth(g, row.scramble),
+                              .right = rowRight(page.PrintAreaRight()),
+                              .minPitch = letterPitch(g, letters),
+                              .ownLineLeft = x});
     row.blanksY = row.blanks.below ? ownLineDrop(g, scramble, g.TextAscent() + 3) : 0;
     return row;
 }
@@ -91,12 +97,12 @@ void drawBlanks(Graphics& g, const BlankRow& row, const QStringList& letters, in
 {
     for (int n = 1; n <= letters.size(); ++n)
         g.DrawLine(row.x(n), y, row.x(n) + row.blank, y);
+    g.TextFont = Globals::puzzlefont;
+    g.TextSize = 12;
     for (int n = 1; n <= letters.size(); ++n) {
         const QString letter = letterOf(n);
         if (letter.isEmpty())
             continue;
-        g.TextFont = Globals::puzzlefont;
-        g.TextSize = 12;
         g.DrawString(letter, row.x(n) + itrunc((row.blank - g.StringWidth(letter)) / 2), y - 3);
     }
 }

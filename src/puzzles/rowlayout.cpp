@@ -3,8 +3,6 @@
 #include "platform/graphics.h"
 #include "print/sheetflow.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -29,20 +27,30 @@ double widestRun(const platform::Graphics& g, const QString& text)
     return widest;
 }
 
-// The size in force for the length of a scope.
-class SizeScope {
-public:
-    SizeScope(platform::Graphics& g, double size) : g_(g), kept_(g.TextSize) { g_.TextSize = size; }
-    ~SizeScope() { g_.TextSize = kept_; }
-    SizeScope(const SizeScope&) = delete;
-    SizeScope& operator=(const SizeScope&) = delete;
-
-private:
-    platform::Graphics& g_;
-    double kept_;
-};
+// Whether the painter, wrapping `text` at `width` in the size in force, breaks its lines only
+// at blanks: a run of Han characters, which it may break anywhere, stays whole as a Latin
+// word does.
+bool keepsRunsWhole(const platform::Graphics& g, const QString& text, double width)
+{
+    const QStringList lines = g.BreakLines(text, width);
+    if (lines.isEmpty())
+        return widestRun(g, text) <= width;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        at += line.size();
+        const bool blankBefore = !line.isEmpty() && line.back().isSpace();
+        const bool blankAfter = at < text.size() && text.at(at).isSpace();
+        if (!blankBefore && !blankAfter)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
+
+TextSizeScope::TextSizeScope(platform::Graphics& g, double size) : g_(g), kept_(g.TextSize) { g_.TextSize = size; }
+TextSizeScope::~TextSizeScope() { g_.TextSize = kept_; }
 
 Fitted fitWords(platform::Graphics& g, const QString& text, double width, double wrap)
 {
@@ -51,14 +59,14 @@ Fitted fitWords(platform::Graphics& g, const QString& text, double width, double
         return f; // on one line where the page puts it, wrapped as it always was
     f.width = std::min(width, wrap);
     const double widest = widestRun(g, text);
-    if (widest <= f.width)
+    if (widest <= f.width && keepsRunsWhole(g, text, f.width))
         return f;
     platform::Graphics& m = g;
-    const SizeScope keep(m, g.TextSize); // the caller's size is put back
-    double size = std::floor(2 * g.TextSize * f.width / widest) / 2;
+    const TextSizeScope keep(m, g.TextSize); // the caller's size is put back
+    double size = std::min(g.TextSize - 0.5, std::floor(2 * g.TextSize * f.width / widest) / 2);
     for (; size > kSmallestSize; size -= 0.5) {
         m.TextSize = size;
-        if (widestRun(m, text) <= f.width)
+        if (widestRun(m, text) <= f.width && keepsRunsWhole(m, text, f.width))
             break;
     }
     f.size = std::max(size, kSmallestSize);
@@ -70,29 +78,36 @@ Fitted fitWords(platform::Graphics& g, const QString& text, double width, double
 
 void drawFitted(platform::Graphics& g, const Fitted& f, double x, double y)
 {
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     g.DrawString(f.text, x, y, f.width);
 }
 
 double fittedHeight(platform::Graphics& g, const Fitted& f)
 {
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     return g.StringHeight(f.text, f.width);
 }
 
 int fittedAdvance(platform::Graphics& g, const Fitted& f, int gap)
 {
     const double rowAscent = g.TextAscent();
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
     return trunc(g.StringHeight(f.text, f.width) - g.TextAscent() + rowAscent + gap);
 }
 
 double fittedWidth(platform::Graphics& g, const Fitted& f)
 {
-    const SizeScope keep(g, f.size);
+    const TextSizeScope keep(g, f.size);
+    // Its lines end at CR LF, CR or LF alike; an empty piece between CR and LF measures 0.
     double widest = 0;
-    for (const QString& line : f.text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))))
-        widest = std::max(widest, g.StringWidth(line));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= f.text.size(); ++i) {
+        if (i < f.text.size() && f.text.at(i) != QLatin1Char('\r') && f.text.at(i) != QLatin1Char('\n'))
+            continue;
+        if (i > start)
+            widest = std::max(widest, g.StringWidth(f.text.mid(start, i - start)));
+        start = i + 1;
+    }
     return std::min(widest, f.width);
 }
 
@@ -105,16 +120,31 @@ double afterLabel(const platform::Graphics& g, const QString& widestLabel, doubl
 
 QString widestLabel(const platform::Graphics& g, int n, const QString& prefix, const QString& suffix)
 {
-    QString widest = prefix + QString::number(std::max(n, 1)) + suffix;
-    double w = g.StringWidth(widest);
-    for (int k = 1; k < n; ++k) {
-        const QString label = prefix + QString::number(k) + suffix;
-        if (const double lw = g.StringWidth(label); lw > w) {
-            w = lw;
-            widest = label;
-        }
-    }
-    return widest;
+    n = std::max(n, 1);
+    // A label is as wide as its digits side by side: each digit is measured once, and of the
+    // labels with as many digits as n (fewer digits are narrower) the one whose digits add up
+    // widest is measured against n's own.
+    double digit[10];
+    for (int d = 0; d < 10; ++d)
+        digit[d] = g.StringWidth(QString::number(d));
+    const auto digitsWidth = [&digit](int k) {
+        double w = 0;
+        for (; k > 0; k /= 10)
+            w += digit[k % 10];
+        return w;
+    };
+    int from = 1;
+    while (from <= n / 10)
+        from *= 10;
+    int best = n;
+    for (int k = from; k < n; ++k)
+        if (digitsWidth(k) > digitsWidth(best))
+            best = k;
+    const QString own = prefix + QString::number(n) + suffix;
+    if (best == n)
+        return own;
+    const QString other = prefix + QString::number(best) + suffix;
+    return g.StringWidth(other) > g.StringWidth(own) ? other : own;
 }
 
 QString leaderFor(const platform::Graphics& g, double room)
@@ -126,9 +156,9 @@ QString leaderFor(const platform::Graphics& g, double room)
     return dots;
 }
 
-BlankRow fitBlankRow(int count, double left, double pitch, double blank, double textEnd, double right,
-                     double minPitch, double ownLineLeft)
+BlankRow fitBlankRow(const RowPlace& p)
 {
+    const auto [count, left, pitch, blank, textEnd, right, minPitch, ownLineLeft] = p;
     BlankRow row{std::max(left, textEnd + kTextGap), pitch, blank, false};
     if (count <= 0)
         return BlankRow{left, pitch, blank, false};

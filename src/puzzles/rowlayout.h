@@ -21,6 +21,19 @@ constexpr double kTextGap = 4;
 // A word of Column A is set no smaller than this; below it its letters are broken instead.
 constexpr double kSmallestSize = 6;
 
+// The text size `size` in force for the length of a scope; the size before it put back.
+class TextSizeScope {
+public:
+    TextSizeScope(platform::Graphics& g, double size);
+    ~TextSizeScope();
+    TextSizeScope(const TextSizeScope&) = delete;
+    TextSizeScope& operator=(const TextSizeScope&) = delete;
+
+private:
+    platform::Graphics& g_;
+    double kept_;
+};
+
 // A text drawn wrapped at `width` in the size `size`, its unbroken runs cut where even that
 // size leaves them wider than the width.
 struct Fitted {
@@ -63,13 +76,31 @@ struct BlankRow {
     double x(int n) const { return left + pitch * (n - 1); }
 };
 
+// Where a page would place a row of `count` blanks, and the room it has.
+struct RowPlace {
+    int count = 0;
+    double left = 0;        // the first blank's start where it fits
+    double pitch = 0;
+    double blank = 0;
+    double textEnd = 0;     // the end of what stands before the row on its line
+    double right = 0;       // the furthest the row may reach
+    double minPitch = 0;    // the least pitch at which its letters stand apart
+    double ownLineLeft = 0; // where a row of its own line starts
+};
+
 // The row the page places from `left` on a pitch of `pitch` with blanks of `blank`, when
 // its end stays within `right`; else the pitch narrows, down to `minPitch`, and then the
-// row starts further left, but never nearer than kTextGap to `textEnd` (the end of what
-// stands before it on the line). Where it still does not fit, it moves to a line of its own
-// from `ownLineLeft` (narrowed as it must be there too).
-BlankRow fitBlankRow(int count, double left, double pitch, double blank, double textEnd, double right,
-                     double minPitch, double ownLineLeft);
+// row starts further left, but never nearer than kTextGap to `textEnd`. Where it still does
+// not fit, it moves to a line of its own from `ownLineLeft` (narrowed as it must be there too).
+BlankRow fitBlankRow(const RowPlace& p);
+
+// Half the width of the page's border line, which is drawn on the print area's edge.
+constexpr double kBorderHalfPen = 1;
+// The furthest right a row of blanks, boxes or letters may reach on a page whose print area
+// ends at `printAreaRight`: inside the border line by the gap rows keep from a text.
+constexpr double rowRight(double printAreaRight) { return printAreaRight - kBorderHalfPen - kTextGap; }
+// And the furthest left, on a page whose print area starts at `printAreaLeft`.
+constexpr double rowLeft(double printAreaLeft) { return printAreaLeft + kBorderHalfPen + kTextGap; }
 
 // The least pitch at which every one of `letters`, in the font in force, stands apart from
 // the next within its own blank.

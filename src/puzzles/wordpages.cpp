@@ -2,6 +2,7 @@
 
 #include "platform/eventloop.h"
 #include "print/page.h"
+#include "puzzles/rowlayout.h"
 #include "text/letters.h"
 
 #include <algorithm>
@@ -88,6 +89,45 @@ void columnHeadings(platform::Graphics& g, int y)
 {
     g.DrawString(QStringLiteral("Column A"), 60, y);
     g.DrawString(QStringLiteral("Column B"), 330, y);
+}
+
+void drawSecretBoxes(Page& page, platform::Graphics& g, int y, double labelEnd, bool letters)
+{
+    const QString& secret = Globals::Jumbleword;
+    const BlankRow row = fitBlankRow({.count = static_cast<int>(secret.size()),
+                                      .left = 180,
+                                      .pitch = 25,
+                                      .blank = 20,
+                                      .textEnd = labelEnd,
+                                      .right = rowRight(page.PrintAreaRight()),
+                                      .minPitch = letterPitch(g, Letters::letterUnits(secret)) + 2,
+                                      .ownLineLeft = 180});
+    for (int j = 1; j <= secret.size(); ++j) {
+        const double x = row.x(j);
+        if (letters) {
+            const QString c = secret.mid(j - 1, 1);
+            g.DrawString(c, x + itrunc((row.blank - g.StringWidth(c)) / 2), y + 14);
+        }
+        g.DrawRect(x, y, row.blank, 20);
+    }
+}
+
+bool tallerThanASheet(Page& page, const platform::Graphics& g, const QString& clue, double width, int sheetTop, int gap)
+{
+    return sheetTop + g.StringHeight(clue, width) + gap >= page.FooterTop();
+}
+
+int drawTallClue(Page& page, platform::Graphics& g, const QString& label, double labelX, const QString& clue,
+                 double x, int y, double width, int sheetTop, const std::function<void()>& onNewSheet)
+{
+    const auto further = [&] {
+        if (!nextSheet(page))
+            return -1;
+        onNewSheet();
+        return sheetTop;
+    };
+    const Flow flow{[&page] { return page.FooterTop(); }, further, sheetTop, false};
+    return drawFlowing(g, label, labelX, clue, x, y, width, itrunc(g.StringHeight(clue, width) + 2), 2, flow);
 }
 
 bool nextSheet(Page& page)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 class Page;
 
@@ -48,6 +49,20 @@ Integer collectSorted();
 
 // "Column A" at x 60 and "Column B" at x 330 on the baseline y (word match, definitions).
 void columnHeadings(platform::Graphics& g, int y);
+
+// The secret word's boxes at y, from 180 on a 25-unit pitch while they fit inside the border,
+// clear of the label that ends at `labelEnd`; its letters written in when `letters`.
+void drawSecretBoxes(Page& page, platform::Graphics& g, int y, double labelEnd, bool letters);
+
+// A clue drawn at (x, y) wrapped at `width`, with `label` at (labelX, y), that is taller than
+// the room a further sheet has from `sheetTop`: a run of its lines at a time, each further
+// sheet started by nextSheet and then `onNewSheet`. Answers the y below its last run, or -1
+// once nothing more prints.
+int drawTallClue(Page& page, platform::Graphics& g, const QString& label, double labelX, const QString& clue,
+                 double x, int y, double width, int sheetTop, const std::function<void()>& onNewSheet);
+// Whether a clue drawn wrapped at `width`, `gap` below it, is taller than that room.
+bool tallerThanASheet(Page& page, const platform::Graphics& g, const QString& clue, double width, int sheetTop,
+                      int gap = 2);
 
 // Ends the sheet and starts a further one framed like the first (border, header, footer).
 // False once nothing more reaches the printer: the list stops there.

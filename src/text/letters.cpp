@@ -60,6 +60,9 @@ QString cleaned(const QString& text)
             // nothing: it shows as nothing, and a cell of nothing is no letter
         } else if (c.isSpace()) {
             out += QLatin1Char(' ');
+        } else if (c.category() == QChar::Other_Control) {
+            // nothing: a C1 control (U+0080..U+009F; NEL is a line end, made a blank above)
+            // is no letter either
         } else {
             out += c;
         }

@@ -13,9 +13,11 @@ QString composed(const QString& text);
 
 // The text without the invisible format characters that pasting from web pages and word
 // processors brings (zero-width space and joiners, soft hyphen, byte-order mark, direction
-// marks and overrides), and with every other kind of space or line separator (no-break space,
-// U+2028, U+0085 ...) made a blank, so that a word holding one is split or dropped as a word
-// with a blank is. TAB, CR and LF stay: the readers cut lines and fields at them.
+// marks and overrides) and without the C1 control characters (U+0080..U+009F, which text
+// decoded as Latin-1 brings), and with every other kind of space or line separator (no-break
+// space, U+2028, U+0085 ...) made a blank, so that a word holding one is split or dropped as a
+// word with a blank is. TAB, CR, LF and the other controls below U+0080 stay: the readers cut
+// lines and fields at them, and drop a word that holds one.
 QString cleaned(const QString& text);
 
 // True when the text holds a character no grid cell can hold: a combining mark that

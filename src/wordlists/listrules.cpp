@@ -103,7 +103,12 @@ bool containsText(const QStringList& list, const QString& word)
 
 // ---- open dialog ----
 
-QString cleanLoadlistLine(const QString& line) { return removeIf(Letters::upperLetters(line), fileReaderDeletes); }
+// Composed last: a deleted sign may have stood between a letter and its accent, or a Hangul
+// syllable and its final jamo.
+QString cleanLoadlistLine(const QString& line)
+{
+    return Letters::composed(removeIf(Letters::upperLetters(line), fileReaderDeletes));
+}
 
 QStringList loadlistWords(const QStringList& lines, long long worksheet)
 {
@@ -176,7 +181,7 @@ QStringList flistWords(const QStringList& lines)
 {
     QStringList accepted;
     for (const QString& raw : lines) {
-        const QString w = removeIf(raw.trimmed(), fileReaderDeletes);
+        const QString w = Letters::composed(removeIf(raw.trimmed(), fileReaderDeletes));
         const int n = charCount(w);
         if (n >= 2 && n <= 25 && !holdsJunk(w))
             accepted << Letters::upperLetters(w);

@@ -40,7 +40,8 @@ bool holdsJunk(const QString& s);
 
 // ---- plain word lists from the open dialog ----
 
-// Upper-cases a line (one character at a time) and deletes TAB and the signs 33..64 other than the hyphen and the digits.
+// Upper-cases a line (one character at a time), deletes TAB and the signs 33..64 other than
+// the hyphen and the digits, then composes what is left (NFC).
 QString cleanLoadlistLine(const QString& line);
 // The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
 // blank and no junk, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
@@ -65,8 +66,8 @@ QStringList clipboardWords(const QString& text);
 
 // ---- second-grid word lists ----
 
-// Trimmed, then TAB and the signs 33..64 other than the hyphen and the digits deleted,
-// 2 to 25 characters (blanks allowed, junk not), upper-cased, sorted, the first 199.
+// Trimmed, then TAB and the signs 33..64 other than the hyphen and the digits deleted and the
+// rest composed, 2 to 25 characters (blanks allowed, junk not), upper-cased, sorted, the first 199.
 QStringList flistWords(const QStringList& lines);
 
 // ---- word-and-clue list files ----

@@ -1,12 +1,15 @@
 #pragma once
 // Shared helpers of the test suites.
 #include "platform/dialogs.h"
+#include "platform/messagebox.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +41,24 @@ inline void writeDoc(const QImage& image, const QString& name)
         return;
     QDir().mkpath(VPX_SOURCE_DIR "/docs");
     image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/") + name);
+}
+
+// A message as it shows over a window: the window dimmed behind it, the message in a frame
+// of its own as the window system draws one.
+inline QImage messageOver(QWidget& behind, const platform::DialogRequest& request)
+{
+    QApplication::processEvents();
+    QImage shot = behind.grab().toImage();
+    const std::unique_ptr<QMessageBox> box = platform::messageBox(request);
+    box->adjustSize();
+    const QImage message = box->grab().toImage();
+    QPainter p(&shot);
+    p.fillRect(shot.rect(), QColor(0, 0, 0, 60));
+    const QPoint at((shot.width() - message.width()) / 2, (shot.height() - message.height()) / 3);
+    p.fillRect(QRect(at - QPoint(4, 4), message.size() + QSize(8, 8)), QColor(90, 90, 90));
+    p.drawImage(at, message);
+    p.end();
+    return shot;
 }
 
 // The window shown and grabbed; written to docs/ under `name` when pictures are asked for.

@@ -293,19 +293,7 @@ TEST_F(JumbleDialogs, CartoonWellTakesADroppedFileStretched)
     {
         // The message as it shows over the dialog.
         d.show();
-        QApplication::processEvents();
-        QImage shot = d.grab().toImage();
-        const std::unique_ptr<QMessageBox> box = platform::messageBox(Dialogs::asked()[1]);
-        box->adjustSize();
-        const QImage message = box->grab().toImage();
-        // Over the dialog, dimmed behind it, in a frame of its own as the window system draws one.
-        QPainter p(&shot);
-        p.fillRect(shot.rect(), QColor(0, 0, 0, 60));
-        const QPoint at((shot.width() - message.width()) / 2, (shot.height() - message.height()) / 3);
-        p.fillRect(QRect(at - QPoint(4, 4), message.size() + QSize(8, 8)), QColor(90, 90, 90));
-        p.drawImage(at, message);
-        p.end();
-        vpxtest::writeDoc(shot, QStringLiteral("cartoonjumblewnd-refused-picture.png"));
+        vpxtest::writeDoc(vpxtest::messageOver(d, Dialogs::asked()[1]), QStringLiteral("cartoonjumblewnd-refused-picture.png"));
     }
 
     // Cancel keeps the picture for the next cartoon; the next opening still shows it.

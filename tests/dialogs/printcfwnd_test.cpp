@@ -137,10 +137,13 @@ TEST_F(PrintCFWndTest, AtMostThirtyWordsAndAnEmptyList)
         Globals::fclues(Globals::fwcnt) = QStringLiteral("An animal");
     }
     PrintCFWnd& d = open();
-    Dialogs::script(DialogAnswer::print(QString()));
+    // The four words past the thirtieth are named before the print.
+    Dialogs::script({DialogAnswer::press(QStringLiteral("OK")), DialogAnswer::print(QString())});
     click(d, "PushButton1");
     QApplication::processEvents();
     EXPECT_EQ(Globals::ftotalwords, 30);
+    EXPECT_TRUE(Dialogs::asked().front().explanation.startsWith(
+        QStringLiteral("4 words could not be placed in the puzzle and are left out: HOG, MOLE, NEWT, TOAD.")));
 
     Globals::fwcnt = 0;
     PrintCFWnd& e = open();

@@ -292,6 +292,39 @@ TEST_F(DictWndTest, CluesCarryTheLanguageUnlessEnglishAndWordsOnlyLeavesThemEmpt
         EXPECT_TRUE(Globals::clues.at(i).isEmpty());
 }
 
+// A row spelled Straße: the search lists it as STRAßE (its key, STRASSE, has a letter more
+// than the word has cells), and hands that word over with its meaning.
+TEST_F(DictWndTest, AWordIsListedAndHandedOverAsItsRowSpellsItInCapitals)
+{
+    ASSERT_TRUE(dicttest::WriteDictionary(folder.path(QStringLiteral("Dictionary_German_Crypto.sqlite")),
+                                          {QStringLiteral("Stra\u00DFe : street"), QStringLiteral("Gru\u00DF : greeting"),
+                                           QStringLiteral("Fu\u00DFball : football"), QStringLiteral("Haus : house")}));
+    Globals::initmsg = 1;
+    Globals::PrintLanguage = QStringLiteral("de");
+    Globals::wordplacement = 2; // the found order
+    DictWnd& w = DictWnd::instance();
+    Search(w, QStringLiteral("30"), QStringLiteral(".*"));
+    const QStringList expected{QStringLiteral("FU\u00DFBALL"), QStringLiteral("GRU\u00DF"), QStringLiteral("HAUS"),
+                               QStringLiteral("STRA\u00DFE")};
+    ASSERT_EQ(Rows(w.FoundList), expected);
+    // The pattern still counts the key's letters: STRASSE has seven.
+    Search(w, QStringLiteral("30"), QStringLiteral("{7}"));
+    EXPECT_EQ(Rows(w.FoundList), (QStringList{QStringLiteral("STRA\u00DFE")}));
+    Search(w, QStringLiteral("30"), QStringLiteral(".*"));
+    vpxtest::shownShot(w, QStringLiteral("dictionary-strasse.png"));
+
+    w.UseButton_Action();
+    ASSERT_EQ(Globals::wcnt, 4);
+    QStringList words, clues;
+    for (Globals::Integer i = 1; i <= Globals::wcnt; ++i) {
+        words << Globals::words.at(i);
+        clues << Globals::clues.at(i);
+    }
+    EXPECT_EQ(words, expected);
+    EXPECT_EQ(clues, (QStringList{QStringLiteral("football (DE)"), QStringLiteral("greeting (DE)"),
+                                  QStringLiteral("house (DE)"), QStringLiteral("street (DE)")}));
+}
+
 TEST_F(DictWndTest, ExtraWordsAreAddedAfterTheWordListUpTo199AndOrderedLongestFirst)
 {
     Globals::initmsg = 1;

@@ -146,6 +146,20 @@ TEST_F(LazyDefinitionsTest, ADefinitionIsReadWhenAskedForAndIsTheTextOfTheWholeL
     EXPECT_TRUE(lazy->HasKey(QStringLiteral("owl")));
     EXPECT_FALSE(lazy->HasKey(QStringLiteral("zebu")));
     EXPECT_EQ(lazy->DefinitionsRead(), 0);
+    // A search finds each word as its row spells it, upper-cased a letter at a time (ß has no
+    // one-letter capital), from the rows as from the lines; the key stays the full capitals.
+    platform::GrowArray<QString> fromLines;
+    EXPECT_TRUE(eager->FindInDictionary(QStringLiteral(".*"), fromLines));
+    QStringList spelled, spelledFromLines;
+    for (long long i = 0; i < found.count(); ++i)
+        spelled << found.at(i);
+    for (long long i = 0; i < fromLines.count(); ++i)
+        spelledFromLines << fromLines.at(i);
+    EXPECT_TRUE(spelled.contains(QStringLiteral("STRA\u00DFE"))) << spelled.join(' ').toStdString();
+    EXPECT_FALSE(spelled.contains(QStringLiteral("STRASSE")));
+    EXPECT_EQ(spelled, spelledFromLines);
+    EXPECT_TRUE(lazy->HasKey(QStringLiteral("STRA\u00DFE")));
+    EXPECT_EQ(lazy->DefinitionsRead(), 0);
 
     // Each look-up reads its one definition, again on every use, and gives the same text.
     long long reads = 0;

@@ -96,6 +96,28 @@ TEST_F(OldFilesTest, ImportsAVersionFourFile)
     EXPECT_TRUE(w.TabPanel1->Caption(0).startsWith("Wordlist (2)"));
 }
 
+// Byte 0xCA is a no-break space in Mac OS Roman: read as every text that becomes words is
+// read, it is a blank, in a word as in a title or a clue.
+TEST_F(OldFilesTest, NoBreakSpacesAreReadAsBlanks)
+{
+    QList<QByteArray> lines = readAll(fixture("version4.vpd")).split('\r');
+    lines[6] = "Vieux\xCA" "Caf\x8E"; // the title
+    lines[9] = "c\xCAt";             // the first placed word
+    lines[13] = "A\xCApet";           // its clue
+    const QString file = path("nbsp.vpd");
+    writeAll(file, lines.join('\r'));
+    makeSmallPuzzle();
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::file(file));
+    w.LoadVPOld();
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Globals::Puzzletitle, QString::fromUtf8("Vieux Café"));
+    EXPECT_EQ(Globals::list(1), "C T");
+    EXPECT_EQ(Globals::words(1), "C T");
+    EXPECT_EQ(Globals::clist(1), "A pet");
+    EXPECT_EQ(w.ListBox1->Cell(0, 0), "C T");
+}
+
 TEST_F(OldFilesTest, FormatTest)
 {
     struct Case {

@@ -330,7 +330,8 @@ TEST_F(PuzzleFileReadTest, LineEndsOtherThanCrLfAreAccepted)
 // A word from a file that holds a loose combining accent (U+0301 with no letter before it) or
 // a character beyond one UTF-16 unit: its cells would hold half a letter and its scrambled
 // hint would join the accent to another letter, so the file is refused like a damaged one.
-// The same word written with its accent composed reads as before.
+// The same word written with its accent composed reads as before. A cell under no word, bytes
+// that are not UTF-8 and an invisible character in a word follow the same rule.
 TEST_F(PuzzleFileReadTest, WordsWithACharacterNoCellHoldsRefuseTheFile)
 {
     makeSmallPuzzle();
@@ -347,6 +348,14 @@ TEST_F(PuzzleFileReadTest, WordsWithACharacterNoCellHoldsRefuseTheFile)
         return out.replace(at, key.size(), "\r\n" + to + "\r\n");
     };
     const QByteArray acute = "\xCC\x81"; // U+0301, alone at the start of the word
+    // The current layout's cells follow its ten first lines, each as its letter and the
+    // player's letter, row by row.
+    auto withCell = [](const QByteArray& data, int x, int y, const QByteArray& letter) {
+        QList<QByteArray> lines = data.split('\n');
+        const int width = lines[1].trimmed().toInt();
+        lines[10 + ((y - 1) * width + (x - 1)) * 2] = letter + "\r";
+        return lines.join('\n');
+    };
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -360,6 +369,17 @@ TEST_F(PuzzleFileReadTest, WordsWithACharacterNoCellHoldsRefuseTheFile)
         {"layout 5, placed word with an emoji", swapLine(five, "Dog", "D\xF0\x9F\x98\x80", 1), true},
         {"current layout, placed word", swapLine(current, "COW", acute + "OW", 1), true},
         {"oldest layout, composed accent", swapLine(oldest, "asp", "\xC3\xA4sp", 1), false},
+        // Bytes that are not UTF-8, read as U+FFFD, and an invisible zero-width space: the
+        // word's length no longer counts its cells.
+        {"current layout, placed word with bytes not UTF-8", swapLine(current, "COW", "C\xFFW", 1), true},
+        {"current layout, placed word with a zero-width space", swapLine(current, "COW", "CO\xE2\x80\x8BW", 1), true},
+        {"layout 5, placed word with bytes not UTF-8", swapLine(five, "Dog", "D\xC3g", 1), true},
+        // A cell under no word, (3, 3), holding what the words may not hold.
+        {"current layout, an emoji in a cell", withCell(current, 3, 3, "\xF0\x9F\x98\x80"), true},
+        {"current layout, a lone accent in a cell", withCell(current, 3, 3, acute), true},
+        {"current layout, a zero-width space in a cell", withCell(current, 3, 3, "\xE2\x80\x8B"), true},
+        {"current layout, U+FFFD in a cell", withCell(current, 3, 3, "\xFF"), true},
+        {"current layout, a letter in a cell", withCell(current, 3, 3, "\xC3\x84"), false},
     };
     for (const Case& c : cases) {
         const QString file = path(QStringLiteral("accent.vpx"));
@@ -370,6 +390,10 @@ TEST_F(PuzzleFileReadTest, WordsWithACharacterNoCellHoldsRefuseTheFile)
         if (!c.refused) {
             EXPECT_TRUE(Globals::OpenFW(file)) << c.name;
             EXPECT_TRUE(Dialogs::asked().empty()) << c.name;
+            if (QByteArray(c.name).contains("cell")) {
+                EXPECT_EQ(Globals::letter(3, 3), QString::fromUtf8("\xC3\x84")) << c.name;
+                continue;
+            }
             EXPECT_EQ(Globals::list(2), QString::fromUtf8("\xC3\xA4sp")) << c.name;
             EXPECT_EQ(Globals::words(2), QString::fromUtf8("\xC3\x84SP")) << c.name;
             continue;

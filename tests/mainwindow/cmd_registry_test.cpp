@@ -184,12 +184,14 @@ std::vector<Row> RegistryTest::rows()
             EXPECT_FALSE(MenuWnd::exists());
         };
     };
-    const auto manual = [](const Requests& r) {
-        ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].message, "Vorpalix Help Not Found.");
-        EXPECT_EQ(r[0].explanation,
-                  "Locate/download the DIvevUde.pdf for an explanation of the program features and for sample printouts.");
-        EXPECT_EQ(r[0].captions(), QStringList{"OK"});
+    // The build writes every manual and the samples into the resources folder.
+    const auto builtFile = [this](const char* file) {
+        return [this, file](const Requests& r) {
+            EXPECT_TRUE(r.empty());
+            EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                                              + QStringLiteral("/resources/") + QLatin1String(file))
+                                              .toString()});
+        };
     };
     const auto unsaved = [] {
         placeCat();
@@ -381,23 +383,17 @@ std::vector<Row> RegistryTest::rows()
         {"PuzzlesWordmatch", true, Enable::Always, none, {}, puzzle(11)},
         {"PuzzlesCodeWords", true, Enable::Always, none, {}, puzzle(12)},
         {"PuzzlesWordDefinitions", true, Enable::Always, none, {}, puzzle(13)},
-        // The build writes the English manual and the samples into the resources folder.
-        {"VorpalixHelpEnglish", true, Enable::Always, none, {}, [this](const Requests& r) {
-             EXPECT_TRUE(r.empty());
-             EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
-                                                               + QStringLiteral("/resources/Divevude.pdf"))
-                                               .toString()});
-         }},
-        {"VorpalixHelpFrench", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpGerman", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpSpanish", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpItalian", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpDutch", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpSwedish", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpPortuguese", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpTurkish", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpPolish", true, Enable::Always, none, {OK}, manual},
-        {"VorpalixHelpChinese", true, Enable::Always, none, {OK}, manual},
+        {"VorpalixHelpEnglish", true, Enable::Always, none, {}, builtFile("Divevude.pdf")},
+        {"VorpalixHelpFrench", true, Enable::Always, none, {}, builtFile("Divevude_French.pdf")},
+        {"VorpalixHelpGerman", true, Enable::Always, none, {}, builtFile("Divevude_German.pdf")},
+        {"VorpalixHelpSpanish", true, Enable::Always, none, {}, builtFile("Divevude_Spanish.pdf")},
+        {"VorpalixHelpItalian", true, Enable::Always, none, {}, builtFile("Divevude_Italian.pdf")},
+        {"VorpalixHelpDutch", true, Enable::Always, none, {}, builtFile("Divevude_Dutch.pdf")},
+        {"VorpalixHelpSwedish", true, Enable::Always, none, {}, builtFile("Divevude_SwedishBW.pdf")},
+        {"VorpalixHelpPortuguese", true, Enable::Always, none, {}, builtFile("Divevude_PortugueseBW.pdf")},
+        {"VorpalixHelpTurkish", true, Enable::Always, none, {}, builtFile("Divevude_TurkishBW.pdf")},
+        {"VorpalixHelpPolish", true, Enable::Always, none, {}, builtFile("Divevude_PolishBW.pdf")},
+        {"VorpalixHelpChinese", true, Enable::Always, none, {}, builtFile("Divevude_Chinese.pdf")},
         {"HelpSamples", true, Enable::Always, unsaved, {}, [this](const Requests& r) {
              EXPECT_TRUE(r.empty());
              EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QCoreApplication::applicationDirPath()

@@ -326,3 +326,56 @@ TEST_F(CrosswordPdf, GridPictureInColourAndInGrey)
 }
 
 } // namespace
+
+namespace {
+
+// Two words read back over each other: they share more than half a unit across and more than
+// 15% of the shorter one's height (rows that touch share less).
+bool overEachOther(const PdfWord& a, const PdfWord& b)
+{
+    const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+    const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+    return dx > 0.5 && dy > 0.15 * std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+}
+
+TEST_F(CrosswordPdf, LongCluesHeadingsWrapClearOfTheCluesAndInsideTheirColumn)
+{
+    // The preferences' fields take 30 characters: 27 capitals with blanks, and 30 without.
+    fillCrossword();
+    cluesize = 16;
+    struct Case {
+        Integer columns;
+        const char* across;
+        const char* down;
+    };
+    const Case cases[] = {
+        {2, "ACROSS CLUES FOR THE CHILDREN", "DOWN CLUES FOR THE CHILDREN"},
+        {2, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"},
+        {1, "Across", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " columns, " << c.down);
+        cluecolumns = c.columns;
+        acrosstitle = QString::fromLatin1(c.across);
+        downtitle = QString::fromLatin1(c.down);
+        const auto words = printTo(pdf(QStringLiteral("headings%1").arg(c.columns)));
+        ASSERT_GE(pageCount(words), 1);
+        // Every letter of each heading is on paper (a broken heading reads back in pieces).
+        QString page1;
+        for (const auto& w : words)
+            if (w.page == 1)
+                page1 += w.text;
+        EXPECT_TRUE(page1.contains(QString::fromLatin1(c.down).remove(QLatin1Char(' '))));
+        for (size_t i = 0; i < words.size(); ++i) {
+            EXPECT_LE(words[i].xMax, 612 - 24) << words[i].text.toStdString() << " past the right margin";
+            for (size_t j = i + 1; j < words.size(); ++j)
+                if (words[i].page == words[j].page)
+                    EXPECT_FALSE(overEachOther(words[i], words[j]))
+                        << words[i].text.toStdString() << " / " << words[j].text.toStdString();
+        }
+        if (c.columns == 2 && c.down[0] == 'D')
+            writeDocsPicture(pdf(QStringLiteral("headings%1").arg(c.columns)), 1, QStringLiteral("print-crossword-long-headings"));
+    }
+}
+
+} // namespace

@@ -161,7 +161,7 @@ TEST_F(PageTest, ABreakTakesASheetOnlyWhenSomethingIsDrawnAfterIt)
         start();
         breakAfter(QStringLiteral("list"));
         page->NewSheet(); // the solution sheet
-        EXPECT_EQ(page->Number(), 1);
+        EXPECT_EQ(page->Number(), 2) << "it takes the framed sheet's place and its number";
         EXPECT_EQ(page->SheetNumber(), 2);
         page->DrawLeft(QStringLiteral("solution"));
         const auto sheets = finish();
@@ -215,12 +215,12 @@ TEST_F(PageTest, PastTheRangeThePageLetsGoAndStaysQuiet)
         EXPECT_FALSE(findText(s, "lost"));
 }
 
-TEST_F(PageTest, SheetsRoutinesStartThemselvesKeepThePageNumberAndHonourTheRange)
+TEST_F(PageTest, SheetsRoutinesStartThemselvesCarryTheirOwnNumberAndHonourTheRange)
 {
     start(2, 2);
     page->DrawLeft(QStringLiteral("first"));
     page->g().NextPage(); // a routine on the bare context lands on the page's own operation
-    EXPECT_EQ(page->Number(), 1);
+    EXPECT_EQ(page->Number(), 2) << "the second sheet is page 2, whoever started it";
     EXPECT_EQ(page->SheetNumber(), 2);
     page->DrawLeft(QStringLiteral("second"));
     page->NewSheet();

@@ -99,8 +99,10 @@ TEST_F(CirclePage, PuzzleDiscGeometry)
     EXPECT_EQ(text[0].text, QStringLiteral("O"));
     EXPECT_EQ(text[0].size, 12);
     EXPECT_FALSE(text[0].bold);
-    // Ring 8 at radius 50.
-    EXPECT_EQ(text[140].y, T + 205 - 50);
+    // Ring 8, at radius 50, centres its letters between their spokes (see below): its first
+    // letter, 1 degree left of straight up, stands above the spokes' centre (304, T + 200).
+    EXPECT_LT(text[140].y, T + 200 - 50 + 5);
+    EXPECT_GT(text[140].y, T + 200 - 50);
     const auto spokes = printtest::ofKind(ops(), GraphicsOp::Line);
     ASSERT_EQ(spokes.size(), 20u);
     for (const auto& s : spokes) {
@@ -166,6 +168,49 @@ TEST_F(CirclePage, SolutionShowsTheWordLettersOnly)
         EXPECT_EQ(o.color, QColor(220, 220, 220));
     for (const auto& f : ovals(GraphicsOp::FillOval))
         EXPECT_EQ(f.color, printtest::kWhite);
+}
+
+// Every letter keeps clear of the spokes on both sides, the inner ring's too: the line of each
+// spoke passes the letter's middle by more than half the letter's width and a unit. The wide
+// letter W is the hardest case; both pages are checked.
+TEST_F(CirclePage, LettersStandBetweenTheSpokes)
+{
+    for (Integer c = 1; c <= 20; ++c)
+        fletter(c, 8) = QStringLiteral("W"); // the solution page shows ring 8 too
+    ftotalwords = 1;
+    MainWindow1::instance().Setcircle();
+    for (Integer r = 1; r <= 8; ++r)
+        circlet(r) = QString(20, QLatin1Char('W'));
+    const double capHeight = 0.716 * 12; // the capitals' height of the font at 12 points
+    for (int sol = 0; sol <= 1; ++sol) {
+        SCOPED_TRACE(sol);
+        g().clearOps();
+        solution = sol;
+        page->CurrentLine = 150;
+        if (sol)
+            MainWindow1::instance().DrawPCircleSol(*page, g(), 0);
+        else
+            MainWindow1::instance().DrawPCircle(*page, g(), 0);
+        const auto spokes = printtest::ofKind(ops(), GraphicsOp::Line);
+        ASSERT_EQ(spokes.size(), 20u);
+        const auto letters = printtest::texts(ops());
+        ASSERT_EQ(letters.size(), 160u);
+        for (size_t k = 0; k < letters.size(); ++k) {
+            const auto& t = letters[k];
+            const double w = widthAt(t.text, t.size);
+            const double mx = t.x + w / 2, my = t.y - capHeight / 2;
+            double nearest = 1e9;
+            for (const auto& s : spokes) {
+                const double dx = s.w - s.x, dy = s.h - s.y, len = std::hypot(dx, dy);
+                const double vx = mx - s.x, vy = my - s.y;
+                if (vx * dx + vy * dy <= 0)
+                    continue; // the spoke on the other side of the centre
+                nearest = std::min(nearest, std::abs(vx * dy - vy * dx) / len);
+            }
+            EXPECT_GT(nearest, w / 2 + 1) << "ring " << 1 + k / 20 << " letter " << 1 + k % 20;
+        }
+    }
+    solution = 0;
 }
 
 TEST_F(CirclePage, ShortRingLeavesItsLastPlacesEmpty)

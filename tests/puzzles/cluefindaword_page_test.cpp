@@ -25,17 +25,24 @@ protected:
 TEST_F(ClueFindAWordPage, AnswerLinesAndGrid)
 {
     lay(1, QStringLiteral("OWL"), 1, 1, 2, QStringLiteral("Night bird"));
-    fwcnt = 5;
+    lay(2, QStringLiteral("CAT"), 1, 2, 2, QStringLiteral("Pet"));
+    lay(3, QStringLiteral("EMU"), 1, 3, 2);
+    lay(4, QStringLiteral("HEN"), 1, 4, 2, QStringLiteral("Layer"));
+    lay(5, QStringLiteral("YAK"), 1, 5, 2, QStringLiteral("Ox"));
+    wordlisttype = 4;
+    fwcnt = 7; // two words the grid could not hold get no line
     misscnt = 1;
     MainWindow1::instance().DrawClueFword(*page, g(), 56);
-    // Four lines for the five words, one without a clue: numbers at PR - 160, rules 120 long.
+    // Four lines for the five words placed, one without a clue, numbered as the clue list
+    // numbers their clues: numbers at PR - 160, rules 120 long.
     const double baselines[] = {109, 130, 151, 172};
+    const char* const numbers[] = {"1.", "2.", "4.", "5."};
     const auto lines = printtest::ofKind(ops(), GraphicsOp::Line);
     ASSERT_EQ(lines.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         const auto* number = printtest::textAt(ops(), 429, baselines[i]);
         ASSERT_TRUE(number) << i;
-        EXPECT_EQ(number->text, QString::number(i + 1) + QLatin1Char('.'));
+        EXPECT_EQ(number->text, QLatin1String(numbers[i]));
         EXPECT_EQ(lines[static_cast<size_t>(i)].x, 454);
         EXPECT_EQ(lines[static_cast<size_t>(i)].w, 574);
         EXPECT_EQ(lines[static_cast<size_t>(i)].y, baselines[i]);
@@ -58,22 +65,39 @@ TEST_F(ClueFindAWordPage, AnswerLinesAndGrid)
     ASSERT_EQ(solRects.size(), 324u);
     EXPECT_EQ(solRects.front().x, 126);
     EXPECT_EQ(solRects.front().y, 90);
-    EXPECT_EQ(printtest::strings(ops()), (QStringList{"O", "W", "L"}));
+    EXPECT_EQ(printtest::strings(ops()).join(QString()), QStringLiteral("OWLCATEMUHENYAK"));
     EXPECT_TRUE(printtest::ofKind(ops(), GraphicsOp::Line).empty());
     EXPECT_EQ(xzone, 12);
 }
 
+// One line for each word placed, at most 30: under the clue list each word with a clue,
+// under the hint lists every word. The count of words handed over plays no part.
 TEST_F(ClueFindAWordPage, AnswerLineCount)
 {
-    lay(1, QStringLiteral("OWL"), 1, 1, 2);
-    const std::pair<Integer, size_t> cases[] = {{0, 0}, {-3, 0}, {1, 1}, {30, 30}, {31, 30}, {199, 30}};
-    for (const auto& [have, lines] : cases) {
-        fwcnt = have + 2;
-        misscnt = 2;
+    struct Case {
+        Integer placed, style;
+        bool clues;
+        size_t lines;
+    };
+    const Case cases[] = {{0, 4, true, 0},  {1, 4, true, 1},   {30, 4, true, 30}, {31, 4, true, 30},
+                          {199, 4, true, 30}, {3, 4, false, 0}, {3, 2, false, 3},  {3, 3, false, 3}};
+    for (const Case& c : cases) {
+        clearGrid();
+        for (Integer k = 1; k <= c.placed; ++k)
+            lay(k, QStringLiteral("OWL"), 1, 1, 2, c.clues ? QStringLiteral("Night bird") : QString());
+        wordlisttype = c.style;
+        fwcnt = 199;
+        misscnt = 0;
         g().clearOps();
         MainWindow1::instance().DrawClueFword(*page, g(), 56);
-        EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Line).size(), lines) << have;
+        EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Line).size(), c.lines) << c.placed << " " << c.style;
     }
+    clearGrid();
+    for (Integer k = 1; k <= 30; ++k)
+        lay(k, QStringLiteral("OWL"), 1, 1, 2, QStringLiteral("Night bird"));
+    wordlisttype = 4;
+    g().clearOps();
+    MainWindow1::instance().DrawClueFword(*page, g(), 56);
     EXPECT_TRUE(printtest::textAt(ops(), 429, 28 + 690)); // line 30 at PT + 690
 }
 
@@ -88,17 +112,26 @@ TEST_F(ClueFindAWordPage, CaseColourAndPreview)
     MainWindow1::instance().DrawClueFword(*page, g(), 56);
     const auto letters = printtest::letterTexts(ops());
     EXPECT_EQ(letters.mid(1, 4), (QStringList{"o", "w", "l", "q"}));
-    EXPECT_EQ(printtest::findText(ops(), QStringLiteral("1."))->color, printtest::kBlack);
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Line).front().color, printtest::kBlack);
+    const auto number = printtest::findText(ops(), QStringLiteral("1."));
+    ASSERT_TRUE(number) << "the clue's number";
+    EXPECT_EQ(number->color, printtest::kBlack);
+    const auto answerLines = printtest::ofKind(ops(), GraphicsOp::Line);
+    ASSERT_EQ(answerLines.size(), 1u) << "one answer line for the one word";
+    EXPECT_EQ(answerLines.front().color, printtest::kBlack);
     const auto rects = printtest::ofKind(ops(), GraphicsOp::Rect);
+    ASSERT_GE(rects.size(), 2u);
     EXPECT_EQ(rects.front().w, 21);
     EXPECT_EQ(rects[1].x - rects[0].x, 20);
     EXPECT_EQ(rects.front().color, PuzzleColour);
-    EXPECT_EQ(printtest::findText(ops(), QStringLiteral("o"))->color, PuzzleColour);
+    const auto letter = printtest::findText(ops(), QStringLiteral("o"));
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->color, PuzzleColour);
     g().clearOps();
     MainWindow1::instance().DrawClueFwordSol(g(), 56);
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).front().w, 20);
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).front().color, printtest::kBlack);
+    const auto solRects = printtest::ofKind(ops(), GraphicsOp::Rect);
+    ASSERT_FALSE(solRects.empty());
+    EXPECT_EQ(solRects.front().w, 20);
+    EXPECT_EQ(solRects.front().color, printtest::kBlack);
     // Nothing placed: outlines only, on both pages.
     ftotalwords = 0;
     for (bool sol : {false, true}) {
@@ -108,7 +141,7 @@ TEST_F(ClueFindAWordPage, CaseColourAndPreview)
         else
             MainWindow1::instance().DrawClueFword(*page, g(), 56);
         EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).size(), 324u);
-        EXPECT_EQ(printtest::letterTexts(ops()).size(), sol ? 0u : 1u); // the one answer number
+        EXPECT_EQ(printtest::letterTexts(ops()).size(), 0u); // no word, no answer line
     }
 }
 

@@ -12,7 +12,10 @@
 #include "model/globals.h"
 #include "platform/random.h"
 
+#include "mainwindow/mainwindow1.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QTest>
 
@@ -192,6 +195,49 @@ TEST_F(FindAWordPdf, ClueFindAWordWithItsClueList)
         EXPECT_EQ(fletter(at.first, at.second), letter);
     printtest::writeDocsPicture(pdf, 1, QStringLiteral("print-cluefindaword"));
     printtest::writeDocsPicture(pdf, 2, QStringLiteral("print-cluefindaword-solution"));
+}
+
+// A Chinese list fills its grid with its own characters: every cell of the printed 6 x 6 grid
+// holds one of the words' characters, none a Latin letter, so no cell's script marks a word.
+TEST_F(FindAWordPdf, AChineseFindAWordShowsOnlyItsWordsCharacters)
+{
+    const QString han = QStringLiteral("中国大学生");
+    fwcnt = 3;
+    fwords(1) = QStringLiteral("中国");
+    fwords(2) = QStringLiteral("大学");
+    fwords(3) = QStringLiteral("学生");
+    for (Integer i = 1; i <= 3; ++i)
+        fclues(i).clear();
+    platform::random().seed(21);
+    MainWindow1::instance().fillletters();
+    worksheet = 5;
+    printsolution = false;
+    PrintFWnd::Show();
+    PrintFWnd& d = PrintFWnd::instance();
+    d.ctl<QComboBox>("HorzPopupMenu2")->setCurrentText(QStringLiteral("6"));
+    d.ctl<QComboBox>("VertPopupMenu2")->setCurrentText(QStringLiteral("6"));
+    const QString pdf = dir.filePath(QStringLiteral("faw-chinese.pdf"));
+    ASSERT_NO_FATAL_FAILURE(pressOk<PrintFWnd>(pdf));
+    ASSERT_EQ(ftotalwords, 3);
+    const auto all = printtest::wordsOf(pdf);
+    // The grid: what stands between the instructions' last line and the list's heading,
+    // inside the grid's columns (6 columns centred in the block at 56: x 246 to 366).
+    double below = 0, above = 1e9;
+    for (const auto& w : all) {
+        if (w.text.endsWith(QStringLiteral("directions)")))
+            below = w.yMax;
+        if (w.text == QStringLiteral("WORDLIST"))
+            above = w.yMin;
+    }
+    ASSERT_GT(below, 0);
+    QString cells;
+    for (const auto& w : all)
+        if (w.yMin > below && w.yMax < above && w.xMin >= 240 && w.xMax <= 372)
+            cells += w.text;
+    EXPECT_EQ(cells.size(), 36) << qPrintable(cells);
+    for (QChar c : cells)
+        EXPECT_TRUE(han.contains(c)) << qPrintable(QString(c));
+    printtest::writeDocsPicture(pdf, 1, QStringLiteral("print-findaword-chinese"));
 }
 
 TEST_F(FindAWordPdf, CircleWithItsWordListAndSolution)

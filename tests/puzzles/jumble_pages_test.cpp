@@ -141,9 +141,13 @@ TEST_F(JumblePages, ClueListGoesOnOnAFurtherSheet)
     // clue there is no room for them on the second sheet.
     const auto solution = printtest::findText(sheets.back(), QStringLiteral("Solution:"));
     ASSERT_TRUE(solution.has_value());
+    int boxes = 0;
     for (const auto& box : printtest::ofKind(sheets.back(), platform::GraphicsOp::Rect))
-        if (box.h == 20 && box.x >= 180) // the secret word's boxes
+        if (box.h == 20 && box.x >= 180) { // the secret word's boxes
+            ++boxes;
             EXPECT_LE(box.y + box.h, footerTop);
+        }
+    EXPECT_EQ(boxes, 20) << "a box for each letter of the secret word, on the sheet of its label";
 }
 
 TEST_F(JumblePages, CartoonFramesPictureAndCaption)

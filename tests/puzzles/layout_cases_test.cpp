@@ -4,6 +4,8 @@
 // 25-letter scramble under docs/.
 #include "puzzles/layout_check.h"
 
+#include <map>
+
 namespace {
 
 using namespace layouttest;
@@ -85,25 +87,63 @@ TEST_F(LayoutCases, WordMatchEighteenLettersClearOfColumnB)
                 "match18");
 }
 
-TEST_F(LayoutCases, BlankRowsOfTwentyFiveLettersStayOnThePaper)
+// The blanks of a row of `count` on a sheet: its short horizontal lines at one height, left
+// to right; empty where no such row is.
+std::vector<platform::GraphicsOp> blankRowOf(const Sheet& sheet, size_t count)
 {
-    // Scramble, word jumble, clue jumble and code words, on both papers; the keys write every
-    // letter in its blank.
+    std::map<double, std::vector<platform::GraphicsOp>> rows;
+    for (const auto& op : sheet)
+        if (op.kind == platform::GraphicsOp::Line && op.y == op.h && op.w > op.x && op.w - op.x < 30)
+            rows[op.y].push_back(op);
+    for (auto& [y, row] : rows)
+        if (row.size() == count) {
+            std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            return row;
+        }
+    return {};
+}
+
+// Whether `letter` is read back on `page` standing over the blank: a character of a word
+// whose share of the word's box (the reader may join letters set close into one word) has
+// its middle within the blank's x-range, on the blank's line or just above it.
+bool letterOverBlank(const std::vector<PdfWord>& words, int page, QChar letter, const platform::GraphicsOp& blank)
+{
+    for (const auto& w : words) {
+        if (w.page != page || w.yMax < blank.y - 20 || w.yMax > blank.y + 3 || w.text.isEmpty())
+            continue;
+        const double share = (w.xMax - w.xMin) / static_cast<double>(w.text.size());
+        for (qsizetype i = 0; i < w.text.size(); ++i) {
+            const double middle = w.xMin + share * (static_cast<double>(i) + 0.5);
+            if (w.text.at(i) == letter && middle >= blank.x - 0.5 && middle <= blank.w + 0.5)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(LayoutCases, BlankRowsOfTwentyFiveLettersStayInsideTheBorder)
+{
+    // Scramble, word jumble, clue jumble and code words, on both papers: nothing reaches the
+    // border line (faults() checks it), and the key writes each letter in its own blank.
     for (const QString paper : {QStringLiteral("Letter"), QStringLiteral("A4")})
         for (const Integer type : {Integer(15), Integer(8), Integer(9), Integer(12)}) {
             SCOPED_TRACE(QStringLiteral("%1 type %2").arg(paper).arg(type).toStdString());
             const Printed p = expectClean(material(type, 12, {k25, "OAT"}, {"The alphabet nearly", "Grain"},
                                                    QStringLiteral("AO"), paper),
                                           QStringLiteral("blanks%1_%2").arg(type).arg(paper));
-            if (type == 15 && paper == QStringLiteral("Letter"))
-                printtest::writeDocsPicture(last, 2, QStringLiteral("word_scramble_25_letters_key"));
-            // Every letter of the word is on the key (code words: 25 letters over their numbers).
-            QString keyLetters;
-            for (const auto& w : p.words)
-                if (w.page == 2 && w.text.size() <= 25 && w.text.toUpper() == w.text)
-                    keyLetters += w.text;
-            for (const QChar c : k25)
-                EXPECT_TRUE(keyLetters.contains(c)) << QString(c).toStdString();
+            if (paper == QStringLiteral("Letter")) {
+                const QString name = type == 15 ? QStringLiteral("word_scramble") : type == 8 ? QStringLiteral("word_jumble")
+                                   : type == 9 ? QStringLiteral("clue_jumble") : QStringLiteral("code_words");
+                printtest::writeDocsPicture(last, 1, name + QStringLiteral("_25_letters"));
+                printtest::writeDocsPicture(last, 2, name + QStringLiteral("_25_letters_key"));
+            }
+            ASSERT_GE(p.sheets.size(), 2u);
+            const auto blanks = blankRowOf(p.sheets[1], 25);
+            ASSERT_EQ(blanks.size(), 25u) << "the key's row of 25 blanks";
+            for (int n = 0; n < 25; ++n)
+                EXPECT_TRUE(letterOverBlank(p.words, 2, k25.at(n), blanks[static_cast<size_t>(n)]))
+                    << "letter " << n + 1 << " (" << QString(k25.at(n)).toStdString() << ") over blank "
+                    << blanks[static_cast<size_t>(n)].x << ".." << blanks[static_cast<size_t>(n)].w;
         }
 }
 
@@ -243,6 +283,108 @@ TEST_F(LayoutCases, ClueTallerThanASheetGoesOnByLines)
                                                QStringLiteral("OE")),
                                       QStringLiteral("tall%1").arg(type));
         EXPECT_GE(printtest::pageCount(p.words), 3);
+    }
+}
+
+TEST_F(LayoutCases, SolutionLabelBelowABrokenRunInTheSecretClue)
+{
+    // An unbroken run three times the page's width, broken across lines as the clue lists
+    // break it: "Solution:" stood on its last piece.
+    const QString run = QStringLiteral("see www.") + QString(200, QLatin1Char('m')) + QStringLiteral(".org");
+    for (const Integer type : {Integer(8), Integer(9)}) {
+        SCOPED_TRACE(type);
+        Material m = material(type, 12, {"OAT", "EGG"}, {"Grain", "Laid by a hen"}, QStringLiteral("OE"));
+        m.showSecretClue = true;
+        m.secretClue = run;
+        expectClean(m, QStringLiteral("secretrun%1").arg(type));
+    }
+}
+
+// Han characters from a fixed stretch of the common block.
+QString hanText(int n, int from = 0)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(0x4E2D + (from + i * 7) % 500);
+    return s;
+}
+
+TEST_F(LayoutCases, ChineseClueOfFiveHundredCharactersStaysAboveTheFooter)
+{
+    // A clue with no blanks, 500 Han characters (what the clue field takes), at the largest
+    // sizes: it ran through the footer's band and off the paper.
+    for (const int size : {15, 16})
+        for (const Integer type : {Integer(11), Integer(13)}) {
+            SCOPED_TRACE(QStringLiteral("type %1 size %2").arg(type).arg(size).toStdString());
+            for (const unsigned seed : {1u, 2u}) { // the long clue in Column B's first row, and in its second
+                Material m = material(type, size, {hanText(2, 1), hanText(3, 2)}, {hanText(500), hanText(40, 3)});
+                m.seed = seed;
+                expectClean(m, QStringLiteral("hanclue%1_%2_%3").arg(type).arg(size).arg(seed));
+            }
+        }
+}
+
+TEST_F(LayoutCases, FindAWordListOfLongWordsKeepsToItsSheet)
+{
+    // 24 words, four of 20 to 25 letters, at 16 points: four of them went on a sheet of their
+    // own, on the puzzle and on the key, without the list's heading.
+    QStringList words{k25, k25.left(22), QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDC"), QStringLiteral("QWERTYUIOPASDFGHJKLZ")};
+    for (int i = 0; words.size() < 24; ++i)
+        words << QString(QChar(u'A' + i)) + QStringLiteral("ND") + QString(QChar(u'A' + i));
+    Material m = material(5, 16, words, {});
+    m.gridWidth = 25;
+    m.gridHeight = 12;
+    const Printed p = expectClean(m, "fawlong16");
+    EXPECT_EQ(printtest::pageCount(p.words), 2) << "the puzzle on one sheet, its key on the next";
+    printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_long_words_16pt_key"));
+}
+
+TEST_F(LayoutCases, FindAWordListThatMustGoOnCarriesItsHeading)
+{
+    // 150 words under a grid of 25 x 20 hold no sheet even at 10 points: the list goes on,
+    // under its heading, on a sheet numbered 2 (faults() reads every footer's number).
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QString(QChar(u'A' + i % 26)) + QString(QChar(u'A' + i / 26)) + QStringLiteral("X");
+    Material m = material(5, 16, words, {});
+    m.gridWidth = 25;
+    m.gridHeight = 20;
+    const Printed p = expectClean(m, "fawcontinued");
+    const int key = keyPage(p.words);
+    ASSERT_GE(key, 3) << "the puzzle's list goes on on a second sheet";
+    for (int page = 2; page < key; ++page) {
+        SCOPED_TRACE(page);
+        const PdfWord* heading = find(p, page, QStringLiteral("WORDLIST"));
+        ASSERT_NE(heading, nullptr);
+        for (const auto& w : p.words)
+            if (w.page == page && w.text.endsWith(QLatin1Char('X')))
+                EXPECT_GT(w.yMin, heading->yMax) << "the list under its heading: " << describe(w).toStdString();
+    }
+    printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_list_continued"));
+}
+
+TEST_F(LayoutCases, HanWordInColumnAKeepsToOneLineAsALatinWordDoes)
+{
+    // Han words about as wide as Column A's room at 16 points: the painter may break Han text
+    // between any two characters, and it broke the word where a Latin one is set smaller.
+    for (const int length : {11, 12, 13, 14, 16}) {
+        SCOPED_TRACE(length);
+        const QString word = hanText(length, 5);
+        const Printed p = expectClean(material(11, 16, {word, "OAT"}, {"A long word", "Grain"}),
+                                      QStringLiteral("hanword%1").arg(length));
+        for (const int page : {1, 2}) {
+            // The word's pieces on the page (the reader splits it where it changes font or line).
+            std::vector<double> lines;
+            QString read;
+            for (const auto& w : p.words)
+                if (w.page == page && !w.text.isEmpty() && word.contains(w.text)) {
+                    read += w.text;
+                    if (std::none_of(lines.begin(), lines.end(), [&w](double y) { return std::abs(y - w.yMin) < 2; }))
+                        lines.push_back(w.yMin);
+                }
+            EXPECT_EQ(read, word) << "page " << page;
+            EXPECT_EQ(lines.size(), 1u) << "page " << page << ": the word on one line";
+        }
     }
 }
 

@@ -36,14 +36,34 @@ struct Material {
     QString caption;       // the cartoon's
     unsigned seed = 1;     // of the program's own shuffles (word match, scrambles, code)
     bool lowerCase = false; // the page's letter case
+    QString title;          // the puzzle's title, when not the usual one
+    QString footer;         // the footer's text, when not the usual one
+    int gridWidth = 0, gridHeight = 0; // the find-a-word grid's, when not the usual one
 };
 
 struct Printed {
     std::vector<PdfWord> words;
     std::vector<Sheet> sheets;
     double width = 0, height = 0; // the paper, in points
-    QStringList expected;         // every word of every clue and answer the run printed
+    // Every word of every clue and answer the run printed: those of the puzzle's sheets, and
+    // those of its key's (the sheets from the one that starts with "Solution" under the title).
+    QStringList expected;
+    QStringList expectedKey;
 };
+
+// The first page of the key: the first after page 1 with "Solution" near its top; past the
+// last page when there is none.
+inline int keyPage(const std::vector<PdfWord>& words)
+{
+    int first = 0;
+    for (const auto& w : words)
+        if (w.page > 1 && w.text == QStringLiteral("Solution") && w.yMax < 250 && (first == 0 || w.page < first))
+            first = w.page;
+    int last = 0;
+    for (const auto& w : words)
+        last = std::max(last, w.page);
+    return first > 0 ? first : last + 1;
+}
 
 // Tolerances. pdftotext gives every word the box of its font's full ascent and descent,
 // 1.12 of the size for the fonts used here, a little more than the 1 line-height step the
@@ -114,15 +134,98 @@ inline QStringList faults(const Printed& p, int limit = 8)
                         .arg(op.kind == K::Line ? op.w : op.x + op.w)
                         .arg(op.kind == K::Line ? op.h : op.y + op.h));
         }
-    // A word broken across lines is read back as pieces in reading order: the text of every
-    // page run together holds each expected word whole.
-    QString all;
+    // Nothing crosses the sides of the page's border line (its pen reaches a unit either side
+    // of the line) nor the lines of the footer's band.
+    using K = platform::GraphicsOp::Kind;
+    for (size_t s = 0; s < p.sheets.size(); ++s) {
+        const int page = static_cast<int>(s) + 1;
+        const platform::GraphicsOp* border = nullptr;
+        const platform::GraphicsOp* band = nullptr;
+        for (const auto& op : p.sheets[s]) {
+            if (op.kind == K::RoundRect && op.penWidth == 2 && !border)
+                border = &op;
+            if (op.kind == K::Rect && op.h == 15 && op.w > 300 && !band)
+                band = &op;
+        }
+        if (border) {
+            const double inLeft = border->x + border->penWidth / 2, inRight = border->x + border->w - border->penWidth / 2;
+            for (const auto& w : p.words)
+                if (w.page == page && (w.xMin < inLeft - kAcross || w.xMax > inRight + kAcross))
+                    add(QStringLiteral("over the border line: ") + describe(w));
+            for (const auto& op : p.sheets[s]) {
+                double left = 0, right = 0;
+                if (op.kind == K::Line) {
+                    left = std::min(op.x, op.w);
+                    right = std::max(op.x, op.w);
+                } else if (op.kind == K::Rect || op.kind == K::Oval) {
+                    left = op.x;
+                    right = op.x + op.w;
+                } else {
+                    continue;
+                }
+                const double pen = op.penWidth / 2;
+                if (left - pen < inLeft - kAcross || right + pen > inRight + kAcross)
+                    add(QStringLiteral("line over the border line on sheet %1 at x %2..%3").arg(page).arg(left).arg(right));
+            }
+        }
+        if (band)
+            for (const auto& w : p.words) {
+                const bool across = w.xMax > band->x && w.xMin < band->x + band->w;
+                const auto crosses = [&w](double y) { return w.yMin < y - kAcross && w.yMax > y + kAcross; };
+                if (w.page == page && across && (crosses(band->y) || crosses(band->y + band->h)))
+                    add(QStringLiteral("over the footer's band: ") + describe(w));
+            }
+    }
+    // Every sheet's footer carries its own number: "Page" (or "page") and then the sheet's.
+    for (size_t i = 0; i + 1 < p.words.size(); ++i) {
+        const PdfWord& w = p.words[i];
+        const PdfWord& n = p.words[i + 1];
+        bool number = false;
+        n.text.toInt(&number);
+        if ((w.text == QStringLiteral("Page") || w.text == QStringLiteral("page")) && n.page == w.page && number &&
+            w.yMin > p.height - 80 && n.text.toInt() != w.page)
+            add(QStringLiteral("footer of page %1 reads %2").arg(w.page).arg(n.text));
+    }
+    // A word broken across lines is read back as pieces in reading order: the text of the
+    // puzzle's pages run together holds each of its expected words whole, that of the key's
+    // pages each of the key's. The reader may join a line of one column with the same line
+    // of the next; so the pieces are also run together a column at a time (by where they
+    // start, in bands of 60 units), and either run will do.
+    const int key = keyPage(p.words);
+    std::vector<const PdfWord*> byColumn;
+    QString puzzle, keyText;
     for (const auto& w : p.words)
-        if (onPaper(w.xMin, w.yMin) && onPaper(w.xMax, w.yMax))
-            all += w.text;
+        if (onPaper(w.xMin, w.yMin) && onPaper(w.xMax, w.yMax)) {
+            (w.page < key ? puzzle : keyText) += w.text;
+            byColumn.push_back(&w);
+        }
+    std::stable_sort(byColumn.begin(), byColumn.end(), [](const PdfWord* a, const PdfWord* b) {
+        const int ca = static_cast<int>(a->xMin / 60), cb = static_cast<int>(b->xMin / 60);
+        return a->page != b->page ? a->page < b->page : ca != cb ? ca < cb : a->yMin < b->yMin;
+    });
+    // Within a column, words whose heights overlap by half the shorter stand on one line,
+    // left to right.
+    for (size_t i = 0; i < byColumn.size();) {
+        size_t j = i + 1;
+        const PdfWord* first = byColumn[i];
+        const auto column = [](const PdfWord* w) { return std::pair(w->page, static_cast<int>(w->xMin / 60)); };
+        while (j < byColumn.size() && column(byColumn[j]) == column(first) &&
+               std::min(first->yMax, byColumn[j]->yMax) - byColumn[j]->yMin >
+                   0.5 * std::min(first->yMax - first->yMin, byColumn[j]->yMax - byColumn[j]->yMin))
+            ++j;
+        std::stable_sort(byColumn.begin() + static_cast<std::ptrdiff_t>(i), byColumn.begin() + static_cast<std::ptrdiff_t>(j),
+                         [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+        i = j;
+    }
+    QString puzzleColumns, keyColumns;
+    for (const PdfWord* w : byColumn)
+        (w->page < key ? puzzleColumns : keyColumns) += w->text;
     for (const QString& e : p.expected)
-        if (!all.contains(e))
-            add(QStringLiteral("not on paper: ") + e);
+        if (!puzzle.contains(e) && !puzzleColumns.contains(e))
+            add(QStringLiteral("not on the puzzle's pages (before page %1): ").arg(key) + e);
+    for (const QString& e : p.expectedKey)
+        if (!keyText.contains(e) && !keyColumns.contains(e))
+            add(QStringLiteral("not on the key's pages (from page %1): ").arg(key) + e);
     return out;
 }
 
@@ -172,6 +275,8 @@ protected:
         printjumblesolclue = m.showSecretClue;
         Caption = m.caption;
         printclues = true;
+        footer = m.footer.isEmpty() ? QStringLiteral("Page *PageNumber*") : m.footer;
+        Puzzletitle = m.title.isEmpty() ? QStringLiteral("Crossword Puzzle") : m.title;
         for (Integer c = 0; c <= 25; ++c)
             for (Integer r = 0; r <= 20; ++r) {
                 fletter(c, r).clear();
@@ -179,6 +284,10 @@ protected:
             }
         fxzone = m.type == 7 ? 20 : m.type == 6 ? 18 : 15;
         fyzone = m.type == 7 ? 8 : m.type == 6 ? 18 : 15;
+        if (m.gridWidth > 0) {
+            fxzone = m.gridWidth;
+            fyzone = m.gridHeight;
+        }
         misscnt = 0;
         for (Integer i = 1; i <= 200; ++i)
             currfclues(i) = i <= m.words.size() && i <= m.clues.size() ? m.clues.at(static_cast<int>(i - 1)) : QString();
@@ -192,7 +301,8 @@ protected:
         const bool a4 = m.paper == QStringLiteral("A4");
         p.width = a4 ? 595.28 : 612;
         p.height = a4 ? 841.89 : 792;
-        p.expected = expectedAfterRun(m);
+        p.expected = expectedAfterRun(m, false);
+        p.expectedKey = expectedAfterRun(m, true);
         return p;
     }
 
@@ -202,38 +312,43 @@ protected:
         return Globals::flettercase != 0 ? Letters::upperLetters(w) : Letters::lowerLetters(w);
     }
 
-    // What the run must have put on paper, from what it chose.
-    static QStringList expectedAfterRun(const Material& m)
+    // What the run must have put on the puzzle's pages, or with `key` on its key's, from what
+    // it chose.
+    static QStringList expectedAfterRun(const Material& m, bool key)
     {
         using namespace Globals;
         QStringList texts;
         switch (m.type) {
         case 5:
         case 7:
-            for (Integer i = 1; i <= ftotalwords; ++i)
-                texts << cased(flist(i)); // the key lists the words in any style
+            if (key)
+                for (Integer i = 1; i <= ftotalwords; ++i)
+                    texts << cased(flist(i)); // the key lists the words in any style
             break;
         case 6:
             for (Integer i = 1; i <= ftotalwords; ++i)
-                texts << cased(flist(i)) << (m.style == 4 ? currfclues(i) : anagram(i));
+                texts << (key ? cased(flist(i)) : m.style == 4 ? currfclues(i) : anagram(i));
             break;
         case 11:
-        case 13:
-            for (Integer i = 0; i < TempFlist.count(); ++i)
-                texts << TempFlist(i) << TempFClues(i);
+        case 13: // both pages list the words; word match's puzzle and both keys their clues
+            for (Integer i = 0; i < TempFlist.count(); ++i) {
+                texts << TempFlist(i);
+                if (key || m.type == 11)
+                    texts << TempFClues(i);
+            }
             break;
-        case 15:
+        case 15: // the puzzle's clues; the key's scrambles (each page scrambles afresh)
             for (Integer i = 1; i <= ftotalwords; ++i)
-                texts << anagram(i) << fclues(i);
+                texts << (key ? anagram(i) : fclues(i));
             break;
-        default: // the jumble family: the chosen words, and the clues the page lists
+        default: // the jumble family: the key's chosen words, and the clues the puzzle lists
             for (Integer i = 1; i <= Jumbleword.size() && i <= Jword.ubound(); ++i) {
-                if (m.type != 12) // code words spell their words a letter to a slot
+                if (key && m.type != 12) // code words spell their words a letter to a slot
                     texts << Jword(i);
-                if (m.type == 9 || m.type == 12)
+                if (!key && (m.type == 9 || m.type == 12))
                     texts << jclues(i);
             }
-            if (m.showSecretClue)
+            if (!key && m.showSecretClue)
                 texts << JumbleClue;
             break;
         }

@@ -4,6 +4,7 @@
 // clue and answer is on it. The seeds are fixed: a failure names the case that shows it.
 #include "puzzles/layout_check.h"
 
+#include <iostream>
 #include <random>
 
 namespace {
@@ -26,9 +27,24 @@ public:
             s += QChar(between(first, last));
         return s;
     }
-    QString word() { return letters(chance(0.2) ? between(14, 25) : between(2, 13), 'A', 'Z'); }
+    // Han characters from the common block.
+    QString han(int n)
+    {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += QChar(between(0x4E00, 0x9FA5));
+        return s;
+    }
+    QString word()
+    {
+        if (han_)
+            return chance(0.8) ? han(between(2, 6)) : letters(between(2, 25), 'A', 'Z');
+        return letters(chance(0.2) ? between(14, 25) : between(2, 13), 'A', 'Z');
+    }
     QString clue()
     {
+        if (han_ && chance(0.6)) // a Chinese clue has no blanks to break at
+            return han(chance(0.8) ? between(1, 60) : between(60, 500));
         const int length = chance(0.3) ? between(0, 60) : chance(0.7) ? between(60, 300) : between(300, 600);
         QString c;
         while (c.size() < length)
@@ -46,7 +62,9 @@ public:
     {
         Material m;
         m.type = type;
-        m.size = between(10, 20);
+        han_ = chance(0.2);
+        // The largest clue size the preferences offer, and beyond it to 20.
+        m.size = chance(0.2) ? 16 : between(10, 20);
         m.paper = chance(0.5) ? QStringLiteral("A4") : QStringLiteral("Letter");
         if (type == 5 || type == 7)
             m.style = between(1, 3);
@@ -72,11 +90,16 @@ public:
         m.secretClue = clue();
         m.caption = chance(0.5) ? clue().left(between(0, 120)) : QString();
         m.lowerCase = chance(0.3);
+        if (chance(0.3)) { // a teacher's long title and footer
+            m.title = letters(between(40, 90), 'a', 'z');
+            m.footer = QStringLiteral("Class 4B, spring term, page *PageNumber* ") + letters(between(10, 40), 'a', 'z');
+        }
         return m;
     }
 
 private:
     std::mt19937 rng_;
+    bool han_ = false;
 };
 
 // The secret word as the print dialogs accept it: letters dropped from its end until each
@@ -98,7 +121,6 @@ constexpr int kCasesPerType = 30;
 TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
 {
     const Integer types[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 15};
-    int cases = 0;
     for (const Integer type : types) {
         MaterialMaker maker(static_cast<unsigned>(1000 + type));
         for (int k = 0; k < kCasesPerType; ++k) {
@@ -106,7 +128,15 @@ TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
             m.seed = static_cast<unsigned>(maker.between(1, 1 << 30));
             acceptSecret(m);
             const QString name = QStringLiteral("t%1_%2").arg(type).arg(k);
-            SCOPED_TRACE(QStringLiteral("type %1 case %2: %3 words, size %4, %5, style %6, lower case %7")
+            // VPX_LAYOUT_CASE=type:case prints that case alone and keeps its PDF.
+            const QString only = qEnvironmentVariable("VPX_LAYOUT_CASE");
+            if (!only.isEmpty() && only != QStringLiteral("%1:%2").arg(type).arg(k))
+                continue;
+            if (!only.isEmpty()) {
+                dir.setAutoRemove(false);
+                std::cout << dir.filePath(name + QStringLiteral(".pdf")).toStdString() << std::endl;
+            }
+            SCOPED_TRACE(QStringLiteral("type %1 case %2: %3 words, size %4, %5, style %6, lower case %7, title %8")
                              .arg(type)
                              .arg(k)
                              .arg(m.words.size())
@@ -114,15 +144,15 @@ TEST_F(LayoutProperty, RandomListsPrintCleanOnEveryWordListPage)
                              .arg(m.paper)
                              .arg(m.style)
                              .arg(m.lowerCase)
+                             .arg(m.title.size())
                              .toStdString());
             const Printed p = printMaterial(m, name);
             ASSERT_GE(printtest::pageCount(p.words), 2);
+            EXPECT_FALSE(p.expectedKey.isEmpty() && p.expected.isEmpty()) << "a case with nothing to look for";
             const QStringList wrong = faults(p);
             EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
-            ++cases;
         }
     }
-    EXPECT_EQ(cases, 10 * kCasesPerType);
 }
 
 } // namespace

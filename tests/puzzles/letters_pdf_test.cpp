@@ -75,8 +75,13 @@ TEST_F(LettersPdf, FindAWordListsSpellSharpSAsTheGridDoes)
             SCOPED_TRACE(text.join(' ').toStdString());
             EXPECT_TRUE(text.contains(word));
             EXPECT_FALSE(text.contains(QStringLiteral("STRASSE"), Qt::CaseInsensitive));
-            // One ß in the grid, one in the list.
-            EXPECT_EQ(text.join(QString()).count(kSharpS), 2);
+            // The solution: one ß in the grid, one in the list. The puzzle page's fillers are
+            // drawn from the words' letters, ß among them, so that it does not mark its word.
+            if (page == 2) {
+                EXPECT_EQ(text.join(QString()).count(kSharpS), 2);
+            } else {
+                EXPECT_GT(text.join(QString()).count(kSharpS), 2);
+            }
         }
         if (lettercase == 1)
             printtest::writeDocsPicture(pdf, 1, QStringLiteral("print-findaword-sharp-s"));

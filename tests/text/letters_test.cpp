@@ -237,6 +237,8 @@ TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
         {"next line", QStringLiteral("ANT\u0085EATER"), QStringLiteral("ANT EATER")},
         {"an accent after a removed character composes", QStringLiteral("CAFE\u200B") + acute, QStringLiteral("CAF\u00C9")},
         {"TAB and line ends stay", QStringLiteral("A\tB\r\nC"), QStringLiteral("A\tB\r\nC")},
+        {"C1 controls", QStringLiteral("\u0080DO\u0090G\u009F"), QStringLiteral("DOG")},
+        {"a C1 control between a letter and its accent", QStringLiteral("CAFE\u0086") + acute, QStringLiteral("CAF\u00C9")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Letters::composed(c.in), c.out) << c.what;
@@ -252,6 +254,22 @@ TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
     EXPECT_EQ(WordLists::loadlistWords(lines, 5), (QStringList{"WATERMELON", "CAT"}));
     QStringList fromClipboard = WordLists::clipboardWords(text);
     EXPECT_EQ(fromClipboard, (QStringList{"CAT", "CREAM", "ICE", "LION", "SEA", "WATERMELON"}));
+}
+
+// A reader that deletes signs composes after its deletions: a Hangul syllable whose final
+// jamo a deleted sign kept apart is one cell, as the syllable is.
+TEST(Letters, ReadersComposeAfterTheirOwnDeletions)
+{
+    const QString line = QStringLiteral("\uAC00(\u11A8\uB098"); // 가(ᆨ나
+    const QString word = QStringLiteral("\uAC01\uB098");         // 각나
+    const QStringList lines = WordLists::splitLines(line + QStringLiteral("\r\n"));
+    EXPECT_EQ(WordLists::loadlistWords(lines, 5), QStringList{word});
+    EXPECT_EQ(WordLists::flistWords(lines), QStringList{word});
+    EXPECT_EQ(WordLists::clipboardWords(line), QStringList{word});
+    EXPECT_EQ(WordLists::cleanLoadlistLine(line), word);
+    // The accent a deleted sign kept from its letter: one letter too.
+    EXPECT_EQ(WordLists::loadlistWords(WordLists::splitLines(QStringLiteral("CAFE!\u0301\r\n")), 5),
+              QStringList{QStringLiteral("CAF\u00C9")});
 }
 
 TEST_F(LetterLists, TheClipboardsWordsAreComposed)

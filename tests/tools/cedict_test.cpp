@@ -3,6 +3,7 @@
 #include "tools/dicttool/sources.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ protected:
 // [traditional, simplified, pinyin, gloss or glosses, variants, classifiers], as the package
 // ships them, with every case the reader must sort out.
 const QByteArray kData = QByteArray("export default {\"all\":[")
+    // The traditional form, where it differs, is a word of its own with the same meaning.
     + "[\"中國\",\"中国\",\"Zhong1 guo2\",\"China\",[],[]],"
       // Two entries of one word: one meaning, in the entries' order.
       "[\"為人\",\"为人\",\"wei2 ren2\",\"to conduct oneself; behavior\",[],[]],"
@@ -48,14 +50,29 @@ const QByteArray kData = QByteArray("export default {\"all\":[")
       "[\"電腦\",\"电脑\",\"dian4 nao3\",[\"computer\",\"computer\"],[],[]],"
       // A compatibility ideograph is stored composed, as the program reads words.
       "[\"\xEF\xA4\x80人\",\"\xEF\xA4\x80人\",\"qi3 ren2\",\"a compatibility form\",[],[]],"
-      // Left out: nothing but pointers, no gloss, one character, not Han only, a character
-      // beyond the Basic Multilingual Plane, more than 25 characters.
+      // Latin capitals are letters of a cell too.
+      "[\"卡拉OK\",\"卡拉OK\",\"ka3 la1 O K\",\"karaoke\",[],[]],"
+      "[\"T恤\",\"T恤\",\"T xu4\",\"T-shirt\",[],[]],"
+      // A pointer with something after it is no pointer: its reference is written in pinyin.
+      "[\"干撓\",\"干挠\",\"gan1 nao2\",\"variant of 干擾|干扰[gan1 rao3], to interfere\",[1],[]],"
+      // Nothing but a pointer, after a label.
+      "[\"臨時抱佛腳\",\"临时抱佛脚\",\"lin2 shi2 bao4 fo2 jiao3\",\"(idiom) see 抱佛腳|抱佛脚[bao4 fo2 jiao3]\",[],[]],"
+      // A gloss that names its own word goes.
+      "[\"丁丁\",\"丁丁\",\"Ding1 ding1\",[\"Tintin, cartoon character\",\"(slang) (丁丁 resembles \\\"JJ\\\")\"],[],[]],"
+      // Characters with no pinyin go, with the blanks they leave.
+      "[\"三寶\",\"三宝\",\"san1 bao3\",\"the Buddha 佛, the Dharma 法 (his teaching)\",[],[]],"
+      // Control and invisible characters are no part of a meaning.
+      "[\"水果\",\"水果\",\"shui3 guo3\",\"fr\\u0000uit\\tand\\u202e nuts\\u200b\\u0007\",[],[]],"
+      // Left out: nothing but pointers, no gloss, one character, a digit, a Chinese comma, a
+      // small Latin letter, a blank, a character beyond the Basic Multilingual Plane, more
+      // than 25 characters.
       "[\"髮廊\",\"发廊\",\"fa4 lang2\",\"old variant of 髮廊|发廊[fa4 lang2]\",[1],[]],"
       "[\"水壺\",\"水壶\",\"shui3 hu2\",[],[],[]],"
       "[\"茶杯\",\"茶杯\",\"cha2 bei1\",\"\",[],[]],"
       "[\"人\",\"人\",\"ren2\",\"person\",[],[]],"
       "[\"3D打印\",\"3D打印\",\"san1 D da3 yin4\",\"to 3D print\",[],[]],"
-      "[\"卡拉OK\",\"卡拉OK\",\"ka3 la1 O K\",\"karaoke\",[],[]],"
+      "[\"一，二\",\"一，二\",\"yi1 er4\",\"one, two\",[],[]],"
+      "[\"e書\",\"e书\",\"e shu1\",\"e-book\",[],[]],"
       "[\"中 国\",\"中 国\",\"x\",\"a blank inside\",[],[]],"
       "[\"\xF0\xA0\x88\x8C人\",\"\xF0\xA0\x88\x8C人\",\"x\",\"a rare character\",[],[]],"
       "[\"x\",\""
@@ -64,22 +81,46 @@ const QByteArray kData = QByteArray("export default {\"all\":[")
     + "[\"一二三四五六\",\"一二三四五六\",\"yi1 er4 san1 si4 wu3 liu4\",\"six characters\",[],[]]"
       "],\"variantLookup\":[[\"吃飯\",\"吃饭\",\"chi1 fan4\"]],\"classifierLookup\":[]}\n";
 
-TEST_F(CedictTest, SimplifiedHanWordsWithTheirGlossesJoined)
+TEST_F(CedictTest, SimplifiedAndTraditionalWordsWithTheirGlossesJoined)
 {
     const QString data = Write(QStringLiteral("all.js"), kData);
-    ASSERT_EQ(Run({QStringLiteral("cedict"), data, file(QStringLiteral("zh.sqlite"))}), 0);
+    QString log;
+    ASSERT_EQ(Run({QStringLiteral("cedict"), data, file(QStringLiteral("zh.sqlite"))}, &log), 0);
     QString out;
     ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("zh.sqlite"))}, &out), 0);
-    const QString expected = QStringLiteral("一二三四五六 : six characters\n"
+    // In the words' order (UTF-16): Latin capitals first.
+    const QString expected = QStringLiteral("T恤 : T-shirt\n"
+                                            "一二三四五六 : six characters\n"
+                                            "丁丁 : Tintin, cartoon character\n"
+                                            "三宝 : the Buddha, the Dharma (his teaching)\n"
+                                            "三寶 : the Buddha, the Dharma (his teaching)\n"
                                             "中国 : China\n"
+                                            "中國 : China\n"
                                             "为人 : to conduct oneself; behavior, for the sake of others\n")
                              + QString(25, QChar(0x4E8C))
                              + QStringLiteral(" : twenty-five\n"
+                                              "卡拉OK : karaoke\n"
+                                              "吃飯 : to eat a meal, to make a living\n"
                                               "吃饭 : to eat a meal, to make a living\n"
                                               "好看 : good-looking, nice-looking\n"
+                                              "干挠 : variant of g\u0101n r\u01CEo, to interfere\n"
+                                              "干撓 : variant of g\u0101n r\u01CEo, to interfere\n"
+                                              "水果 : fruit and nuts\n"
+                                              "為人 : to conduct oneself; behavior, for the sake of others\n"
                                               "电脑 : computer\n"
-                                              "\u8C48人 : a compatibility form\n");
+                                              "\u8C48人 : a compatibility form\n"
+                                              "電腦 : computer\n");
     EXPECT_EQ(out, expected);
+    // What was kept and left out, counted by hand: 14 simplified forms and 6 traditional
+    // ones kept; 7 forms of other characters (3D打印, 一，二, e书, e書, 中 国, the rare
+    // character's, x), 2 of other lengths (人, the 26), 3 without a gloss (水壶, 水壺, 茶杯),
+    // 5 that lost every gloss (喫飯, 临时抱佛脚, 臨時抱佛腳, 发廊, 髮廊); glosses: 3 holding
+    // their word (喫飯's, 丁丁's, 髮廊's), 2 pointers (好看's, 臨時抱佛腳's), 2 rewritten (干撓's, 三寶's).
+    EXPECT_EQ(log, QStringLiteral("27 entries: 14 words in simplified form, 6 more in traditional form; forms left "
+                                  "out: 7 for their characters, 2 for their length, 3 without a gloss, 5 with every "
+                                  "gloss left out; glosses left out: 3 holding their own word, 2 pointers, 0 of "
+                                  "Chinese characters only; 2 glosses with their references written in pinyin\n")
+                       + file(QStringLiteral("zh.sqlite")) + QStringLiteral(": 20 entries\n"));
 
     // The clue entry window's file holds the same entries as lines.
     ASSERT_EQ(Run({QStringLiteral("cedict"), data, file(QStringLiteral("zh.txt")), QStringLiteral("--text")}), 0);
@@ -92,23 +133,79 @@ TEST_F(CedictTest, SimplifiedHanWordsWithTheirGlossesJoined)
                    QStringLiteral("2")}),
               0);
     ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("zh2.sqlite"))}, &out), 0);
-    EXPECT_EQ(out, QStringLiteral("一二三四五六 : six characters\n吃饭 : to eat a meal, to make a living\n"));
+    EXPECT_EQ(out, QStringLiteral("T恤 : T-shirt\n吃飯 : to eat a meal, to make a living\n"));
 }
 
-TEST_F(CedictTest, DamagedOrMissingDataIsAnErrorAndWritesNothing)
+// Data of another layout, or that gives no word, is refused with its reason, and the output
+// already there stays as it was: the database and the text file alike.
+TEST_F(CedictTest, DataOfAnotherShapeIsRefusedAndTheOldOutputStays)
 {
-    for (const QByteArray& bad : {QByteArray("export default [];\n"), QByteArray("export default {\"all\":[[\"a\""),
-                                  QByteArray("export default {\"other\":[]}")}) {
-        SCOPED_TRACE(bad.toStdString());
-        const QString data = Write(QStringLiteral("bad.js"), bad);
-        EXPECT_NE(Run({QStringLiteral("cedict"), data, file(QStringLiteral("bad.sqlite"))}), 0);
-        EXPECT_FALSE(QFile::exists(file(QStringLiteral("bad.sqlite"))));
+    const QByteArray old = "the dictionary made before";
+    const struct {
+        const char* what;
+        QByteArray data;
+        const char* reason;
+    } cases[] = {
+        {"not an object", "export default [];\n", "no dictionary object"},
+        {"broken", "export default {\"all\":[[\"a\"", "no dictionary object"},
+        {"no list", "export default {\"other\":[]}", "no \"all\" list"},
+        {"an empty list", "export default {\"all\":[]}", "holds no entry"},
+        {"entries that are not lists", "export default {\"all\":[1,2]}", "entry 1 of the \"all\" list is not"},
+        {"an entry too short", "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",\"China\"],[\"a\",\"b\"]]}",
+         "entry 2 of the \"all\" list is not"},
+        {"a gloss that is no text", "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",[5]]]}",
+         "entry 1 of the \"all\" list is not"},
+        {"no word with a meaning", "export default {\"all\":[[\"人\",\"人\",\"ren2\",\"person\",[],[]]]}",
+         "gives no word with a meaning"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString data = Write(QStringLiteral("bad.js"), c.data);
+        for (const QString& name : {QStringLiteral("old.sqlite"), QStringLiteral("old.txt")}) {
+            Write(name, old);
+            QProcess p;
+            QStringList args{QStringLiteral("cedict"), data, file(name)};
+            if (name.endsWith(QLatin1String(".txt")))
+                args << QStringLiteral("--text");
+            p.start(QStringLiteral(VPX_BINARY_DIR "/vorpalix-dicttool"), args);
+            ASSERT_TRUE(p.waitForFinished(60000));
+            EXPECT_EQ(p.exitCode(), 1);
+            const QString said = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.reason))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("is left as it was"))) << said.toStdString();
+            EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << "no success is reported";
+            QFile f(file(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), old);
+        }
     }
     EXPECT_NE(Run({QStringLiteral("cedict"), file(QStringLiteral("none.js")), file(QStringLiteral("none.sqlite"))}), 0);
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.sqlite"))));
 }
 
-TEST(CedictGlosses, OnlyPointersToOtherEntriesAreLeftOut)
+// The repeat check of a word's glosses looks each one up once: an entry of 100,000 glosses
+// (every one twice) is read in a moment, not in the quarter of a minute a search of the
+// glosses kept so far took for each.
+TEST_F(CedictTest, AWordOfAHundredThousandGlossesIsReadInLinearTime)
+{
+    QByteArray glosses;
+    for (int i = 0; i < 100000; ++i)
+        glosses += (i ? ",\"" : "\"") + QByteArray("sense ") + QByteArray::number(i % 50000) + "\"";
+    const QString data = Write(QStringLiteral("many.js"),
+                               "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",[" + glosses + "],[],[]]]}");
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<DictSources::Entry> entries;
+    QString error;
+    ASSERT_TRUE(DictSources::ReadCedict(data, 0, entries, error)) << error.toStdString();
+    EXPECT_LT(clock.elapsed(), 8000);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].meaning.count(QStringLiteral(", ")), 49999);
+    EXPECT_TRUE(entries[0].meaning.startsWith(QStringLiteral("sense 0, sense 1, sense 2,")));
+    EXPECT_TRUE(entries[0].meaning.endsWith(QStringLiteral("sense 49999")));
+}
+
+TEST(CedictGlosses, APointerIsAGlossAReferenceIsAllOf)
 {
     const std::pair<const char*, bool> cases[] = {
         {"see 裡頭|里头[li3 tou5]", true},
@@ -119,15 +216,53 @@ TEST(CedictGlosses, OnlyPointersToOtherEntriesAreLeftOut)
         {"Japanese variant of 國|国", true},
         {"nonstandard simplified variant of 餘|余[yu2]", true},
         {"(literary) variant of 托[tuo1]", true},
+        {"also written 記錄|记录[ji4 lu4]", true},
+        {"same as 記錄|记录[ji4 lu4]", true},
+        {"(idiom) see 抱佛腳|抱佛脚[bao4 fo2 jiao3]", true},
+        {"used in 葡萄[pu2 tao2] and 萄[tao2]", true},
+        {"abbr. for 北京[Bei3 jing1]", true},
+        {"also pr. [yi1 hui3]", true},
+        {"coll. pr. [zuo2 liao5], Taiwan pr. [zuo2 liao4]", true},
+        {"variant of 干擾|干扰[gan1 rao3], to interfere", false},
+        {"see 桂皮[gui4 pi2], Chinese cinnamon", false},
+        {"variant of 撒旦[Sa1 dan4], Satan or Shaitan", false},
         {"crispy, deep-fried (variant of 酥[su1])", false},
         {"to ascend; to rise (variant of 升[sheng1])", false},
         {"to see", false},
         {"seesaw", false},
         {"a variant of the game", false},
-        {"variants of a theme", false},
+        {"see also the next entry", false},
     };
     for (const auto& [gloss, pointer] : cases)
         EXPECT_EQ(DictSources::PointsElsewhere(QString::fromUtf8(gloss)), pointer) << gloss;
+}
+
+// A reference as an English reader reads it: the pinyin with its tone marks, and no Chinese
+// character left in the clue.
+TEST(CedictGlosses, ReferencesAreWrittenInPinyinWithToneMarks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"crispy, deep-fried (variant of 酥[su1])", "crispy, deep-fried (variant of sū)"},
+        {"variant of 記錄|记录[ji4 lu4] (but not for the verb)", "variant of jì lù (but not for the verb)"},
+        {"green (in 綠林|绿林[lu:4 lin2])", "green (in lǜ lín)"},
+        {"short for 蘇州碼子|苏州码子[Su1 zhou1 ma3 zi5]", "short for Sū zhōu mǎ zi"},
+        {"tones: 好[hao3], 快[kuai4], 狗[gou3], 水[shui3], 月[yue4], 兒[r5]",
+         "tones: hǎo, kuài, gǒu, shuǐ, yuè, r"},
+        {"Gen Z (abbr. for 95後|95后[jiu3 wu3 hou4] + 00後|00后[ling2 ling2 hou4])",
+         "Gen Z (abbr. for jiǔ wǔ hòu + líng líng hòu)"},
+        {"abbr. for B型超聲|B型超声[B xing2 chao1 sheng1]", "abbr. for B xíng chāo shēng"},
+        {"the Buddha 佛, the Dharma 法 (his teaching), and the Sangha 僧",
+         "the Buddha, the Dharma (his teaching), and the Sangha"},
+        {"(from Taiwanese 齧書, Tai-lo pr. [khè-su])", "(from Taiwanese, Tai-lo pr. [khè-su])"},
+        {"a Japanese word (うｐ主)", "a Japanese word"},
+        {"Death note (Japanese: デスノート), a manga", "Death note, a manga"},
+        {"Europe (歐洲|欧洲[Ou1 zhou1])", "Europe (Ōu zhōu)"},
+        {"uploader, pronounced [a4 pu5 zhu3]", "uploader, pronounced à pu zhǔ"},
+        {"(preceded by 就…[jiu4 xx5] or 對…|对…[dui4 xx5])", "(preceded by jiù xx or duì xx)"},
+        {"no reference at all [sic], footnote [1]", "no reference at all [sic], footnote [1]"},
+    };
+    for (const auto& [gloss, readable] : cases)
+        EXPECT_EQ(DictSources::ReadableGloss(QString::fromUtf8(gloss)), QString::fromUtf8(readable)) << gloss;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
+#include "mainwindow/menu_commands.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
@@ -16,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 const QString kResources = QStringLiteral(VPX_BINARY_DIR "/resources/");
 
-// Every puzzle type by the name the program gives it.
+// Every puzzle type a teacher can make from the menus, by the name the program gives it.
 const QStringList kTypes{
     QStringLiteral("Crossword"),          QStringLiteral("Communicative Crossword"),
     QStringLiteral("Clueless Crossword"), QStringLiteral("No Peeky Crossword"),
@@ -28,7 +32,25 @@ const QStringList kTypes{
     QStringLiteral("Circle Find-A-Word"), QStringLiteral("Word Jumble"),
     QStringLiteral("Clue Jumble"),        QStringLiteral("Cartoon Jumble"),
     QStringLiteral("Word Match"),         QStringLiteral("Code Words"),
-    QStringLiteral("Word Definitions"),   QStringLiteral("Word Scramble"),
+    QStringLiteral("Word Definitions"),
+};
+
+// The sample list's words and clues.
+const std::pair<const char*, const char*> kWeather[] = {
+    {"RAIN", "Water falling from the clouds"},
+    {"CLOUD", "White or grey shape floating in the sky"},
+    {"THUNDER", "The loud noise after lightning"},
+    {"SNOW", "Cold white flakes"},
+    {"WIND", "Moving air"},
+    {"STORM", "Strong wind with heavy rain"},
+    {"FROST", "Thin ice on the grass on a cold morning"},
+    {"RAINBOW", "An arch of seven colours"},
+    {"SUNSHINE", "Warm light from the sky"},
+    {"FOG", "A cloud close to the ground"},
+    {"HAIL", "Little balls of ice falling from the sky"},
+    {"BREEZE", "A gentle wind"},
+    {"TORNADO", "A spinning column of air"},
+    {"ICE", "Frozen water"},
 };
 
 QByteArray contents(const QString& path)
@@ -56,14 +78,11 @@ TEST(HelpFiles, TheManualCoversEveryPuzzleTypeAndItsChapters)
     const int pages = pdftools::pageCount(manual);
     EXPECT_GE(pages, 12) << "a manual of a dozen pages or more";
     EXPECT_LE(pages, 60);
-    // Compatibility forms undo the ligatures the text layout sets (fi, fl).
-    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC).simplified();
+    // Every type a teacher can make is described (the chapters and sections are checked
+    // against the Markdown's headings by the outline's test).
+    const QString text = pdftools::pages(manual, pages).join(QLatin1Char('\n')).simplified();
     for (const QString& type : kTypes)
         EXPECT_TRUE(text.contains(type, Qt::CaseInsensitive)) << type.toStdString();
-    for (const char* chapter : {"Making a crossword", "Clues", "Regenerating the puzzle", "Grid size, pictures and shapes",
-                                "Printing and solution pages", "Web pages", "the player file", "Dictionaries and languages",
-                                "Preferences"})
-        EXPECT_TRUE(text.contains(QLatin1String(chapter))) << chapter;
     // The pictures are in it: the first page carries the program's hat.
     EXPECT_TRUE(pdftools::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), manual})
                     .contains(QStringLiteral("image")));
@@ -90,14 +109,30 @@ QString footerType(const QString& page)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
-TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
+// The line after `heading` on the page, or an empty text.
+QString lineAfter(const QString& page, const QString& heading)
+{
+    QStringList lines;
+    for (const QString& l : page.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.simplified();
+    const qsizetype at = lines.indexOf(heading);
+    return at >= 0 && at + 1 < lines.size() ? lines[at + 1] : QString();
+}
+
+bool isSampleClue(const QString& text)
+{
+    return std::any_of(std::begin(kWeather), std::end(kWeather),
+                       [&](const auto& e) { return text == QLatin1String(e.second); });
+}
+
+TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryTypeATeacherCanMake)
 {
     const QString samples = kResources + QStringLiteral("VPXSamples.pdf");
     ASSERT_TRUE(QFile::exists(samples));
-    // Two pages a type; the communicative crossword has a second answer sheet and the clue
-    // find-a-word's fourteen clues run onto a second page.
+    // Two pages a type; the communicative crossword has a second answer sheet.
     const int count = pdftools::pageCount(samples);
-    ASSERT_EQ(count, 2 * 14 + 2);
+    ASSERT_EQ(count, 2 * 13 + 1);
     const QStringList pages = pdftools::pages(samples, count);
     // What each type's puzzle page shows.
     const std::pair<QString, const char*> shows[] = {
@@ -114,11 +149,11 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
         {QStringLiteral("Word Match"), "Column B"},
         {QStringLiteral("Code Words"), "Code Word Clues"},
         {QStringLiteral("Word Definitions"), "Column A"},
-        {QStringLiteral("Word Scramble"), "Scrambled Words"},
     };
     // The pages in runs, one per type: a puzzle page with the type's footer first, its
     // solution page last, no other solution page between.
     QStringList order;
+    std::map<QString, std::pair<int, int>> runs;
     for (int i = 0; i < pages.size(); ++i) {
         const QString type = footerType(pages[i]);
         if (type.isEmpty())
@@ -129,6 +164,7 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
         int end = i + 1;
         while (end < pages.size() && footerType(pages[end]).isEmpty())
             ++end;
+        runs[type] = {i, end};
         ASSERT_LT(i + 1, end) << "a solution page follows";
         EXPECT_TRUE(solutionPage(pages[end - 1]));
         for (int k = i + 1; k < end - 1; ++k)
@@ -139,14 +175,30 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryType)
             }
         }
     }
-    EXPECT_EQ(order, kTypes);
+    EXPECT_EQ(order, kTypes) << "the word scramble, on no menu, is not among them";
+    // The clue find-a-word's clues fit its one puzzle page.
+    EXPECT_EQ(runs[QStringLiteral("Clue Find-A-Word")].second - runs[QStringLiteral("Clue Find-A-Word")].first, 2);
+    // The jumbles and code words give the secret word's clue on the puzzle page, under its heading.
+    for (const auto& [type, heading] : {std::pair{"Word Jumble", "Secret Jumble Clue"}, {"Clue Jumble", "Secret Jumble Clue"},
+                                        {"Cartoon Jumble", "Secret Jumble Clue"}, {"Code Words", "Secret Code Clue"}}) {
+        SCOPED_TRACE(type);
+        const QString page = pages[runs[QLatin1String(type)].first];
+        EXPECT_TRUE(isSampleClue(lineAfter(page, QLatin1String(heading)))) << lineAfter(page, QLatin1String(heading)).toStdString();
+    }
     // All from one word list: the circle's solution page lists every word of it.
-    for (const char* word : {"RAIN", "CLOUD", "THUNDER", "SNOW", "WIND", "STORM", "FROST", "RAINBOW", "SUNSHINE",
-                             "FOG", "HAIL", "BREEZE", "TORNADO", "ICE"})
-        EXPECT_TRUE(pages[15].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))))
-            << word;
+    const QString circle = pages[runs[QStringLiteral("Circle Find-A-Word")].second - 1];
+    for (const auto& [word, clue] : kWeather)
+        EXPECT_TRUE(circle.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word))))) << word;
     pdftools::writeDocsPicture(samples, 1, QStringLiteral("samples-page1"));
-    pdftools::writeDocsPicture(samples, 10, QStringLiteral("samples-findaword"));
+    pdftools::writeDocsPicture(samples, runs[QStringLiteral("Find-A-Word")].first + 1, QStringLiteral("samples-findaword"));
+    // The manual's pictures of the worksheets and of the main window, made from the samples.
+    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") == 1) {
+        QTemporaryDir dir;
+        EXPECT_EQ(runTool(QStringLiteral("vorpalix-samplegen"),
+                          {dir.filePath(QStringLiteral("s.pdf")), QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png"),
+                           QStringLiteral("--pictures"), QStringLiteral(VPX_SOURCE_DIR "/docs")}),
+                  0);
+    }
 }
 
 TEST(HelpFiles, FilesCarryNoTimeOrRandomIdAndComeOutTheSameAgain)
@@ -211,7 +263,7 @@ protected:
     std::function<bool(const QUrl&)> saved;
 };
 
-TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotice)
+TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFiles)
 {
     MainWindow1& w = MainWindow1::instance();
     EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
@@ -219,13 +271,71 @@ TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFilesTheOtherManualsKeepTheirNotic
     EXPECT_EQ(opened, (QStringList{QUrl::fromLocalFile(kResources + QStringLiteral("Divevude.pdf")).toString(),
                                    QUrl::fromLocalFile(kResources + QStringLiteral("VPXSamples.pdf")).toString()}));
     EXPECT_TRUE(platform::Dialogs::asked().empty());
+}
 
-    opened.clear();
-    platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
-    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpFrench")));
-    EXPECT_TRUE(opened.isEmpty());
-    ASSERT_EQ(platform::Dialogs::asked().size(), 1u);
-    EXPECT_EQ(platform::Dialogs::asked()[0].message, QStringLiteral("Vorpalix Help Not Found."));
+// The ten translated manuals, each item and each language code of the Help tool on its file.
+TEST_F(HelpMenu, EachLanguageItemOpensItsBuiltManual)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"VorpalixHelpFrench", "Divevude_French.pdf"},       {"VorpalixHelpGerman", "Divevude_German.pdf"},
+        {"VorpalixHelpSpanish", "Divevude_Spanish.pdf"},     {"VorpalixHelpItalian", "Divevude_Italian.pdf"},
+        {"VorpalixHelpDutch", "Divevude_Dutch.pdf"},         {"VorpalixHelpSwedish", "Divevude_SwedishBW.pdf"},
+        {"VorpalixHelpPortuguese", "Divevude_PortugueseBW.pdf"}, {"VorpalixHelpTurkish", "Divevude_TurkishBW.pdf"},
+        {"VorpalixHelpPolish", "Divevude_PolishBW.pdf"},     {"VorpalixHelpChinese", "Divevude_Chinese.pdf"},
+    };
+    for (const auto& [item, file] : items) {
+        SCOPED_TRACE(item);
+        opened.clear();
+        EXPECT_TRUE(MainWindow1::instance().MenuCommand(QLatin1String(item)));
+        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(kResources + QLatin1String(file)).toString()});
+        EXPECT_TRUE(platform::Dialogs::asked().empty()) << "no \"Vorpalix Help Not Found.\"";
+    }
+}
+
+TEST_F(HelpMenu, TheHelpToolPicksTheBuiltManualOfEachLanguageCode)
+{
+    const std::pair<const char*, const char*> codes[] = {
+        {"ES", "Divevude_Spanish.pdf"}, {"fr", "Divevude_French.pdf"},       {"DE", "Divevude_German.pdf"},
+        {"it", "Divevude_Italian.pdf"}, {"NL", "Divevude_Dutch.pdf"},        {"cn", "Divevude_Chinese.pdf"},
+        {"TR", "Divevude_TurkishBW.pdf"}, {"pt", "Divevude_PortugueseBW.pdf"}, {"SV", "Divevude_SwedishBW.pdf"},
+        {"pl", "Divevude_PolishBW.pdf"},
+    };
+    for (const auto& [code, file] : codes) {
+        SCOPED_TRACE(code);
+        const QString picked = MenuCommands::manualForLanguage(QLatin1String(code));
+        EXPECT_EQ(picked, QLatin1String(file));
+        EXPECT_TRUE(QFile::exists(kResources + picked)) << "the build wrote it";
+        opened.clear();
+        MenuCommands::openManual(picked);
+        EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(kResources + QLatin1String(file)).toString()});
+        EXPECT_TRUE(platform::Dialogs::asked().empty());
+    }
+}
+
+// With no program for PDF files the system's opener refuses the file; the teacher is told
+// which file it was and where it is, to open it another way.
+TEST_F(HelpMenu, AFileTheSystemCannotOpenIsNamedWithItsFolder)
+{
+    Menu::urlOpener() = [this](const QUrl& u) {
+        opened << u.toString();
+        return false;
+    };
+    MainWindow1& w = MainWindow1::instance();
+    platform::Dialogs::script({platform::DialogAnswer::press(QStringLiteral("OK")),
+                               platform::DialogAnswer::press(QStringLiteral("OK"))});
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
+    EXPECT_TRUE(w.MenuCommand(QStringLiteral("HelpSamples")));
+    EXPECT_EQ(opened.size(), 2);
+    const auto& asked = platform::Dialogs::asked();
+    ASSERT_EQ(asked.size(), 2u);
+    const QString folder = QDir::toNativeSeparators(QDir(kResources).absolutePath());
+    EXPECT_EQ(asked[0].message, QStringLiteral("The File Could Not Be Opened"));
+    EXPECT_EQ(asked[0].explanation, QStringLiteral("The system found no program to open Divevude.pdf.\n\n"
+                                                   "You will find the file in this folder:\n") +
+                                        folder + QStringLiteral("\n\nOpen it from there with a program that shows PDF files."));
+    EXPECT_EQ(asked[1].message, QStringLiteral("The File Could Not Be Opened"));
+    EXPECT_TRUE(asked[1].explanation.contains(QStringLiteral("VPXSamples.pdf")));
+    EXPECT_TRUE(asked[1].explanation.contains(folder));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // What the keychain module (keychainjobs.cpp, built as a module library of its own beside the
 // program) and the platform layer that loads it agree on: one C entry point, looked up by
-// name. The module carries the keychain library and the session bus library it brings, so
-// that only a program run that reads or writes the player password maps them.
+// name. The module carries the keychain library, so that only a program run that reads or
+// writes the player password maps it. (The session bus library the keychain library talks
+// through is mapped at every start all the same: the Gui library needs it.)
 #include <QString>
 
 namespace KeychainEntry {

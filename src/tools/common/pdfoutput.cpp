@@ -1,6 +1,7 @@
 #include "tools/common/pdfoutput.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -10,11 +11,10 @@ namespace PdfOutput {
 
 namespace {
 
-// Every digit of a date becomes the digit at its place in 2026-01-01 00:00:00, and every
-// further digit (a time zone) a 0: a valid date of the same length.
-void fixDates(QByteArray& pdf, const QRegularExpression& re)
+// Every digit of a date becomes the digit at its place in the build's date (yyyyMMddHHmmss,
+// UTC), and every further digit (a time zone) a 0: a valid date of the same length.
+void fixDates(QByteArray& pdf, const QRegularExpression& re, const QByteArray& stamp)
 {
-    static const QByteArray stamp = "20260101000000";
     const QString text = QString::fromLatin1(pdf);
     auto it = re.globalMatch(text);
     while (it.hasNext()) {
@@ -48,6 +48,17 @@ void fixIds(QByteArray& pdf, const QRegularExpression& re, const QByteArray& hex
 
 } // namespace
 
+QByteArray buildStamp()
+{
+    // The convention of reproducible builds: the time of the sources, in seconds since 1970,
+    // stands for "now" in what the build writes.
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed().toLongLong(&ok);
+    if (!ok || epoch < 0 || epoch > 253402300799) // up to 9999-12-31 23:59:59, four-digit years
+        return QByteArrayLiteral("20260101000000");
+    return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+}
+
 QByteArray fixedXmp(const QString& title)
 {
     return QByteArrayLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
@@ -70,8 +81,9 @@ QByteArray withFixedStamps(QByteArray pdf)
         QStringLiteral("<xmp:(?:CreateDate|ModifyDate|MetadataDate)>([^<]*)</xmp:"));
     static const QRegularExpression xmpIds(QStringLiteral("<xmpMM:(?:DocumentID|InstanceID)>uuid:([^<]*)</xmpMM:"));
     static const QRegularExpression trailerIds(QStringLiteral("/ID *\\[ *(<[0-9A-Fa-f]*> *<[0-9A-Fa-f]*>) *\\]"));
-    fixDates(pdf, infoDates);
-    fixDates(pdf, xmpDates);
+    const QByteArray stamp = buildStamp();
+    fixDates(pdf, infoDates, stamp);
+    fixDates(pdf, xmpDates, stamp);
     // The hash is taken with the ids blanked, so it does not depend on them.
     QByteArray blank = pdf;
     fixIds(blank, xmpIds, "0");

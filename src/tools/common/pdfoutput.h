@@ -7,11 +7,15 @@
 
 namespace PdfOutput {
 
+// The date the files carry, yyyyMMddHHmmss in UTC: SOURCE_DATE_EPOCH's when it is set to a
+// number of seconds, 2026-01-01 00:00:00 otherwise.
+QByteArray buildStamp();
+
 // The XMP metadata block to give a QPdfWriter instead of the one it would make (which holds
 // the time and a random id).
 QByteArray fixedXmp(const QString& title);
-// `pdf` with its creation and modification dates, document ids and XMP dates replaced by
-// fixed values of the same length, so that every offset in the file stays right.
+// `pdf` with its creation and modification dates and XMP dates set to buildStamp(), and its
+// document ids to a hash of the rest, each of the same length, so that every offset in the file stays right.
 QByteArray withFixedStamps(QByteArray pdf);
 // Stores `pdf` (after withFixedStamps) in `path` through a temporary file; false with a
 // message on stderr when it cannot.

@@ -75,6 +75,11 @@ int WriteEntryLines(const std::vector<DictSources::Entry>& entries, const QStrin
 
 int WriteEntries(const std::vector<DictSources::Entry>& entries, const QString& out, bool asText = false)
 {
+    // An empty dictionary is no dictionary: the one already there stays.
+    if (entries.empty()) {
+        err(QStringLiteral("no entry to write: %1 is left as it was").arg(out));
+        return 1;
+    }
     if (asText)
         return WriteEntryLines(entries, out);
     DictDatabase db;
@@ -118,7 +123,7 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("wordnet") && args.size() >= 4) {
         std::vector<DictSources::Entry> entries;
         if (!DictSources::ReadWordNet(args[2], LimitArg(args, 4), entries, error)) {
-            err(error);
+            err(QStringLiteral("%1; %2 is left as it was").arg(error, args[3]));
             return 1;
         }
         return WriteEntries(entries, args[3], asText);
@@ -126,17 +131,24 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("freedict") && args.size() >= 5) {
         std::vector<DictSources::Entry> entries;
         if (!DictSources::ReadFreeDict(args[2], args[3], LimitArg(args, 5), entries, error)) {
-            err(error);
+            err(QStringLiteral("%1; %2 is left as it was").arg(error, args[4]));
             return 1;
         }
         return WriteEntries(entries, args[4], asText);
     }
     if (cmd == QLatin1String("cedict") && args.size() >= 4) {
         std::vector<DictSources::Entry> entries;
-        if (!DictSources::ReadCedict(args[2], LimitArg(args, 4), entries, error)) {
-            err(error);
+        DictSources::CedictCounts n;
+        if (!DictSources::ReadCedict(args[2], LimitArg(args, 4), entries, error, &n)) {
+            err(QStringLiteral("%1; %2 is left as it was").arg(error, args[3]));
             return 1;
         }
+        std::printf("%d entries: %d words in simplified form, %d more in traditional form; forms left out: %d for "
+                    "their characters, %d for their length, %d without a gloss, %d with every gloss left out; "
+                    "glosses left out: %d holding their own word, %d pointers, %d of Chinese characters only; "
+                    "%d glosses with their references written in pinyin\n",
+                    n.entries, n.simplified, n.traditional, n.outOfShape, n.outOfLength, n.noGloss, n.noGlossLeft,
+                    n.ownWordGlosses, n.pointerGlosses, n.emptiedGlosses, n.rewrittenGlosses);
         return WriteEntries(entries, args[3], asText);
     }
     if (cmd == QLatin1String("build") && args.size() >= 4) {

@@ -1,5 +1,7 @@
 #include "tools/dicttool/sources.h"
 
+#include "text/letters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -77,8 +79,12 @@ bool LettersOnly(const QString& w)
     return re.match(w).hasMatch();
 }
 
+// A meaning as the program reads words (composed, invisible characters gone, every kind of
+// space a blank), its control characters removed, its blanks collapsed.
 QString Simplified(QString s)
 {
+    s = Letters::composed(s);
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
     s = s.simplified();
     s.replace(QStringLiteral(" ,"), QStringLiteral(","));
     while (s.endsWith(QLatin1Char(';')) || s.endsWith(QLatin1Char(',')))
@@ -248,33 +254,274 @@ bool ReadWordNet(const QString& folder, int limit, std::vector<Entry>& out, QStr
 
 namespace {
 
-// Han characters of the Basic Multilingual Plane only: the grid and the shipped fonts hold
-// one such character to a cell; a word with any other character is no puzzle word.
-bool HanOnly(const QString& w)
+// A character a grid cell holds in a Chinese word: a Han character of the Basic Multilingual
+// Plane (the grid and the shipped fonts hold one to a cell) or a Latin capital (卡拉OK, T恤).
+bool ChineseCellCharacter(QChar c)
+{
+    return (!c.isSurrogate() && c.script() == QChar::Script_Han) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// Words of 2 to 25 cells, each one such character, at least one of them Han: a word with a
+// digit, a blank, a middle dot or a Chinese comma is no puzzle word.
+bool ChineseWord(const QString& w)
 {
     if (w.size() < 2 || w.size() > 25)
         return false;
-    for (const QChar c : w)
-        if (c.isSurrogate() || c.script() != QChar::Script_Han)
+    bool han = false;
+    for (const QChar c : w) {
+        if (!ChineseCellCharacter(c))
             return false;
-    return true;
+        han = han || c.script() == QChar::Script_Han;
+    }
+    return han;
+}
+
+// Characters of Chinese (or Japanese) writing in a gloss: what an English clue cannot show.
+bool ChineseText(char32_t u)
+{
+    switch (QChar::script(u)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        break;
+    }
+    // Radicals, CJK signs, kana (its length mark too), bopomofo, strokes, enclosed and
+    // compatibility forms, full-width forms.
+    return (u >= 0x2E80 && u <= 0x2FDF) || (u >= 0x3000 && u <= 0x33FF) || (u >= 0xFE30 && u <= 0xFE4F)
+           || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool AsciiLetterOrDigit(char32_t u)
+{
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+}
+
+// The glosses write a reference to another entry as its characters (traditional|simplified
+// where they differ) and, in brackets, its tone-numbered pinyin: 記錄|记录[ji4 lu4]. The
+// characters and what is glued to them, and the bracket right after them.
+struct Reference {
+    qsizetype from = 0; // first character, in UCS-4 positions
+    qsizetype to = 0;   // one past the reference
+    QString pinyin;     // the bracket's text; empty when there is none
+};
+
+// Tone-numbered pinyin: syllables of Latin letters each with its tone's digit (ü written u:),
+// and the letters, middle dots and commas a name or a phrase brings ("B xing2", "Ma3 ke4 si1 ·
+// Wei2 bo2").
+bool PinyinText(const std::u32string& s)
+{
+    bool toned = false;
+    for (const QString& token : QString::fromStdU32String(s).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QStringLiteral("\u00B7") || token == QLatin1String(",") || token == QLatin1String("-"))
+            continue;
+        qsizetype letters = 0;
+        while (letters < token.size()
+               && ((token[letters] >= QLatin1Char('A') && token[letters] <= QLatin1Char('Z'))
+                   || (token[letters] >= QLatin1Char('a') && token[letters] <= QLatin1Char('z'))
+                   || token[letters] == QLatin1Char(':') || token[letters] == QChar(0xFC)))
+            ++letters;
+        if (letters == 0)
+            return false;
+        if (letters == token.size())
+            continue;
+        if (letters + 1 != token.size() || token[letters] < QLatin1Char('1') || token[letters] > QLatin1Char('5'))
+            return false;
+        toned = true;
+    }
+    return toned;
+}
+
+// The reference whose Chinese text starts at `at`; `start` is where the text glued to it
+// before begins (95後, B型).
+Reference ReferenceAt(const std::u32string& s, qsizetype start, qsizetype at)
+{
+    Reference r;
+    r.from = start;
+    qsizetype j = at;
+    // The characters, what is glued to them, the bar between the forms, the middle dot of a
+    // name and the ellipsis of a pattern (就…|就…).
+    while (j < qsizetype(s.size())
+           && (ChineseText(s[size_t(j)]) || AsciiLetterOrDigit(s[size_t(j)]) || s[size_t(j)] == U'|'
+               || s[size_t(j)] == 0xB7 || s[size_t(j)] == 0x2026))
+        ++j;
+    r.to = j;
+    if (j < qsizetype(s.size()) && s[size_t(j)] == U'[') {
+        const auto close = s.find(U']', size_t(j));
+        if (close != std::u32string::npos) {
+            const std::u32string inside = s.substr(size_t(j) + 1, close - size_t(j) - 1);
+            if (PinyinText(inside)) {
+                r.pinyin = QString::fromStdU32String(inside);
+                r.to = qsizetype(close) + 1;
+            }
+        }
+    }
+    return r;
+}
+
+// Every reference of the gloss, in order.
+std::vector<Reference> ReferencesOf(const std::u32string& s)
+{
+    std::vector<Reference> refs;
+    qsizetype i = 0;
+    const qsizetype n = qsizetype(s.size());
+    while (i < n) {
+        // A reading in brackets with no characters before it ("also pr. [yi1 hui3]").
+        if (s[size_t(i)] == U'[') {
+            const auto close = s.find(U']', size_t(i));
+            if (close != std::u32string::npos && PinyinText(s.substr(size_t(i) + 1, close - size_t(i) - 1))) {
+                refs.push_back({i, qsizetype(close) + 1,
+                                QString::fromStdU32String(s.substr(size_t(i) + 1, close - size_t(i) - 1))});
+                i = refs.back().to;
+                continue;
+            }
+        }
+        if (!ChineseText(s[size_t(i)])) {
+            ++i;
+            continue;
+        }
+        qsizetype start = i;
+        const qsizetype floor = refs.empty() ? 0 : refs.back().to;
+        while (start > floor && AsciiLetterOrDigit(s[size_t(start - 1)]))
+            --start;
+        refs.push_back(ReferenceAt(s, start, i));
+        i = refs.back().to;
+    }
+    return refs;
+}
+
+// One syllable of tone-numbered pinyin with its tone mark: zhong1 -> zhōng, lu:4 -> lǜ, r5 -> r.
+QString ToneMarked(QString syllable)
+{
+    syllable.replace(QStringLiteral("u:"), QStringLiteral("\u00FC"));
+    syllable.replace(QStringLiteral("U:"), QStringLiteral("\u00DC"));
+    if (syllable.isEmpty() || !syllable.back().isDigit())
+        return syllable;
+    const int tone = syllable.back().digitValue();
+    syllable.chop(1);
+    if (tone < 1 || tone > 4)
+        return syllable;
+    static const QString vowels = QStringLiteral("aeiou\u00FCAEIOU\u00DC");
+    static const QString marked[] = {
+        QStringLiteral("\u0101\u0113\u012B\u014D\u016B\u01D6\u0100\u0112\u012A\u014C\u016A\u01D5"),
+        QStringLiteral("\u00E1\u00E9\u00ED\u00F3\u00FA\u01D8\u00C1\u00C9\u00CD\u00D3\u00DA\u01D7"),
+        QStringLiteral("\u01CE\u011B\u01D0\u01D2\u01D4\u01DA\u01CD\u011A\u01CF\u01D1\u01D3\u01D9"),
+        QStringLiteral("\u00E0\u00E8\u00EC\u00F2\u00F9\u01DC\u00C0\u00C8\u00CC\u00D2\u00D9\u01DB"),
+    };
+    // The mark goes on a or e, on the o of ou, else on the last vowel.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < syllable.size() && at < 0; ++i)
+        if (QStringLiteral("aeAE").contains(syllable[i]))
+            at = i;
+    if (at < 0) {
+        const qsizetype ou = syllable.indexOf(QStringLiteral("ou"), 0, Qt::CaseInsensitive);
+        if (ou >= 0)
+            at = ou;
+    }
+    for (qsizetype i = syllable.size() - 1; i >= 0 && at < 0; --i)
+        if (vowels.contains(syllable[i]))
+            at = i;
+    if (at >= 0)
+        syllable[at] = marked[tone - 1][vowels.indexOf(syllable[at])];
+    return syllable;
+}
+
+QString PinyinWithToneMarks(const QString& numbered)
+{
+    QStringList syllables = numbered.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& s : syllables)
+        s = ToneMarked(s);
+    return syllables.join(QLatin1Char(' '));
+}
+
+// What linking words a pointer is made of ("see also", "old variant of", "(idiom) see",
+// "abbr. for", "used in ... and ...", "Taiwan pr.").
+bool LinkingWord(const QString& w)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("see"),        QStringLiteral("also"),       QStringLiteral("variant"),
+        QStringLiteral("variants"),   QStringLiteral("of"),         QStringLiteral("old"),
+        QStringLiteral("erhua"),      QStringLiteral("form"),       QStringLiteral("japanese"),
+        QStringLiteral("used"),       QStringLiteral("in"),         QStringLiteral("and"),
+        QStringLiteral("or"),         QStringLiteral("abbr"),       QStringLiteral("for"),
+        QStringLiteral("to"),         QStringLiteral("written"),    QStringLiteral("called"),
+        QStringLiteral("same"),       QStringLiteral("as"),         QStringLiteral("erroneous"),
+        QStringLiteral("erroneously"), QStringLiteral("mandarin"),  QStringLiteral("equivalent"),
+        QStringLiteral("cf"),         QStringLiteral("dialectal"),  QStringLiteral("dialect"),
+        QStringLiteral("taiwan"),     QStringLiteral("tw"),         QStringLiteral("literary"),
+        QStringLiteral("archaic"),    QStringLiteral("now"),        QStringLiteral("euphemistic"),
+        QStringLiteral("ancient"),    QStringLiteral("popular"),    QStringLiteral("nonstandard"),
+        QStringLiteral("simplified"), QStringLiteral("traditional"), QStringLiteral("contracted"),
+        QStringLiteral("prc"),        QStringLiteral("idiom"),      QStringLiteral("the"),
+        QStringLiteral("a"),          QStringLiteral("an"),         QStringLiteral("opposite"),
+        QStringLiteral("single-character"),
+        // Another reading of the word: "also pr. [yi1 hui3]", "Taiwan pr. ...", "coll. pr. ..."
+        QStringLiteral("pr"),         QStringLiteral("pronounced"), QStringLiteral("beijing"),
+        QStringLiteral("coll"),
+    };
+    return words.contains(w);
+}
+
+// The gloss with each of its references replaced: by a blank, or by its pinyin with tone marks.
+QString WithReferencesReplaced(const std::u32string& s, const std::vector<Reference>& refs, bool byPinyin)
+{
+    QString out;
+    qsizetype from = 0;
+    for (const Reference& r : refs) {
+        out += QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from)));
+        out += byPinyin ? PinyinWithToneMarks(r.pinyin) : QStringLiteral(" ");
+        from = r.to;
+    }
+    return out + QString::fromStdU32String(s.substr(size_t(from)));
 }
 
 } // namespace
 
 bool PointsElsewhere(const QString& gloss)
 {
-    // "see ..." or "see also ...", or "variant of ..." with at most two words or a label in
-    // brackets before it ("old variant of", "erhua variant of", "(literary) variant of"),
-    // followed by the entry it points to.
-    static const QRegularExpression pointer(
-        QStringLiteral("^(?:see (?:also )?|(?:\\([^)]*\\) )?(?:[a-z]+ ){0,2}variant of )\\p{Han}"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return pointer.match(gloss.trimmed()).hasMatch();
+    const std::u32string s = gloss.toStdU32String();
+    const std::vector<Reference> refs = ReferencesOf(s);
+    if (refs.empty())
+        return false;
+    // What the gloss says besides its references: nothing but linking words makes a pointer.
+    const QString rest = WithReferencesReplaced(s, refs, false);
+    static const QRegularExpression separators(QStringLiteral("[\\s.,;:()]+"));
+    for (const QString& w : rest.toLower().split(separators, Qt::SkipEmptyParts))
+        if (!LinkingWord(w))
+            return false;
+    return true;
 }
 
-bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error)
+QString ReadableGloss(const QString& gloss)
 {
+    const std::u32string s = gloss.toStdU32String();
+    const std::vector<Reference> refs = ReferencesOf(s);
+    if (refs.empty())
+        return gloss;
+    // Where characters without pinyin went, their blanks and brackets go with them.
+    QString out = WithReferencesReplaced(s, refs, true).simplified();
+    // "()", and "(Japanese: )" whose word went.
+    static const QRegularExpression emptyBrackets(QStringLiteral("\\(\\s*(?:[A-Za-z]+:\\s*)?\\)|\\[\\s*\\]"));
+    static const QRegularExpression blankBefore(QStringLiteral("\\s+([,;:.)])"));
+    static const QRegularExpression blankAfter(QStringLiteral("\\(\\s+"));
+    static const QRegularExpression repeated(QStringLiteral("([,;])\\s*[,;]"));
+    for (int pass = 0; pass < 2; ++pass) {
+        out.remove(emptyBrackets);
+        out.replace(blankBefore, QStringLiteral("\\1"));
+        out.replace(blankAfter, QStringLiteral("("));
+        out.replace(repeated, QStringLiteral("\\1"));
+        out = out.simplified();
+    }
+    while (!out.isEmpty() && QStringLiteral(",;:").contains(out.front()))
+        out = out.mid(1).trimmed();
+    return Simplified(out);
+}
+
+bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error, CedictCounts* counts)
+{
+    CedictCounts n;
     QByteArray data;
     if (!ReadAll(dataFile, data, error))
         return false;
@@ -293,19 +540,77 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
                                                            : QStringLiteral("no \"all\" list"));
         return false;
     }
+    const QJsonArray all = doc.object().value(QStringLiteral("all")).toArray();
+    if (all.isEmpty()) {
+        error = QStringLiteral("%1: the \"all\" list holds no entry").arg(dataFile);
+        return false;
+    }
+    // Data of another layout is refused whole: read as this one, it would give a dictionary of
+    // the wrong words or none.
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QJsonArray e = all[i].toArray();
+        bool fits = all[i].isArray() && e.size() >= 4 && e[0].isString() && e[1].isString() && e[2].isString();
+        if (fits && e[3].isArray()) {
+            for (const QJsonValue& g : e[3].toArray())
+                fits = fits && g.isString();
+        } else {
+            fits = fits && e[3].isString();
+        }
+        if (!fits) {
+            error = QStringLiteral("%1: entry %2 of the \"all\" list is not [traditional, simplified, pinyin, "
+                                   "gloss or glosses, ...]")
+                        .arg(dataFile)
+                        .arg(i + 1);
+            return false;
+        }
+    }
     struct Word {
         QString word;
         QStringList glosses;
+        bool simplified = false; // the simplified form of an entry, not only a traditional one
+        bool hadGloss = false;   // one of its entries had a gloss before the rules took some
     };
     std::vector<Word> words;
     QHash<QString, size_t> at;
-    for (const QJsonValue& v : doc.object().value(QStringLiteral("all")).toArray()) {
+    // The glosses a word holds already, as word + U+0001 + gloss: one look-up a gloss.
+    QSet<QString> held;
+    QSet<QString> outOfShape;
+    QSet<QString> outOfLength;
+    // The place of a form's word in `words` (made on its first use); -1 for no puzzle word.
+    auto wordFor = [&](const QString& form, bool simplified) -> qsizetype {
+        if (!ChineseWord(form)) {
+            bool cells = true;
+            for (const QChar c : form)
+                cells = cells && ChineseCellCharacter(c);
+            (cells && !form.isEmpty() ? outOfLength : outOfShape).insert(form);
+            return -1;
+        }
+        auto it = at.find(form);
+        if (it == at.end()) {
+            it = at.insert(form, words.size());
+            words.push_back({form, {}, false, false});
+        }
+        Word& w = words[*it];
+        w.simplified = w.simplified || simplified;
+        return qsizetype(*it);
+    };
+    auto ownWord = [](const QString& gloss, const QString& form) {
+        bool han = false;
+        for (const QChar c : form)
+            han = han || c.script() == QChar::Script_Han;
+        return han && gloss.contains(form);
+    };
+    for (const QJsonValue& v : all) {
         const QJsonArray e = v.toArray();
-        if (e.size() < 4)
+        ++n.entries;
+        const QString simplified = Letters::composed(e[1].toString().trimmed());
+        const QString traditional = Letters::composed(e[0].toString().trimmed());
+        const qsizetype first = wordFor(simplified, true);
+        const qsizetype second = traditional != simplified ? wordFor(traditional, false) : -1;
+        if (first < 0 && second < 0)
             continue;
-        const QString word = e[1].toString().trimmed().normalized(QString::NormalizationForm_C);
-        if (!HanOnly(word))
-            continue;
+        // Pointers only now: `words` grows no more in this entry.
+        Word* forms[2] = {first < 0 ? nullptr : &words[size_t(first)], second < 0 ? nullptr : &words[size_t(second)]};
         QStringList glosses;
         if (e[3].isArray()) {
             for (const QJsonValue& g : e[3].toArray())
@@ -313,30 +618,63 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         } else {
             glosses << e[3].toString();
         }
-        auto it = at.find(word);
-        if (it == at.end()) {
-            it = at.insert(word, words.size());
-            words.push_back({word, {}});
-        }
-        QStringList& kept = words[*it].glosses;
         for (const QString& g : std::as_const(glosses)) {
             const QString clean = Simplified(g);
-            if (!clean.isEmpty() && !PointsElsewhere(clean) && !kept.contains(clean))
-                kept << clean;
+            if (clean.isEmpty())
+                continue;
+            for (Word* w : forms)
+                if (w)
+                    w->hadGloss = true;
+            // A clue that holds its answer gives it away, in either form.
+            if (ownWord(clean, simplified) || ownWord(clean, traditional)) {
+                ++n.ownWordGlosses;
+                continue;
+            }
+            if (PointsElsewhere(clean)) {
+                ++n.pointerGlosses;
+                continue;
+            }
+            const QString readable = ReadableGloss(clean);
+            if (readable.isEmpty()) {
+                ++n.emptiedGlosses;
+                continue;
+            }
+            if (readable != clean)
+                ++n.rewrittenGlosses;
+            for (Word* w : forms) {
+                if (w && !held.contains(w->word + QChar(1) + readable)) {
+                    held.insert(w->word + QChar(1) + readable);
+                    w->glosses << readable;
+                }
+            }
         }
     }
-    std::vector<Entry> all;
-    for (const Word& w : words)
-        if (!w.glosses.isEmpty())
-            all.push_back({w.word, w.glosses.join(QStringLiteral(", "))});
-    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.word < b.word; });
-    out.clear();
-    if (limit > 0 && all.size() > static_cast<size_t>(limit)) {
-        for (int i = 0; i < limit; ++i)
-            out.push_back(all[static_cast<size_t>(static_cast<qint64>(i) * static_cast<qint64>(all.size()) / limit)]);
-    } else {
-        out = std::move(all);
+    std::vector<Entry> kept;
+    for (const Word& w : words) {
+        if (w.glosses.isEmpty()) {
+            n.noGlossLeft += w.hadGloss ? 1 : 0;
+            n.noGloss += w.hadGloss ? 0 : 1;
+            continue;
+        }
+        (w.simplified ? n.simplified : n.traditional) += 1;
+        kept.push_back({w.word, w.glosses.join(QStringLiteral(", "))});
     }
+    n.outOfShape = int(outOfShape.size());
+    n.outOfLength = int(outOfLength.size());
+    if (kept.empty()) {
+        error = QStringLiteral("%1 gives no word with a meaning").arg(dataFile);
+        return false;
+    }
+    std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.word < b.word; });
+    out.clear();
+    if (limit > 0 && kept.size() > static_cast<size_t>(limit)) {
+        for (int i = 0; i < limit; ++i)
+            out.push_back(kept[static_cast<size_t>(static_cast<qint64>(i) * static_cast<qint64>(kept.size()) / limit)]);
+    } else {
+        out = std::move(kept);
+    }
+    if (counts)
+        *counts = n;
     return true;
 }
 

@@ -1,131 +1,52 @@
 // vorpalix-manualgen: renders the program's manual, a Markdown file, into a PDF with Qt's
-// own text layout.
+// own text layout, with its contents' page numbers, the links from the contents to the
+// pages, and the outline of its chapters and sections.
 //
-//   vorpalix-manualgen <manual.md> <out.pdf>
+//   vorpalix-manualgen [--grey] [--font <family>] <manual.md> <out.pdf>
 //
-// Pictures are looked up beside the Markdown file and set at most as wide as the text;
-// the pages are A4 with their numbers at the foot. The same source gives the same file.
+//   --grey           draws the pictures in shades of grey
+//   --font <family>  sets the text in that font (the default is DejaVu Sans); the font is
+//                    embedded, so a language whose letters DejaVu lacks takes a font that has them
+//
+// Pictures are looked up beside the Markdown file and set at most as wide as the text; the
+// pages are A4 with their numbers at the foot. The outline and the contents come from the
+// Markdown's own headings: its first level-1 heading is the document's title, the level-2
+// headings its chapters, each on a new page, and the level-3 headings their sections. The
+// first level-2 heading, when what follows it is a list alone, is the contents: its list gives
+// way to the chapters and sections after it, each with its page and a link to it. The same
+// source gives the same file; its date is SOURCE_DATE_EPOCH's when that is set.
 #include "tools/common/pdfoutput.h"
+#include "tools/manualgen/layout.h"
+#include "tools/manualgen/navigation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QGuiApplication>
-#include <QImage>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFragment>
-#include <QTextImageFormat>
 
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
-// Screen pictures are drawn at 96 pixels to the inch; on paper, points.
-constexpr double kPointsPerPixel = 72.0 / 96.0;
-
-// The pictures by the names the text gives them.
-using Pictures = std::vector<std::pair<QString, QImage>>;
-
-// Gives each picture its size on the page and reads it into `pictures`; false when one
-// cannot be read.
-bool sizePictures(QTextDocument& doc, const QDir& base, double textWidth, Pictures& pictures)
+int usage()
 {
-    bool ok = true;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!f.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat image = f.charFormat().toImageFormat();
-            const QString file = base.filePath(image.name());
-            const QImage picture(file);
-            if (picture.isNull()) {
-                std::fprintf(stderr, "vorpalix-manualgen: cannot read the picture %s\n", qPrintable(file));
-                ok = false;
-                continue;
-            }
-            pictures.emplace_back(image.name(), picture);
-            // A picture made at twice the screen's scale ("@2x" or "_x2") is shown at half its pixels.
-            const QString stem = QFileInfo(file).completeBaseName();
-            const double scale = stem.endsWith(QLatin1String("@2x")) || stem.endsWith(QLatin1String("_x2")) ? 0.5 : 1.0;
-            double w = picture.width() * scale * kPointsPerPixel;
-            double h = picture.height() * scale * kPointsPerPixel;
-            // A page picture would fill a page; a third of the height is enough to read it.
-            const double maxHeight = 330;
-            const double fit = std::min({1.0, textWidth / w, maxHeight / h});
-            image.setWidth(w * fit);
-            image.setHeight(h * fit);
-            QTextCursor c(&doc);
-            c.setPosition(f.position());
-            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
-            c.setCharFormat(image);
-        }
-    }
-    return ok;
+    std::fprintf(stderr, "usage: vorpalix-manualgen [--grey] [--font <family>] <manual.md> <out.pdf>\n");
+    return 2;
 }
 
-// The document laid out on pages of `page` in the writer's units (one point each), as a
-// fresh copy: a layout that sees the document change under it can keep blocks of text without
-// their lines.
-std::unique_ptr<QTextDocument> laidOut(const QTextDocument& source, const Pictures& pictures, QPaintDevice* device,
-                                       const QSizeF& page)
+// The first level-1 heading's text.
+QString titleOf(const std::vector<manual::Heading>& headings)
 {
-    std::unique_ptr<QTextDocument> doc(source.clone());
-    doc->setDefaultFont(source.defaultFont());
-    for (const auto& [name, image] : pictures)
-        doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
-    doc->documentLayout()->setPaintDevice(device);
-    doc->setPageSize(page);
-    doc->pageCount();
-    return doc;
-}
-
-void breakBefore(QTextDocument& doc, int blockNumber)
-{
-    QTextBlockFormat f;
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(doc.findBlockByNumber(blockNumber)).mergeBlockFormat(f);
-}
-
-// Each numbered chapter starts a page, and a heading never stands alone at the foot of a
-// page: it goes over with the block that follows it. Returns the document laid out.
-std::unique_ptr<QTextDocument> paginate(QTextDocument& source, const Pictures& pictures, QPaintDevice* device,
-                                        const QSizeF& page)
-{
-    for (QTextBlock b = source.begin(); b.isValid(); b = b.next())
-        if (b.blockFormat().headingLevel() == 2 && !b.text().isEmpty() && b.text()[0].isDigit())
-            breakBefore(source, b.blockNumber());
-    // One heading at a time, from the top: a break moves everything after it.
-    for (int pass = 0; pass < 200; ++pass) {
-        std::unique_ptr<QTextDocument> doc = laidOut(source, pictures, device, page);
-        QAbstractTextDocumentLayout* layout = doc->documentLayout();
-        int moved = -1;
-        for (QTextBlock b = doc->begin(); b.isValid() && moved < 0; b = b.next()) {
-            const QTextBlock next = b.next();
-            if (b.blockFormat().headingLevel() == 0 || !next.isValid()
-                || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            const QRectF head = layout->blockBoundingRect(b);
-            const QRectF body = layout->blockBoundingRect(next);
-            const int at = static_cast<int>(head.top() / page.height());
-            if (body.height() < page.height() / 2 && body.bottom() > (at + 1) * page.height())
-                moved = b.blockNumber();
-        }
-        if (moved < 0)
-            return doc;
-        breakBefore(source, moved);
-    }
-    return laidOut(source, pictures, device, page);
+    for (const auto& h : headings)
+        if (h.level == 1)
+            return h.title;
+    return QStringLiteral("Vorpalix Manual");
 }
 
 } // namespace
@@ -138,12 +59,24 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vorpalix-manualgen <manual.md> <out.pdf>\n");
-        return 2;
+    manual::Options options;
+    QStringList files;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--grey")) {
+            options.grey = true;
+        } else if (args[i] == QLatin1String("--font") && i + 1 < args.size()) {
+            options.font = args[++i];
+        } else if (args[i].startsWith(QLatin1String("--"))) {
+            return usage();
+        } else {
+            files << args[i];
+        }
     }
-    const QString sourcePath = QString::fromLocal8Bit(argv[1]);
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (files.size() != 2)
+        return usage();
+    const QString sourcePath = files[0];
+    const QString out = files[1];
     QFile in(sourcePath);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "vorpalix-manualgen: cannot read %s\n", qPrintable(sourcePath));
@@ -158,42 +91,36 @@ int main(int argc, char** argv)
     // The margins are drawn here, not by the writer, so that the page numbers can go below the text.
     const QSizeF sheet = QPageSize(QPageSize::A4).size(QPageSize::Point);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-    writer.setTitle(QStringLiteral("Vorpalix Manual"));
-    writer.setCreator(QStringLiteral("Vorpalix"));
-    writer.setDocumentXmpMetadata(PdfOutput::fixedXmp(QStringLiteral("Vorpalix Manual")));
     const QMarginsF margins(60, 54, 60, 60);
     const QRectF text = QRectF(QPointF(0, 0), sheet).marginsRemoved(margins);
 
-    QTextDocument source;
-    QFont body(QStringLiteral("DejaVu Sans"));
-    body.setPointSizeF(10);
-    source.setDefaultFont(body);
-    source.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
-    Pictures pictures;
-    if (!sizePictures(source, QFileInfo(sourcePath).absoluteDir(),
-                      text.width() - 2 * source.documentMargin(), pictures))
+    manual::Laid laid;
+    if (!manual::layOut(markdown, QFileInfo(sourcePath).absolutePath(), options, &writer, text.size(), laid))
         return 1;
-    const std::unique_ptr<QTextDocument> laid = paginate(source, pictures, &writer, text.size());
-    QTextDocument& doc = *laid;
+    const QString title = titleOf(laid.headings);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vorpalix"));
+    writer.setDocumentXmpMetadata(PdfOutput::fixedXmp(title));
 
     QPainter p;
     if (!p.begin(&writer)) {
         std::fprintf(stderr, "vorpalix-manualgen: cannot start the PDF\n");
         return 1;
     }
-    QFont foot(QStringLiteral("DejaVu Sans"));
+    QFont foot(options.font);
     foot.setPointSizeF(8);
-    const int pages = doc.pageCount();
-    for (int i = 0; i < pages; ++i) {
+    for (int i = 0; i < laid.pages; ++i) {
         if (i > 0)
             writer.newPage();
         p.save();
         p.translate(text.left(), text.top() - i * text.height());
+        // A line that ends on the page's edge is drawn by the pages on both sides of it;
+        // clipped away on one of them, its text would still be found and copied there.
+        const QRectF shown(0, i * text.height() + 0.5, text.width(), text.height() - 1);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        const QRectF shown(0, i * text.height(), text.width(), text.height());
         ctx.clip = shown;
         p.setClipRect(shown);
-        doc.documentLayout()->draw(&p, ctx);
+        laid.doc->documentLayout()->draw(&p, ctx);
         p.restore();
         p.setFont(foot);
         p.setPen(Qt::black);
@@ -202,5 +129,27 @@ int main(int argc, char** argv)
     }
     p.end();
     pdf.close();
-    return PdfOutput::store(pdf.data(), out) ? 0 : 1;
+
+    // PDF points run up from the page's foot.
+    const auto target = [&](int page, double top) {
+        return navigation::Target{page, sheet.height() - text.top() - top + 6};
+    };
+    std::vector<navigation::Bookmark> outline;
+    for (const manual::Heading& h : laid.headings)
+        if (h.level >= 2)
+            outline.push_back({h.title, h.level - 1, target(h.page, h.top)});
+    std::vector<navigation::Link> links;
+    for (const manual::Entry& e : laid.contents) {
+        const manual::Heading& h = laid.headings[static_cast<size_t>(e.heading)];
+        const QRectF area(text.left() + e.area.left(), sheet.height() - text.top() - e.area.bottom(), e.area.width(),
+                          e.area.height());
+        links.push_back({e.page, area, target(h.page, h.top)});
+    }
+    QString error;
+    const QByteArray navigable = navigation::addNavigation(pdf.data(), outline, links, &error);
+    if (navigable.isEmpty()) {
+        std::fprintf(stderr, "vorpalix-manualgen: cannot add the outline: %s\n", qPrintable(error));
+        return 1;
+    }
+    return PdfOutput::store(navigable, out) ? 0 : 1;
 }

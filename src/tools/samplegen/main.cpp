@@ -1,12 +1,16 @@
-// vorpalix-samplegen: prints one sample of every puzzle type, with its solution page, into
-// one PDF, through the program's own print dialogs and page code.
+// vorpalix-samplegen: prints a sample of every puzzle type a teacher can make, with its
+// solution page, into one PDF, through the program's own print dialogs and page code.
 //
-//   vorpalix-samplegen <out.pdf> <picture for the cartoon jumble>
+//   vorpalix-samplegen <out.pdf> <picture for the cartoon jumble> [--pictures <folder>]
 //
-// Each type is reached as a user reaches it (the puzzle request window's Use Current, or
-// Open... with a word list for the word scramble), its dialog's OK prints to a recorded job,
-// and the recorded sheets are drawn on the pages of the PDF. The random numbers are seeded
-// before every type, so the file is the same at every build.
+// With --pictures, each type's puzzle page (and the crossword's solution page) is also drawn
+// as a picture for the manual, cut to the worksheet's top part so its text stays large
+// enough to read: <folder>/sample-<type>_x2.png, at twice the screen's scale; and the main
+// window and the crossword's web pages (shot with chromium) as pictures too.
+//
+// Each type is reached as a user reaches it (the puzzle request window's Use Current), its
+// dialog's OK prints to a recorded job, and the recorded sheets are drawn on the pages of the
+// PDF. The random numbers are seeded before every type, so the file is the same at every build.
 #include "tools/common/pdfoutput.h"
 
 #include "dialogs/cartoonjumblewnd.h"
@@ -18,21 +22,30 @@
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "web/printhtmlwnd.h"
+#include "web/staticpage.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHashFunctions>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -59,20 +72,23 @@ const char* const kEntries[][2] = {
 struct Type {
     int code;
     const char* title;
+    // How many of the list's words it takes: all of them but where fewer fill its page better.
+    int words = static_cast<int>(std::size(kEntries));
 };
 
-// Every type in the order of the gallery, the word scramble last.
+// Every type the menus make, in the order of the gallery. The word scramble is on no menu and
+// is left out. The clue find-a-word's clues fill its page at twelve; two more would go onto a
+// sheet of their own.
 const Type kTypes[] = {
-    {1, "Crossword"},         {2, "Communicative Crossword"}, {3, "Clueless Crossword"},
-    {4, "No Peeky Crossword"}, {5, "Find-A-Word"},             {6, "Clue Find-A-Word"},
+    {1, "Crossword"},          {2, "Communicative Crossword"}, {3, "Clueless Crossword"},
+    {4, "No Peeky Crossword"}, {5, "Find-A-Word"},             {6, "Clue Find-A-Word", 12},
     {7, "Circle Find-A-Word"}, {8, "Word Jumble"},             {9, "Clue Jumble"},
     {10, "Cartoon Jumble"},    {11, "Word Match"},             {12, "Code Words"},
-    {13, "Word Definitions"},  {15, "Word Scramble"},
+    {13, "Word Definitions"},
 };
 
 bool g_failed = false;
 QString g_picture;
-QString g_listFile;
 
 void fail(const char* what, int type)
 {
@@ -80,11 +96,13 @@ void fail(const char* what, int type)
     g_failed = true;
 }
 
-void sampleList()
+void sampleList(int count)
 {
     using namespace Globals;
     wcnt = 0;
     for (const auto& e : kEntries) {
+        if (wcnt == count)
+            break;
         ++wcnt;
         words(wcnt) = QLatin1String(e[0]);
         clues(wcnt) = QLatin1String(e[1]);
@@ -105,6 +123,8 @@ void printOptions(const Type& t)
     footer = QStringLiteral("Vorpalix sample: %1").arg(QLatin1String(t.title));
     titlesize = 20;
     lettercase = 1;
+    // The jumbles and code words print their secret word's clue on the puzzle page too.
+    printjumblesolclue = true;
 }
 
 QWidget* visibleDialog()
@@ -148,20 +168,14 @@ Sheets printType(const Type& t)
     MainWindow1& w = MainWindow1::instance();
     w.newfw();
     platform::Random::instance().seed(static_cast<quint32>(20 + t.code));
-    sampleList();
+    sampleList(t.words);
     printOptions(t);
     Pworksheet = t.code;
     worksheet = t.code;
     CurrentWnd& request = CurrentWnd::instance();
     request.Show();
     QApplication::processEvents();
-    if (t.code == 15) {
-        // The word scramble takes a word list file.
-        platform::Dialogs::script({platform::DialogAnswer::file(g_listFile), platform::DialogAnswer::press(QStringLiteral("OK"))});
-        request.OpenButton->click();
-    } else {
-        request.CurrentButton->click();
-    }
+    request.CurrentButton->click();
     QApplication::processEvents();
     platform::Dialogs::clear();
     QWidget* dialog = visibleDialog();
@@ -174,11 +188,22 @@ Sheets printType(const Type& t)
         CartoonJumbleWnd::instance().LoadBtn_Action();
         platform::Dialogs::clear();
     }
-    // The jumbles and code words print a secret word the other words' letters can spell:
-    // the first row of the popup whose print succeeds.
+    // The jumbles and code words print a secret word the other words' letters can spell: the
+    // longest that prints, for the most words to unjumble (the popup lists the list's words).
     if (auto* popup = dialog->findChild<QComboBox*>(QStringLiteral("JumblePopupMenu"))) {
-        for (int row = 0; row < popup->count(); ++row) {
-            popup->setCurrentIndex(row);
+        std::vector<QString> tried;
+        for (;;) {
+            int best = -1;
+            for (int row = 0; row < popup->count(); ++row) {
+                const QString word = popup->itemText(row);
+                if (std::find(tried.begin(), tried.end(), word) == tried.end()
+                    && (best < 0 || word.size() > popup->itemText(best).size()))
+                    best = row;
+            }
+            if (best < 0)
+                break;
+            tried.push_back(popup->itemText(best));
+            popup->setCurrentIndex(best);
             QApplication::processEvents();
             Sheets sheets = pressOk(dialog);
             if (sheets.size() >= 2)
@@ -198,6 +223,136 @@ Sheets printType(const Type& t)
     return pressOk(dialog);
 }
 
+// Where the page's ink is, in the picture's pixels; its footer (the sample's note) left out.
+QRect inked(const QImage& page, int footerTop)
+{
+    int top = -1, bottom = -1, left = page.width(), right = -1;
+    for (int y = 0; y < footerTop; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(row[x]) < 235) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool blankRow(const QImage& page, int y, int left, int right)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    for (int x = left; x <= right; ++x)
+        if (qGray(row[x]) < 235)
+            return false;
+    return true;
+}
+
+// One sheet as the manual shows it: printed to a PDF of its own and drawn from it at 192
+// dots to the inch by poppler, as a reader shows the printout (text drawn straight onto a
+// picture would be measured again there, and wrap elsewhere); cut to its ink and to at most
+// `tallest` points of the page from its top, at a blank row so no line is cut through.
+bool writePicture(const std::vector<platform::GraphicsOp>& sheet, const QString& path, double tallest)
+{
+    constexpr double kScale = 192.0 / 72.0;
+    QTemporaryDir temp;
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        QPainter p(&writer);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        platform::Graphics g(&p, 612, 792);
+        g.setRecording(false);
+        g.replay(sheet);
+    }
+    const QString stem = QDir(temp.path()).filePath(QStringLiteral("sheet"));
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("192"),
+                                               QStringLiteral("-singlefile"), pdf, stem});
+    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
+        std::fprintf(stderr, "vorpalix-samplegen: pdftoppm could not draw the sheet for %s\n", qPrintable(path));
+        return false;
+    }
+    const QImage page = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    if (page.isNull())
+        return false;
+    // The sample's footer sits in the last inch and a quarter of the sheet.
+    QRect ink = inked(page, static_cast<int>((792 - 90) * kScale));
+    if (ink.isEmpty())
+        return false;
+    const int pad = static_cast<int>(10 * kScale);
+    const int limit = ink.top() + static_cast<int>(tallest * kScale);
+    int bottomPad = pad;
+    if (ink.bottom() > limit) {
+        int y = limit;
+        while (y > ink.top() && !blankRow(page, y, 0, page.width() - 1))
+            --y;
+        ink.setBottom(y);
+        bottomPad = 0;
+    }
+    const QRect cut = ink.adjusted(-pad, -pad, pad, bottomPad).intersected(page.rect());
+    if (!page.copy(cut).save(path)) {
+        std::fprintf(stderr, "vorpalix-samplegen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The main window's crossword exported as its static web page, with its solution page, through
+// the web page options window as a user does it, and both pages shot in a browser that runs
+// without a screen: <folder>/sample-web-page.png and sample-web-solution.png.
+bool writeWebPictures(const QString& folder)
+{
+    QTemporaryDir temp;
+    const QString page = QDir(temp.path()).filePath(QStringLiteral("weather.html"));
+    const QString solution = QDir(temp.path()).filePath(WebPages::solutionName(QStringLiteral("weather.html")));
+    // The page's file, then its solution page's.
+    platform::Dialogs::script({platform::DialogAnswer::file(page), platform::DialogAnswer::file(solution)});
+    MainWindow1::instance().MenuCommand(QStringLiteral("ExportAsHTMLStaticWebPage"));
+    QApplication::processEvents();
+    PrintHTMLWnd* options = &PrintHTMLWnd::instance();
+    if (!options->isVisible()) {
+        options->close();
+        platform::Dialogs::clear();
+        std::fprintf(stderr, "vorpalix-samplegen: the web page options window did not open\n");
+        return false;
+    }
+    options->EditField1->setText(QStringLiteral("The Weather"));
+    options->PrintHTMLSolCB->setChecked(true);
+    options->OKBtn->click();
+    QApplication::processEvents();
+    platform::Dialogs::clear();
+    bool ok = true;
+    for (const auto& [html, name] : {std::pair{page, QStringLiteral("sample-web-page.png")},
+                                     std::pair{solution, QStringLiteral("sample-web-solution.png")}}) {
+        if (!QFile::exists(html)) {
+            std::fprintf(stderr, "vorpalix-samplegen: no web page was written at %s\n", qPrintable(html));
+            ok = false;
+            continue;
+        }
+        QProcess browser;
+        browser.start(QStringLiteral("chromium"),
+                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                       QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=800,1000"),
+                       QStringLiteral("--screenshot=") + QDir(folder).filePath(name), QUrl::fromLocalFile(html).toString()});
+        if (!browser.waitForFinished(60000) || browser.exitCode() != 0) {
+            std::fprintf(stderr, "vorpalix-samplegen: the browser could not shoot %s\n", qPrintable(html));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+QString slug(const char* title)
+{
+    return QString::fromLatin1(title).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -210,23 +365,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No user's preferences or window file shape the samples.
     QStandardPaths::setTestModeEnabled(true);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vorpalix-samplegen <out.pdf> <picture>\n");
+    const QStringList args = app.arguments().mid(1);
+    QString picturesDir;
+    if (args.size() == 4 && args[2] == QLatin1String("--pictures"))
+        picturesDir = args[3];
+    else if (args.size() != 2) {
+        std::fprintf(stderr, "usage: vorpalix-samplegen <out.pdf> <picture> [--pictures <folder>]\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    g_picture = QString::fromLocal8Bit(argv[2]);
-    QTemporaryDir temp;
-    g_listFile = QDir(temp.path()).filePath(QStringLiteral("weather.txt"));
-    {
-        QFile list(g_listFile);
-        if (!list.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "vorpalix-samplegen: cannot write the word list\n");
-            return 1;
-        }
-        for (const auto& e : kEntries)
-            list.write(QByteArray(e[0]) + '\n');
-    }
+    const QString out = args[0];
+    g_picture = args[1];
     // Anything the program would ask beyond the scripted answers is answered "cancel" and noted.
     platform::Dialogs::enableScripting([](const platform::DialogRequest& r, const QString&) {
         std::fprintf(stderr, "note: %s \"%s\"\n", qPrintable(r.kind), qPrintable(r.message));
@@ -266,9 +414,33 @@ int main(int argc, char** argv)
             g.replay(sheet);
         }
         std::printf("%s: %zu pages\n", t.title, sheets.size());
+        if (!picturesDir.isEmpty() && !sheets.empty()) {
+            // The top of the worksheet: its title, instructions and puzzle, and the first clues.
+            const QString stem = picturesDir + QStringLiteral("/sample-") + slug(t.title);
+            if (!writePicture(sheets.front(), stem + QStringLiteral("_x2.png"), 560))
+                g_failed = true;
+            if (t.code == 1 && !writePicture(sheets.back(), stem + QStringLiteral("-solution_x2.png"), 560))
+                g_failed = true;
+        }
     }
     if (p.isActive())
         p.end();
+    // The main window with the sample crossword, as the program shows it, wide enough for its
+    // whole toolbar, and the crossword's web pages: made last, as they change what the types
+    // above print.
+    if (!picturesDir.isEmpty()) {
+        printType(kTypes[0]);
+        // Shown, so that it lays itself out again at its new size, as on a screen wider than
+        // the headless one's 800 pixels.
+        MainWindow1::displayWidthOverride = 1920;
+        w.show();
+        if (auto* bar = w.findChild<QToolBar*>())
+            w.resize(std::max(w.width(), bar->sizeHint().width() + 8),
+                     w.height() * std::max(w.width(), bar->sizeHint().width() + 8) / w.width());
+        QApplication::processEvents();
+        if (!w.grab().save(picturesDir + QStringLiteral("/sample-mainwindow.png")) || !writeWebPictures(picturesDir))
+            g_failed = true;
+    }
     pdf.close();
     if (g_failed)
         return 1;

@@ -1,0 +1,202 @@
+// The filler letters of the find-a-word grids and the circle: A-Z lists print exactly the
+// fillers they always did, other letters of the words join the draw, and a list in another
+// script fills its grid with its own letters only.
+#include "puzzles/findaword_fixture.h"
+
+#include "model/fillerletters.h"
+#include "platform/random.h"
+
+#include <map>
+
+namespace {
+
+using namespace fawtest;
+using namespace Globals;
+using FillerLetters::Alphabet;
+
+// Recorded from the program as it drew the fillers before they followed the words: seed 4242,
+// the fillers drawn, a 6 x 6 grid with OWL across at (1, 1) and CAT down at (2, 3); then the
+// circle set up from the same seed with OWL across at (1, 1).
+const double kAfterDraws = 0.88956161548022783;
+const QString kAtoZGrid = QStringLiteral("OWLHCAXDPDZQDCQXAFKALIOTETLPGPCYYTVZ");
+const QString kAtoZRing1 = QStringLiteral("OWLHCATXDIRWIOSQJLCO");
+const QString kAtoZRing8 = QStringLiteral("QAZTJVFXYVTUBFGJLKGD");
+
+const QString kHan[] = {QStringLiteral("中国"), QStringLiteral("大学"), QStringLiteral("学生")};
+
+// A word's letters, one character each.
+QStringList unitsOf(const QString& s)
+{
+    QStringList out;
+    for (QChar c : s)
+        out << QString(c);
+    return out;
+}
+
+TEST(FillerAlphabet, DrawsByTheTable)
+{
+    const QString ae(QChar(0xC4)), oe(QChar(0xD6)), ue(QChar(0xDC)), sz(QChar(0xDF));
+    struct Row {
+        const char* what;
+        QStringList words;
+        double r;
+        QString letter;
+    };
+    // A..Z evenly; German letters after Z in code order (Ä Ö Ü ß), 30 in all; Han weighted by
+    // occurrence: 中 1, 国 1, 大 1, 学 2, 生 1 of 6.
+    const QStringList german{QStringLiteral("ÄPFEL"), QStringLiteral("größe"), QStringLiteral("ÜBER"),
+                             QStringLiteral("straße")};
+    const QStringList han{kHan[0], kHan[1], kHan[2]};
+    const Row rows[] = {
+        {"A-Z, first", {QStringLiteral("CAT")}, 0.0, QStringLiteral("A")},
+        {"A-Z, middle", {QStringLiteral("CAT")}, 0.5, QStringLiteral("N")},
+        {"A-Z, last", {QStringLiteral("CAT")}, 0.999, QStringLiteral("Z")},
+        {"lower case is A-Z too", {QStringLiteral("cat")}, 13.5 / 26, QStringLiteral("N")},
+        {"German, a Latin letter", german, 25.5 / 30, QStringLiteral("Z")},
+        {"German, Ä", german, 26.5 / 30, ae},
+        {"German, Ö", german, 27.5 / 30, oe},
+        {"German, Ü", german, 28.5 / 30, ue},
+        {"German, ß", german, 29.5 / 30, sz},
+        {"Han, first of 6", han, 0.0, QStringLiteral("中")},
+        {"Han, second sixth", han, 1.5 / 6, QStringLiteral("国")},
+        {"Han, 学 covers 3..5 of 6", han, 3.0 / 6, QStringLiteral("学")},
+        {"Han, 学 to its end", han, 4.99 / 6, QStringLiteral("学")},
+        {"Han, last", han, 0.9999, QStringLiteral("生")},
+        {"no words: A-Z", {}, 0.999, QStringLiteral("Z")},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Alphabet::of(row.words).letterFor(row.r), row.letter) << row.what;
+
+    EXPECT_TRUE(Alphabet::of({QStringLiteral("CAT"), QStringLiteral("dog")}).latinOnly());
+    EXPECT_FALSE(Alphabet::of(german).latinOnly());
+    EXPECT_EQ(Alphabet::of(german).letters().size(), 30);
+    EXPECT_EQ(Alphabet::of(han).letters(), (QStringList{"中", "国", "大", "学", "生"}));
+    // é joins in capitals (the fillers are stored as capitals); a character of two units
+    // never becomes a filler, nor half of one; blanks are no letters.
+    const Alphabet cafe = Alphabet::of({QStringLiteral("café au lait"), QStringLiteral("A") + QString::fromUcs4(U"\U0001F600")});
+    EXPECT_EQ(cafe.letters().size(), 27);
+    EXPECT_EQ(cafe.letters().back(), QStringLiteral("É"));
+    for (const QString& l : cafe.letters())
+        EXPECT_EQ(l.size(), 1) << qPrintable(l);
+}
+
+class Fillers : public PageTest {
+protected:
+    // The letters of the find-a-word grid's fxzone x fyzone cells, row by row.
+    QStringList drawnGrid()
+    {
+        g().clearOps();
+        MainWindow1::instance().DrawStandard(*page, g(), 50);
+        return printtest::letterTexts(ops());
+    }
+    // The grid's letters outside the placed words, row by row.
+    QString fillerCells(const QStringList& grid, Integer cols)
+    {
+        QString out;
+        for (int i = 0; i < grid.size(); ++i)
+            if (fletter(1 + i % cols, 1 + i / cols).isEmpty())
+                out += grid[i];
+        return out;
+    }
+    // How often each letter stands in the text.
+    static std::map<QString, int> counts(const QString& text)
+    {
+        std::map<QString, int> n;
+        for (const QString& u : unitsOf(text))
+            n[u] += 1;
+        return n;
+    }
+};
+
+// The fillers of an A-Z list are the ones the program always drew from this seed: the same
+// number of draws, the same letters, cell by cell (recorded from the program before the
+// fillers followed the words' alphabet).
+TEST_F(Fillers, AnAtoZListKeepsItsFillers)
+{
+    platform::random().seed(4242);
+    MainWindow1::instance().fillletters();
+    const double next = platform::random().Number();
+    EXPECT_EQ(next, kAfterDraws) << "the draws took another count of numbers: " << QString::number(next, 'g', 17).toStdString();
+    fxzone = fyzone = 6;
+    lay(1, QStringLiteral("OWL"), 1, 1, 2);
+    lay(2, QStringLiteral("CAT"), 2, 3, 1);
+    const QStringList grid = drawnGrid();
+    ASSERT_EQ(grid.size(), 36);
+    EXPECT_EQ(grid.join(QString()), kAtoZGrid) << qPrintable(grid.join(QString()));
+
+    // The circle draws afresh from the seed: the rings as they always were.
+    clearGrid();
+    platform::random().seed(4242);
+    lay(1, QStringLiteral("OWL"), 1, 1, 2);
+    MainWindow1::instance().Setcircle();
+    EXPECT_EQ(circlet(1), kAtoZRing1) << qPrintable(circlet(1));
+    EXPECT_EQ(circlet(8), kAtoZRing8) << qPrintable(circlet(8));
+}
+
+TEST_F(Fillers, AGermanListDrawsItsUmlautsAndSharpS)
+{
+    const QString ae(QChar(0xC4)), oe(QChar(0xD6)), ue(QChar(0xDC)), sz(QChar(0xDF));
+    platform::random().seed(7);
+    MainWindow1::instance().fillletters();
+    fxzone = 25;
+    fyzone = 20;
+    lay(1, QStringLiteral("ÄPFEL"), 1, 1, 2);
+    lay(2, QStringLiteral("GRÖSSE"), 1, 2, 2);
+    lay(3, QStringLiteral("ÜBER"), 1, 3, 2);
+    lay(4, QStringLiteral("STRAßE"), 1, 4, 2);
+    const QString fillers = fillerCells(drawnGrid(), 25);
+    ASSERT_EQ(fillers.size(), 500 - 21);
+    const auto n = counts(fillers);
+    for (const QString& extra : {ae, oe, ue, sz})
+        EXPECT_GT(n.count(extra) ? n.at(extra) : 0, 4) << qPrintable(extra);
+    int latin = 0;
+    for (const auto& [letter, k] : n) {
+        const bool isLatin = letter.size() == 1 && letter.at(0) >= u'A' && letter.at(0) <= u'Z';
+        EXPECT_TRUE(isLatin || letter == ae || letter == oe || letter == ue || letter == sz) << qPrintable(letter);
+        latin += isLatin ? k : 0;
+    }
+    EXPECT_GT(latin, 350); // A..Z stay 26 of the 30 letters
+    // The lower-case page shows them in lower case, ß as it is.
+    flettercase = 0;
+    const QString lower = fillerCells(drawnGrid(), 25);
+    EXPECT_TRUE(lower.contains(QChar(0xE4)) && lower.contains(QChar(0xDF)));
+    EXPECT_EQ(lower, fillers.toLower());
+}
+
+// A Chinese list leaves nothing but its own characters on the grid, so no script tells its
+// words from the fillers; 学, twice in the words, fills about twice as many cells as 中.
+TEST_F(Fillers, AHanListFillsWithItsOwnCharacters)
+{
+    platform::random().seed(3);
+    MainWindow1::instance().fillletters();
+    fxzone = fyzone = 6;
+    lay(1, kHan[0], 1, 1, 2);
+    lay(2, kHan[1], 1, 2, 2);
+    lay(3, kHan[2], 2, 3, 1);
+    const QStringList grid = drawnGrid();
+    ASSERT_EQ(grid.size(), 36);
+    for (const QString& cell : grid)
+        EXPECT_TRUE(QStringLiteral("中国大学生").contains(cell) && cell.size() == 1) << qPrintable(cell);
+
+    fxzone = 25;
+    fyzone = 20;
+    const auto n = counts(fillerCells(drawnGrid(), 25));
+    EXPECT_EQ(n.size(), 5u);
+    EXPECT_GT(n.at(QStringLiteral("学")), 1.5 * n.at(QStringLiteral("中")));
+    EXPECT_GT(n.at(QStringLiteral("学")), 130); // about 494 / 3
+    EXPECT_LT(n.at(QStringLiteral("学")), 200);
+
+    // The circle: its rings hold only the words' characters too.
+    clearGrid();
+    lay(1, kHan[0], 1, 1, 2);
+    lay(2, kHan[1], 5, 4, 2);
+    lay(3, kHan[2], 9, 6, 2);
+    MainWindow1::instance().Setcircle();
+    for (Integer r = 1; r <= 8; ++r) {
+        ASSERT_EQ(circlet(r).size(), 20) << r;
+        for (const QString& cell : unitsOf(circlet(r)))
+            EXPECT_TRUE(QStringLiteral("中国大学生").contains(cell)) << r << qPrintable(cell);
+    }
+}
+
+} // namespace
