@@ -3,11 +3,16 @@
 #include "platform/errors.h"
 #include "platform/graphics.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
-#include <QTabBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabBar>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace platform {
 
@@ -56,8 +61,51 @@ void setImage(QLabel* well, const std::shared_ptr<Picture>& picture, QSize fit)
     well->setPixmap(picture->pixmap(well->devicePixelRatioF(), fit));
 }
 
+int listRowHeight(const QFont& font)
+{
+    // Lists are laid out again at every change of their font, and a list of thousands of
+    // rows asks for its one row height each time: the answer is kept per font.
+    static QHash<QString, int> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    // Capitals with the marks that reach highest (the Vietnamese stacked ones) and lowest,
+    // and Han and Hangul, which another face may draw with a taller line than this one's.
+    static const QString probe = QStringLiteral("ÄÅÉÑÖÜẤẪỖỮŘŠŽČĚŮÇŞĄĘỰẠgjpqy中國한글");
+    QTextLayout layout(probe, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(font).boundingRect(probe);
+    const double above = std::max(line.ascent(), -ink.top());
+    const double below = std::max(line.descent(), ink.bottom());
+    const int height = static_cast<int>(std::ceil(above + below));
+    known.insert(key, height);
+    return height;
+}
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QFont font = option.font;
+    const QVariant own = index.data(Qt::FontRole);
+    if (own.isValid())
+        font = qvariant_cast<QFont>(own).resolve(option.font);
+    size.setHeight(std::max(size.height(), listRowHeight(font)));
+    return size;
+}
+
+void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The line stands on the row's bottom: the room listRowHeight adds is all above it.
+    option->displayAlignment = (option->displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
+}
+
 ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
 {
+    setItemDelegate(new ListRowDelegate(this));
     setColumnCount(columns);
     setHeaderHidden(true);
     setRootIsDecorated(false);
