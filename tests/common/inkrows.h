@@ -4,6 +4,7 @@
 // it, in the same font and on the same background. Text is taken to be dark on a light
 // background (the light appearance).
 #include <QFont>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -66,8 +67,23 @@ inline InkSpan freeInk(const QString& text, const QFont& font, qreal ratio, QRgb
     return inkIn(image, image.rect(), background, contrast);
 }
 
-// Each row of `list` shown whole: at least as tall as its font's line, with all the ink the
-// free text has, none of it outside the row. `what` names the list in failures.
+// Whether `shown` (read in `area` of the grab) holds the ink of `whole`. At one device pixel
+// per unit the two match row for row. On a screen of two, text laid at half a pixel may
+// rasterise a pixel taller or shorter: a pixel more is nothing lost, and a pixel less is no
+// cut so long as the ink stays clear of the area's edges, which a cut always reaches.
+inline bool holdsInk(const InkSpan& shown, const InkSpan& whole, const QRect& area, qreal ratio)
+{
+    if (shown.height() == whole.height())
+        return true;
+    if (ratio <= 1 || std::abs(shown.height() - whole.height()) > 1)
+        return false;
+    // A pixel more than drawn freely is nothing lost; a pixel less is, at an edge.
+    const bool atEdge = shown.top <= area.top() || shown.bottom >= area.bottom();
+    return shown.height() > whole.height() || !atEdge;
+}
+
+// Each row of `list` shown whole: at least as tall as its font's line, each cell with all
+// the ink its text has when drawn freely. `what` names the list in failures.
 inline void expectRowsWhole(QTreeWidget* list, const char* what)
 {
     list->clearSelection();
@@ -82,22 +98,25 @@ inline void expectRowsWhole(QTreeWidget* list, const char* what)
         const QRect row = list->visualItemRect(item);
         if (row.bottom() >= list->viewport()->height())
             break; // scrolled out of sight
-        // The row's columns drawn in one run have the same ink rows as the row.
-        QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << item->text(c);
-        const QString text = cells.join(QLatin1Char(' '));
-        EXPECT_GE(row.height(), fm.height()) << what << " row " << r << " " << text.toStdString();
-        const QRect px(std::lround(row.left() * ratio), std::lround(row.top() * ratio), std::lround(row.width() * ratio),
-                       std::lround(row.height() * ratio));
-        // The row's own background, at its right end where no text reaches.
-        const QRgb back = grab.pixel(px.right() - 2, px.center().y());
-        const InkSpan shown = inkIn(grab, px, back);
-        const InkSpan whole = freeInk(text, list->font(), ratio, back);
-        EXPECT_EQ(shown.height(), whole.height())
-            << what << " row " << r << " \"" << text.toStdString() << "\" at " << QFontInfo(list->font()).pixelSize()
-            << " px in " << QFontInfo(list->font()).family().toStdString() << ": row " << row.height()
-            << " high, line " << fm.height();
+        EXPECT_GE(row.height(), fm.height()) << what << " row " << r << " " << item->text(0).toStdString();
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QString text = item->text(c);
+            if (text.isEmpty())
+                continue;
+            const int left = list->header()->sectionViewportPosition(c);
+            const QRect cell(left, row.top(), list->header()->sectionSize(c), row.height());
+            const QRect px(std::lround(cell.left() * ratio), std::lround(cell.top() * ratio),
+                           std::lround(cell.width() * ratio), std::lround(cell.height() * ratio));
+            // The row's own background, at the cell's right end where no text reaches.
+            const QRgb back = grab.pixel(std::min(px.right(), grab.width() - 1) - 2, px.center().y());
+            const InkSpan shown = inkIn(grab, px, back);
+            const InkSpan whole = freeInk(text, list->font(), ratio, back);
+            EXPECT_TRUE(holdsInk(shown, whole, px, ratio))
+                << what << " row " << r << " column " << c << " \"" << text.toStdString() << "\" at "
+                << QFontInfo(list->font()).pixelSize() << " px in " << QFontInfo(list->font()).family().toStdString()
+                << ": " << shown.height() << " pixel rows of ink shown (" << shown.top - px.top() << " from the top), "
+                << whole.height() << " drawn freely; row " << row.height() << " high, line " << fm.height();
+        }
     }
 }
 
@@ -117,9 +136,10 @@ inline void expectFieldWhole(QLineEdit* field, const QString& text, const char* 
     const int contrast = 120;
     const InkSpan shown = inkIn(grab, grab.rect().adjusted(in, in, -in, -in), back, contrast);
     const InkSpan whole = freeInk(text, field->font(), ratio, back, contrast);
-    EXPECT_EQ(shown.height(), whole.height())
+    EXPECT_TRUE(holdsInk(shown, whole, grab.rect().adjusted(in, in, -in, -in), ratio))
         << what << " \"" << text.toStdString() << "\" at " << QFontInfo(field->font()).pixelSize() << " px in a field "
-        << field->height() << " high";
+        << field->height() << " high: " << shown.height() << " pixel rows of ink shown, " << whole.height()
+        << " drawn freely";
 }
 
 } // namespace vpxtest

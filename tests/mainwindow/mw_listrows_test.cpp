@@ -104,6 +104,8 @@ protected:
     {
         MainWindow1& w = MainWindow1::instance();
         MainWindow1::displayWidthOverride = 1920;
+        w.resize(QSize(800, 611) + (w.size() - w.contentArea()->size()));
+        QApplication::processEvents();
         w.contentArea()->resize(800, 611);
         w.Event_Resized();
         MainWindow1::displayWidthOverride = 0;
@@ -135,9 +137,10 @@ TEST_F(WordListRowsTest, GermanWordsWholeAtEveryRescale)
     const double first = TextSize(w.ListBox1);
     const QSize sizes[] = {{1152, 660}, {1600, 1222}, {2400, 1833}, {1000, 700}, {800, 611}};
     for (const QSize& s : sizes) {
-        w.contentArea()->resize(s);
-        w.Event_Resized();
+        // The window is resized, as a user does; its content area follows with the resize.
+        w.resize(s + (w.size() - w.contentArea()->size()));
         QApplication::processEvents();
+        ASSERT_EQ(w.contentArea()->size(), s);
         const double ratio = std::min(s.width() / 800.0, s.height() / 611.0);
         EXPECT_NEAR(TextSize(w.ListBox1), first * ratio, 0.01) << s.width() << " x " << s.height();
         EXPECT_NEAR(TextSize(w.ListBox2), first * ratio, 0.01) << s.width() << " x " << s.height();
