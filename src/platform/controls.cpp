@@ -4,11 +4,14 @@
 #include "platform/graphics.h"
 
 #include <QFontMetricsF>
+#include <QApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTextLayout>
 
@@ -276,6 +279,63 @@ void Canvas::mousePressEvent(QMouseEvent* e)
 } // namespace platform
 
 namespace platform {
+
+namespace {
+
+// The spacing of a panel's tabs, narrowed where the captions would not fit the panel.
+class TabSpacing : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int own = QProxyStyle::pixelMetric(metric, option, widget);
+        const auto* bar = qobject_cast<const QTabBar*>(widget);
+        if (metric != PM_TabBarTabHSpace || !bar || !bar->parentWidget() || bar->count() == 0)
+            return own;
+        const int fits = (bar->parentWidget()->width() - captionsWidth(bar)) / bar->count();
+        constexpr int least = 6;
+        return std::clamp(fits, least, std::max(least, own));
+    }
+
+private:
+    // The captions measured as the bar measures them for its tabs' widths. The bar asks for
+    // its spacing for every tab at every layout: the width is kept while font and captions
+    // stay the same.
+    int captionsWidth(const QTabBar* bar) const
+    {
+        QString key = bar->font().key();
+        for (int i = 0; i < bar->count(); ++i)
+            key += QLatin1Char('\n') + bar->tabText(i);
+        if (key != measured_) {
+            const QFontMetrics fm(bar->font());
+            width_ = 0;
+            for (int i = 0; i < bar->count(); ++i)
+                width_ += fm.size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+            measured_ = key;
+        }
+        return width_;
+    }
+    mutable QString measured_;
+    mutable int width_ = 0;
+};
+
+} // namespace
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent)
+{
+    // A style of the bar's own that draws as the program's style does.
+    auto* spacing = new TabSpacing(QStyleFactory::create(QApplication::style()->name()));
+    spacing->setParent(tabBar());
+    tabBar()->setStyle(spacing);
+}
+
+void TabPanel::resizeEvent(QResizeEvent* e)
+{
+    QTabWidget::resizeEvent(e);
+    // The tabs' spacing depends on the panel's width: the bar lays its tabs out again
+    // (setting its elide mode is what makes it do so) and then asks for its new size.
+    tabBar()->setElideMode(tabBar()->elideMode());
+}
 
 QString TabPanel::Caption(int index) const
 {

@@ -84,15 +84,21 @@ private:
     int lastIndex_ = -1;
 };
 
+// Its tabs share the panel's width: where the captions at the style's own spacing are wider
+// than the panel, each tab's spacing narrows (down to a few pixels) before a caption would
+// go behind the bar's scroll buttons.
 class TabPanel : public QTabWidget {
 public:
-    explicit TabPanel(QWidget* parent = nullptr) : QTabWidget(parent) {}
+    explicit TabPanel(QWidget* parent = nullptr);
     // The caption as set; the tab shows it without its trailing blanks, which would only
     // take room from the other tabs.
     QString Caption(int index) const;
     void SetCaption(int index, const QString& text);
     int Value() const { return currentIndex(); }
     void SetValue(int index) { setCurrentIndex(index); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 class TextField : public QLineEdit {

@@ -3,7 +3,9 @@
 // above the capitals, no row's ink cut by the next row. The same under X:
 // ListRowsUnderX runs these checks in a real window on a virtual display.
 #include "common/inkrows.h"
+#include "common/tabcaptions.h"
 #include "common/testing.h"
+#include "common/underx.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
@@ -11,11 +13,10 @@
 #include "platform/random.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -152,6 +153,33 @@ TEST_F(WordListRowsTest, GermanWordsWholeAtEveryRescale)
     }
 }
 
+TEST_F(WordListRowsTest, TabCaptionsInTheSystemFaceWholeAtEverySize)
+{
+    // The captions are set in the system's face at its own size, and scale with the window
+    // as the other controls do; at their longest, both stay whole side by side.
+    MainWindow1& w = MainWindow1::instance();
+    w.show();
+    MainWindow1::displayWidthOverride = 1920;
+    w.TabPanel1->SetCaption(0, QStringLiteral("Wordlist (199)     "));
+    w.TabPanel1->SetCaption(1, QStringLiteral("Unused (199)"));
+    const QFont system = QApplication::font();
+    const QSize sizes[] = {{800, 611}, {1152, 660}, {1600, 1222}, {800, 900}, {800, 611}};
+    for (const QSize& s : sizes) {
+        w.resize(s + (w.size() - w.contentArea()->size()));
+        QApplication::processEvents();
+        ASSERT_EQ(w.contentArea()->size(), s);
+        const std::string where = std::to_string(s.width()) + " x " + std::to_string(s.height());
+        const QFont tabs = w.TabPanel1->tabBar()->font();
+        EXPECT_EQ(QFontInfo(tabs).family(), QFontInfo(system).family()) << where;
+        const double ratio = std::min(s.width() / 800.0, s.height() / 611.0);
+        EXPECT_NEAR(tabs.pointSizeF(), system.pointSizeF() * ratio, 0.01) << where;
+        EXPECT_LE(w.TabPanel1->tabBar()->width(), w.TabPanel1->width()) << where;
+        const QStringList cut = vpxtest::cutTabCaptions(w.TabPanel1->tabBar());
+        EXPECT_TRUE(cut.isEmpty()) << where << ": " << cut.join(QStringLiteral("; ")).toStdString();
+    }
+    vpxtest::writeDoc(w.TabPanel1->grab().toImage(), QStringLiteral("wordlist-tabs-199.png"));
+}
+
 // Run under X by the test below: the window at the bounds it takes on a 1280 x 900 screen.
 TEST(ListRowsUnderX, RescaledWindow)
 {
@@ -174,19 +202,8 @@ TEST(ListRowsUnderX, WordListsWholeOnAVirtualDisplay)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is installed by scripts/setup";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VPX_LIST_ROWS_X"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                                             QCoreApplication::applicationFilePath(),
-                                             QStringLiteral("--gtest_filter=ListRowsUnderX.RescaledWindow")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    vpxtest::expectPassesUnderX(QStringLiteral("ListRowsUnderX.RescaledWindow"), "VPX_LIST_ROWS_X",
+                                {QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24")});
 }
 
 } // namespace
