@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -107,13 +106,6 @@ void MainWindow1::_CreateControls0()
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     TabPanel1->addTab(ListBox1, App::kWordList() + QStringLiteral(" (0)"));
     TabPanel1->addTab(ListBox2, App::kUnused() + QStringLiteral(" (0)"));
-    {
-        // Both captions, at their longest ("(199)"), side by side in the panel's width.
-        QFont tabs = TabPanel1->tabBar()->font();
-        tabs.setFamily(platform::Graphics::mapFamily(QStringLiteral("Arial")));
-        tabs.setPixelSize(11);
-        TabPanel1->tabBar()->setFont(tabs);
-    }
     for (platform::ListBox* box : {ListBox1, ListBox2}) {
         SetTextSize(box, 12);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

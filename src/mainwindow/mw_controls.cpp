@@ -211,7 +211,7 @@ void RowColourDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         opt.palette.setColor(QPalette::Text, t);
         opt.palette.setColor(QPalette::HighlightedText, t);
     }
-    QStyledItemDelegate::paint(painter, opt, index);
+    platform::ListRowDelegate::paint(painter, opt, index);
 }
 
 UnusedListBox::UnusedListBox(QWidget* parent) : platform::ListBox(parent)

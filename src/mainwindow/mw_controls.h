@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 
 #include <QString>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
 class QKeyEvent;
@@ -68,9 +67,9 @@ double TextSize(const QWidget* w);
 
 // Rows of the word lists in alternating colours that follow the appearance; the unused
 // list has darker odd rows in the dark appearance and keeps the list's own text colour.
-class RowColourDelegate : public QStyledItemDelegate {
+class RowColourDelegate : public platform::ListRowDelegate {
 public:
-    RowColourDelegate(bool unusedList, QObject* parent) : QStyledItemDelegate(parent), unused_(unusedList) {}
+    RowColourDelegate(bool unusedList, QObject* parent) : platform::ListRowDelegate(parent), unused_(unusedList) {}
     // Background of a row and the text colour (invalid: the list's own) in an appearance.
     static QColor background(bool unusedList, bool dark, int row);
     static QColor text(bool unusedList, bool dark);

@@ -3,11 +3,19 @@
 #include "platform/errors.h"
 #include "platform/graphics.h"
 
+#include <QFontMetricsF>
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
-#include <QTabBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace platform {
 
@@ -56,8 +64,51 @@ void setImage(QLabel* well, const std::shared_ptr<Picture>& picture, QSize fit)
     well->setPixmap(picture->pixmap(well->devicePixelRatioF(), fit));
 }
 
+int listRowHeight(const QFont& font)
+{
+    // Lists are laid out again at every change of their font, and a list of thousands of
+    // rows asks for its one row height each time: the answer is kept per font.
+    static QHash<QString, int> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    // Capitals with the marks that reach highest (the Vietnamese stacked ones) and lowest,
+    // and Han and Hangul, which another face may draw with a taller line than this one's.
+    static const QString probe = QStringLiteral("ÄÅÉÑÖÜẤẪỖỮŘŠŽČĚŮÇŞĄĘỰẠgjpqy中國한글");
+    QTextLayout layout(probe, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(font).boundingRect(probe);
+    const double above = std::max(line.ascent(), -ink.top());
+    const double below = std::max(line.descent(), ink.bottom());
+    const int height = static_cast<int>(std::ceil(above + below));
+    known.insert(key, height);
+    return height;
+}
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QFont font = option.font;
+    const QVariant own = index.data(Qt::FontRole);
+    if (own.isValid())
+        font = qvariant_cast<QFont>(own).resolve(option.font);
+    size.setHeight(std::max(size.height(), listRowHeight(font)));
+    return size;
+}
+
+void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The line stands on the row's bottom: the room listRowHeight adds is all above it.
+    option->displayAlignment = (option->displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
+}
+
 ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
 {
+    setItemDelegate(new ListRowDelegate(this));
     setColumnCount(columns);
     setHeaderHidden(true);
     setRootIsDecorated(false);
@@ -228,6 +279,63 @@ void Canvas::mousePressEvent(QMouseEvent* e)
 } // namespace platform
 
 namespace platform {
+
+namespace {
+
+// The spacing of a panel's tabs, narrowed where the captions would not fit the panel.
+class TabSpacing : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int own = QProxyStyle::pixelMetric(metric, option, widget);
+        const auto* bar = qobject_cast<const QTabBar*>(widget);
+        if (metric != PM_TabBarTabHSpace || !bar || !bar->parentWidget() || bar->count() == 0)
+            return own;
+        const int fits = (bar->parentWidget()->width() - captionsWidth(bar)) / bar->count();
+        constexpr int least = 6;
+        return std::clamp(fits, least, std::max(least, own));
+    }
+
+private:
+    // The captions measured as the bar measures them for its tabs' widths. The bar asks for
+    // its spacing for every tab at every layout: the width is kept while font and captions
+    // stay the same.
+    int captionsWidth(const QTabBar* bar) const
+    {
+        QString key = bar->font().key();
+        for (int i = 0; i < bar->count(); ++i)
+            key += QLatin1Char('\n') + bar->tabText(i);
+        if (key != measured_) {
+            const QFontMetrics fm(bar->font());
+            width_ = 0;
+            for (int i = 0; i < bar->count(); ++i)
+                width_ += fm.size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+            measured_ = key;
+        }
+        return width_;
+    }
+    mutable QString measured_;
+    mutable int width_ = 0;
+};
+
+} // namespace
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent)
+{
+    // A style of the bar's own that draws as the program's style does.
+    auto* spacing = new TabSpacing(QStyleFactory::create(QApplication::style()->name()));
+    spacing->setParent(tabBar());
+    tabBar()->setStyle(spacing);
+}
+
+void TabPanel::resizeEvent(QResizeEvent* e)
+{
+    QTabWidget::resizeEvent(e);
+    // The tabs' spacing depends on the panel's width: the bar lays its tabs out again
+    // (setting its elide mode is what makes it do so) and then asks for its new size.
+    tabBar()->setElideMode(tabBar()->elideMode());
+}
 
 QString TabPanel::Caption(int index) const
 {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -31,6 +32,24 @@ void showModalOverParent(QWidget& w);
 // larger), from the bitmap that suits the well's screen; nil shows nothing.
 void setImage(QLabel* well, const std::shared_ptr<Picture>& picture, QSize fit = QSize());
 
+// The height a row of a list needs in `font` to show every letter whole: the line of every
+// script the lists show (Latin, Han and Hangul, whose letters may come from another face)
+// with the marks above and below capitals that reach past it (Å, Ấ, Ự, Ç), in pixels.
+int listRowHeight(const QFont& font);
+
+// The delegate of every ListBox row. Rows are as tall as listRowHeight of their font, and
+// their text stands on the bottom of the row, so the room above the line is where the marks
+// over capitals go. A window that paints its rows itself derives its delegate from this one.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+// Rows have one height, taken afresh from the font at every change of it.
 class ListBox : public QTreeWidget {
 public:
     explicit ListBox(QWidget* parent = nullptr, int columns = 1);
@@ -65,15 +84,21 @@ private:
     int lastIndex_ = -1;
 };
 
+// Its tabs share the panel's width: where the captions at the style's own spacing are wider
+// than the panel, each tab's spacing narrows (down to a few pixels) before a caption would
+// go behind the bar's scroll buttons.
 class TabPanel : public QTabWidget {
 public:
-    explicit TabPanel(QWidget* parent = nullptr) : QTabWidget(parent) {}
+    explicit TabPanel(QWidget* parent = nullptr);
     // The caption as set; the tab shows it without its trailing blanks, which would only
     // take room from the other tabs.
     QString Caption(int index) const;
     void SetCaption(int index, const QString& text);
     int Value() const { return currentIndex(); }
     void SetValue(int index) { setCurrentIndex(index); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 class TextField : public QLineEdit {

@@ -68,10 +68,11 @@ int Resizer::InitWin(QWidget* area)
     for (QWidget* w : all) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->isWindow())
             continue;
-        if (placedByContainer(w) || !insideRegisteredControls(w, area))
+        if (!insideRegisteredControls(w, area))
             continue;
         ResizerEntry e;
         e.control = w;
+        e.placedByContainer = placedByContainer(w);
         e.bounds = w->geometry();
         const QFont f = w->font();
         e.pixelFont = f.pointSizeF() <= 0;
@@ -99,9 +100,10 @@ void Resizer::ResizeWindow(int id, QWidget* area, bool scaleFonts, const QList<c
             continue;
         const ResizerEntry& e = it->entries[i];
         QWidget* w = e.control;
-        w->setGeometry(static_cast<int>(std::lround(e.bounds.x() * rw)), static_cast<int>(std::lround(e.bounds.y() * rh)),
-                       static_cast<int>(std::lround(e.bounds.width() * rw)),
-                       static_cast<int>(std::lround(e.bounds.height() * rh)));
+        if (!e.placedByContainer)
+            w->setGeometry(static_cast<int>(std::lround(e.bounds.x() * rw)), static_cast<int>(std::lround(e.bounds.y() * rh)),
+                           static_cast<int>(std::lround(e.bounds.width() * rw)),
+                           static_cast<int>(std::lround(e.bounds.height() * rh)));
         if (scaleFonts && e.fontSize > 0 && !fontsSetByCaller.contains(w)) {
             QFont f = w->font();
             if (e.pixelFont)

@@ -7,8 +7,9 @@
 // registered size times the smaller ratio.
 //
 // The area is the widget whose size is the window's content size (a main window's central
-// widget). Controls are its named descendants whose place is not managed by a layout or by a
-// tab panel's page stack; those follow their container.
+// widget). Controls are its named descendants. A control whose place a layout or a tab
+// panel's page stack manages (a list on a tab page) keeps the place its container gives it
+// and takes only the text size.
 #include <QList>
 #include <QRect>
 
@@ -21,6 +22,7 @@ struct ResizerEntry {
     QRect bounds;         // in its parent's coordinates
     double fontSize = 0;  // points, or pixels when the font was given in pixels
     bool pixelFont = false;
+    bool placedByContainer = false; // its bounds are left to its container
 };
 
 class Resizer {

@@ -1,6 +1,7 @@
 // The copied picture as another program sees it: this test program copies under a virtual X
 // display, and xclip, a separate process, reads the clipboard back as PNG.
 #include "common/testing.h"
+#include "common/underx.h"
 #include "print/crossword_fixture.h"
 
 #include "dialogs/printclipwnd.h"
@@ -57,18 +58,7 @@ TEST(ClipboardUnderX, SecondProcessReadsThePicture)
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         GTEST_SKIP() << "xvfb-run and xclip are installed by scripts/setup";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VPX_CLIP_SERVE"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
-                                             QStringLiteral("--gtest_filter=ClipboardUnderX.CopyAndReadBack")});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const QString out = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << out;
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out;
+    vpxtest::expectPassesUnderX(QStringLiteral("ClipboardUnderX.CopyAndReadBack"), "VPX_CLIP_SERVE");
 }
 
 } // namespace

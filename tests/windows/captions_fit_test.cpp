@@ -6,6 +6,7 @@
 //
 // To cover a new window, add a row to kWindows: a name, how to open the window (with the
 // content that makes its captions what the user sees) and how to close it again.
+#include "common/tabcaptions.h"
 #include "common/testing.h"
 #include "dictionary/dictfixture.h"
 
@@ -227,29 +228,8 @@ QString clipped(QWidget* w)
             return QStringLiteral("title needs %1 px from %2, box is %3 wide").arg(need).arg(title.left()).arg(box->width());
         return QString();
     }
-    if (auto* bar = qobject_cast<QTabBar*>(w)) {
-        QStringList cut;
-        for (int i = 0; i < bar->count(); ++i) {
-            QStyleOptionTab opt;
-            opt.initFrom(bar);
-            opt.rect = bar->tabRect(i);
-            opt.text = bar->tabText(i);
-            opt.shape = bar->shape();
-            opt.documentMode = bar->documentMode();
-            const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
-            const QString shown = shownText(bar->tabText(i));
-            const int need = fm.horizontalAdvance(shown);
-            if (need > text.width() || !bar->rect().contains(opt.rect))
-                cut << QStringLiteral("tab \"%1\" needs %2 px, has %3 (tab %4..%5 in a bar %6 wide)")
-                           .arg(shown)
-                           .arg(need)
-                           .arg(text.width())
-                           .arg(opt.rect.left())
-                           .arg(opt.rect.right())
-                           .arg(bar->width());
-        }
-        return cut.join(QStringLiteral("; "));
-    }
+    if (auto* bar = qobject_cast<QTabBar*>(w))
+        return vpxtest::cutTabCaptions(bar).join(QStringLiteral("; "));
     return QString();
 }
 
