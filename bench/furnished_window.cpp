@@ -4,7 +4,7 @@
 // (one at 64 x 64), 4 separators and a spring, and below it a frame holding a tab widget of
 // two lists, three captions over three line edits, a hidden text edit and two hidden
 // buttons, at the main window's first size. Ended as the program is (bench/count-startup.sh).
-#include "app/startuphooks.h"
+#include "app/startupprobe.h"
 #include "floorwindow.h"
 
 #include <QAction>

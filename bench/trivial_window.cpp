@@ -1,6 +1,6 @@
 // The floor of the start-up count: a bare main window with a menu bar and a label, shown at
 // the main window's first size and ended as the program is (bench/count-startup.sh).
-#include "app/startuphooks.h"
+#include "app/startupprobe.h"
 #include "floorwindow.h"
 
 #include <QApplication>

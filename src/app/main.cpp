@@ -1,4 +1,4 @@
-#include "app/startuphooks.h"
+#include "app/startupprobe.h"
 #include "files/filetypes.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_documents.h"

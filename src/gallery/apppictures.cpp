@@ -8,6 +8,13 @@
 
 namespace AppPictures {
 
+// The one maker of the key to the stored pixels of the program's own pictures: declared and
+// defined here alone, so that only the slots below open a file as the program's own.
+class OwnFiles {
+public:
+    static platform::PicturePtr open(const QStringList& paths) { return platform::Picture::OpenOwn(paths, {}); }
+};
+
 namespace {
 
 // Every slot, so that tests can start again from empty ones.
@@ -35,7 +42,7 @@ platform::PicturePtr load(platform::PicturePtr& slot, const char* name, int file
     for (const QString& file : filesOf(name, files))
         paths << folder() + file;
     reads().append(paths);
-    slot = platform::Picture::OpenOwn(paths);
+    slot = OwnFiles::open(paths);
     if (slot && keptSlots().end() == std::find(keptSlots().begin(), keptSlots().end(), &slot))
         keptSlots().push_back(&slot);
     return slot;

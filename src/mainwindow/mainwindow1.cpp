@@ -1,9 +1,9 @@
 #include "mainwindow/mainwindow1.h"
+#include "dialogs/printclipwnd.h"
 
 #include "files/filetypes.h"
 #include "mainwindow/mw_geometry.h"
 #include "mainwindow/mw_links.h"
-#include "model/fillerletters.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "model/placement.h"
@@ -51,7 +51,9 @@ MainWindow1& MainWindow1::instance()
 
 bool MainWindow1::exists() { return g_instance != nullptr; }
 
-MainWindow1::MainWindow1()
+void MainWindow1::showClipboardPicture() { PrintClipWnd::instance().ShowModal(); }
+
+MainWindow1::MainWindow1() : PuzzlePages(this)
 {
     Layout();
     buildControls();
@@ -266,8 +268,6 @@ void MainWindow1::Init()
     sarego = false;
     noexportselected = false;
 }
-
-void MainWindow1::fillletters() { FillerLetters::draw(); }
 
 void MainWindow1::newfw()
 {

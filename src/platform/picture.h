@@ -10,9 +10,23 @@
 
 class QPainter;
 
+namespace AppPictures {
+class OwnFiles;
+}
+struct OwnPicturesUnderTest;
+
 namespace platform {
 
 class Graphics;
+
+// What Picture::OpenOwn asks for. Only the program's own picture store (gallery/apppictures.cpp)
+// and the tests of the stored pixels can make one, so no other file can hand OpenOwn a path,
+// whatever it names or takes the address of.
+class OwnPictureKey {
+    OwnPictureKey() = default;
+    friend class ::AppPictures::OwnFiles;
+    friend struct ::OwnPicturesUnderTest;
+};
 
 // A picture: an image with its own graphics context. A picture read from several files
 // also keeps a bitmap for a scale factor of 2 and one of 3; its size is that of the first
@@ -35,7 +49,7 @@ public:
     // pixels Store put beside the image data as they are, with no decoding, where their check
     // holds and the rest of the file has not changed since; otherwise the PNG is decoded.
     // Never for a file from outside: those pixels need not be the ones the file shows.
-    static std::shared_ptr<Picture> OpenOwn(const QStringList& paths);
+    static std::shared_ptr<Picture> OpenOwn(const QStringList& paths, OwnPictureKey key);
     // Writes `image` to `path` as a PNG that any reader takes, carrying beside its image data
     // the very pixels a reader of that PNG gets, as pictures are drawn, for OpenOwn. False
     // when the file can't be written.

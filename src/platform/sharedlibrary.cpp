@@ -1,36 +1,45 @@
 #include "platform/sharedlibrary.h"
 
-#include <QFile>
+#include <QLibrary>
 
-#include <dlfcn.h>
+#include <memory>
 
 namespace platform {
 
 void* openLibrary(const QString& fileName, QString& failure)
 {
-    void* handle = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        failure = why ? QString::fromLocal8Bit(why) : fileName;
+    auto library = std::make_unique<QLibrary>(fileName);
+    // Every reference bound at the load; without ExportExternalSymbolsHint the library's names
+    // stay local to it.
+    library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library->load()) {
+        failure = library->errorString();
+        return nullptr;
     }
-    return handle;
+    return library.release();
 }
 
 void* librarySymbol(void* handle, const char* name, QString& failure)
 {
-    dlerror();
-    void* p = dlsym(handle, name);
+    auto* library = static_cast<QLibrary*>(handle);
+    QFunctionPointer p = library ? library->resolve(name) : nullptr;
     if (!p) {
-        const char* why = dlerror();
-        failure = why ? QString::fromLocal8Bit(why) : QStringLiteral("no %1").arg(QString::fromLatin1(name));
+        // QLibrary's own text for a missing symbol says only "Unknown error": name the symbol.
+        const QString symbol = QString::fromLatin1(name);
+        failure = library ? QStringLiteral("%1: undefined symbol: %2").arg(library->fileName(), symbol)
+                          : QStringLiteral("no %1").arg(symbol);
+        return nullptr;
     }
-    return p;
+    return reinterpret_cast<void*>(p);
 }
 
 void closeLibrary(void* handle)
 {
-    if (handle)
-        dlclose(handle);
+    auto* library = static_cast<QLibrary*>(handle);
+    if (!library)
+        return;
+    library->unload();
+    delete library;
 }
 
 } // namespace platform

@@ -9,8 +9,9 @@
 //
 // Those pixels are taken on the program's word alone: nothing ties them to what the file shows
 // elsewhere. So they are read only here, for Picture::OpenOwn, the entry point of the
-// program's own pictures; the reader has no name outside this file, and Picture::Open (every
-// file a user chooses) cannot reach it.
+// program's own pictures, which asks for a key only the program's picture store can make; the
+// reader has no name outside this file, and Picture::Open (every file a user chooses) cannot
+// reach it.
 #include "platform/picture.h"
 #include "platform/pngchunks.h"
 
@@ -142,7 +143,7 @@ bool ownFileReadable(const QString& path)
 
 } // namespace
 
-std::shared_ptr<Picture> Picture::OpenOwn(const QStringList& paths)
+std::shared_ptr<Picture> Picture::OpenOwn(const QStringList& paths, OwnPictureKey)
 {
     return open(paths, &readOwnFile, &ownFileReadable);
 }

@@ -1,12 +1,12 @@
 #include "print/cellletters.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 
 #include <cmath>
 
 namespace PrintGrid {
 
-void startGrid(MainWindow1& window)
+void startGrid(PuzzlePages& window)
 {
     using namespace Globals;
     oldxzone = xzone;

@@ -6,13 +6,13 @@
 
 #include <QString>
 
-class MainWindow1;
+class PuzzlePages;
 
 namespace PrintGrid {
 
 // The start of a grid page: the grid's size kept as oldxzone/oldyzone, the scale back to 1
 // and the cells numbered afresh.
-void startGrid(MainWindow1& window);
+void startGrid(PuzzlePages& window);
 
 // A cell's clue number, if it has one, in Times at Globals::numbersize: 3 right of the
 // cell's left edge (x), its baseline numbersize below the top (y).

@@ -1,7 +1,7 @@
 // The two clipboard pictures: the crossword as a puzzle (grid style, clue numbers, hint
 // letters, hyphens and the grid picture) at scale S = Globals::ScaleCrossClip, and the small
 // solved grid. Both draw only into the context they are given.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -33,7 +33,7 @@ void drawCellText(platform::Graphics& g, const QString& stored, double x, double
 
 } // namespace
 
-void MainWindow1::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
+void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
 {
     using namespace Globals;
     oldxzone = xzone;
@@ -110,7 +110,7 @@ void MainWindow1::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
     }
 }
 
-void MainWindow1::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/)
+void PuzzlePages::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/)
 {
     using namespace Globals;
     const double S = double(ScaleCrossClip);

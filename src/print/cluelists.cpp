@@ -7,7 +7,7 @@
 // goes on line by line over as many sheets as it needs. A word wider than its column is cut
 // across lines. Once the page can no longer send sheets (past the range asked for, or the
 // job ended or cancelled) the list stops.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/cluetexts.h"
@@ -153,7 +153,7 @@ void headingFont(Page& page, bool on)
 }
 } // namespace
 
-void MainWindow1::printcrossclues21(Page& page, Printer&)
+void PuzzlePages::printcrossclues21(Page& page, Printer&)
 {
     using namespace Globals;
     const std::vector<QString> texts = PrintLists::clueTexts();
@@ -172,7 +172,7 @@ void MainWindow1::printcrossclues21(Page& page, Printer&)
     }
 }
 
-void MainWindow1::printcrossclues1(Page& page, Printer&)
+void PuzzlePages::printcrossclues1(Page& page, Printer&)
 {
     using namespace Globals;
     const std::vector<QString> texts = PrintLists::clueTexts();

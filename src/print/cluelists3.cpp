@@ -4,7 +4,7 @@
 //
 // An entry taller than a whole column of a later sheet is drawn at the column's top anyway,
 // so the flow always moves on and never opens sheets without end.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
@@ -17,7 +17,7 @@ int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 class ThreeColumnFlow {
 public:
-    ThreeColumnFlow(MainWindow1& w, platform::Graphics& g) : w_(w), g_(&g) {}
+    ThreeColumnFlow(PuzzlePages& w, platform::Graphics& g) : w_(w), g_(&g) {}
 
     Globals::Integer run();
 
@@ -31,7 +31,7 @@ private:
     bool list(Globals::Integer count, const platform::Array1<Globals::Integer, 200>& numbers,
               const platform::Array1<Globals::Integer, 200>& words);
 
-    MainWindow1& w_;
+    PuzzlePages& w_;
     platform::Graphics* g_;
     std::vector<QString> texts_;
     int x_ = 0, y_ = 0, top_ = 0;
@@ -159,4 +159,4 @@ Globals::Integer ThreeColumnFlow::run()
 }
 } // namespace
 
-Globals::Integer MainWindow1::printcrossclues31(platform::Graphics& g) { return ThreeColumnFlow(*this, g).run(); }
+Globals::Integer PuzzlePages::printcrossclues31(platform::Graphics& g) { return ThreeColumnFlow(*this, g).run(); }

@@ -1,7 +1,7 @@
 // Clue numbering of the crossword and of the second grid. Both write the same result
 // properties (clnum, ac/aq/acl, dc/dq/dcl), so every reader numbers its own grid right
 // before it reads them.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 
@@ -71,13 +71,13 @@ void numberGrid(const GridWords& g)
 
 } // namespace
 
-void MainWindow1::cluenum()
+void PuzzlePages::cluenum()
 {
     using namespace Globals;
     numberGrid({letter, xzone, yzone, listx, listy, listd, totalwords});
 }
 
-void MainWindow1::cluefnum()
+void PuzzlePages::cluefnum()
 {
     using namespace Globals;
     numberGrid({fletter, fxzone, fyzone, flistx, flisty, flistd, ftotalwords});

@@ -1,6 +1,6 @@
 #include "print/cluetexts.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 
@@ -12,8 +12,8 @@ std::vector<QString> clueTexts()
     const Integer n = std::clamp<Integer>(totalwords, 0, 200);
     std::vector<QString> texts(static_cast<size_t>(n) + 1);
     if (wordlisttype == 2 || wordlisttype == 3) {
-        MainWindow1::instance().cluenum();
-        MainWindow1::instance().ScrambleCross();
+        PuzzlePages::instance().cluenum();
+        PuzzlePages::instance().ScrambleCross();
     }
     for (Integer k = 1; k <= n; ++k) {
         if (wordlisttype == 1)

@@ -2,7 +2,7 @@
 // pages draw alike: code table, message boxes and the blocks of the grid.
 #include "print/codecracker.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
 
@@ -18,7 +18,7 @@ const QColor kGrey(100, 100, 100);
 // A number from 1 to 26, drawn uniformly.
 Integer drawNumber() { return static_cast<Integer>(std::trunc(platform::random().Number() * 26 + 1)); }
 
-void markLettersPresent(MainWindow1& w)
+void markLettersPresent(PuzzlePages& w)
 {
     using namespace Globals;
     for (Integer k = 1; k <= ftotalwords; ++k) {
@@ -35,7 +35,7 @@ void markLettersPresent(MainWindow1& w)
 } // namespace
 
 // Code number i stands for the i-th distinct letter drawn.
-void drawLetterCode(MainWindow1& w)
+void drawLetterCode(PuzzlePages& w)
 {
     using Globals::solet;
     Integer i = 0;
@@ -70,7 +70,7 @@ Integer givensForLevel(Integer level)
 }
 
 // A number drawn again counts again, so fewer distinct givens than the count may show.
-void drawGivens(MainWindow1& w)
+void drawGivens(PuzzlePages& w)
 {
     using Globals::solet;
     bool anyPresent = false;
@@ -136,7 +136,7 @@ Integer numberOfMessageChar(QChar ch)
 
 QString codeLetter(Integer n) { return QString(QChar(static_cast<char16_t>(64 + Globals::solet(n)))); }
 
-void drawNewCode(MainWindow1& w)
+void drawNewCode(PuzzlePages& w)
 {
     for (Integer n = 1; n <= 26; ++n) {
         w.ulet(n) = 0;

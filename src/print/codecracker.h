@@ -11,7 +11,7 @@
 
 #include <QString>
 
-class MainWindow1;
+class PuzzlePages;
 
 namespace CodeCracker {
 
@@ -33,12 +33,12 @@ QString codeLetter(Integer n);
 
 // Draws a new letter code into Globals::solet(1..26): a random arrangement of 1..26, marking
 // the numbers taken in the window's tempc, which the caller has cleared.
-void drawLetterCode(MainWindow1& w);
+void drawLetterCode(PuzzlePages& w);
 
 // Clears the window's work arrays (ulet, tempc, level2) and the letter code, marks the letters
 // of the second grid's placed words, draws a new letter code into Globals::solet and the
 // givens for Globals::level into level2.
-void drawNewCode(MainWindow1& w);
+void drawNewCode(PuzzlePages& w);
 
 struct TableLayout {
     double left;              // left edge of number 1

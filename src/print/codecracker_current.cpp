@@ -2,7 +2,7 @@
 // copies the crossword onto the second grid and draws a new letter code, and its solution
 // page, which prints that same code and grid. The puzzle page places its tables by the print
 // area's top and the grid by the line cursor; the solution page stands at fixed heights.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -166,7 +166,7 @@ void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
 
 } // namespace
 
-void MainWindow1::DrawCurrentClueless(Page& page, platform::Graphics& g)
+void PuzzlePages::DrawCurrentClueless(Page& page, platform::Graphics& g)
 {
     using namespace Globals;
     scalecrossx = 1;
@@ -203,7 +203,7 @@ void MainWindow1::DrawCurrentClueless(Page& page, platform::Graphics& g)
     g.TextFont = QStringLiteral("Times");
 }
 
-void MainWindow1::DrawCurrentCluelessSol(Page& page, platform::Graphics& g)
+void PuzzlePages::DrawCurrentCluelessSol(Page& page, platform::Graphics& g)
 {
     using namespace Globals;
     g.ForeColor = kBlack;

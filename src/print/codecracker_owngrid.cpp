@@ -2,7 +2,7 @@
 // print dialog: its puzzle page, which draws a new letter code, and its solution page with
 // the placed words listed beside the grid. Both are given the graphics context alone and
 // place everything at fixed heights, centred on the context's width.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -125,7 +125,7 @@ void drawWordListLine(platform::Graphics& g, Integer r, double baseline)
 
 } // namespace
 
-void MainWindow1::DrawClueless(platform::Graphics& g)
+void PuzzlePages::DrawClueless(platform::Graphics& g)
 {
     using namespace Globals;
     scalecrossx = 1;
@@ -171,7 +171,7 @@ void MainWindow1::DrawClueless(platform::Graphics& g)
     g.TextFont = QStringLiteral("Times");
 }
 
-void MainWindow1::DrawCluelessSol(platform::Graphics& g)
+void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
 {
     using namespace Globals;
     const double W = g.Width();

@@ -2,8 +2,8 @@
 // in the print area from the line cursor, with its clue numbers, the hyphens of the answers
 // and the grid picture, and then the Across answers (sheets 1 and 3) or the Down answers
 // (sheets 2 and 4) written in. The partners each hold one sheet and clue the other's words.
-#include "mainwindow/gv_measures.h"
-#include "mainwindow/mainwindow1.h"
+#include "print/gridmeasures.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -125,7 +125,7 @@ void writeAnswer(platform::Graphics& g, const SheetGrid& f, Integer c, Integer r
 
 } // namespace
 
-void MainWindow1::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n*/, qint64 sheet)
+void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n*/, qint64 sheet)
 {
     using namespace Globals;
     CalculateRows(g);

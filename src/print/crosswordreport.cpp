@@ -1,6 +1,6 @@
 // The crossword report's events: the page set-up, the border band of the first sheet, the
 // title and instructions, and the body (the puzzle, its lists and the solution sheet).
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
 #include "print/reporttemplate.h"
@@ -14,11 +14,11 @@ const QColor kBlack(0, 0, 0);
 int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
 QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : kBlack; }
 
-MainWindow1& mainWindow()
+PuzzlePages& mainWindow()
 {
-    if (!MainWindow1::exists())
+    if (!PuzzlePages::exists())
         throw platform::NilObjectError(QStringLiteral("MainWindow1 is nil"));
-    return MainWindow1::instance();
+    return PuzzlePages::instance();
 }
 
 // Puts back the options the solution sheet changes, on every way out of it.
@@ -213,7 +213,7 @@ void CrosswordReport::Event_DrawBody()
     if (!printer.isPrinting())
         return;
     using namespace Globals;
-    MainWindow1& w = mainWindow();
+    PuzzlePages& w = mainWindow();
     const double W = p.g().Width();
     const qint64 x = newbmp == 1 ? itrunc((W - 500) / 2 - 3) : itrunc((W - 500) / 2);
     w.drawpgrid(p, x);

@@ -1,7 +1,7 @@
 // Hint strings of the crossword's placed words and of the second word list.
 #include "print/hintstrings.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/random.h"
 #include "text/letters.h"
@@ -100,7 +100,7 @@ void scrambleList(const platform::Array1<QString, 200>& words, Integer count)
 
 } // namespace
 
-void MainWindow1::ScrambleCross()
+void PuzzlePages::ScrambleCross()
 {
     using namespace Globals;
     switch (wordlisttype) {
@@ -117,7 +117,7 @@ void MainWindow1::ScrambleCross()
     }
 }
 
-void MainWindow1::Scramble()
+void PuzzlePages::Scramble()
 {
     scrambleList(Globals::flist, Globals::ftotalwords);
 }

@@ -2,7 +2,7 @@
 // boxes, whatever the cells hold and whatever grid style the print dialog chose, with the
 // clue numbers, the hint letters asked for and the hyphens of the answers. The solver works
 // out from the numbers alone where the answers run.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -53,7 +53,7 @@ void drawBox(platform::Graphics& g, Integer c, Integer r, double x, double y, do
 // The grid style (Globals::blackouts) is neither read nor changed: the boxes are always
 // open, and printing this page leaves the standard crossword's style and the preferences
 // as they were.
-void MainWindow1::DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 n)
+void PuzzlePages::DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 n)
 {
     using namespace Globals;
     PrintGrid::startGrid(*this);

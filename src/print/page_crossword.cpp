@@ -2,8 +2,8 @@
 // clue numbers, the letters given away as hints and the picture behind the grid. Blank
 // edge rows and columns are left out and the rest is centred on the print area, right under
 // the instructions.
-#include "mainwindow/gv_measures.h"
-#include "mainwindow/mainwindow1.h"
+#include "print/gridmeasures.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "platform/imagekit.h"
@@ -147,7 +147,7 @@ void drawEmptyCell(platform::Graphics& g, const GridFrame& f, Integer j, Integer
 
 } // namespace
 
-void MainWindow1::DrawCrossword(Page& page, platform::Graphics& g, qint64)
+void PuzzlePages::DrawCrossword(Page& page, platform::Graphics& g, qint64)
 {
     using namespace Globals;
     CalculateRows(g);

@@ -1,6 +1,6 @@
 // The one choice of what a printed page's body shows: the page routine of the puzzle type,
 // its solution routine, the crossword's solution layout, and the communicative sheets.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "print/page.h"
@@ -29,7 +29,7 @@ PrintPages::SheetFlow sheetFlow(Page& page)
 
 void crosswordSolution(Page& page, qint64 x)
 {
-    MainWindow1& w = MainWindow1::instance();
+    PuzzlePages& w = PuzzlePages::instance();
     switch (Globals::solutiontype) {
     case 0:
         w.DrawCrosswordSol(page.g(), x);
@@ -45,7 +45,7 @@ void crosswordSolution(Page& page, qint64 x)
 void communicativeSheet(Page& page, qint64 x, Integer sheet)
 {
     using namespace Globals;
-    MainWindow1::instance().DrawCrosswordCom(page, page.g(), x, sheet);
+    PuzzlePages::instance().DrawCrosswordCom(page, page.g(), x, sheet);
     page.CurrentLine = static_cast<int>(std::trunc(
         page.CurrentLine + static_cast<double>(yzone * 20 + 20)
         - static_cast<double>(xblankcntop + xblankcntbottom) * 20 * scalecrossy));
@@ -125,7 +125,7 @@ public:
     CircleListSize& operator=(const CircleListSize&) = delete;
 };
 
-void puzzlePage(MainWindow1& w, Page& page, qint64 x)
+void puzzlePage(PuzzlePages& w, Page& page, qint64 x)
 {
     using namespace Globals;
     switch (worksheet) {
@@ -159,7 +159,7 @@ void puzzlePage(MainWindow1& w, Page& page, qint64 x)
     }
 }
 
-void solutionPage(MainWindow1& w, Page& page, qint64 x)
+void solutionPage(PuzzlePages& w, Page& page, qint64 x)
 {
     using namespace Globals;
     switch (worksheet) {
@@ -199,7 +199,7 @@ void solutionPage(MainWindow1& w, Page& page, qint64 x)
 
 } // namespace
 
-void MainWindow1::drawpgrid(Page& page, qint64 x)
+void PuzzlePages::drawpgrid(Page& page, qint64 x)
 {
     if (Globals::solution == 0)
         puzzlePage(*this, page, x);

@@ -1,12 +1,13 @@
 // The one entry point of every printout: runs the crossword report behind the print dialog.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
+#include "print/pagewindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/errors.h"
 #include "print/reporttemplate.h"
 #include "text/app.h"
 
-void MainWindow1::PrintGPage()
+void PuzzlePages::PrintGPage()
 {
     // One job at a time: while a job runs only its progress window takes input, and a second
     // call (a command reached some other way) does nothing.
@@ -24,7 +25,7 @@ void MainWindow1::PrintGPage()
     Globals::solution = 0;
     try {
         CrosswordReport report;
-        report.Run(true, this);
+        report.Run(true, pageWindow() ? pageWindow()->dialogParent() : nullptr);
     } catch (const std::exception& e) {
         QString text;
         if (auto* re = dynamic_cast<const platform::RuntimeException*>(&e))
@@ -35,4 +36,4 @@ void MainWindow1::PrintGPage()
     }
 }
 
-void MainWindow1::PrintPreviewPuzzle() {}
+void PuzzlePages::PrintPreviewPuzzle() {}

@@ -1,7 +1,7 @@
 // The solution layouts of the standard, communicative and no-peeky crosswords.
 #include "print/solutions.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "text/app.h"
@@ -226,7 +226,7 @@ QStringList wrapLines(const platform::Graphics& g, const QString& text, double w
 void drawSolutionText(platform::Graphics& g, const SheetFlow& flow)
 {
     using namespace Globals;
-    MainWindow1::instance().cluenum();
+    PuzzlePages::instance().cluenum();
     const QString text = answersText(App::kAcross(PrintLanguage).toUpper() + QLatin1Char(':'),
                                      App::kDown(PrintLanguage).toUpper());
     const double W = g.Width();
@@ -268,7 +268,7 @@ void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
         }
     }
     // Only the answers box reads the numbering, so it runs after the grid.
-    MainWindow1::instance().cluenum();
+    PuzzlePages::instance().cluenum();
     const QString text = answersText(App::kAcross(PrintLanguage), App::kDown(PrintLanguage));
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
@@ -279,11 +279,11 @@ void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
 
 } // namespace PrintPages
 
-void MainWindow1::DrawCrosswordSolText(platform::Graphics& g) { PrintPages::drawSolutionText(g, {}); }
+void PuzzlePages::DrawCrosswordSolText(platform::Graphics& g) { PrintPages::drawSolutionText(g, {}); }
 
-void MainWindow1::DrawCrosswordSolSmall(platform::Graphics& g, qint64) { PrintPages::drawSolutionSmall(g, {}); }
+void PuzzlePages::DrawCrosswordSolSmall(platform::Graphics& g, qint64) { PrintPages::drawSolutionSmall(g, {}); }
 
-void MainWindow1::DrawCrosswordSol(platform::Graphics& g, qint64 n)
+void PuzzlePages::DrawCrosswordSol(platform::Graphics& g, qint64 n)
 {
     using namespace Globals;
     cluenum();

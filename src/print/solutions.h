@@ -1,6 +1,6 @@
 #pragma once
 // The crossword's solution layouts: the answers as text in a rounded box, the full-page
-// solved grid and the small grid with its answers box. The MainWindow1 methods draw on a
+// solved grid and the small grid with its answers box. The PuzzlePages methods draw on a
 // bare graphics context in one piece; the page dispatch hands them its sheet so that an
 // answers box taller than the rest of the sheet goes on over further sheets.
 #include "print/sheetflow.h"

@@ -1,6 +1,6 @@
 // The crossword's answers (or their hint strings) as a sorted word list drawn straight on a
 // graphics context under the printed grid, in rows of three or four columns.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -36,7 +36,7 @@ std::vector<QString> sortedEntries()
 
 } // namespace
 
-void MainWindow1::Wordlist(platform::Graphics& g)
+void PuzzlePages::Wordlist(platform::Graphics& g)
 {
     using namespace Globals;
     const Integer n = totalwords;

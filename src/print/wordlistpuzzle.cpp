@@ -1,6 +1,6 @@
 // The word list under a printed crossword: the heading, then every placed word in capitals,
 // sorted, row by row in three or four columns centred on the sheet.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "print/page.h"
 #include "text/app.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-void MainWindow1::WordlistPuzzle1(Page& page, Printer&)
+void PuzzlePages::WordlistPuzzle1(Page& page, Printer&)
 {
     using namespace Globals;
     const QColor black(0, 0, 0);

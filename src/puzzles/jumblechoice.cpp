@@ -1,6 +1,6 @@
 #include "puzzles/jumblechoice.h"
 
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "platform/eventloop.h"
 #include "puzzles/wordpages.h"
 
@@ -60,7 +60,7 @@ bool accepted() { return choose(false) == Globals::Jumbleword.size(); }
 
 } // namespace JumbleChoice
 
-void MainWindow1::Jumble(platform::Graphics&)
+void PuzzlePages::Jumble(platform::Graphics&)
 {
     // An empty secret word leaves the entries of the last choice as they are.
     if (!Globals::Jumbleword.isEmpty())

@@ -2,7 +2,7 @@
 // blanks, beside the user's picture stretched into a rounded frame with the caption framed
 // under it; then the secret word's clue and its solution row. The solution page lists the
 // words unscrambled and numbered, with their letters in the blanks.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/imagekit.h"
@@ -85,7 +85,7 @@ bool continueRows(Page& page, int& y)
 
 } // namespace
 
-void MainWindow1::DrawJumbleCartoon(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
 {
     using namespace Globals;
     wordlisttype = 5;
@@ -190,7 +190,7 @@ void MainWindow1::DrawJumbleCartoon(Page& page, Graphics& g)
     drawSecretBoxes(page, g, y, labelEnd, false);
 }
 
-void MainWindow1::DrawJumbleCartoonSol(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     const Integer n = Jumbleword.size();

@@ -1,7 +1,7 @@
 // The circle find-a-word: the 20 x 8 second grid read as eight rings of twenty letters, and
 // the disc that carries them, with its bands, spokes and centre, on the puzzle and the
 // solution page.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/fillerletters.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
@@ -89,7 +89,7 @@ void showInnerRing(const QString& text, double sx, double sy, platform::Graphics
 }
 
 // Letters, spokes, and the centre disc drawn last over the spokes' inner ends.
-void drawRingsAndSpokes(MainWindow1& w, platform::Graphics& g, const Disc& d)
+void drawRingsAndSpokes(PuzzlePages& w, platform::Graphics& g, const Disc& d)
 {
     for (int k = 1; k <= 7; ++k)
         w.ShowTextAroundPCircle(Globals::circlet(k), static_cast<qint64>(d.a + 300), static_cast<qint64>(d.T + 205),
@@ -109,7 +109,7 @@ void finishDisc(platform::Graphics& g, const Disc& d, const QColor& outline)
 
 } // namespace
 
-void MainWindow1::Setcircle()
+void PuzzlePages::Setcircle()
 {
     using namespace Globals;
     fxzone = 20;
@@ -135,7 +135,7 @@ void MainWindow1::Setcircle()
     }
 }
 
-void MainWindow1::DrawPCircle(Page& page, platform::Graphics& g, qint64)
+void PuzzlePages::DrawPCircle(Page& page, platform::Graphics& g, qint64)
 {
     using namespace Globals;
     page.NextLine(1.0);
@@ -156,7 +156,7 @@ void MainWindow1::DrawPCircle(Page& page, platform::Graphics& g, qint64)
     finishDisc(g, d, ColourPit(9));
 }
 
-void MainWindow1::DrawPCircleSol(Page& page, platform::Graphics& g, qint64)
+void PuzzlePages::DrawPCircleSol(Page& page, platform::Graphics& g, qint64)
 {
     const Disc d{discLeft(page), 90};
     for (int i = 0; i <= 8; ++i) {
@@ -173,7 +173,7 @@ void MainWindow1::DrawPCircleSol(Page& page, platform::Graphics& g, qint64)
     finishDisc(g, d, kLightGrey);
 }
 
-void MainWindow1::ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 cy, qint64 r, qint64 startDeg,
+void PuzzlePages::ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 cy, qint64 r, qint64 startDeg,
                                         qint64 endDeg, platform::Graphics& g, qint64 row)
 {
     using namespace Globals;
@@ -193,7 +193,7 @@ void MainWindow1::ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 c
     }
 }
 
-void MainWindow1::ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics& g, qint64)
+void PuzzlePages::ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics& g, qint64)
 {
     g.ForeColor = Globals::printcolour ? kLightGrey : QColor(0, 0, 0);
     const double x = static_cast<double>(cx), y = static_cast<double>(cy), len = static_cast<double>(r + 10);
@@ -204,7 +204,7 @@ void MainWindow1::ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics
 }
 
 // Kept with the circle page, empty: nothing calls them.
-void MainWindow1::ShowTextAroundCircle(const QString&, qint64, qint64, qint64, qint64, qint64, qint64) {}
-void MainWindow1::ShowRefCircle(qint64, qint64, qint64, qint64) {}
-void MainWindow1::Showspokes(qint64, qint64, qint64) {}
-void MainWindow1::ShowRefCircleDiameter(qint64, qint64, qint64) {}
+void PuzzlePages::ShowTextAroundCircle(const QString&, qint64, qint64, qint64, qint64, qint64, qint64) {}
+void PuzzlePages::ShowRefCircle(qint64, qint64, qint64, qint64) {}
+void PuzzlePages::Showspokes(qint64, qint64, qint64) {}
+void PuzzlePages::ShowRefCircleDiameter(qint64, qint64, qint64) {}

@@ -1,7 +1,7 @@
 // The clue find-a-word page: numbered answer lines beside an 18 x 18 letter grid, its
 // solution grid, and under the grid either the numbered clues (continued on further sheets)
 // or the hint strings of the placed words in three columns.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -78,7 +78,7 @@ double continuedSheet(Page& page, platform::Graphics& g)
 
 } // namespace
 
-void MainWindow1::DrawClueFword(Page& page, platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawClueFword(Page& page, platform::Graphics& g, qint64 x)
 {
     using namespace Globals;
     drawAnswerLines(page, g);
@@ -86,12 +86,12 @@ void MainWindow1::DrawClueFword(Page& page, platform::Graphics& g, qint64 x)
     drawGrid(g, static_cast<double>(x), page.PrintAreaTop() + 80.0, preview == 1 ? 21 : 20, colour, solution == 0);
 }
 
-void MainWindow1::DrawClueFwordSol(platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawClueFwordSol(platform::Graphics& g, qint64 x)
 {
     drawGrid(g, static_cast<double>(x + 70), 90, 20, QColor(0, 0, 0), false);
 }
 
-void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
+void PuzzlePages::PrintFclueClues(Page& page, platform::Graphics& g)
 {
     using namespace Globals;
     const Integer n = ftotalwords;
@@ -144,7 +144,7 @@ void MainWindow1::PrintFclueClues(Page& page, platform::Graphics& g)
     }
 }
 
-void MainWindow1::WordlistCF(Page& page, platform::Graphics& g)
+void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g)
 {
     using namespace Globals;
     const Integer n = ftotalwords;

@@ -2,7 +2,7 @@
 // letter under each, a numbered clue list, and the secret word as numbered boxes; the
 // solution writes the letters in and adds the code table. The code is drawn anew for every
 // printout; only the letters A to Z have a number, any other character prints as it is.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -175,7 +175,7 @@ bool keepOn(Page& page, int& y, int need = 0)
     return true;
 }
 
-void drawPuzzle(MainWindow1& w, Page& page, Graphics& g)
+void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g)
 {
     using namespace Globals;
     for (Integer i = 1; i <= 26; ++i)
@@ -259,7 +259,7 @@ void drawPuzzle(MainWindow1& w, Page& page, Graphics& g)
 
 } // namespace
 
-void MainWindow1::DrawCodeWords(Page& page, Graphics& g)
+void PuzzlePages::DrawCodeWords(Page& page, Graphics& g)
 {
     // A failure ends the drawing with a message; the print run goes on.
     try {
@@ -277,7 +277,7 @@ void MainWindow1::DrawCodeWords(Page& page, Graphics& g)
     }
 }
 
-void MainWindow1::DrawCodeWordsSol(Page& page, Graphics& g)
+void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     wordlisttype = 5;

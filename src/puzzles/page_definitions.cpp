@@ -1,6 +1,6 @@
 // The word definitions pages: the sorted words numbered in Column A with ruled lines for a
 // definition in Column B; the solution gives each word its clue as the model definition.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -37,7 +37,7 @@ int continueEntries(Page& page, Graphics& g)
 
 } // namespace
 
-void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
+void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
 {
     using namespace Globals;
     wordlisttype = 1;
@@ -96,7 +96,7 @@ void MainWindow1::DrawDefinitions(Page& page, Graphics& g)
     }
 }
 
-void MainWindow1::DrawDefinitionsSol(Page& page, Graphics& g)
+void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     wordlisttype = 1;

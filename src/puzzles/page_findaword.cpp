@@ -1,6 +1,6 @@
 // The find-a-word page: the letter grid with its filler letters, the solution grid with the
 // word letters only, and the sorted word lists under them in three or four columns.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -147,17 +147,17 @@ void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth,
 
 } // namespace
 
-void MainWindow1::DrawStandard(Page& page, platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawStandard(Page& page, platform::Graphics& g, qint64 x)
 {
     drawGrid(g, x, page.CurrentLine + 10.0, inColour(Globals::PuzzleColour), true);
 }
 
-void MainWindow1::DrawStandardSol(Page&, platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawStandardSol(Page&, platform::Graphics& g, qint64 x)
 {
     drawGrid(g, x, 90, QColor(0, 0, 0), false);
 }
 
-void MainWindow1::WordlistF(Page& page)
+void PuzzlePages::WordlistF(Page& page)
 {
     using namespace Globals;
     platform::Graphics& g = page.g();
@@ -185,7 +185,7 @@ void MainWindow1::WordlistF(Page& page)
     drawColumns(page, sorted(std::move(entry)), g.Width(), heading);
 }
 
-void MainWindow1::WordlistFSol(Page& page, qint64)
+void PuzzlePages::WordlistFSol(Page& page, qint64)
 {
     using namespace Globals;
     platform::Graphics& g = page.g();

@@ -3,7 +3,7 @@
 // adds the numbered clues; then the secret word's clue and one box per letter of it. The
 // solution pages repeat the rows with the answers written in, from what the puzzle page of
 // the same print run chose.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -170,7 +170,7 @@ int secretClueNeed(Graphics& g)
 
 QString solutionLabel() { return App::kSolution(Globals::PrintLanguage) + QStringLiteral(":"); }
 
-void prepare(MainWindow1& w, Graphics& g)
+void prepare(PuzzlePages& w, Graphics& g)
 {
     Globals::wordlisttype = 5;
     caseList(true);
@@ -180,7 +180,7 @@ void prepare(MainWindow1& w, Graphics& g)
 
 } // namespace
 
-void MainWindow1::DrawJumbleWord(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleWord(Page& page, Graphics& g)
 {
     using namespace Globals;
     prepare(*this, g);
@@ -205,7 +205,7 @@ void MainWindow1::DrawJumbleWord(Page& page, Graphics& g)
     drawSolutionRow(page, g, y, 200, drawnClue, solutionLabel(), headingColour(), blankColour(), false);
 }
 
-void MainWindow1::DrawJumbleWordSol(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleWordSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     headingStyle(g, kBlack);
@@ -247,7 +247,7 @@ int drawSecretClue(Page& page, Graphics& g, int y, const QColor& heading, const 
 
 } // namespace
 
-void MainWindow1::DrawJumbleClue(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleClue(Page& page, Graphics& g)
 {
     using namespace Globals;
     prepare(*this, g);
@@ -299,7 +299,7 @@ void MainWindow1::DrawJumbleClue(Page& page, Graphics& g)
     drawSolutionRow(page, g, y, 200, drawnClue, QStringLiteral("Solution:"), headingColour(), blankColour(), false);
 }
 
-void MainWindow1::DrawJumbleClueSol(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleClueSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     headingStyle(g, kBlack);

@@ -1,7 +1,7 @@
 // The word match pages: the sorted words in Column A, each after a blank, and their clues
 // shuffled in Column B; the solution gives each word the Column B number of its clue, with
 // the clue beside it.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
@@ -48,7 +48,7 @@ bool fits(Page& page, Graphics& g, int y, const QString& clue, double drawnWidth
 
 } // namespace
 
-void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
+void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
 {
     using namespace Globals;
     t.redim(-1);
@@ -119,7 +119,7 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
     }
 }
 
-void MainWindow1::DrawWordmatchSol(Page& page, Graphics& g)
+void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     wordlisttype = 1;

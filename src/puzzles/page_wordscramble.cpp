@@ -1,7 +1,7 @@
 // The word scramble pages: each word of the second list scrambled and numbered over a row
 // of letter blanks, some letters given away by the hint choice, then the numbered clues; the
 // solution writes every letter into its blank.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -21,7 +21,7 @@ using platform::Graphics;
 const QColor kBlack(0, 0, 0);
 const QString kClueHeading = QStringLiteral("Scramble Clues");
 
-void prepare(MainWindow1& w)
+void prepare(PuzzlePages& w)
 {
     Globals::wordlisttype = 2;
     caseList(false);
@@ -109,7 +109,7 @@ void drawBlanks(Graphics& g, const BlankRow& row, const QStringList& letters, in
 
 } // namespace
 
-void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
+void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
 {
     using namespace Globals;
     prepare(*this);
@@ -210,7 +210,7 @@ void MainWindow1::DrawWordScramble(Page& page, Graphics& g, qint64)
     }
 }
 
-void MainWindow1::DrawWordScrambleSol(Page& page, Graphics& g)
+void PuzzlePages::DrawWordScrambleSol(Page& page, Graphics& g)
 {
     using namespace Globals;
     prepare(*this);

@@ -24,6 +24,13 @@
 #include <limits>
 #include <fstream>
 #include <string>
+#include <type_traits>
+
+
+// The tests of the stored pixels open their files as the program opens its own pictures.
+struct OwnPicturesUnderTest {
+    static platform::PicturePtr open(const QString& path) { return platform::Picture::OpenOwn(QStringList{path}, {}); }
+};
 
 namespace {
 
@@ -429,7 +436,7 @@ TEST(PictureStore, OpensAsTheVeryPixelsOfThePngItCarries)
         EXPECT_EQ(messagesOf([&] { png = decodedPng(path); }), QStringList());
         ASSERT_FALSE(png.isNull());
         EXPECT_EQ(png.size(), c.image.size());
-        for (const auto& pic : {platform::Picture::Open(path), platform::Picture::OpenOwn(QStringList{path})}) {
+        for (const auto& pic : {platform::Picture::Open(path), OwnPicturesUnderTest::open(path)}) {
             ASSERT_TRUE(pic);
             EXPECT_EQ(pic->image().format(), QImage::Format_ARGB32_Premultiplied);
             EXPECT_EQ(pic->image(), png);
@@ -560,7 +567,7 @@ TEST(PictureStore, OwnPicturesTakeTheirStoredPixelsOnlyWhileTheyHold)
     const QByteArray first = contents(a), second = contents(b);
     const int afterPixels = kPixelsChunk + 12 + 16 + 20 * 10 * 4;
     ASSERT_EQ(first.left(kPixelsChunk), second.left(kPixelsChunk)) << "the same header";
-    const auto own = [](const QString& path) { return platform::Picture::OpenOwn(QStringList{path}); };
+    const auto own = [](const QString& path) { return OwnPicturesUnderTest::open(path); };
 
     // A pixel changed in the file, its check mended: it shows, so nothing was decoded.
     QByteArray marked = first;
@@ -620,7 +627,7 @@ TEST(PictureStore, ACutOrDamagedFileIsRefusedOrReadAsItsPng)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = writeFile(dir, QStringLiteral("damaged.png"), c.data);
-        for (const auto& pic : {platform::Picture::Open(path), platform::Picture::OpenOwn(QStringList{path})}) {
+        for (const auto& pic : {platform::Picture::Open(path), OwnPicturesUnderTest::open(path)}) {
             if (!c.opens) {
                 EXPECT_EQ(pic, nullptr);
                 continue;
@@ -632,11 +639,14 @@ TEST(PictureStore, ACutOrDamagedFileIsRefusedOrReadAsItsPng)
 }
 
 // The program's own pictures are the only files whose stored pixels are taken: the reader of
-// those pixels has no name outside its own file, and its one way in is called by the program's
-// picture slots alone, never where a user chooses a file.
+// those pixels has no name outside its own file, and its one way in asks for a key that only
+// the program's picture store can make, so no other file reaches it, by a call or by taking its
+// address.
 TEST(PictureStore, OnlyTheProgramsOwnPicturesAreOpenedAsItsOwn)
 {
-    QStringList callers;
+    static_assert(!std::is_default_constructible_v<platform::OwnPictureKey>,
+                  "a key to the stored pixels is made by the picture store alone");
+    QStringList openers, makers;
     QDirIterator it(QStringLiteral(VPX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -645,14 +655,18 @@ TEST(PictureStore, OnlyTheProgramsOwnPicturesAreOpenedAsItsOwn)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         const QString name = QDir(QStringLiteral(VPX_SOURCE_DIR "/src")).relativeFilePath(path);
-        if (text.contains("OpenOwn(") && name != QLatin1String("platform/picture.h")
-            && name != QLatin1String("platform/storedpixels.cpp"))
-            callers << name;
+        const bool declares = name == QLatin1String("platform/picture.h") || name == QLatin1String("platform/storedpixels.cpp");
+        if (text.contains("OpenOwn") && !declares)
+            openers << name;
+        // The key's friends: a file that defined one of them could make keys of its own.
+        if ((text.contains("OwnFiles") || text.contains("OwnPicturesUnderTest")) && name != QLatin1String("platform/picture.h"))
+            makers << name;
         if (name != QLatin1String("platform/storedpixels.cpp")) {
             EXPECT_FALSE(text.contains("storedPixels(")) << name.toStdString();
         }
     }
-    EXPECT_EQ(callers, QStringList{QStringLiteral("gallery/apppictures.cpp")});
+    EXPECT_EQ(openers, QStringList{QStringLiteral("gallery/apppictures.cpp")});
+    EXPECT_EQ(makers, QStringList{QStringLiteral("gallery/apppictures.cpp")});
 }
 
 // The program's own pictures start fast: their stored pixels, checked, are taken with no
@@ -673,7 +687,7 @@ TEST(PictureStore, OwnPicturesOpenFasterThanTheirPngDecodes)
         }
         return best / 4;
     };
-    const qint64 own = timeOf([&] { return platform::Picture::OpenOwn(QStringList{path}); });
+    const qint64 own = timeOf([&] { return OwnPicturesUnderTest::open(path); });
     const qint64 decoded = timeOf([&] { return platform::Picture::Open(path); });
     std::printf("512 x 512 stored picture: %.2f ms as the program's own, %.2f ms decoded\n", own / 1e6, decoded / 1e6);
     EXPECT_LT(own * 2, decoded);

@@ -1,2 +1,7 @@
 #include "text/app.h"
 #include "platform/array.h"
+#include "../text/ok.h"
+#include "./ok.h"
+#include <text/ok.h>
+#include <QString>
+#include <vector>

@@ -1,4 +1,4 @@
-#include "mainwindow/gv_measures.h"
+#include "print/gridmeasures.h"
 
 #include <algorithm>
 #include <functional>

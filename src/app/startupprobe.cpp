@@ -1,4 +1,4 @@
-#include "app/startuphooks.h"
+#include "app/startupprobe.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up hooks: what runs once the main window is up, and the probe that ends a counted
+// The start-up probe: what runs once the main window is up, and what ends a counted
 // start-up (bench/count-startup.sh). "Up" means the whole window painted: the window itself
 // and every visible widget in it that something can be seen of, the grid canvas included,
 // and then the event loop about to wait.

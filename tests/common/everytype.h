@@ -1,0 +1,48 @@
+#pragma once
+// A page of every puzzle type from one word list, through the page routines alone: what the
+// program with no window (tests/common/pages_alone.cpp) prints, and what the program's own
+// window prints for the same state in its tests. Everything here is of the layers: no window,
+// no dialog.
+#include "platform/graphics.h"
+#include "platform/picture.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class PuzzlePages;
+
+namespace EveryType {
+
+struct Entry {
+    QString word, clue;
+};
+
+struct Type {
+    int code;
+    const char* title;
+};
+
+using Sheets = std::vector<std::vector<platform::GraphicsOp>>;
+
+// Every puzzle type, in the gallery's order.
+const std::vector<Type>& types();
+
+// The "WORD : clue" lines of a word list (a line with no " : " is a word with no clue; blank
+// lines are skipped); empty when the file cannot be read.
+QList<Entry> readList(const QString& path);
+
+// Sets up type `type` from `entries` on the puzzle state at its start (Globals::ResetState, and
+// in the program the window's start-up after it): every print option spelled out, the random
+// numbers seeded by the type, so that two programs that run this hold the same state.
+// `cartoon` is the cartoon jumble's picture.
+void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, const platform::PicturePtr& cartoon);
+
+// The sheets of one print run of `pages` (puzzle sheets only), recorded, not printed.
+Sheets record(PuzzlePages& pages);
+
+// The sheets drawn one to a Letter page of a PDF at `path`; false when it cannot be written.
+bool writePdf(const Sheets& sheets, const QString& path);
+
+} // namespace EveryType

@@ -1,0 +1,2 @@
+#pragma once
+// The window: above every layer.

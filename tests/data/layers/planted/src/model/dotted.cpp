@@ -1,0 +1,2 @@
+#include "model/globals.h"
+#include "model/../dialogs/x.h"

@@ -1,0 +1,3 @@
+#include "puzzles/ok.h"
+#include "model/ok.h"
+#include "../puzzles/ok.h"

@@ -1,0 +1,2 @@
+#include "print/ok.h"
+#include "../mainwindow/mainwindow1.h"
