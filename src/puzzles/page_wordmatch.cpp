@@ -89,13 +89,13 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
         // Measured at 270 and as drawn, each once; the first row is measured in 12 points as
         // it always was.
         const double clueHeight = g.StringHeight(clue, 270);
-        const double drawnHeight = clueWidth == 270 ? clueHeight : g.StringHeight(clue, clueWidth);
+        const double clueDrawn = clueWidth == 270 ? clueHeight : g.StringHeight(clue, clueWidth);
         double measured = clueHeight;
         if (i == 0 && cluesize != 12) {
             const TextSizeScope first(g, 12);
             measured = g.StringHeight(clue, 270);
         }
-        if (!fresh && !fits(page, y, measured, drawnHeight)) {
+        if (!fresh && !fits(page, y, measured, clueDrawn)) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -113,8 +113,8 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
         const QString blankAndWord = QStringLiteral("___ ") + TempFlist(i);
         const Fitted fitted = fitWords(g, blankAndWord, W - 330 - kTextGap - wordX, 275 - (wordX - 75));
         drawFitted(g, fitted, wordX, y);
-        const int hw = std::max(WordPages::drawnHeight(g, itrunc(1.5 * wordHeight(g, TempFlist(i), blankAndWord, fitted)),
-                                                       blankAndWord, 275),
+        const int measuredWord = itrunc(1.5 * wordHeight(g, TempFlist(i), blankAndWord, fitted));
+        const int hw = std::max(drawnHeight(g, measuredWord, blankAndWord, 275),
                                 fittedAdvance(g, fitted, 2));
         ran(k) = i + 1;
         if (tallerThanASheet(page, g, clue, clueWidth, 50)) {
@@ -127,7 +127,7 @@ void MainWindow1::DrawWordmatch(Page& page, Graphics& g)
         }
         g.DrawString(label, W - 330, y);
         g.DrawString(clue, clueX, y, clueWidth);
-        const int hc = std::max(itrunc(1.5 * clueHeight), itrunc(drawnHeight + 2));
+        const int hc = std::max(itrunc(1.5 * clueHeight), itrunc(clueDrawn + 2));
         y += std::max(hw, hc);
         ++i;
         platform::yieldToEventLoop();
