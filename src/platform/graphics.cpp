@@ -581,6 +581,9 @@ std::shared_ptr<QTextLayout> newLayout(const QString& text, const QFont& font)
 // What the painter's wrapped drawing makes of a text before laying it out.
 QString forLayout(const QString& text)
 {
+    const auto changes = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'); };
+    if (std::none_of(text.begin(), text.end(), changes))
+        return text; // most texts: nothing to change, nothing copied
     QString t = lineBreaks(text);
     for (QChar& c : t)
         if (c == QLatin1Char('\n'))
@@ -593,20 +596,22 @@ QString forLayout(const QString& text)
 
 std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double width) const
 {
-    // A text with several length variants is left to the painter, which picks among them.
-    if (width <= 0 || text.isEmpty() || text.contains(QChar(0x9c)))
+    if (width <= 0 || text.isEmpty())
         return nullptr;
     const Metrics& m = metrics();
-    const QPaintDevice* dev = measureDevice();
     if (!paragraphs_)
         paragraphs_ = std::make_unique<Paragraphs>();
     paragraphs_->limit();
     const int fontKey = m.id;
     // A text is mostly measured and then drawn at the same width: the second time it is
     // the same block.
-    auto& kept = paragraphs_->blocks[ParagraphKey{text, fontKey, width}];
-    if (kept)
-        return kept;
+    ParagraphKey blockKey{text, fontKey, width};
+    if (const auto found = paragraphs_->blocks.find(blockKey); found != paragraphs_->blocks.end())
+        return found->second;
+    // A text with several length variants is left to the painter, which picks among them.
+    if (text.contains(QChar(0x9c)))
+        return nullptr;
+    const QPaintDevice* dev = measureDevice();
     auto out = std::make_shared<TextBlock>();
     out->dpiX = dev ? dev->logicalDpiX() : 0;
     out->dpiY = dev ? dev->logicalDpiY() : 0;
@@ -655,7 +660,7 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
         start = end + 1;
     }
     out->height = height;
-    kept = out;
+    paragraphs_->blocks.emplace(std::move(blockKey), out);
     return out;
 }
 

@@ -80,20 +80,31 @@ QString breakWideWords(const platform::Graphics& g, const QString& text, double 
     const auto safe = static_cast<qsizetype>(width / (2 * widest));
     if (text.size() <= safe)
         return text;
+    // Most texts have no word to cut: they are answered as they are, nothing copied.
     QString out;
-    out.reserve(text.size());
+    qsizetype copied = 0; // text before this is in `out` already
     for (qsizetype i = 0; i < text.size();) {
         if (isBlank(text.at(i))) {
-            out += text.at(i++);
+            ++i;
             continue;
         }
         qsizetype j = i;
         while (j < text.size() && !isBlank(text.at(j)))
             ++j;
-        const QString word = text.mid(i, j - i);
-        out += word.size() > safe && g.StringWidth(word) > width ? cutWord(g, word, width) : word;
+        if (j - i > safe) {
+            const QString word = text.mid(i, j - i);
+            if (g.StringWidth(word) > width) {
+                out.reserve(text.size() + 8);
+                out += QStringView(text).mid(copied, i - copied);
+                out += cutWord(g, word, width);
+                copied = j;
+            }
+        }
         i = j;
     }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
     return out;
 }
 

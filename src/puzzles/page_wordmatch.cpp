@@ -33,17 +33,23 @@ void shuffleClueOrder(Integer n)
     }
 }
 
-// The row fits when its clue (at 270, in the size in force, and as it is drawn: at `drawnWidth`
-// in `drawnSize`) ends above the footer; after a break a row that still does not fit is drawn
-// atop the fresh sheet all the same, a clue taller than the sheet a run of lines at a time.
-bool fits(Page& page, Graphics& g, int y, const QString& clue, double drawnWidth, double drawnSize)
+// The row fits when its clue, `measured` high as the row measures it and `drawn` high as it is
+// drawn, ends above the footer; after a break a row that still does not fit is drawn atop the
+// fresh sheet all the same, a clue taller than the sheet a run of lines at a time.
+bool fits(Page& page, int y, double measured, double drawn)
 {
-    const double measured = g.StringHeight(clue, 270);
-    const double kept = g.TextSize;
-    g.TextSize = drawnSize;
-    const double drawn = g.StringHeight(clue, drawnWidth);
-    g.TextSize = kept;
     return y + itrunc(std::max(measured, drawn) + 2) < page.FooterTop();
+}
+
+// The height of a word alone at 300 in the size in force, which the row measures it by. Where
+// the word is drawn after its prefix on one line in that size (`fitted` as `drawn` left it,
+// with room to spare), that line is the word's own with nothing taller in it: its height is
+// the word's, and the line is already laid out for the drawing.
+double wordHeight(Graphics& g, const QString& word, const QString& drawn, const Fitted& fitted)
+{
+    if (fitted.text == drawn && fitted.size == g.TextSize && g.StringWidth(drawn) + 2 <= fitted.width)
+        return g.StringHeight(drawn, fitted.width);
+    return g.StringHeight(word, 300);
 }
 
 } // namespace
@@ -80,8 +86,16 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         g.TextSize = cluesize;
         // A run of letters wider than the clue's column (an address, a formula) is broken.
         const QString clue = PrintPages::breakWideWords(g, TempFClues(k), clueWidth);
-        g.TextSize = i == 0 ? 12 : cluesize; // the first row is measured as it always was, and as drawn
-        if (!fresh && !fits(page, g, y, clue, clueWidth, cluesize)) {
+        // Measured at 270 and as drawn, each once; the first row is measured in 12 points as
+        // it always was.
+        const double clueHeight = g.StringHeight(clue, 270);
+        const double clueDrawn = clueWidth == 270 ? clueHeight : g.StringHeight(clue, clueWidth);
+        double measured = clueHeight;
+        if (i == 0 && cluesize != 12) {
+            const TextSizeScope first(g, 12);
+            measured = g.StringHeight(clue, 270);
+        }
+        if (!fresh && !fits(page, y, measured, clueDrawn)) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -99,7 +113,8 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         const QString blankAndWord = QStringLiteral("___ ") + TempFlist(i);
         const Fitted fitted = fitWords(g, blankAndWord, W - 330 - kTextGap - wordX, 275 - (wordX - 75));
         drawFitted(g, fitted, wordX, y);
-        const int hw = std::max(drawnHeight(g, itrunc(1.5 * g.StringHeight(TempFlist(i), 300)), blankAndWord, 275),
+        const int measuredWord = itrunc(1.5 * wordHeight(g, TempFlist(i), blankAndWord, fitted));
+        const int hw = std::max(drawnHeight(g, measuredWord, blankAndWord, 275),
                                 fittedAdvance(g, fitted, 2));
         ran(k) = i + 1;
         if (tallerThanASheet(page, g, clue, clueWidth, 50)) {
@@ -112,7 +127,7 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         }
         g.DrawString(label, W - 330, y);
         g.DrawString(clue, clueX, y, clueWidth);
-        const int hc = std::max(itrunc(1.5 * g.StringHeight(clue, 270)), itrunc(g.StringHeight(clue, clueWidth) + 2));
+        const int hc = std::max(itrunc(1.5 * clueHeight), itrunc(clueDrawn + 2));
         y += std::max(hw, hc);
         ++i;
         platform::yieldToEventLoop();
@@ -149,11 +164,12 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
         // The word is set smaller where it would reach the clue.
         const Fitted fitted = fitWords(g, word, W - 300 - kTextGap - wordX, 275 - (wordX - 75));
         // Each column moves the next row down by what it takes as drawn, prefix and all.
-        const int hw = std::max(drawnHeight(g, itrunc(g.StringHeight(TempFlist(j), 300) + 2), word, 275),
+        const int hw = std::max(drawnHeight(g, itrunc(wordHeight(g, TempFlist(j), word, fitted) + 2), word, 275),
                                 fittedAdvance(g, fitted, 2));
-        const int hc = drawnHeight(g, itrunc(g.StringHeight(clue, 270) + 2), keyClue, 270);
+        const double keyHeight = g.StringHeight(keyClue, 270);
+        const int hc = std::max(itrunc(g.StringHeight(clue, 270) + 2), itrunc(keyHeight + 2));
         const int h = std::max(hw, hc);
-        if (!fresh && !(fits(page, g, y, keyClue, 270, cluesize) && y + h < page.FooterTop())) {
+        if (!fresh && !(fits(page, y, keyHeight, keyHeight) && y + h < page.FooterTop())) {
             if (!nextSheet(page))
                 return;
             y = 50;

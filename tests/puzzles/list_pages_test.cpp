@@ -239,4 +239,28 @@ TEST_F(ListPages, ScrambleHintLettersAndClues)
     EXPECT_EQ(letters, QStringLiteral("OATMEAL"));
 }
 
+// The word match rows measure a word by its height alone at 300 and take that height from the
+// line it is drawn on, after its blank or its key's dash, where that line is one line: the
+// prefix must add nothing taller, whatever the script (a Han word comes from a fallback font
+// taller than the puzzle font).
+TEST(WordMatchMeasure, AWordIsAsTallAloneAsOnTheLineOfItsPrefix)
+{
+    const char* const words[] = {"ACORN", "gypsy", "STRASSE", "Straße", "ÄÖÜ", "中国", "大学生", "한국어",
+                                 "Москва", "ICE CREAM", "3D", "中A", "x"};
+    for (const double size : {12.0, 16.0}) {
+        platform::Graphics g(612, 792);
+        g.setRecording(true);
+        g.TextFont = QStringLiteral("Arial");
+        g.TextSize = size;
+        for (const char* w : words) {
+            const QString word = QString::fromUtf8(w);
+            const double alone = g.StringHeight(word, 300);
+            for (const QString& prefix : {QStringLiteral("___ "), QStringLiteral(" -  ")}) {
+                SCOPED_TRACE((prefix + word + QStringLiteral(" at %1").arg(size)).toStdString());
+                EXPECT_DOUBLE_EQ(g.StringHeight(prefix + word, 275), alone);
+            }
+        }
+    }
+}
+
 } // namespace
