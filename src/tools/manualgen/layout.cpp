@@ -421,7 +421,9 @@ bool pullBackTail(QTextDocument& source, const QTextDocument& doc, const QTextBl
         return false;
     const double bottom = lastLineBottom(last);
     const int page = pageAt(bottom - 1, pageHeight);
-    const double tail = bottom - page * pageHeight;
+    // The lines over the page, from where its text starts below the page's top margin: that
+    // margin is no room they need back on the page before.
+    const double tail = bottom - page * pageHeight - doc.documentMargin();
     if (page == 0 || tail > 0.2 * pageHeight)
         return false;
     // The tail's first block must have been pushed over, not started the page on its own.
