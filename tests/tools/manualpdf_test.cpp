@@ -574,3 +574,45 @@ TEST(ManualTool, AChaptersLastLinesAloneOnAPageGoBackByAPictureSetSmaller)
         EXPECT_LE(height, c.mostHeight);
     }
 }
+
+TEST(ManualTool, APictureWhoseDescriptionRunsOverSeveralLinesIsDrawnOnceOnOnePage)
+{
+    // A translation's wrapped lines can break a picture's description: the red picture, 330
+    // points tall at its full size, must still be drawn once, whole, on one page, at the top
+    // of its chapter or after paragraphs that leave it only just room.
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeRedPicture(dir));
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray picture;
+        int leastHeight;
+        int mostHeight;
+    } cases[] = {
+        {"two", "", "![A tall red\npicture](tall.png)", 328, 332},
+        {"three", "", "![A tall\n  red picture\nof a page](tall.png)", 328, 332},
+        {"late", paragraphs(27), "![A tall red picture set\nsmaller](tall.png)", 231, 327},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = rendered(dir, QLatin1String(c.name),
+                                     "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n" + c.before + c.picture
+                                         + "\n\nAfter the picture.\n");
+        ASSERT_FALSE(pdf.isEmpty());
+        int draws = 0;
+        for (const QString& line :
+             pdftools::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n')))
+            draws += line.simplified().split(QLatin1Char(' ')).value(2) == QLatin1String("image");
+        EXPECT_EQ(draws, 1);
+        int pagesWithIt = 0;
+        for (int page = 1; page <= pdftools::pageCount(pdf); ++page) {
+            const int height = redRows(pdf, page);
+            if (height == 0)
+                continue;
+            ++pagesWithIt;
+            EXPECT_GE(height, c.leastHeight) << "page " << page;
+            EXPECT_LE(height, c.mostHeight) << "page " << page;
+        }
+        EXPECT_EQ(pagesWithIt, 1);
+    }
+}

@@ -142,9 +142,13 @@ std::vector<Heading> englishHeadings()
 }
 
 // What the reader sees of a heading or a text: no emphasis marks, ligatures undone, white space as one space.
+// Only the ligatures are unfolded: the full compatibility form would also turn Chinese text's
+// full-width punctuation into ASCII, and the classifier knows Chinese by that punctuation too.
 QString plain(const QString& s)
 {
-    QString t = s.normalized(QString::NormalizationForm_KC);
+    QString t;
+    for (const QChar c : s)
+        t += c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06 ? QString(c).normalized(QString::NormalizationForm_KC) : QString(c);
     t.remove(QLatin1Char('*'));
     t.remove(QLatin1Char('`'));
     return t.simplified();
@@ -198,6 +202,61 @@ int pictureCount(const QString& pdf)
             ++out;
     }
     return out;
+}
+
+// The program's own texts as the English manual quotes them, which every translation keeps as
+// they are: its bold, quoted and code texts and the cells of its table of shortcuts (keys and
+// menu paths). A pattern that finds them as whole words, the longest first.
+QRegularExpression englishCaptions()
+{
+    const QString md = QString::fromUtf8(contents(QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md")));
+    QStringList captions;
+    static const QRegularExpression marked(QStringLiteral("\\*\\*(.+?)\\*\\*|\"([^\"\\n]+)\"|`([^`\\n]+)`"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = marked.globalMatch(md); it.hasNext();) {
+        const auto m = it.next();
+        for (int i = 1; i <= 3; ++i)
+            captions << plain(m.captured(i));
+    }
+    bool body = false;
+    for (const QString& line : md.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("|---")))
+            body = true;
+        else if (!line.startsWith(QLatin1Char('|')))
+            body = false;
+        else if (body)
+            for (const QString& cell : line.split(QLatin1Char('|')))
+                captions << plain(cell);
+    }
+    // A letter alone would take the same letter out of the translation's words.
+    captions.erase(std::remove_if(captions.begin(), captions.end(), [](const QString& c) { return c.size() < 2; }),
+                   captions.end());
+    captions.removeDuplicates();
+    std::sort(captions.begin(), captions.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& c : captions)
+        c = QRegularExpression::escape(c);
+    return QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:") + captions.join(QLatin1Char('|'))
+                              + QStringLiteral(")(?![\\p{L}\\p{N}])"));
+}
+
+// What the classifier is given of an edition's text: the translator's own words. The program's
+// captions quoted in English say nothing of the language the rest is in; in a table of them they
+// can outweigh it. A Chinese edition also keeps in Latin letters and digits file names, numbers
+// and the program's own name; mixed in, those letters outweigh a chapter's Chinese in the
+// classifier's letter sequences, and it finds no language: it reads the Han text and its
+// punctuation.
+QString classified(const QString& text, const Edition& e)
+{
+    static const QRegularExpression captions = englishCaptions();
+    QString out = QString(text).replace(captions, QStringLiteral(" ")).simplified();
+    if (!QLatin1String(e.textcat).startsWith(QLatin1String("zh")))
+        return out;
+    static const QRegularExpression han(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]+"));
+    // What stood between two runs of Chinese parted them as a space does.
+    QStringList chinese;
+    for (auto it = han.globalMatch(out); it.hasNext();)
+        chinese << it.next().captured();
+    return chinese.join(QLatin1Char(' '));
 }
 
 // The languages libexttextcat's fingerprints find in `text`, best first ("UNKNOWN" or
@@ -312,11 +371,12 @@ TEST(Translations, EveryEditionIsTheWholeEnglishBookInItsOwnLanguage)
             const QString chapter = body.mid(chapters[c].second, end - chapters[c].second);
             if (chapter.toUtf8().size() < 300)
                 continue; // too short to tell
-            EXPECT_TRUE(languagesOf(chapter).contains(QLatin1String(e.textcat)))
-                << chapters[c].first.toStdString() << " reads as " << languagesOf(chapter).join(' ').toStdString();
+            const QStringList found = languagesOf(classified(chapter, e));
+            EXPECT_TRUE(found.contains(QLatin1String(e.textcat)))
+                << chapters[c].first.toStdString() << " reads as " << found.join(' ').toStdString();
         }
-        EXPECT_EQ(languagesOf(text).value(0).toStdString(), e.textcat)
-            << "the book reads as " << languagesOf(text).join(' ').toStdString();
+        const QStringList found = languagesOf(classified(text, e));
+        EXPECT_EQ(found.value(0).toStdString(), e.textcat) << "the book reads as " << found.join(' ').toStdString();
 
         // The English manual's pictures, every one.
         EXPECT_EQ(pictureCount(pdf), englishImages);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -72,6 +73,26 @@ QImage withoutWhiteMargins(const QImage& picture)
     if (ink.width() * ink.height() > 0.85 * rgb.width() * rgb.height())
         return picture;
     return picture.copy(ink);
+}
+
+// A picture's description that runs over several lines of the Markdown (as a translation's
+// wrapped lines leave it) reaches Qt's reader in pieces, and it inserts the picture once for
+// each piece: the same picture drawn two or three times, one under the other. Each
+// description is put on one line first.
+QString picturesOnOneLine(const QString& markdown)
+{
+    static const QRegularExpression wrapped(QStringLiteral("!\\[([^\\]\\n]*(?:\\n[ \\t]*[^\\]\\s][^\\]\\n]*)+)\\]\\("));
+    static const QRegularExpression lineEnd(QStringLiteral("[ \\t]*\\r?\\n[ \\t]*"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = wrapped.globalMatch(markdown); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(markdown).mid(from, m.capturedStart(1) - from);
+        out += m.captured(1).replace(lineEnd, QStringLiteral(" "));
+        from = m.capturedEnd(1);
+    }
+    out += QStringView(markdown).mid(from);
+    return out;
 }
 
 // The picture in shades of grey, its transparency kept.
@@ -400,7 +421,9 @@ bool pullBackTail(QTextDocument& source, const QTextDocument& doc, const QTextBl
         return false;
     const double bottom = lastLineBottom(last);
     const int page = pageAt(bottom - 1, pageHeight);
-    const double tail = bottom - page * pageHeight;
+    // The lines over the page, from where its text starts below the page's top margin: that
+    // margin is no room they need back on the page before.
+    const double tail = bottom - page * pageHeight - doc.documentMargin();
     if (page == 0 || tail > 0.2 * pageHeight)
         return false;
     // The tail's first block must have been pushed over, not started the page on its own.
@@ -556,7 +579,7 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
     body.setPointSizeF(10);
     body.setStyleStrategy(QFont::PreferNoShaping);
     source.setDefaultFont(body);
-    source.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    source.setMarkdown(picturesOnOneLine(markdown), QTextDocument::MarkdownDialectGitHub);
     noLigatures(source);
     noDrawnBold(source, options.font);
     const double width = page.width() - 2 * source.documentMargin();
