@@ -2,6 +2,7 @@
 // manual and the sample printouts, read back with poppler, made again byte for byte, and
 // handed to the system's viewer by the Help menu's items.
 #include "common/testing.h"
+#include "common/weatherlist.h"
 #include "tools/common/pdfoutput.h"
 #include "tools/pdftools.h"
 
@@ -35,23 +36,7 @@ const QStringList kTypes{
     QStringLiteral("Word Definitions"),
 };
 
-// The sample list's words and clues.
-const std::pair<const char*, const char*> kWeather[] = {
-    {"RAIN", "Water falling from the clouds"},
-    {"CLOUD", "White or grey shape floating in the sky"},
-    {"THUNDER", "The loud noise after lightning"},
-    {"SNOW", "Cold white flakes"},
-    {"WIND", "Moving air"},
-    {"STORM", "Strong wind with heavy rain"},
-    {"FROST", "Thin ice on the grass on a cold morning"},
-    {"RAINBOW", "An arch of seven colours"},
-    {"SUNSHINE", "Warm light from the sky"},
-    {"FOG", "A cloud close to the ground"},
-    {"HAIL", "Little balls of ice falling from the sky"},
-    {"BREEZE", "A gentle wind"},
-    {"TORNADO", "A spinning column of air"},
-    {"ICE", "Frozen water"},
-};
+using testing_weather::kWeather;
 
 QByteArray contents(const QString& path)
 {

@@ -4,6 +4,7 @@
 // back from the PDF. Set VPX_WRITE_DOCS=1 to write the pictures of each step under docs/.
 #include "common/pdfwords.h"
 #include "common/testing.h"
+#include "common/weatherlist.h"
 
 #include "dialogs/printwnd.h"
 #include "dictionary/autownd.h"
@@ -29,27 +30,7 @@ using platform::Dialogs;
 
 namespace {
 
-// The list as the manual prints it: word, colon, clue.
-struct Entry {
-    const char* word;
-    const char* clue;
-};
-const Entry kWeather[] = {
-    {"RAIN", "Water falling from the clouds"},
-    {"CLOUD", "White or grey shape floating in the sky"},
-    {"THUNDER", "The loud noise after lightning"},
-    {"SNOW", "Cold white flakes"},
-    {"WIND", "Moving air"},
-    {"STORM", "Strong wind with heavy rain"},
-    {"FROST", "Thin ice on the grass on a cold morning"},
-    {"RAINBOW", "An arch of seven colours"},
-    {"SUNSHINE", "Warm light from the sky"},
-    {"FOG", "A cloud close to the ground"},
-    {"HAIL", "Little balls of ice falling from the sky"},
-    {"BREEZE", "A gentle wind"},
-    {"TORNADO", "A spinning column of air"},
-    {"ICE", "Frozen water"},
-};
+using testing_weather::kWeather;
 
 const QString kSourceList = QStringLiteral(VPX_SOURCE_DIR "/resources/weather.txt");
 const QString kShippedList = QStringLiteral(VPX_BINARY_DIR "/resources/weather.txt");
@@ -88,7 +69,7 @@ TEST_F(QuickStart, TheWeatherListShipsBesideTheProgramAsTheManualQuotesIt)
     EXPECT_EQ(lines.first(), QStringLiteral("RAIN : Water falling from the clouds"));
     for (size_t i = 0; i < std::size(kWeather); ++i)
         EXPECT_EQ(lines.at(static_cast<int>(i)),
-                  QString::fromLatin1(kWeather[i].word) + QStringLiteral(" : ") + QString::fromLatin1(kWeather[i].clue));
+                  QString::fromLatin1(kWeather[i].first) + QStringLiteral(" : ") + QString::fromLatin1(kWeather[i].second));
 }
 
 TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
@@ -133,8 +114,8 @@ TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
     for (Integer i = 1; i <= totalwords; ++i)
         placed.insert(list(i));
     std::set<QString> expected;
-    for (const Entry& e : kWeather)
-        expected.insert(QString::fromLatin1(e.word));
+    for (const auto& e : kWeather)
+        expected.insert(QString::fromLatin1(e.first));
     EXPECT_EQ(placed, expected);
     QApplication::processEvents();
     main.drawgrid4();
@@ -183,8 +164,8 @@ TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
     }
     // The puzzle page: the title and every clue, in the capitals the import leaves them in.
     EXPECT_TRUE(page1.contains(QStringLiteral("Crossword Puzzle"))) << page1;
-    for (const Entry& e : kWeather)
-        EXPECT_TRUE(page1.contains(QString::fromLatin1(e.clue).toUpper())) << e.clue << "\n" << page1;
+    for (const auto& e : kWeather)
+        EXPECT_TRUE(page1.contains(QString::fromLatin1(e.second).toUpper())) << e.second << "\n" << page1;
     // Its grid, above the clues, holds no letter: no answer is given away.
     ASSERT_GT(cluesTop, 0) << page1;
     for (const auto& w : words) {

@@ -51,29 +51,29 @@ namespace {
 
 using Sheets = std::vector<std::vector<platform::GraphicsOp>>;
 
-// The sample word list: a teacher's list on the weather, every word with its clue.
-const char* const kEntries[][2] = {
-    {"RAIN", "Water falling from the clouds"},
-    {"CLOUD", "White or grey shape floating in the sky"},
-    {"THUNDER", "The loud noise after lightning"},
-    {"SNOW", "Cold white flakes"},
-    {"WIND", "Moving air"},
-    {"STORM", "Strong wind with heavy rain"},
-    {"FROST", "Thin ice on the grass on a cold morning"},
-    {"RAINBOW", "An arch of seven colours"},
-    {"SUNSHINE", "Warm light from the sky"},
-    {"FOG", "A cloud close to the ground"},
-    {"HAIL", "Little balls of ice falling from the sky"},
-    {"BREEZE", "A gentle wind"},
-    {"TORNADO", "A spinning column of air"},
-    {"ICE", "Frozen water"},
-};
+// The sample word list: the teacher's list on the weather that ships beside the program's
+// picture in resources/ (weather.txt, "WORD : clue" a line), which the manual's first chapter
+// also uses.
+std::vector<std::pair<QString, QString>> g_entries;
+
+bool readEntries(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QLatin1String(" : "));
+        if (colon > 0)
+            g_entries.emplace_back(line.left(colon).trimmed(), line.mid(colon + 3).trimmed());
+    }
+    return !g_entries.empty();
+}
 
 struct Type {
     int code;
     const char* title;
-    // How many of the list's words it takes: all of them but where fewer fill its page better.
-    int words = static_cast<int>(std::size(kEntries));
+    // How many of the list's words it takes: all of them (0) but where fewer fill its page better.
+    int words = 0;
 };
 
 // Every type the menus make, in the order of the gallery. The word scramble is on no menu and
@@ -100,12 +100,12 @@ void sampleList(int count)
 {
     using namespace Globals;
     wcnt = 0;
-    for (const auto& e : kEntries) {
+    for (const auto& [word, clue] : g_entries) {
         if (wcnt == count)
             break;
         ++wcnt;
-        words(wcnt) = QLatin1String(e[0]);
-        clues(wcnt) = QLatin1String(e[1]);
+        words(wcnt) = word;
+        clues(wcnt) = clue;
     }
     startpos = 1;
     resetwords2();
@@ -168,7 +168,7 @@ Sheets printType(const Type& t)
     MainWindow1& w = MainWindow1::instance();
     w.newfw();
     platform::Random::instance().seed(static_cast<quint32>(20 + t.code));
-    sampleList(t.words);
+    sampleList(t.words > 0 ? t.words : static_cast<int>(g_entries.size()));
     printOptions(t);
     Pworksheet = t.code;
     worksheet = t.code;
@@ -375,6 +375,11 @@ int main(int argc, char** argv)
     }
     const QString out = args[0];
     g_picture = args[1];
+    const QString list = QFileInfo(g_picture).absoluteDir().filePath(QStringLiteral("weather.txt"));
+    if (!readEntries(list)) {
+        std::fprintf(stderr, "vorpalix-samplegen: cannot read the word list %s\n", qPrintable(list));
+        return 1;
+    }
     // Anything the program would ask beyond the scripted answers is answered "cancel" and noted.
     platform::Dialogs::enableScripting([](const platform::DialogRequest& r, const QString&) {
         std::fprintf(stderr, "note: %s \"%s\"\n", qPrintable(r.kind), qPrintable(r.message));
