@@ -70,21 +70,50 @@ double discLeft(Page& page) { return std::trunc(page.PrintAreaLeft() + page.Prin
 // is centred instead, by its width and the font's height, on the line halfway between its two
 // spokes (1 degree before its place: the spokes stand 8 after and 10 before it), at the ring's
 // radius from the spokes' centre (sx, sy).
+// Where neighbours' boxes (their widths by the line heights they are drawn in) would cross at
+// the drawn size, as a Han character's square does on the ring's slant, the ring is set at the
+// largest size, in half points, at which no two of them meet. Boxes that only touch, within the
+// half unit the printed boxes are rounded to (a W beside a W), keep the drawn size.
 void showInnerRing(const QString& text, double sx, double sy, platform::Graphics& g)
 {
     using namespace Globals;
     constexpr double kRadius = 50;
+    constexpr double kSize = 12;
+    constexpr double kTouch = 0.5;
     g.TextFont = puzzlefont;
-    g.TextSize = 12;
     g.Bold = false;
+    QStringList ch;
+    for (int i = 1; i <= 20; ++i)
+        ch << (solution != 0 && fletter(i, 8).isEmpty() ? QStringLiteral(" ") : text.mid(i - 1, 1));
+    const auto angle = [](int i) { return 18.0 * i - 1; }; // of letter i + 1
+    // The most that two neighbours' boxes, centred on their places, share across and down.
+    const auto worstOverlap = [&](double size) {
+        g.TextSize = size;
+        double across = 0, down = 0;
+        for (int i = 0; i < 20; ++i) {
+            const int j = (i + 1) % 20;
+            const double dx = std::abs(kRadius * (sinDeg(angle(j)) - sinDeg(angle(i))));
+            const double dy = std::abs(kRadius * (cosDeg(angle(j)) - cosDeg(angle(i))));
+            const double sharedX = (g.StringWidth(ch[i]) + g.StringWidth(ch[j])) / 2 - dx;
+            const double sharedY = (g.StringHeight(ch[i], 0) + g.StringHeight(ch[j], 0)) / 2 - dy;
+            if (std::min(sharedX, sharedY) > std::min(across, down)) {
+                across = sharedX;
+                down = sharedY;
+            }
+        }
+        return std::pair(across, down);
+    };
+    double size = kSize;
+    if (const auto [across, down] = worstOverlap(size); across > kTouch && down > kTouch)
+        for (size -= 0.5; size > 4; size -= 0.5)
+            if (const auto [a, d] = worstOverlap(size); a <= 0 || d <= 0)
+                break;
+    g.TextSize = size;
     const double drop = (g.TextAscent() - (g.TextHeight() - g.TextAscent())) / 2;
-    for (int i = 1; i <= 20; ++i) {
-        QString ch = text.mid(i - 1, 1);
-        if (solution != 0 && fletter(i, 8).isEmpty())
-            ch = QStringLiteral(" ");
-        const double t = 18.0 * (i - 1) - 1;
+    for (int i = 0; i < 20; ++i) {
+        const double t = angle(i);
         g.ForeColor = QColor(0, 0, 0);
-        g.DrawString(ch, sx + kRadius * sinDeg(t) - g.StringWidth(ch) / 2, sy - kRadius * cosDeg(t) + drop);
+        g.DrawString(ch[i], sx + kRadius * sinDeg(t) - g.StringWidth(ch[i]) / 2, sy - kRadius * cosDeg(t) + drop);
     }
 }
 

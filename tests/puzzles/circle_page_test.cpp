@@ -172,42 +172,58 @@ TEST_F(CirclePage, SolutionShowsTheWordLettersOnly)
 
 // Every letter keeps clear of the spokes on both sides, the inner ring's too: the line of each
 // spoke passes the letter's middle by more than half the letter's width and a unit. The wide
-// letter W is the hardest case; both pages are checked.
+// letter W is the hardest Latin case, a Han character (a square the type size wide, its
+// middle 0.38 of the size above the baseline) the widest; both pages are checked. The outer
+// rings keep the size they were drawn for; the inner ring keeps it for the W's, which only
+// touch, and is set smaller for the Han squares (two neighbours near a slant stand 10.86 apart
+// across and 11.25 down, less than a square 12 wide and 14 tall).
 TEST_F(CirclePage, LettersStandBetweenTheSpokes)
 {
-    for (Integer c = 1; c <= 20; ++c)
-        fletter(c, 8) = QStringLiteral("W"); // the solution page shows ring 8 too
-    ftotalwords = 1;
-    MainWindow1::instance().Setcircle();
-    for (Integer r = 1; r <= 8; ++r)
-        circlet(r) = QString(20, QLatin1Char('W'));
-    const double capHeight = 0.716 * 12; // the capitals' height of the font at 12 points
-    for (int sol = 0; sol <= 1; ++sol) {
-        SCOPED_TRACE(sol);
-        g().clearOps();
-        solution = sol;
-        page->CurrentLine = 150;
-        if (sol)
-            MainWindow1::instance().DrawPCircleSol(*page, g(), 0);
-        else
-            MainWindow1::instance().DrawPCircle(*page, g(), 0);
-        const auto spokes = printtest::ofKind(ops(), GraphicsOp::Line);
-        ASSERT_EQ(spokes.size(), 20u);
-        const auto letters = printtest::texts(ops());
-        ASSERT_EQ(letters.size(), 160u);
-        for (size_t k = 0; k < letters.size(); ++k) {
-            const auto& t = letters[k];
-            const double w = widthAt(t.text, t.size);
-            const double mx = t.x + w / 2, my = t.y - capHeight / 2;
-            double nearest = 1e9;
-            for (const auto& s : spokes) {
-                const double dx = s.w - s.x, dy = s.h - s.y, len = std::hypot(dx, dy);
-                const double vx = mx - s.x, vy = my - s.y;
-                if (vx * dx + vy * dy <= 0)
-                    continue; // the spoke on the other side of the centre
-                nearest = std::min(nearest, std::abs(vx * dy - vy * dx) / len);
+    const struct {
+        QString letter;
+        double middle;    // of the letter's ink above its baseline, at 12 points
+        bool innerSmaller; // the inner ring's: Han squares 12 wide would meet on its slants
+    } cases[] = {{QStringLiteral("W"), 0.716 * 12 / 2, false}, {QStringLiteral("中"), 0.38 * 12, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.letter));
+        clearGrid();
+        for (Integer col = 1; col <= 20; ++col)
+            fletter(col, 8) = c.letter; // the solution page shows ring 8 too
+        ftotalwords = 1;
+        MainWindow1::instance().Setcircle();
+        for (Integer r = 1; r <= 8; ++r)
+            circlet(r) = c.letter.repeated(20);
+        for (int sol = 0; sol <= 1; ++sol) {
+            SCOPED_TRACE(sol);
+            g().clearOps();
+            solution = sol;
+            page->CurrentLine = 150;
+            if (sol)
+                MainWindow1::instance().DrawPCircleSol(*page, g(), 0);
+            else
+                MainWindow1::instance().DrawPCircle(*page, g(), 0);
+            const auto spokes = printtest::ofKind(ops(), GraphicsOp::Line);
+            ASSERT_EQ(spokes.size(), 20u);
+            const auto letters = printtest::texts(ops());
+            ASSERT_EQ(letters.size(), 160u);
+            for (size_t k = 0; k < letters.size(); ++k) {
+                const auto& t = letters[k];
+                const double w = widthAt(t.text, t.size);
+                const double mx = t.x + w / 2, my = t.y - c.middle * t.size / 12;
+                double nearest = 1e9;
+                for (const auto& s : spokes) {
+                    const double dx = s.w - s.x, dy = s.h - s.y, len = std::hypot(dx, dy);
+                    const double vx = mx - s.x, vy = my - s.y;
+                    if (vx * dx + vy * dy <= 0)
+                        continue; // the spoke on the other side of the centre
+                    nearest = std::min(nearest, std::abs(vx * dy - vy * dx) / len);
+                }
+                EXPECT_GT(nearest, w / 2 + 1) << "ring " << 1 + k / 20 << " letter " << 1 + k % 20;
+                if (k < 140 || !c.innerSmaller)
+                    EXPECT_EQ(t.size, 12) << "ring " << 1 + k / 20 << " letter " << 1 + k % 20;
+                else
+                    EXPECT_LT(t.size, 12) << "letter " << 1 + k % 20;
             }
-            EXPECT_GT(nearest, w / 2 + 1) << "ring " << 1 + k / 20 << " letter " << 1 + k % 20;
         }
     }
     solution = 0;

@@ -268,4 +268,48 @@ TEST_F(FindAWordPdf, CircleWithItsWordListAndSolution)
     printtest::writeDocsPicture(pdf, 2, QStringLiteral("print-circle-solution"));
 }
 
+// A Chinese circle: every one of its 160 places holds a Han character, a square as wide as the
+// type size, wider and taller than the capitals the rings were drawn for. On the puzzle page
+// and on the key no two characters' boxes, as the reader gives them back, meet.
+TEST_F(FindAWordPdf, AChineseCirclePrintsNoLetterOverAnother)
+{
+    const QStringList han = {QStringLiteral("中国"), QStringLiteral("大学"), QStringLiteral("学生"),
+                             QStringLiteral("老师"), QStringLiteral("朋友"), QStringLiteral("电脑")};
+    wcnt = static_cast<Integer>(han.size());
+    for (int i = 1; i <= wcnt; ++i) {
+        words(i) = han[i - 1];
+        clues(i) = QStringLiteral("Word %1").arg(i);
+    }
+    resetwords2();
+    ASSERT_GT(totalwords, 0);
+    platform::random().seed(4);
+    printcolour = false;
+    const QString pdf = dir.filePath(QStringLiteral("circle-chinese.pdf"));
+    useCurrent(7);
+    ASSERT_NO_FATAL_FAILURE(pressOk<PrintCircleWnd>(pdf));
+    const auto all = printtest::wordsOf(pdf);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        std::vector<PdfWord> letters;
+        for (const auto& w : onPage(all, page))
+            if (w.text.size() == 1 && w.text[0].script() == QChar::Script_Han)
+                letters.push_back(w);
+        if (page == 1)
+            EXPECT_EQ(letters.size(), 160u);
+        else
+            EXPECT_GT(letters.size(), 8u);
+        for (size_t i = 0; i < letters.size(); ++i)
+            for (size_t j = i + 1; j < letters.size(); ++j) {
+                const PdfWord& a = letters[i];
+                const PdfWord& b = letters[j];
+                const bool meet = std::min(a.xMax, b.xMax) > std::max(a.xMin, b.xMin) &&
+                                  std::min(a.yMax, b.yMax) > std::max(a.yMin, b.yMin);
+                EXPECT_FALSE(meet) << qPrintable(a.text) << " [" << a.xMin << ".." << a.xMax << " x " << a.yMin << ".."
+                                   << a.yMax << "] / " << qPrintable(b.text) << " [" << b.xMin << ".." << b.xMax << " x "
+                                   << b.yMin << ".." << b.yMax << "]";
+            }
+    }
+    printtest::writeDocsPicture(pdf, 1, QStringLiteral("print-circle-chinese"));
+}
+
 } // namespace
