@@ -17,6 +17,18 @@ struct PdfWord {
     QString text;
 };
 
+// A word with its page and box, for a failing check's message.
+inline QString describe(const PdfWord& w)
+{
+    return QStringLiteral("p%1 \"%2\" [%3..%4 x %5..%6]")
+        .arg(w.page)
+        .arg(w.text)
+        .arg(w.xMin, 0, 'f', 1)
+        .arg(w.xMax, 0, 'f', 1)
+        .arg(w.yMin, 0, 'f', 1)
+        .arg(w.yMax, 0, 'f', 1);
+}
+
 // The tool's standard output; empty when it does not finish within a minute.
 inline QString runTool(const QString& program, const QStringList& args)
 {

@@ -369,9 +369,10 @@ TEST_F(CrosswordPdf, LongCluesHeadingsWrapClearOfTheCluesAndInsideTheirColumn)
         for (size_t i = 0; i < words.size(); ++i) {
             EXPECT_LE(words[i].xMax, 612 - 24) << words[i].text.toStdString() << " past the right margin";
             for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[i].page == words[j].page)
+                if (words[i].page == words[j].page) {
                     EXPECT_FALSE(overEachOther(words[i], words[j]))
                         << words[i].text.toStdString() << " / " << words[j].text.toStdString();
+                }
         }
         if (c.columns == 2 && c.down[0] == 'D')
             writeDocsPicture(pdf(QStringLiteral("headings%1").arg(c.columns)), 1, QStringLiteral("print-crossword-long-headings"));

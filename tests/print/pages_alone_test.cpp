@@ -17,6 +17,7 @@
 
 namespace {
 
+using printtest::describe;
 using printtest::PdfWord;
 
 struct Span {
@@ -35,17 +36,6 @@ std::vector<PdfWord> pagesOf(const std::vector<PdfWord>& words, const Span& span
             out.push_back(w);
         }
     return out;
-}
-
-QString shown(const PdfWord& w)
-{
-    return QStringLiteral("p%1 %2 (%3, %4)-(%5, %6)")
-        .arg(w.page)
-        .arg(w.text)
-        .arg(w.xMin, 0, 'f', 1)
-        .arg(w.yMin, 0, 'f', 1)
-        .arg(w.xMax, 0, 'f', 1)
-        .arg(w.yMax, 0, 'f', 1);
 }
 
 class PagesAlone : public printtest::PrintTest {
@@ -92,7 +82,7 @@ TEST_F(PagesAlone, PrintsEveryTypeAsTheWindowPrintsIt)
             const bool same = a.page == b.page && a.text == b.text && std::abs(a.xMin - b.xMin) < 0.05
                               && std::abs(a.yMin - b.yMin) < 0.05 && std::abs(a.xMax - b.xMax) < 0.05
                               && std::abs(a.yMax - b.yMax) < 0.05;
-            ASSERT_TRUE(same) << "window " << shown(a).toStdString() << ", alone " << shown(b).toStdString();
+            ASSERT_TRUE(same) << "window " << describe(a).toStdString() << ", alone " << describe(b).toStdString();
         }
     }
     printtest::writeDocsPicture(alonePdf, spans[1].first, QStringLiteral("pages-alone-crossword"));

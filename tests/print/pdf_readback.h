@@ -17,6 +17,7 @@
 
 namespace printtest {
 
+using pdfwords::describe;
 using pdfwords::PdfWord;
 using pdfwords::runTool;
 using pdfwords::wordsOf;

@@ -125,7 +125,7 @@ TEST_F(LayoutCases, BlankRowsOfTwentyFiveLettersStayInsideTheBorder)
 {
     // Scramble, word jumble, clue jumble and code words, on both papers: nothing reaches the
     // border line (faults() checks it), and the key writes each letter in its own blank.
-    for (const QString paper : {QStringLiteral("Letter"), QStringLiteral("A4")})
+    for (const QString& paper : {QStringLiteral("Letter"), QStringLiteral("A4")})
         for (const Integer type : {Integer(15), Integer(8), Integer(9), Integer(12)}) {
             SCOPED_TRACE(QStringLiteral("%1 type %2").arg(paper).arg(type).toStdString());
             const Printed p = expectClean(material(type, 12, {k25, "OAT"}, {"The alphabet nearly", "Grain"},
@@ -357,8 +357,9 @@ TEST_F(LayoutCases, FindAWordListThatMustGoOnCarriesItsHeading)
         const PdfWord* heading = find(p, page, QStringLiteral("WORDLIST"));
         ASSERT_NE(heading, nullptr);
         for (const auto& w : p.words)
-            if (w.page == page && w.text.endsWith(QLatin1Char('X')))
+            if (w.page == page && w.text.endsWith(QLatin1Char('X'))) {
                 EXPECT_GT(w.yMin, heading->yMax) << "the list under its heading: " << describe(w).toStdString();
+            }
     }
     printtest::writeDocsPicture(last, 2, QStringLiteral("findaword_list_continued"));
 }

@@ -20,6 +20,7 @@
 namespace layouttest {
 
 using Globals::Integer;
+using printtest::describe;
 using printtest::PdfWord;
 using printtest::Sheet;
 
@@ -82,17 +83,6 @@ inline bool collide(const PdfWord& a, const PdfWord& b)
     const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
     const double shorter = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
     return dx > kAcross && dy > kDownShare * shorter;
-}
-
-inline QString describe(const PdfWord& w)
-{
-    return QStringLiteral("p%1 \"%2\" [%3..%4 x %5..%6]")
-        .arg(w.page)
-        .arg(w.text)
-        .arg(w.xMin, 0, 'f', 1)
-        .arg(w.xMax, 0, 'f', 1)
-        .arg(w.yMin, 0, 'f', 1)
-        .arg(w.yMax, 0, 'f', 1);
 }
 
 // What is wrong with the printed layout; empty when nothing is. At most `limit` faults.
