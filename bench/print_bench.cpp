@@ -452,7 +452,7 @@ std::vector<FloorSheet> floorSheets(const std::vector<std::vector<platform::Grap
                 break;
             case platform::GraphicsOp::Picture:
                 item.kind = FloorItem::Picture;
-                item.image = op.image;
+                item.image = op.image();
                 item.rect = QRectF(op.x, op.y, op.w, op.h);
                 item.source = QRectF(op.sx, op.sy, op.sw, op.sh);
                 break;

@@ -10,7 +10,10 @@
 #include <QPalette>
 #include <QPolygonF>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -25,20 +28,36 @@ public:
     // Lines of a laid-out paragraph: all of them, or a run of them that stands for a text
     // of its own (a line the painter broke off a longer paragraph is laid out the same alone).
     struct Paragraph {
-        std::shared_ptr<QTextLayout> layout;
+        std::optional<QTextLayout> own;      // its layout, made with it (one allocation for both)
+        std::shared_ptr<const Paragraph> of; // or the paragraph it is a run of lines of
         double widest = 0; // the widest line's natural width
         int first = 0, count = -1; // the lines, all when count is negative
 
-        int lines() const { return count < 0 ? layout->lineCount() : count; }
-        QTextLine line(int i) const { return layout->lineAt(first + i); }
+        const QTextLayout& layout() const { return of ? *of->own : *own; }
+        int lines() const { return count < 0 ? layout().lineCount() : count; }
+        QTextLine line(int i) const { return layout().lineAt(first + i); }
     };
-    std::vector<std::shared_ptr<const Paragraph>> paragraphs;
-    std::vector<double> tops; // of every line of every paragraph, in order, from the text's top
+    // Most texts are one paragraph, laid out with them: it is kept here (one allocation for
+    // both), and paragraphs[0] points at it without owning it.
+    std::optional<Paragraph> own;
+    QVarLengthArray<std::shared_ptr<const Paragraph>, 1> paragraphs;
+    QVarLengthArray<double, 4> tops; // of every line of every paragraph, in order, from the text's top
     double height = 0;
     double width = 0;
     double fontAscent = 0; // of the font it was laid out in, which places its top line
     double advance = 0;    // a text on one line: where the next text would start
     int dpiX = 0, dpiY = 0; // of the device it was laid out for
+
+    Paragraph& makeOwn()
+    {
+        paragraphs.push_back(std::shared_ptr<const Paragraph>(std::shared_ptr<void>(), &own.emplace()));
+        return *own;
+    }
+    // Paragraph i, for keeping elsewhere: it lives while the holder keeps it.
+    static std::shared_ptr<const Paragraph> share(const std::shared_ptr<const TextBlock>& block, qsizetype i)
+    {
+        return std::shared_ptr<const Paragraph>(block, block->paragraphs[i].get());
+    }
 
     bool fits(const QPaintDevice* device) const
     {
@@ -78,6 +97,8 @@ struct Graphics::Metrics {
     QFont font;       // at the measuring device's resolution: layouts made with it share its engine
     int id = 0;       // of the font's key, which tells laid-out texts apart
     QFontMetricsF fm{QFont()};
+    // Asked for with every text a page measures; the font's engine would work them out each time.
+    double ascent = 0, leading = 0, height = 0, maxWidth = 0;
     std::unordered_map<QString, double> widths; // texts measured in it
 };
 
@@ -86,10 +107,23 @@ struct ParagraphKey {
     QString text;
     int font; // the number the context gave the font's key
     double width;
-    bool operator==(const ParagraphKey& o) const { return width == o.width && text == o.text && font == o.font; }
+    // A text is looked up in several of the maps, at several widths: it is hashed once, by a
+    // hash that is quick on long texts (what a page measures is no one's attack on a table).
+    size_t textHash;
+
+    ParagraphKey(const QString& t, int f, double w) : text(t), font(f), width(w), textHash(hashOf(t)) {}
+    ParagraphKey at(double w) const { return ParagraphKey(*this, w); }
+    bool operator==(const ParagraphKey& o) const { return width == o.width && font == o.font && text == o.text; }
+
+private:
+    ParagraphKey(const ParagraphKey& k, double w) : text(k.text), font(k.font), width(w), textHash(k.textHash) {}
+    static size_t hashOf(const QString& t)
+    {
+        return std::hash<std::u16string_view>{}(std::u16string_view(QStringView(t).utf16(), size_t(t.size())));
+    }
 };
 struct ParagraphHash {
-    size_t operator()(const ParagraphKey& k) const { return qHashMulti(0, k.text, k.font, k.width); }
+    size_t operator()(const ParagraphKey& k) const { return qHashMulti(k.textHash, k.font, k.width); }
 };
 } // namespace
 
@@ -116,6 +150,12 @@ struct Graphics::Paragraphs {
         }
     }
 };
+
+const QImage& GraphicsOp::image() const
+{
+    static const QImage none;
+    return bitmaps ? bitmaps->image : none;
+}
 
 namespace {
 GraphicsOp shapeOp(GraphicsOp::Kind kind, double x, double y, double w, double h)
@@ -321,8 +361,8 @@ void Graphics::paintOp(const GraphicsOp& op)
             || current.color() != op.color)
             p.setPen(op.color);
         // A kept layout holds its font.
-        if (op.layout && !op.condense && op.layout->fits(p.device())) {
-            if (op.wrap <= 0)
+        if (op.layout && op.layout->fits(p.device())) {
+            if (op.wrap <= 0 || op.condense)
                 op.layout->drawLine(p, QPointF(op.x, op.y));
             else
                 op.layout->draw(p, QPointF(op.x, op.y - op.layout->fontAscent), op.wrap);
@@ -400,7 +440,7 @@ void Graphics::paintOp(const GraphicsOp& op)
         p.fillRect(QRectF(op.x, op.y, op.w, op.h), Qt::white);
         break;
     case GraphicsOp::Picture: {
-        const QImage& base = op.painted ? op.painted->image() : op.image;
+        const QImage& base = op.painted ? op.painted->image() : op.image();
         if (base.isNull())
             break;
         // A dense screen takes the finer bitmap; the source rectangle is in the base
@@ -409,10 +449,10 @@ void Graphics::paintOp(const GraphicsOp& op)
         const QImage* img = &base;
         if (op.painted)
             img = &op.painted->bitmapFor(dpr);
-        else if (dpr >= 2.5 && !op.image3x.isNull())
-            img = &op.image3x;
-        else if (dpr >= 1.5 && !op.image2x.isNull())
-            img = &op.image2x;
+        else if (dpr >= 2.5 && !op.bitmaps->image3x.isNull())
+            img = &op.bitmaps->image3x;
+        else if (dpr >= 1.5 && !op.bitmaps->image2x.isNull())
+            img = &op.bitmaps->image2x;
         const double k = static_cast<double>(img->width()) / base.width();
         const QRectF target(op.x, op.y, op.w, op.h);
         const QRectF source(op.sx * k, op.sy * k, op.sw * k, op.sh * k);
@@ -441,7 +481,13 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
         op.layout = block(text, wrapWidth);
     else if (measure_ && recording_ && wrapWidth <= 0 && !Underline)
         op.layout = lineBlock(text);
-    record(op);
+    else if (measure_ && recording_ && op.condense && !Underline && !text.isEmpty() && !text.back().isSpace()) {
+        // Shortened only where wider than its room: a text well inside it is drawn as it
+        // stands, as a text on one line is.
+        if (auto line = lineBlock(text); line && std::max(line->width, line->advance) + 1 <= wrapWidth)
+            op.layout = std::move(line);
+    }
+    record(std::move(op));
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
@@ -464,7 +510,7 @@ void Graphics::DrawRoundRect(double x, double y, double w, double h, double arcW
     GraphicsOp op = shapeOp(GraphicsOp::RoundRect, x, y, w, h);
     op.arcW = arcW;
     op.arcH = arcH;
-    record(op);
+    record(std::move(op));
 }
 
 void Graphics::FillRoundRect(double x, double y, double w, double h, double arcW, double arcH)
@@ -472,7 +518,7 @@ void Graphics::FillRoundRect(double x, double y, double w, double h, double arcW
     GraphicsOp op = shapeOp(GraphicsOp::FillRoundRect, x, y, w, h);
     op.arcW = arcW;
     op.arcH = arcH;
-    record(op);
+    record(std::move(op));
 }
 
 void Graphics::DrawFigure(const std::vector<QPointF>& points, double x, double y, const QColor& border,
@@ -498,14 +544,16 @@ void Graphics::DrawPicture(const Picture& pic, double x, double y, double w, dou
     if (!recording_ && device && device != &pic.image()) {
         op.painted = &pic;
     } else {
-        op.image = pic.image();
+        auto bitmaps = std::make_shared<GraphicsOp::Bitmaps>();
+        bitmaps->image = pic.image();
         // The finer bitmaps are read only where they may be drawn: a recording may be
         // replayed on any screen; a coarser device never takes them.
         const double dpr = device ? device->devicePixelRatioF() : 1.0;
         if (recording_ || dpr >= 1.5)
-            op.image2x = pic.image2x();
+            bitmaps->image2x = pic.image2x();
         if (recording_ || dpr >= 2.5)
-            op.image3x = pic.image3x();
+            bitmaps->image3x = pic.image3x();
+        op.bitmaps = std::move(bitmaps);
     }
     op.sx = sx;
     op.sy = sy;
@@ -533,8 +581,10 @@ const Graphics::Metrics& Graphics::metrics() const
 {
     // The few fonts a page switches between (clue, number, heading) each keep their metrics.
     const auto current = [this](const Metrics& m) {
-        return m.family == TextFont && m.size == TextSize && m.bold == Bold && m.italic == Italic
-            && m.underline == Underline;
+        // The family is mostly the very string it was set from: its characters need no comparing.
+        const bool family = (m.family.constData() == TextFont.constData() && m.family.size() == TextFont.size())
+            || m.family == TextFont;
+        return family && m.size == TextSize && m.bold == Bold && m.italic == Italic && m.underline == Underline;
     };
     if (metrics_ && current(*metrics_))
         return *metrics_;
@@ -562,19 +612,23 @@ const Graphics::Metrics& Graphics::metrics() const
     m.font = dev ? QFont(currentFont(), dev) : currentFont();
     m.id = paragraphs_->fontIds.try_emplace(m.font.key(), static_cast<int>(paragraphs_->fontIds.size())).first->second;
     m.fm = QFontMetricsF(m.font);
+    m.ascent = m.fm.ascent();
+    m.leading = m.fm.leading();
+    m.height = m.fm.height();
+    m.maxWidth = m.fm.maxWidth();
     return m;
 }
 
 namespace {
-// A layout of `text` as the painter lays out what it draws: left to right, and keeping what
-// it shaped for the drawing.
-std::shared_ptr<QTextLayout> newLayout(const QString& text, const QFont& font)
+// `text` in a paragraph's layout as the painter lays out what it draws: left to right, and
+// keeping what it shaped for the drawing.
+QTextLayout& layOut(TextBlock::Paragraph& para, const QString& text, const QFont& font)
 {
-    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextLayout& layout = para.own.emplace(text, font);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
     return layout;
 }
 
@@ -611,50 +665,79 @@ std::shared_ptr<const TextBlock> Graphics::block(const QString& text, double wid
     // A text with several length variants is left to the painter, which picks among them.
     if (text.contains(QChar(0x9c)))
         return nullptr;
-    const QPaintDevice* dev = measureDevice();
-    auto out = std::make_shared<TextBlock>();
-    out->dpiX = dev ? dev->logicalDpiX() : 0;
-    out->dpiY = dev ? dev->logicalDpiY() : 0;
-    out->fontAscent = m.fm.ascent();
     const QString all = forLayout(text);
-    const double leading = m.fm.leading();
+    const double leading = m.leading;
+    std::shared_ptr<TextBlock> out;
     double height = -leading;
     qsizetype start = 0;
     while (true) {
         qsizetype end = all.indexOf(QChar::LineSeparator, start);
         const QString line = all.mid(start, end < 0 ? -1 : end - start);
-        ParagraphKey key{line, fontKey, width};
-        auto& para = paragraphs_->laidOut[key];
-        if (!para) {
+        const bool alone = start == 0 && end < 0; // the text is this one line
+        const bool asIs = alone && line == text;   // and that line is the text as it stands
+        const ParagraphKey key = asIs ? blockKey : ParagraphKey{line, fontKey, width};
+        std::shared_ptr<const TextBlock::Paragraph> para;
+        if (const auto found = paragraphs_->laidOut.find(key); found != paragraphs_->laidOut.end()) {
+            para = found->second;
+        } else if (const auto single = asIs ? paragraphs_->blocks.end() : paragraphs_->blocks.find(key);
+                   single != paragraphs_->blocks.end() && single->second->paragraphs.size() == 1) {
+            // A text of this one line at this width keeps it as its own (see below).
+            para = TextBlock::share(single->second, 0);
+        } else if (const auto whole = paragraphs_->oneLine.find(key.at(-1));
+                   whole != paragraphs_->oneLine.end() && whole->second->widest + 2 <= width) {
             // A line laid out whole at another width is laid out the same at any width it
             // fits with room to spare (for the overhang of its last letter): the answers box
             // measures its lines at one width and draws them at a slightly narrower one.
-            const auto whole = paragraphs_->oneLine.find(ParagraphKey{line, fontKey, -1});
-            if (whole != paragraphs_->oneLine.end() && whole->second->widest + 2 <= width)
-                para = whole->second;
+            para = whole->second;
+        } else if (const auto drawn = paragraphs_->lines.find(key.at(0));
+                   drawn != paragraphs_->lines.end() && drawn->second->paragraphs.front()->widest + 2 <= width) {
+            // So does a text drawn on one line without a width; where it is all of the text,
+            // its block is this one line for line.
+            if (alone) {
+                paragraphs_->blocks.emplace(std::move(blockKey), drawn->second);
+                return drawn->second;
+            }
+            para = TextBlock::share(drawn->second, 0);
         }
-        if (!para) {
-            auto made = std::make_shared<TextBlock::Paragraph>();
-            made->layout = newLayout(line, m.font);
-            made->layout->beginLayout();
-            for (QTextLine l = made->layout->createLine(); l.isValid(); l = made->layout->createLine()) {
+        if (!out) {
+            const QPaintDevice* dev = measureDevice();
+            out = std::make_shared<TextBlock>();
+            out->dpiX = dev ? dev->logicalDpiX() : 0;
+            out->dpiY = dev ? dev->logicalDpiY() : 0;
+            out->fontAscent = m.ascent;
+        }
+        if (para) {
+            out->paragraphs.push_back(std::move(para));
+        } else {
+            // A text of one paragraph keeps it itself.
+            std::shared_ptr<TextBlock::Paragraph> apart;
+            TextBlock::Paragraph& made = alone ? out->makeOwn() : *(apart = std::make_shared<TextBlock::Paragraph>());
+            QTextLayout& layout = layOut(made, line, m.font);
+            layout.beginLayout();
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
                 l.setLineWidth(width);
                 l.setPosition(QPointF(0, 0));
-                made->widest = std::max(made->widest, l.naturalTextWidth());
+                made.widest = std::max(made.widest, l.naturalTextWidth());
             }
-            made->layout->endLayout();
-            if (made->layout->lineCount() == 1)
-                paragraphs_->oneLine.try_emplace(ParagraphKey{line, fontKey, -1}, made);
-            para = std::move(made);
+            layout.endLayout();
+            if (apart)
+                out->paragraphs.push_back(apart);
+            const auto kept = apart ? std::shared_ptr<const TextBlock::Paragraph>(apart)
+                                    : TextBlock::share(out, out->paragraphs.size() - 1);
+            // The text itself is kept whole below, and its line is found there.
+            if (!asIs)
+                paragraphs_->laidOut.try_emplace(key, kept);
+            if (layout.lineCount() == 1)
+                paragraphs_->oneLine.try_emplace(key.at(-1), kept);
         }
-        for (int i = 0; i < para->lines(); ++i) {
-            const QTextLine l = para->line(i);
+        const TextBlock::Paragraph& laid = *out->paragraphs.back();
+        for (int i = 0; i < laid.lines(); ++i) {
+            const QTextLine l = laid.line(i);
             height = std::ceil(height + leading);
             out->tops.push_back(height);
             height += l.ascent() + l.descent();
         }
-        out->width = std::max(out->width, para->widest);
-        out->paragraphs.push_back(para);
+        out->width = std::max(out->width, laid.widest);
         if (end < 0)
             break;
         start = end + 1;
@@ -672,8 +755,9 @@ QStringList Graphics::BreakLines(const QString& text, double width) const
         return {};
     const int fontKey = metrics().id;
     QStringList out;
-    for (const auto& para : laid->paragraphs) {
-        const QString& all = para->layout->text();
+    for (qsizetype k = 0; k < laid->paragraphs.size(); ++k) {
+        const auto& para = laid->paragraphs[k];
+        const QString& all = para->layout().text();
         const int n = para->lines();
         for (int i = 0; i < n; ++i) {
             const QTextLine l = para->line(i);
@@ -682,12 +766,13 @@ QStringList Graphics::BreakLines(const QString& text, double width) const
                 continue; // the paragraph is its own line, kept as it is
             // Each line is kept as the text it is alone, at this width and at any it fits.
             auto piece = std::make_shared<TextBlock::Paragraph>();
-            piece->layout = para->layout;
+            piece->of = para->of ? para->of : TextBlock::share(laid, k);
             piece->first = para->first + i;
             piece->count = 1;
             piece->widest = l.naturalTextWidth();
-            paragraphs_->laidOut.try_emplace(ParagraphKey{out.back(), fontKey, width}, piece);
-            paragraphs_->oneLine.try_emplace(ParagraphKey{out.back(), fontKey, -1}, std::move(piece));
+            const ParagraphKey key{out.back(), fontKey, width};
+            paragraphs_->laidOut.try_emplace(key, piece);
+            paragraphs_->oneLine.try_emplace(key.at(-1), std::move(piece));
         }
     }
     return out;
@@ -709,42 +794,43 @@ bool drawnOnOneLine(const QString& text)
 
 std::shared_ptr<const TextBlock> Graphics::lineBlock(const QString& text) const
 {
-    if (!measure_ || !drawnOnOneLine(text))
+    if (!measure_ || text.isEmpty())
         return nullptr;
     const Metrics& m = metrics();
     if (!paragraphs_)
         paragraphs_ = std::make_unique<Paragraphs>();
     paragraphs_->limit();
-    auto& kept = paragraphs_->lines[ParagraphKey{text, m.id, 0}];
-    if (kept)
-        return kept;
-    auto para = std::make_shared<TextBlock::Paragraph>();
-    para->layout = newLayout(text, m.font);
-    para->layout->beginLayout();
-    QTextLine line = para->layout->createLine();
+    const ParagraphKey key{text, m.id, 0};
+    if (const auto kept = paragraphs_->lines.find(key); kept != paragraphs_->lines.end())
+        return kept->second;
+    if (!drawnOnOneLine(text))
+        return nullptr;
+    auto out = std::make_shared<TextBlock>();
+    TextBlock::Paragraph& para = out->makeOwn();
+    QTextLayout& layout = layOut(para, text, m.font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
     if (line.isValid()) {
         // Wider than any sheet or screen, and well inside what a layout can hold.
         line.setLineWidth(1e7);
         line.setPosition(QPointF(0, 0));
     }
-    para->layout->endLayout();
-    if (para->layout->lineCount() != 1)
+    layout.endLayout();
+    if (layout.lineCount() != 1)
         return nullptr;
-    line = para->layout->lineAt(0);
-    para->widest = line.naturalTextWidth();
-    auto out = std::make_shared<TextBlock>();
+    line = layout.lineAt(0);
+    para.widest = line.naturalTextWidth();
     const QPaintDevice* dev = measureDevice();
     out->dpiX = dev->logicalDpiX();
     out->dpiY = dev->logicalDpiY();
-    out->fontAscent = m.fm.ascent();
+    out->fontAscent = m.ascent;
     out->tops.push_back(0);
     out->height = line.ascent() + line.descent();
-    out->width = para->widest;
+    out->width = para.widest;
     out->advance = line.horizontalAdvance();
-    // The same line serves a wrapped drawing of the text at any width it fits.
-    paragraphs_->oneLine.try_emplace(ParagraphKey{text, m.id, -1}, para);
-    out->paragraphs.push_back(std::move(para));
-    kept = out;
+    // The same line serves a wrapped drawing of the text at any width it fits (block() looks
+    // for it here).
+    paragraphs_->lines.emplace(key, out);
     return out;
 }
 
@@ -778,11 +864,11 @@ double Graphics::StringHeight(const QString& text, double wrapWidth) const
     return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, t).height();
 }
 
-double Graphics::TextHeight() const { return metrics().fm.height(); }
+double Graphics::TextHeight() const { return metrics().height; }
 
-double Graphics::TextAscent() const { return metrics().fm.ascent(); }
+double Graphics::TextAscent() const { return metrics().ascent; }
 
-double Graphics::MaxCharWidth() const { return metrics().fm.maxWidth(); }
+double Graphics::MaxCharWidth() const { return metrics().maxWidth; }
 
 std::vector<QString> Graphics::texts() const
 {

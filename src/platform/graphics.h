@@ -43,8 +43,13 @@ struct GraphicsOp {
     std::vector<QPointF> points;           // Figure: its corners, drawn at (x, y)
     QColor fillColor;                      // Figure: fill (color is the border)
     double fillOpacity = 0, borderWidth = 1; // Figure: fill opacity 0..100, border width
-    QImage image;                          // Picture: the picture drawn (shared, not copied)
-    QImage image2x, image3x;               // Picture: its bitmaps for scale factors 2 and 3, if any
+    // Picture: the picture drawn and its bitmaps for scale factors 2 and 3, if any (shared,
+    // not copied). Held apart so that the many other calls carry no bitmaps about.
+    struct Bitmaps {
+        QImage image, image2x, image3x;
+    };
+    std::shared_ptr<const Bitmaps> bitmaps;
+    const QImage& image() const; // the picture drawn; null where none is
     double sx = 0, sy = 0, sw = -1, sh = -1; // Picture: source rectangle
     // Picture, painted at once and not kept: the picture itself, its bitmaps read where they
     // are (instead of `image`: copying a picture that has a painter of its own copies every pixel).
@@ -147,7 +152,12 @@ public:
     const std::vector<GraphicsOp>& ops() const { return ops_; }
     void clearOps() { ops_.clear(); }
     // The calls recorded so far, handed over: the context starts again with none.
-    std::vector<GraphicsOp> takeOps() { return std::exchange(ops_, {}); }
+    std::vector<GraphicsOp> takeOps()
+    {
+        std::vector<GraphicsOp> out = std::exchange(ops_, {});
+        ops_.reserve(out.size()); // the next sheet is mostly as full
+        return out;
+    }
     // Texts drawn so far, in order (a convenience for tests).
     std::vector<QString> texts() const;
     // While on, every context created afterwards records from its start (tests use it to

@@ -165,6 +165,20 @@ TEST(GraphicsForPages, KeptLayoutPrintsTheSameWordsInTheSamePlaces)
     g.Underline = true;
     g.DrawString(QStringLiteral("Underlined heading"), 72, 700);
     g.Underline = false;
+    // A word after its blank, measured on one line and then drawn at two widths it fits;
+    // a heading drawn alone at a width, and then as the first line of a text at that width.
+    g.TextSize = 12;
+    g.StringWidth(QStringLiteral("___ GLACIER"));
+    g.DrawString(QStringLiteral("___ GLACIER"), 300, 290, 150);
+    g.DrawString(QStringLiteral("___ GLACIER"), 300, 310, 275);
+    g.DrawString(QStringLiteral("___ GLACIER"), 440, 290, 40); // narrower: it wraps
+    g.DrawString(QStringLiteral("Column A"), 300, 335, 150);
+    g.DrawString(QStringLiteral("Column A\rColumn B"), 300, 355, 150);
+    g.TextSize = 16;
+    // Texts shortened to their room: one well inside it is drawn as it stands, from its
+    // layout; one wider than its room is shortened by the painter.
+    g.DrawString(QStringLiteral("Page 3 of 4"), 72, 730, 200, true);
+    g.DrawString(QStringLiteral("A heading far too long for its room"), 72, 760, 100, true);
     // A run of the lines the painter broke a text into, drawn from the lines kept.
     g.TextSize = 12;
     const QString answers = QStringLiteral("1.PLANET   2.COMET   3.ORBIT   4.GALAXY   5.METEOR   6.NEBULA   7.ECLIPSE");
@@ -177,7 +191,7 @@ TEST(GraphicsForPages, KeptLayoutPrintsTheSameWordsInTheSamePlaces)
         kept += op.layout != nullptr;
         op.layout.reset();
     }
-    EXPECT_EQ(kept, 8) << "every text keeps its layout but the underlined one";
+    EXPECT_EQ(kept, 14) << "every text keeps its layout but the underlined one and the one shortened";
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));

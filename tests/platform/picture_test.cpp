@@ -269,7 +269,8 @@ TEST(PictureDrawing, FinerBitmapsAreReadOnlyWhereTheyMayBeDrawn)
         }
         if (c.recording) {
             ASSERT_EQ(g.ops().size(), 1u);
-            EXPECT_FALSE(g.ops()[0].image2x.isNull()) << "a recording keeps the finer bitmap for its replay";
+            ASSERT_TRUE(g.ops()[0].bitmaps);
+            EXPECT_FALSE(g.ops()[0].bitmaps->image2x.isNull()) << "a recording keeps the finer bitmap for its replay";
         }
     }
 }

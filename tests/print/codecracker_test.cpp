@@ -456,7 +456,7 @@ TEST_F(CodeCracker, BackdropBehindTheGrids)
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].x, 251);
     EXPECT_EQ(pictures[0].w, 110);
-    EXPECT_TRUE(pictures[0].image.allGray()); // black and white printing: the grey copy
+    EXPECT_TRUE(pictures[0].image().allGray()); // black and white printing: the grey copy
     EXPECT_TRUE(hasOp(ops, Op::Rect, 251, 340, 110, 115));
     blackouts = 1;
     EXPECT_TRUE(ofKind(drawPuzzle(), Op::Picture).empty());
@@ -468,7 +468,7 @@ TEST_F(CodeCracker, BackdropBehindTheGrids)
         ops = drawOwn();
         pictures = ofKind(ops, Op::Picture);
         ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_FALSE(pictures[0].image.allGray());
+        EXPECT_FALSE(pictures[0].image().allGray());
         const double w = style == 0 ? 300 : 295, h = style == 0 ? 345 : 340;
         EXPECT_EQ(pictures[0].x, 158);
         EXPECT_EQ(pictures[0].y, 130);

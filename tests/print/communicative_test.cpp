@@ -196,8 +196,8 @@ TEST_F(CommunicativeSheet, GridPictureTwiceOverTheTrimmedGrid)
         }
         // The picture itself first, then the second drawing over it: grey in black and white,
         // from the whole of the picture.
-        EXPECT_FALSE(pics[0].image.allGray());
-        EXPECT_EQ(pics[1].image.allGray(), !c.colour);
+        EXPECT_FALSE(pics[0].image().allGray());
+        EXPECT_EQ(pics[1].image().allGray(), !c.colour);
         EXPECT_EQ(pics[1].sw, 40);
         EXPECT_EQ(pics[1].sh, 30);
         // The cells come after, over the picture.

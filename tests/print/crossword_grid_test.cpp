@@ -285,7 +285,7 @@ TEST_F(GridPicture, StretchedProportionalAndGrey)
     EXPECT_EQ(pics[0].h, 65);
     EXPECT_EQ(pics[0].sw, 120);
     EXPECT_EQ(pics[0].sh, 60);
-    EXPECT_FALSE(pics[0].image.isGrayscale());
+    EXPECT_FALSE(pics[0].image().isGrayscale());
     EXPECT_TRUE(hasOp(ops, Op::Rect, X0 - 1, Y0, 66, 66, kBlack));
     // The picture comes first, so the boxes cover it.
     EXPECT_EQ(ops.front().kind, Op::Picture);
@@ -296,7 +296,7 @@ TEST_F(GridPicture, StretchedProportionalAndGrey)
     ops = draw();
     pics = ofKind(ops, Op::Picture);
     ASSERT_EQ(pics.size(), 1u);
-    EXPECT_TRUE(pics[0].image.isGrayscale());
+    EXPECT_TRUE(pics[0].image().isGrayscale());
     EXPECT_EQ(pics[0].w, 65);
     EXPECT_FALSE(hasOp(ops, Op::Rect, X0 - 1, Y0, 66, 66, kBlack));
 

@@ -165,7 +165,7 @@ TEST_F(JumblePages, CartoonFramesPictureAndCaption)
     EXPECT_EQ(std::vector<double>({pics[0].x, pics[0].y, pics[0].w, pics[0].h}),
               std::vector<double>({310.0, L + 10.0, 200.0, 200.0}));
     // Black and white prints the grey copy; the picture itself stays as it was.
-    const QColor c = pics[0].image.pixelColor(5, 5);
+    const QColor c = pics[0].image().pixelColor(5, 5);
     EXPECT_EQ(c.red(), c.green());
     EXPECT_EQ(art->image().pixelColor(5, 5), QColor(200, 30, 30));
     const auto frames = printtest::ofKind(s, GraphicsOp::RoundRect);
@@ -182,7 +182,7 @@ TEST_F(JumblePages, CartoonFramesPictureAndCaption)
     page->g().clearOps();
     printpuzzcolour = true;
     MainWindow1::instance().DrawJumbleCartoon(*page, page->g());
-    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Picture)[0].image.pixelColor(5, 5), QColor(200, 30, 30));
+    EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Picture)[0].image().pixelColor(5, 5), QColor(200, 30, 30));
     page->g().clearOps();
     Jumbleart.reset();
     Caption.clear();
