@@ -351,8 +351,9 @@ TEST_F(JumbleDialogs, ScrambleDialogAdaptsToItsType)
         EXPECT_EQ(d.ctl<QWidget>("CheckBox6")->isVisible(), c.hints);
         EXPECT_EQ(d.ctl<QWidget>("LinesPopupMenu")->isVisible(), c.lines);
         EXPECT_EQ(Lines, c.lines ? 2 : 4);
-        if (c.lines)
+        if (c.lines) {
             EXPECT_EQ(d.ctl<QComboBox>("LinesPopupMenu")->currentText(), QStringLiteral("2 Lines"));
+        }
         if (c.hints) {
             EXPECT_TRUE(checked(d, "RadioButton2"));
             click(d, "RadioButton3");
