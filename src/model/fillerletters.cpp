@@ -13,58 +13,71 @@ namespace {
 
 bool isLatinCapital(const QString& unit) { return unit.size() == 1 && unit.at(0) >= u'A' && unit.at(0) <= u'Z'; }
 
+// A letter of the Latin script: A..Z and their accented forms, ß, and the like.
+bool isLatin(const QString& unit) { return unit.size() == 1 && unit.at(0).script() == QChar::Script_Latin; }
+
 } // namespace
 
 Alphabet Alphabet::of(const QStringList& words)
 {
     // Counted by the letter's text; std::map keeps them in code order, so the alphabet does
     // not depend on the order of the list.
-    std::map<QString, qint64> counts;
-    bool latin = false;
+    std::map<QString, qint64> latin, others;
+    qint64 latinCount = 0, otherCount = 0;
     for (const QString& word : words) {
         for (const QString& unit : ::Letters::letterUnits(word)) {
             // A filler is one character, as a cell is; blanks are no letters.
             if (unit.size() != 1 || unit.at(0).isSpace())
                 continue;
             const QString capital = ::Letters::upperLetters(unit);
-            latin = latin || isLatinCapital(capital);
-            counts[capital] += 1;
+            if (isLatin(capital)) {
+                latin[capital] += 1;
+                ++latinCount;
+            } else {
+                others[capital] += 1;
+                ++otherCount;
+            }
         }
     }
     Alphabet a;
-    if (latin || counts.empty()) {
+    // No words at all fill as A..Z words do.
+    if (latinCount > 0 || otherCount == 0) {
         for (char16_t c = u'A'; c <= u'Z'; ++c)
-            a.letters_ << QString(QChar(c));
-        for (const auto& [letter, n] : counts)
-            if (!isLatinCapital(letter)) {
-                a.letters_ << letter;
-                ++a.extra_;
-            }
-        return a;
+            a.latin_ << QString(QChar(c));
+        for (const auto& [letter, n] : latin)
+            if (!isLatinCapital(letter))
+                a.latin_ << letter;
     }
-    a.weighted_ = true;
-    a.extra_ = static_cast<int>(counts.size());
     qint64 total = 0;
-    for (const auto& [letter, n] : counts) {
-        a.letters_ << letter;
+    for (const auto& [letter, n] : others) {
+        a.others_ << letter;
         total += n;
         a.upTo_.push_back(total);
     }
+    a.latinShare_ = otherCount == 0 ? 1.0 : static_cast<double>(latinCount) / static_cast<double>(latinCount + otherCount);
     return a;
 }
 
 QString Alphabet::letterFor(double r) const
 {
-    if (letters_.isEmpty())
-        return QString();
     r = std::clamp(r, 0.0, std::nextafter(1.0, 0.0));
-    if (!weighted_)
-        return letters_.at(static_cast<qsizetype>(static_cast<double>(letters_.size()) * r));
-    // The first letter whose running count passes r of the whole.
-    const double target = static_cast<double>(upTo_.back()) * r;
+    if (others_.isEmpty()) {
+        if (latin_.isEmpty())
+            return QString();
+        // The one uniform draw the A..Z fillers were always read from.
+        return latin_.at(static_cast<qsizetype>(static_cast<double>(latin_.size()) * r));
+    }
+    if (r < latinShare_ && !latin_.isEmpty()) {
+        const double within = std::min(r / latinShare_, std::nextafter(1.0, 0.0));
+        return latin_.at(static_cast<qsizetype>(static_cast<double>(latin_.size()) * within));
+    }
+    // The rest of the draw, spread over the other scripts' letters by their running counts:
+    // the first letter whose count passes that share of the whole.
+    const double rest = latin_.isEmpty() ? r : (r - latinShare_) / (1.0 - latinShare_);
+    const double target = static_cast<double>(upTo_.back()) * std::clamp(rest, 0.0, std::nextafter(1.0, 0.0));
     const auto it = std::upper_bound(upTo_.begin(), upTo_.end(), target,
                                      [](double t, qint64 upTo) { return t < static_cast<double>(upTo); });
-    return letters_.at(static_cast<qsizetype>(it - upTo_.begin()));
+    return others_.at(static_cast<qsizetype>(it - upTo_.begin()));
 }
 
 void draw()

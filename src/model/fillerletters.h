@@ -11,10 +11,12 @@
 
 namespace FillerLetters {
 
-// The letters a grid's fillers come from, and how often each. Words of A-Z letters alone give
-// A..Z, each as likely, exactly as the fillers were always drawn. Any other letters of the
-// words join A..Z, each as likely as one of them. Words with no A-Z letter at all give only
-// their own letters, each as often as it occurs in them.
+// The letters a grid's fillers come from, and how often each. The words' letters are taken in
+// two parts: the Latin letters, and those of every other script. Each part fills as many cells,
+// in proportion, as it has letters in the words, so that no cell's script tells a word from a
+// filler. The Latin part is A..Z and the words' other Latin letters (accented ones, ß), each as
+// likely as another: words of A..Z alone give A..Z exactly as the fillers were always drawn. The
+// other part gives the words' own letters, each as often as it occurs in them.
 class Alphabet {
 public:
     // Letters are taken one character at a time, each in capitals where its capital is one
@@ -22,17 +24,20 @@ public:
     static Alphabet of(const QStringList& words);
 
     // True when the alphabet is A..Z and nothing else.
-    bool latinOnly() const { return letters_.size() == 26 && extra_ == 0; }
-    const QStringList& letters() const { return letters_; }
+    bool latinOnly() const { return latin_.size() == 26 && others_.isEmpty(); }
+    // A..Z and the other Latin letters, then the letters of the other scripts, each in code order.
+    QStringList letters() const { return latin_ + others_; }
+    // The share of the draws that gives a Latin letter (0..1).
+    double latinShare() const { return latinShare_; }
 
     // The letter of the uniform draw r (0 <= r < 1).
     QString letterFor(double r) const;
 
 private:
-    QStringList letters_;     // A..Z first when the words hold any of them, then the others by code
-    std::vector<qint64> upTo_; // running count of occurrences, one per letter (weighted draws)
-    int extra_ = 0;            // letters beyond A..Z
-    bool weighted_ = false;
+    QStringList latin_;        // A..Z, then the words' other Latin letters by code
+    QStringList others_;       // the words' letters of other scripts, by code
+    std::vector<qint64> upTo_; // running count of occurrences, one per letter of others_
+    double latinShare_ = 1.0;
 };
 
 // Draws every filler afresh, row by row over cells (0..25, 0..20): one number each, whose

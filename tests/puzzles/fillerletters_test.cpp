@@ -1,10 +1,13 @@
 // The filler letters of the find-a-word grids and the circle: A-Z lists print exactly the
-// fillers they always did, other letters of the words join the draw, and a list in another
-// script fills its grid with its own letters only.
+// fillers they always did, other letters of the words join the draw, a list in another script
+// fills its grid with its own letters only, and a list of two scripts fills each script's
+// share of the cells as it has of the words' letters.
 #include "puzzles/findaword_fixture.h"
 
 #include "model/fillerletters.h"
 #include "platform/random.h"
+
+#include <QSet>
 
 #include <map>
 
@@ -197,6 +200,114 @@ TEST_F(Fillers, AHanListFillsWithItsOwnCharacters)
         for (const QString& cell : unitsOf(circlet(r)))
             EXPECT_TRUE(QStringLiteral("中国大学生").contains(cell)) << r << qPrintable(cell);
     }
+}
+
+// The script of a drawn cell, as a reader of the page sees it.
+enum class Script { Latin, Han, Other };
+Script scriptOf(const QString& cell)
+{
+    if (cell.size() != 1)
+        return Script::Other;
+    const QChar c = cell.at(0);
+    if (c.script() == QChar::Script_Latin)
+        return Script::Latin;
+    return c.script() == QChar::Script_Han ? Script::Han : Script::Other;
+}
+
+// Each script's share of the fillers is its share of the words' letters: a list of Han words
+// with one word of Latin capitals fills a fifth of its cells with Latin letters (2 of the 10
+// letters), not nearly all of them; a list with more Latin than Han the other way round. The
+// words are laid by hand one to a row, the fillers of a 25 x 20 grid (over 470 cells) counted
+// on the drawn page; a share is held within 0.06, over three deviations of the draw.
+TEST_F(Fillers, EachScriptFillsItsShareOfTheCells)
+{
+    struct Case {
+        const char* what;
+        QStringList words;
+        double latinShare; // Latin letters of the words over all their letters, counted by hand
+        double hanShare;
+    };
+    const Case cases[] = {
+        {"A-Z only", {"CAT", "DOG", "OWL", "EMU"}, 1.0, 0.0},
+        {"Han only", {"中国", "大学", "学生", "电脑"}, 0.0, 1.0},
+        {"Han with one word of Latin capitals", {"中国", "大学", "学生", "卡拉OK"}, 2.0 / 10, 8.0 / 10},
+        {"German", {"ÄPFEL", "GRÖSSE", "ÜBER", "STRAßE"}, 1.0, 0.0},
+        {"more Latin than Han", {"CAT", "DOG", "HORSE", "中国"}, 11.0 / 13, 2.0 / 13},
+        {"Han with two Latin-capital words", {"中国", "卡拉OK", "T恤"}, 3.0 / 8, 5.0 / 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearGrid();
+        platform::random().seed(11);
+        MainWindow1::instance().fillletters();
+        fxzone = 25;
+        fyzone = 20;
+        for (int i = 0; i < c.words.size(); ++i)
+            lay(i + 1, c.words[i], 1, i + 1, 2);
+        const QString fillers = fillerCells(drawnGrid(), 25);
+        int latin = 0, han = 0, other = 0;
+        for (const QString& cell : unitsOf(fillers)) {
+            switch (scriptOf(cell)) {
+            case Script::Latin: ++latin; break;
+            case Script::Han: ++han; break;
+            case Script::Other: ++other; break;
+            }
+        }
+        const double n = fillers.size();
+        ASSERT_GT(n, 470);
+        EXPECT_EQ(other, 0);
+        EXPECT_NEAR(latin / n, c.latinShare, 0.06) << latin << " Latin, " << han << " Han";
+        EXPECT_NEAR(han / n, c.hanShare, 0.06) << latin << " Latin, " << han << " Han";
+        // A script the words do not hold never fills a cell.
+        if (c.latinShare == 0.0)
+            EXPECT_EQ(latin, 0);
+        if (c.hanShare == 0.0)
+            EXPECT_EQ(han, 0);
+    }
+}
+
+// The four-word list in a 15 x 15 find-a-word and on the circle: no more Latin letters than a
+// share the words give them; a Latin filler is any of A..Z, not only O and K.
+TEST_F(Fillers, AHanListWithOneLatinWordKeepsItsGridHan)
+{
+    platform::random().seed(57);
+    MainWindow1::instance().fillletters();
+    fxzone = fyzone = 15;
+    lay(1, QStringLiteral("中国"), 1, 1, 2);
+    lay(2, QStringLiteral("大学"), 1, 2, 2);
+    lay(3, QStringLiteral("学生"), 1, 3, 2);
+    lay(4, QStringLiteral("卡拉OK"), 1, 4, 2);
+    const QStringList grid = drawnGrid();
+    ASSERT_EQ(grid.size(), 225);
+    int latin = 0;
+    QSet<QString> latinLetters;
+    for (const QString& cell : grid)
+        if (scriptOf(cell) == Script::Latin) {
+            ++latin;
+            latinLetters.insert(cell);
+        }
+    // 2 of the words' cells and about a fifth of the 215 fillers (43), far from the 175 of a
+    // grid filled as if the words were A..Z ones.
+    EXPECT_GT(latin, 20);
+    EXPECT_LT(latin, 70);
+    EXPECT_GT(latinLetters.size(), 10);
+
+    clearGrid();
+    platform::random().seed(57);
+    lay(1, QStringLiteral("中国"), 1, 1, 2);
+    lay(2, QStringLiteral("大学"), 5, 3, 2);
+    lay(3, QStringLiteral("学生"), 9, 5, 2);
+    lay(4, QStringLiteral("卡拉OK"), 1, 7, 2);
+    MainWindow1::instance().Setcircle();
+    int ringLatin = 0, ringCells = 0;
+    for (Integer r = 1; r <= 8; ++r)
+        for (const QString& cell : unitsOf(circlet(r))) {
+            ++ringCells;
+            ringLatin += scriptOf(cell) == Script::Latin ? 1 : 0;
+        }
+    ASSERT_EQ(ringCells, 160);
+    EXPECT_GT(ringLatin, 12);
+    EXPECT_LT(ringLatin, 55);
 }
 
 } // namespace
