@@ -211,13 +211,13 @@ void About::StaticText2_Open()
     StaticText2->setText(QStringLiteral("V") + version);
 }
 
-void About::EmailButton_Action() { Menu::urlOpener()(bugReportMail(version)); }
+void About::EmailButton_Action() { Menu::urlOpener()(bugReportMail(version), {}); }
 
-void About::TalvaneButton_Action() { Menu::urlOpener()(QUrl(webAddress())); }
+void About::TalvaneButton_Action() { Menu::urlOpener()(QUrl(webAddress()), {}); }
 
 bool About::Canvas4_MouseDown(int, int)
 {
-    Menu::urlOpener()(QUrl(awardAddress()));
+    Menu::urlOpener()(QUrl(awardAddress()), {});
     return false;
 }
 

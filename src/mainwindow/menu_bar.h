@@ -42,8 +42,10 @@ public:
     // matched.
     void Update();
 
-    // How the Help commands hand a file or a web address to the system (tests replace it).
-    static std::function<bool(const QUrl&)>& urlOpener();
+    // How the Help commands hand a file or a web address to the system (tests replace it):
+    // false when it was refused at once; a refusal that comes later calls `lateRefusal`.
+    using UrlOpener = std::function<bool(const QUrl& url, const std::function<void()>& lateRefusal)>;
+    static UrlOpener& urlOpener();
 
 protected:
     Menu();

@@ -36,19 +36,22 @@ using Globals::Integer;
 // Opens a file of the resources folder with the system's viewer; false when it is missing.
 // The folder is the program's one resources folder, the dictionaries' too, so a test can
 // point it at a folder of its own. A file the system found no program for is said, with the
-// folder it is in, so that it can be opened another way.
+// folder it is in, so that it can be opened another way, whether the system says so at once
+// or only after it has tried every program it knows.
 bool openResource(const QString& file)
 {
     const QString path = DictLanguages::resourcePath(file);
     if (!QFileInfo::exists(path))
         return false;
-    if (!Menu::urlOpener()(QUrl::fromLocalFile(path))) {
+    const auto sayNotOpened = [path] {
         const QFileInfo info(path);
         Globals::MessageOk(App::kOpenFileError(),
                            App::kOpenFileError1() + info.fileName() + QStringLiteral(".\n\n") + App::kOpenFileError2() +
                                QStringLiteral("\n") + QDir::toNativeSeparators(info.absolutePath()) +
                                QStringLiteral("\n\n") + App::kOpenFileError3());
-    }
+    };
+    if (!Menu::urlOpener()(QUrl::fromLocalFile(path), sayNotOpened))
+        sayNotOpened();
     return true;
 }
 
@@ -613,7 +616,7 @@ bool MainWindow1::_AppleAbout_Action()
 
 bool MainWindow1::_HelpWebSupport_Action()
 {
-    Menu::urlOpener()(QUrl(About::webAddress()));
+    Menu::urlOpener()(QUrl(About::webAddress()), {});
     return false;
 }
 

@@ -57,9 +57,11 @@ Menu& Menu::instance()
 
 bool Menu::exists() { return g_menu != nullptr; }
 
-std::function<bool(const QUrl&)>& Menu::urlOpener()
+Menu::UrlOpener& Menu::urlOpener()
 {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return platform::openExternally(url); };
+    static UrlOpener opener = [](const QUrl& url, const std::function<void()>& lateRefusal) {
+        return platform::openExternally(url, 2000, lateRefusal);
+    };
     return opener;
 }
 

@@ -32,7 +32,7 @@ QString localeIdentifier()
     return name;
 }
 
-bool openExternally(const QUrl& url, int waitMs)
+bool openExternally(const QUrl& url, int waitMs, std::function<void()> lateRefusal)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
     // Qt's own hand-over starts xdg-open and forgets it, so a file that no program opens
@@ -62,12 +62,20 @@ bool openExternally(const QUrl& url, int waitMs)
             wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (!ended) {
-        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        // A refusal that comes after the wait is still a refusal: it is said when it comes.
+        QObject::connect(opener, &QProcess::finished, opener,
+                         [opener, lateRefusal = std::move(lateRefusal)](int code, QProcess::ExitStatus status) {
+                             opener->deleteLater();
+                             if ((status != QProcess::NormalExit || code != 0) && lateRefusal)
+                                 lateRefusal();
+                         });
         return true;
     }
     opener->deleteLater();
     return opened;
 #else
+    (void)waitMs;
+    (void)lateRefusal;
     return QDesktopServices::openUrl(url);
 #endif
 }

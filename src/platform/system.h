@@ -3,6 +3,8 @@
 // of a file or an address to the program the system opens it with.
 #include <QString>
 
+#include <functional>
+
 class QUrl;
 
 namespace platform {
@@ -17,8 +19,10 @@ QString localeIdentifier();
 // Hands the file or address to the system's opener; false when nothing took it. Where the
 // opener is a program (xdg-open), its exit status is the answer (xdg-open answers 3 when no
 // program opens the file): it is waited for at most `waitMs`, the windows repainting meanwhile
-// but taking no input, and an opener still running then counts as having opened it (it may be
-// the viewer itself); it runs on and is cleaned up when it ends.
-bool openExternally(const QUrl& url, int waitMs = 2000);
+// but taking no input, and an opener still running then counts as having opened it for now (it
+// may be the viewer itself). It runs on and is listened to: when it ends in a refusal after all
+// (xdg-open tries its browsers one after another before it gives up), `lateRefusal` is called
+// then, from the event loop, the windows taking input in the meantime.
+bool openExternally(const QUrl& url, int waitMs = 2000, std::function<void()> lateRefusal = {});
 
 } // namespace platform

@@ -106,7 +106,7 @@ protected:
         vpxtest::ProgramTest::SetUp();
         wasVisible = MainWindow1::instance().isVisible();
         fresh();
-        Menu::urlOpener() = [this](const QUrl& u) {
+        Menu::urlOpener() = [this](const QUrl& u, const std::function<void()>&) {
             opened.push_back(u.toString());
             return true;
         };

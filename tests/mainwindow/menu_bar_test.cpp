@@ -171,7 +171,7 @@ protected:
         MenuLinks::calls().clear();
         MainWindowLinks::calls().clear();
         opened.clear();
-        Menu::urlOpener() = [this](const QUrl& u) {
+        Menu::urlOpener() = [this](const QUrl& u, const std::function<void()>&) {
             opened.push_back(u.toString());
             return true;
         };

@@ -1,9 +1,11 @@
 // The hand-over of a file to the system's opener: its exit status is the answer, a missing
-// opener is a refusal, and an opener that runs on does not hold the program up.
+// opener is a refusal, an opener that runs on does not hold the program up, and a refusal it
+// gives after the wait is still heard.
 #include "common/testing.h"
 
 #include "platform/system.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,6 +68,40 @@ TEST_F(OpenExternally, AnOpenerThatRunsOnCountsAsOpened)
     clock.start();
     EXPECT_TRUE(platform::openExternally(QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")), 300));
     EXPECT_LT(clock.elapsed(), 2500);
+}
+
+// The system's opener that tries one browser after another and gives up after the wait: the
+// hand-over has counted it as opened, and the refusal is heard when it comes, from the event
+// loop (the program goes on meanwhile). One that ends well after the wait is not a refusal, and
+// neither is one that was a refusal at once (its answer was the return value).
+TEST_F(OpenExternally, ARefusalAfterTheWaitIsHeardWhenItComes)
+{
+    struct Case {
+        const char* body;
+        bool returned;
+        int lateRefusals;
+    };
+    const Case cases[] = {
+        {"sleep 1; exit 3", true, 1},
+        {"sleep 1; kill -9 $$", true, 1},
+        {"sleep 1; exit 0", true, 0},
+        {"exit 3", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        opener(c.body);
+        int refusals = 0;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(platform::openExternally(QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")), 300, [&refusals] { ++refusals; }),
+                  c.returned);
+        EXPECT_LT(clock.elapsed(), 900) << "the hand-over waited for the opener to end";
+        EXPECT_EQ(refusals, 0) << "heard before the opener ended";
+        // Well past the opener's end (a second after it started).
+        while (clock.elapsed() < 1700)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(refusals, c.lateRefusals);
+    }
 }
 
 } // namespace

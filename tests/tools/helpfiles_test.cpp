@@ -11,7 +11,9 @@
 #include "mainwindow/menu_commands.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -234,7 +236,7 @@ protected:
     {
         ProgramTest::SetUp();
         saved = Menu::urlOpener();
-        Menu::urlOpener() = [this](const QUrl& u) {
+        Menu::urlOpener() = [this](const QUrl& u, const std::function<void()>&) {
             opened << u.toString();
             return true;
         };
@@ -245,7 +247,7 @@ protected:
         ProgramTest::TearDown();
     }
     QStringList opened;
-    std::function<bool(const QUrl&)> saved;
+    Menu::UrlOpener saved;
 };
 
 TEST_F(HelpMenu, EnglishAndSamplesOpenTheBuiltFiles)
@@ -301,7 +303,7 @@ TEST_F(HelpMenu, TheHelpToolPicksTheBuiltManualOfEachLanguageCode)
 // which file it was and where it is, to open it another way.
 TEST_F(HelpMenu, AFileTheSystemCannotOpenIsNamedWithItsFolder)
 {
-    Menu::urlOpener() = [this](const QUrl& u) {
+    Menu::urlOpener() = [this](const QUrl& u, const std::function<void()>&) {
         opened << u.toString();
         return false;
     };
@@ -321,6 +323,57 @@ TEST_F(HelpMenu, AFileTheSystemCannotOpenIsNamedWithItsFolder)
     EXPECT_EQ(asked[1].message, QStringLiteral("The File Could Not Be Opened"));
     EXPECT_TRUE(asked[1].explanation.contains(QStringLiteral("VPXSamples.pdf")));
     EXPECT_TRUE(asked[1].explanation.contains(folder));
+}
+
+// With no program for PDF files, the system's opener may try every browser it knows before it
+// gives up, well after the hand-over stopped waiting: the refusal is said when it comes, and
+// the window takes input meanwhile. An opener that ends well after the wait says nothing.
+TEST_F(HelpMenu, ARefusalThatComesLateIsSaidWhenItComes)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+    Menu::urlOpener() = saved; // the program's own hand-over
+    const auto writeOpener = [&bin](const QByteArray& body) {
+        QFile f(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + body + "\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    };
+    MainWindow1& w = MainWindow1::instance();
+    const QString folder = QDir::toNativeSeparators(QDir(kResources).absolutePath());
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused late" : "opened late");
+        platform::Dialogs::clear();
+        writeOpener(refused ? "sleep 3; exit 3" : "sleep 3; exit 0");
+        if (refused)
+            platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
+        EXPECT_LT(clock.elapsed(), 2900) << "the menu waited for the opener to end";
+        EXPECT_TRUE(platform::Dialogs::asked().empty()) << "said before the opener gave up";
+        while (clock.elapsed() < 5000 && platform::Dialogs::asked().empty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!refused) {
+            while (clock.elapsed() < 4000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_TRUE(platform::Dialogs::asked().empty());
+            continue;
+        }
+        const auto& asked = platform::Dialogs::asked();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_GE(clock.elapsed(), 2900);
+        EXPECT_EQ(asked[0].message, QStringLiteral("The File Could Not Be Opened"));
+        EXPECT_EQ(asked[0].explanation, QStringLiteral("The system found no program to open Divevude.pdf.\n\n"
+                                                       "You will find the file in this folder:\n") +
+                                            folder + QStringLiteral("\n\nOpen it from there with a program that shows PDF files."));
+        w.show();
+        vpxtest::writeDoc(vpxtest::messageOver(w, asked[0]), QStringLiteral("help-late-refusal-message.png"));
+    }
+    qputenv("PATH", path);
 }
 
 } // namespace
