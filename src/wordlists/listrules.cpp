@@ -177,21 +177,48 @@ QStringList clipboardWords(const QString& text)
 
 // ---- second grid ----
 
-QStringList flistWords(const QStringList& lines)
+SecondGridList secondGridList(const QStringList& lines)
 {
-    QStringList accepted;
+    SecondGridList out;
+    std::vector<Entry> taken;
     for (const QString& raw : lines) {
-        const QString w = Letters::composed(removeIf(raw.trimmed(), fileReaderDeletes));
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        // A word-and-clue line gives its word to the grid and its clue to the types with clues;
+        // read whole, its clue would run into the word.
+        qsizetype cut = line.indexOf(QLatin1Char(':'));
+        if (cut < 0)
+            cut = line.indexOf(QLatin1Char('\t'));
+        const QString word = cut < 0 ? line : line.left(cut);
+        const QString clue = cut < 0 ? QString() : Letters::composed(line.mid(cut + 1).trimmed());
+        // Trimmed again: a deleted sign at the end leaves no blank behind.
+        const QString w = Letters::composed(removeIf(word, fileReaderDeletes)).trimmed();
         const int n = charCount(w);
-        if (n >= 2 && n <= 25 && !holdsJunk(w))
-            accepted << Letters::upperLetters(w);
+        if (w.isEmpty())
+            ++out.noWord;
+        else if (holdsJunk(w))
+            ++out.junk;
+        else if (n < 2 || n > 25)
+            ++out.badLength;
+        else if (holdsBlank(w))
+            out.withBlank << Letters::upperLetters(w);
+        else
+            taken.push_back({Letters::upperLetters(w), clue});
     }
-    if (accepted.size() > 1)
-        sortTexts(accepted);
-    if (accepted.size() > 199)
-        accepted = accepted.mid(0, 199);
-    return accepted;
+    std::stable_sort(taken.begin(), taken.end(), [](const Entry& a, const Entry& b) { return textLess(a.word, b.word); });
+    if (taken.size() > static_cast<size_t>(SecondGridList::kMostWords)) {
+        out.overLimit = static_cast<int>(taken.size()) - SecondGridList::kMostWords;
+        taken.resize(SecondGridList::kMostWords);
+    }
+    for (const Entry& e : taken) {
+        out.words << e.word;
+        out.clues << e.clue;
+    }
+    return out;
 }
+
+QStringList flistWords(const QStringList& lines) { return secondGridList(lines).words; }
 
 // ---- word-and-clue lists ----
 

@@ -66,8 +66,26 @@ QStringList clipboardWords(const QString& text);
 
 // ---- second-grid word lists ----
 
-// Trimmed, then TAB and the signs 33..64 other than the hyphen and the digits deleted and the
-// rest composed, 2 to 25 characters (blanks allowed, junk not), upper-cased, sorted, the first 199.
+// What a second-grid list file gives: its words with their clues, and the lines it did not take,
+// counted by why.
+struct SecondGridList {
+    static constexpr int kMostWords = 199;
+    QStringList words;     // upper-cased, ascending, at most kMostWords
+    QStringList clues;     // one per word: the text after a line's colon or TAB, else empty
+    QStringList withBlank; // words not taken for a blank inside them (no grid cell shows one)
+    int badLength = 0;     // words of fewer than 2 or more than 25 characters
+    int junk = 0;          // words holding a character no cell can hold
+    int noWord = 0;        // lines with no word before their colon or TAB
+    int overLimit = 0;     // words beyond the first kMostWords, in ascending order
+    int leftOut() const { return static_cast<int>(withBlank.size()) + badLength + junk + noWord + overLimit; }
+};
+// Each line trimmed; a blank line is no entry. A line holding a colon or a TAB is a word and its
+// clue, split at the first colon (else the first TAB), as the word-and-clue files are written.
+// The word: TAB and the signs 33..64 other than the hyphen and the digits deleted, the rest
+// composed and trimmed, 2 to 25 characters with no blank and no junk, upper-cased. Repeats are
+// kept; the words are sorted (each clue with its word) and the first 199 taken.
+SecondGridList secondGridList(const QStringList& lines);
+// The words alone of secondGridList.
 QStringList flistWords(const QStringList& lines);
 
 // ---- word-and-clue list files ----

@@ -1,5 +1,6 @@
 // Plain word-list files: the reader behind the open dialog, the writers of the placed-word
 // list, and the small list helpers of the main window.
+#include "files/puzzlefile.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
@@ -83,6 +84,8 @@ bool MainWindow1::Loadlist()
     }
 
     newfw();
+    // The list is a new puzzle: the title no longer names the file it replaced.
+    setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
     WordLists::putWords(found);
     nohtmlselected = true;
     noexportselected = true;

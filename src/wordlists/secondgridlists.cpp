@@ -1,11 +1,14 @@
-// The second grid's word list: a plain word-list file read into the input words of the
-// find-a-word, clueless and word puzzles, then laid out or listed for the puzzle type.
+// The second grid's word list: a word-list file (plain, or word and clue a line) read into the
+// input words of the find-a-word, clueless and word puzzles, then laid out or listed for the
+// puzzle type. The lines it does not read are said in one message, how many and why.
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
+#include "model/messages.h"
+#include "text/app.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
 
@@ -48,6 +51,32 @@ void prepareSecondGrid()
     }
 }
 
+// The types that print or show a clue beside each word: the clue find-a-word and the jumbles.
+bool takesClues(Globals::Integer type) { return type == 6 || type == 8 || type == 10; }
+
+// The message's text: how many lines were not read and, for each reason, how many; the words
+// with a blank are named (the first ten), since their fix is the teacher's to make.
+QString leftOutLinesText(const WordLists::SecondGridList& list)
+{
+    constexpr int kNamed = 10;
+    const int n = list.leftOut();
+    QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
+    if (!list.withBlank.isEmpty()) {
+        QString names = list.withBlank.mid(0, kNamed).join(QStringLiteral(", "));
+        if (list.withBlank.size() > kNamed)
+            names += App::kWordsLeftOutAnd() + QString::number(list.withBlank.size() - kNamed) + App::kWordsLeftOutMore();
+        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(names);
+    }
+    const std::pair<int, QString> counted[] = {{list.badLength, App::kListLeftOutLength()},
+                                               {list.junk, App::kListLeftOutJunk()},
+                                               {list.noWord, App::kListLeftOutNoWord()},
+                                               {list.overLimit, App::kListLeftOutOver()}};
+    for (const auto& [count, reason] : counted)
+        if (count > 0)
+            text += QStringLiteral("\n\n") + reason.arg(count);
+    return text;
+}
+
 } // namespace
 
 QString MainWindow1::LoadFlist()
@@ -65,6 +94,15 @@ QString MainWindow1::LoadFlist()
             platform::setArrowCursor();
             return QString();
         }
+        const WordLists::SecondGridList found = WordLists::secondGridList(WordLists::splitLines(text));
+        if (found.words.isEmpty()) {
+            // Nothing to make a puzzle of: the old list stays, and the teacher is told why.
+            Globals::MessageOk(found.leftOut() > 0 ? App::kListLinesLeftOut() : App::kListNoWords(),
+                               found.leftOut() > 0 ? leftOutLinesText(found)
+                                                   : App::kListNoWords1() + QStringLiteral("\n") + file);
+            platform::setArrowCursor();
+            return QString();
+        }
         fwcnt = 0;
         for (Integer i = 1; i <= 200; ++i) {
             fwords(i).clear();
@@ -72,12 +110,16 @@ QString MainWindow1::LoadFlist()
             fclues(i).clear();
             currfclues(i).clear();
         }
-        const QStringList found = WordLists::flistWords(WordLists::splitLines(text));
-        for (const QString& w : found) {
+        const bool clues = takesClues(worksheet);
+        for (qsizetype k = 0; k < found.words.size(); ++k) {
             ++fwcnt;
-            fwords(fwcnt) = w;
+            fwords(fwcnt) = found.words[k];
+            if (clues)
+                fclues(fwcnt) = found.clues[k];
             platform::yieldToEventLoop();
         }
+        if (found.leftOut() > 0)
+            Globals::MessageOk(App::kListLinesLeftOut(), leftOutLinesText(found));
     }
     prepareSecondGrid();
     platform::setArrowCursor();

@@ -133,7 +133,8 @@ TEST_F(AutoWndTest, TheMenuOpensAtOnceAndTheToolbarAsksFirst)
     EXPECT_TRUE(AutoWnd::exists());
 }
 
-TEST_F(AutoWndTest, WordlistOnlyBuildsFromTheFileAndKeepsTheName)
+// The list replaces the saved puzzle with a new one: the title no longer names the old file.
+TEST_F(AutoWndTest, WordlistOnlyBuildsFromTheFileAsANewUntitledPuzzle)
 {
     PlaceCat(false);
     worksheet = 6;
@@ -146,7 +147,7 @@ TEST_F(AutoWndTest, WordlistOnlyBuildsFromTheFileAndKeepsTheName)
     EXPECT_EQ(worksheet, 1);
     EXPECT_EQ(Entries(words, 1, wcnt), (QStringList{"HORSE", "ZEBRA", "HEN"}));
     EXPECT_GE(totalwords, 2);
-    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Mine.vpxtext");
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
 }
 
 TEST_F(AutoWndTest, WordlistAndCluesStartsAnUntitledPuzzleBeforeItsFileDialog)

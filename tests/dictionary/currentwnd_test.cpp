@@ -5,7 +5,11 @@
 #include "model/fill.h"
 #include "text/app.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -503,6 +507,145 @@ TEST_F(CurrentWndTest, OpenForTheCommunicativeCrosswordBuildsItFromTheList)
     EXPECT_EQ(worksheet, 2);
     EXPECT_EQ(Puzzletitle, "Communicative Crossword Puzzle");
     EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintCommWnd.show"});
+}
+
+// The word-and-clue file a crossword imports, opened for every type the window reads lists
+// for: its fourteen words are read (none run into its clue), in alphabetical order, each clue
+// beside its word for the types that show clues, and nothing is left unsaid.
+TEST_F(CurrentWndTest, OpenReadsAWordAndClueFileForEveryType)
+{
+    const QString file = QStringLiteral(VPX_TEST_DATA "/wordlists/famille_fr.txt");
+    // Sorted by hand: by the characters' codes, letter case ignored (È after the A..Z letters).
+    const QStringList sorted{"COUSIN", "COUSINE", "FILLE", "FILS", "FRÈRE", "GRAND-MÈRE", "GRAND-PÈRE",
+                             "MÈRE", "NEVEU", "NIÈCE", "ONCLE", "PÈRE", "SŒUR", "TANTE"};
+    const std::map<QString, QString> clueOf{
+        {"PÈRE", "le papa"}, {"MÈRE", "la maman"}, {"SŒUR", "la fille de mes parents"},
+        {"NIÈCE", "la fille de ma sœur"}, {"GRAND-PÈRE", "le père de mon père"}, {"TANTE", "la sœur de mon père"}};
+    struct Row {
+        Integer type;
+        const char* dialog;
+        bool clues;
+    };
+    const Row rows[] = {
+        {3, "PrintCluelessWnd.show", false}, {5, "PrintFWnd.show", false},     {6, "PrintCFWnd.show", true},
+        {7, "PrintCircleWnd.show", false},   {8, "PrintJumbleWnd.show", true}, {10, "CartoonJumbleWnd.show", true},
+        {13, "PrintScramWnd.show", false},   {15, "PrintScramWnd.show", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        Fresh();
+        Dialogs::clear();
+        CurrentWnd& w = Requested(r.type);
+        Dialogs::script(DialogAnswer::file(file));
+        if (r.type == 13 || r.type == 15)
+            Dialogs::script(DialogAnswer::press("OK")); // the scramble's own notice
+        Click(w.OpenButton);
+        EXPECT_EQ(Entries(fwords, 1, fwcnt), sorted);
+        for (Integer i = 1; i <= fwcnt; ++i) {
+            const auto it = clueOf.find(fwords(i));
+            if (!r.clues)
+                EXPECT_TRUE(fclues(i).isEmpty()) << qPrintable(fwords(i));
+            else if (it != clueOf.end())
+                EXPECT_EQ(fclues(i), it->second) << qPrintable(fwords(i));
+            else
+                EXPECT_FALSE(fclues(i).isEmpty()) << qPrintable(fwords(i));
+        }
+        for (const auto& asked : Dialogs::asked())
+            EXPECT_NE(asked.message, QStringLiteral("Lines Not Read from the Word List"));
+        EXPECT_EQ(sourcetest::openedWindows(), QStringList{r.dialog});
+    }
+
+    // The jumble window as the teacher sees it after Open...: the fourteen words, each with its clue.
+    Fresh();
+    Dialogs::clear();
+    CurrentWnd& w = Requested(8);
+    Dialogs::script(DialogAnswer::file(file));
+    Click(w.OpenButton);
+    PrintJumbleWnd::Show();
+    PrintJumbleWnd& d = PrintJumbleWnd::instance();
+    auto* list = d.ctl<QComboBox>("JumblePopupMenu");
+    ASSERT_EQ(list->count(), 14);
+    EXPECT_EQ(list->itemText(11), QStringLiteral("PÈRE"));
+    list->setCurrentIndex(11);
+    QApplication::processEvents();
+    EXPECT_EQ(d.ctl<QPlainTextEdit>("CaptionEF")->toPlainText(), QStringLiteral("le papa")) << "the word's clue";
+    // The window with PÈRE chosen and its clue, and beside it the open list of the fourteen words.
+    QImage shot = d.grab().toImage();
+    list->showPopup();
+    QApplication::processEvents();
+    if (QWidget* popup = list->view()->window(); popup && popup != &d && popup->isVisible()) {
+        const QImage items = popup->grab().toImage();
+        QImage both(shot.width() + items.width() + 12, std::max(shot.height(), items.height()), QImage::Format_RGB32);
+        both.fill(Qt::white);
+        QPainter p(&both);
+        p.drawImage(0, 0, shot);
+        p.drawImage(shot.width() + 12, 0, items);
+        p.end();
+        shot = both;
+    }
+    list->hidePopup();
+    vpxtest::writeDoc(shot, QStringLiteral("request-open-word-and-clue-file.png"));
+    d.reject();
+}
+
+// A plain list holding a word with a blank, a word too long and more lines than a puzzle
+// takes: the grid holds only whole words (no empty cell between two parts of an answer), and
+// one message says how many lines were not read and why, naming the word with the blank.
+TEST_F(CurrentWndTest, OpenLeavesOutAndNamesWhatItDoesNotRead)
+{
+    QStringList lines{"ICE CREAM", "SNOW", "RAIN", "abcdefghijklmnopqrstuvwxyza"};
+    const QString path = dir.filePath("weather.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join('\n').toUtf8());
+    }
+    for (const Integer type : {5, 7}) {
+        SCOPED_TRACE(type);
+        Fresh();
+        Dialogs::clear();
+        fxzone = fyzone = 10;
+        CurrentWnd& w = Requested(type);
+        Dialogs::script({DialogAnswer::file(path), DialogAnswer::press("OK")});
+        Click(w.OpenButton);
+        EXPECT_EQ(Entries(fwords, 1, fwcnt), (QStringList{"RAIN", "SNOW"}));
+        ASSERT_EQ(Dialogs::asked().size(), 2u);
+        EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("Lines Not Read from the Word List"));
+        EXPECT_EQ(Dialogs::asked()[1].explanation,
+                  QStringLiteral("2 lines of the word list were not read:\n\n"
+                                 "Words with a blank in them, which no grid cell can show (1): ICE CREAM.\n\n"
+                                 "Words of fewer than 2 or more than 25 letters (1)."));
+        EXPECT_EQ(sourcetest::openedWindows(), QStringList{type == 5 ? "PrintFWnd.show" : "PrintCircleWnd.show"});
+        if (type == 5) {
+            // Laid on the grid: every cell of every placed word holds a letter.
+            EXPECT_EQ(ftotalwords, 2);
+            for (Integer c = 0; c <= 25; ++c)
+                for (Integer r = 0; r <= 20; ++r)
+                    EXPECT_NE(fletter(c, r), QStringLiteral(" ")) << c << "," << r;
+        }
+    }
+
+    // 205 words: the first 199 in alphabetical order are read, the other 6 counted.
+    QStringList many;
+    for (int i = 0; i < 205; ++i)
+        many << QStringLiteral("word%1").arg(QChar(u'a' + i / 26)) + QChar(u'a' + i % 26);
+    const QString big = dir.filePath("many.txt");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(many.join('\n').toUtf8());
+    }
+    Fresh();
+    Dialogs::clear();
+    CurrentWnd& w = Requested(8);
+    Dialogs::script({DialogAnswer::file(big), DialogAnswer::press("OK")});
+    Click(w.OpenButton);
+    EXPECT_EQ(fwcnt, 199);
+    EXPECT_EQ(fwords(199), QStringLiteral("WORDHQ")); // the 199th: h = 7 x 26, q the 17th letter
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              QStringLiteral("6 lines of the word list were not read:\n\n"
+                             "Words after the first 199 in alphabetical order, the most a puzzle takes (6)."));
 }
 
 TEST_F(CurrentWndTest, Screenshot)

@@ -71,6 +71,9 @@ protected:
         const QString path = letterstest::writeText(tmp, QStringLiteral("list.txt"), text);
         ASSERT_FALSE(path.isEmpty());
         Dialogs::script(DialogAnswer::file(path));
+        // The word with the emoji is a line not read, and said so.
+        if (text.contains(kGrin))
+            Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
         ASSERT_EQ(w.LoadFlist(), path);
     }
     MainWindow1& w = MainWindow1::instance();

@@ -114,13 +114,16 @@ protected:
         lettercase = 1;
     }
 
-    // The list file, read through the Open dialog of the second grid's word list.
-    void load(Integer type, const QString& text)
+    // The list file, read through the Open dialog of the second grid's word list; `leftOut`
+    // lines it does not read are said in a message, answered OK.
+    void load(Integer type, const QString& text, bool leftOut = false)
     {
         worksheet = type;
         const QString path = letterstest::writeText(tmp, QStringLiteral("list.txt"), text);
         ASSERT_FALSE(path.isEmpty());
         Dialogs::script(DialogAnswer::file(path));
+        if (leftOut)
+            Dialogs::script(DialogAnswer::press(QStringLiteral("OK")));
         ASSERT_EQ(MainWindow1::instance().LoadFlist(), path);
     }
 
@@ -157,7 +160,11 @@ TEST_F(LetterLists, DecomposedAndEmojiListsThroughTheFindAWord)
 {
     const QString text = kCafeDecomposed + QStringLiteral("\n") + kNaiveDecomposed + QStringLiteral("\n") + kEmoji
                          + QStringLiteral("\n") + kLooseMark + QStringLiteral("\nTEAPOT\n");
-    load(5, text);
+    load(5, text, true);
+    // The emoji and the loose mark are counted as lines not read.
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].explanation, QStringLiteral("2 lines of the word list were not read:\n\n"
+                                                              "Words with a character no grid cell can hold (2)."));
     EXPECT_EQ(fwcnt, 3);
     EXPECT_EQ(placed().size(), 3);
     EXPECT_TRUE(placed().contains(kCafe));

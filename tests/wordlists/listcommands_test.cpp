@@ -163,6 +163,27 @@ TEST_F(ListCommands, LoadlistBuildsTheCrosswordLongestFirst)
     EXPECT_EQ(sseparator, -1);
 }
 
+// A list read in place of a saved puzzle is a new, unnamed puzzle: the window's title no
+// longer names the file it replaced (Save then asks for a name).
+TEST_F(ListCommands, LoadlistLeavesTheWindowTitleUntitled)
+{
+    MainWindow1& w = MainWindow1::instance();
+    currentfile = QStringLiteral("lesson1.vpxtext");
+    w.setWindowTitle(QStringLiteral("Vorpalix V6 - lesson1.vpxtext"));
+    Dialogs::script(DialogAnswer::file(dataFile(QStringLiteral("plain_mixed_ends.txt"))));
+    ASSERT_TRUE(w.Loadlist());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Vorpalix V6 - Untitled.vpxtext"));
+    EXPECT_TRUE(currentfile.isEmpty());
+
+    // A file that gives no word keeps the puzzle, and its name in the title.
+    Dialogs::clear();
+    currentfile = QStringLiteral("lesson1.vpxtext");
+    w.setWindowTitle(QStringLiteral("Vorpalix V6 - lesson1.vpxtext"));
+    Dialogs::script({DialogAnswer::file(write(QStringLiteral("none.txt"), "a\r\n")), DialogAnswer::press(QStringLiteral("OK"))});
+    EXPECT_FALSE(w.Loadlist());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Vorpalix V6 - lesson1.vpxtext"));
+}
+
 TEST_F(ListCommands, LoadlistReadsRichTextParagraphs)
 {
     Dialogs::script(DialogAnswer::file(dataFile(QStringLiteral("animals.rtf"))));
@@ -708,22 +729,40 @@ TEST_F(ListCommands, LoadFlistFillsTheSecondGridList)
 {
     worksheet = 8;
     const QString file = write(QStringLiteral("jumble.txt"), "zebra\r\ncat.\r\n(tea)\r\nice cream\r\nq\r\n");
-    Dialogs::script(DialogAnswer::file(file));
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
     EXPECT_EQ(MainWindow1::instance().LoadFlist(), file);
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
     EXPECT_EQ(Dialogs::asked().front().title, QStringLiteral("Open Wordlist File"));
-    EXPECT_EQ(fwcnt, 4);
+    // The word with a blank is named, the one-letter line counted.
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("Lines Not Read from the Word List"));
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              QStringLiteral("2 lines of the word list were not read:\n\n"
+                             "Words with a blank in them, which no grid cell can show (1): ICE CREAM.\n\n"
+                             "Words of fewer than 2 or more than 25 letters (1)."));
+    EXPECT_EQ(fwcnt, 3);
     EXPECT_EQ(fwords(1), QStringLiteral("CAT"));
-    EXPECT_EQ(fwords(2), QStringLiteral("ICE CREAM"));
-    EXPECT_EQ(fwords(4), QStringLiteral("ZEBRA"));
-    EXPECT_EQ(ftotalwords, 4);
-    EXPECT_EQ(flist(3), QStringLiteral("TEA"));
+    EXPECT_EQ(fwords(2), QStringLiteral("TEA"));
+    EXPECT_EQ(fwords(3), QStringLiteral("ZEBRA"));
+    EXPECT_EQ(ftotalwords, 3);
+    EXPECT_EQ(flist(2), QStringLiteral("TEA"));
     EXPECT_EQ(currentdir, file);
 
     // Cancelled: no file, and the list stays.
     Dialogs::clear();
     Dialogs::script(DialogAnswer::cancel());
     EXPECT_TRUE(MainWindow1::instance().LoadFlist().isEmpty());
-    EXPECT_EQ(fwcnt, 4);
+    EXPECT_EQ(fwcnt, 3);
+
+    // A file with no word in it: said, with its path, and the list stays.
+    Dialogs::clear();
+    const QString empty = write(QStringLiteral("empty.txt"), "\r\n  \r\n");
+    Dialogs::script({DialogAnswer::file(empty), DialogAnswer::press(QStringLiteral("OK"))});
+    EXPECT_TRUE(MainWindow1::instance().LoadFlist().isEmpty());
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("No Words in the Word List"));
+    EXPECT_EQ(Dialogs::asked()[1].explanation, QStringLiteral("No line of this file gives a word for the puzzle:\n") + empty);
+    EXPECT_EQ(fwcnt, 3);
+    EXPECT_EQ(fwords(3), QStringLiteral("ZEBRA"));
 }
 
 TEST_F(ListCommands, LoadFlistForTheClueFindAWordLeavesTheCrosswordSize)

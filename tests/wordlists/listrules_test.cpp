@@ -180,26 +180,68 @@ TEST(ClipboardRules, TakesTheFirst200InTextOrder)
 
 // ---- the second grid ----
 
-TEST(FlistRules, TrimsFirstThenDeletesAndKeepsBlanks)
+// A blank is no letter: a word holding one is left out and named, never placed with an empty
+// cell in it; a line of word and clue gives its word, the clue kept beside it.
+TEST(FlistRules, TrimsDeletesAndLeavesOutWordsWithABlank)
 {
     struct Case {
         QString line;
         QStringList words;
+        QStringList clues;
+        QStringList withBlank;
+        int badLength, noWord;
     };
     const Case cases[] = {
-        {"cat.", {"CAT"}},
-        {"ice-cream", {"ICE-CREAM"}},
-        {"ice cream", {"ICE CREAM"}},
-        {"(tea)", {"TEA"}},
-        {"dog .", {"DOG "}}, // trimmed before the full stop goes
-        {"  x7  ", {"X7"}},
-        {"a", {}},
-        {letters(25), {letters(25).toUpper()}},
-        {letters(26), {}},
-        {"\tab\t", {"AB"}},
+        {"cat.", {"CAT"}, {""}, {}, 0, 0},
+        {"ice-cream", {"ICE-CREAM"}, {""}, {}, 0, 0},
+        {"ice cream", {}, {}, {"ICE CREAM"}, 0, 0},
+        {"(tea)", {"TEA"}, {""}, {}, 0, 0},
+        {"dog .", {"DOG"}, {""}, {}, 0, 0}, // the blank the full stop stood behind goes too
+        {"  x7  ", {"X7"}, {""}, {}, 0, 0},
+        {"a", {}, {}, {}, 1, 0},
+        {letters(25), {letters(25).toUpper()}, {""}, {}, 0, 0},
+        {letters(26), {}, {}, {}, 1, 0},
+        {"\tab\t", {"AB"}, {""}, {}, 0, 0},
+        {"   ", {}, {}, {}, 0, 0}, // a blank line is no entry at all
+        {"PÈRE : le papa", {"PÈRE"}, {"le papa"}, {}, 0, 0},
+        {"père:le papa: et plus", {"PÈRE"}, {"le papa: et plus"}, {}, 0, 0},
+        {"ours\tun animal", {"OURS"}, {"un animal"}, {}, 0, 0},
+        {"ice cream : cold", {}, {}, {"ICE CREAM"}, 0, 0},
+        {": a clue alone", {}, {}, {}, 0, 1},
+        {"... : dots", {}, {}, {}, 0, 1},
+        {"x : too short", {}, {}, {}, 1, 0},
+        {"chat :", {"CHAT"}, {""}, {}, 0, 0},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        const SecondGridList l = secondGridList({c.line});
+        EXPECT_EQ(l.words, c.words) << c.line;
+        EXPECT_EQ(l.clues, c.clues) << c.line;
+        EXPECT_EQ(l.withBlank, c.withBlank) << c.line;
+        EXPECT_EQ(l.badLength, c.badLength) << c.line;
+        EXPECT_EQ(l.noWord, c.noWord) << c.line;
+        EXPECT_EQ(l.leftOut(), c.withBlank.size() + c.badLength + c.noWord) << c.line;
         EXPECT_EQ(flistWords({c.line}), c.words) << c.line;
+    }
+}
+
+// Sorted with each clue beside its word; over 199 words the rest are counted.
+TEST(FlistRules, CluesStayWithTheirWordsAndTheLimitIsCounted)
+{
+    const SecondGridList l = secondGridList({"zebra : striped", "ant", "emu : big bird", "", "ice cream : cold"});
+    EXPECT_EQ(l.words, (QStringList{"ANT", "EMU", "ZEBRA"}));
+    EXPECT_EQ(l.clues, (QStringList{"", "big bird", "striped"}));
+    EXPECT_EQ(l.withBlank, QStringList{"ICE CREAM"});
+    EXPECT_EQ(l.leftOut(), 1);
+
+    QStringList file;
+    for (int i = 204; i >= 0; --i)
+        file << QStringLiteral("w%1 : clue %1").arg(i, 3, 10, QLatin1Char('0'));
+    const SecondGridList many = secondGridList(file);
+    ASSERT_EQ(many.words.size(), 199);
+    EXPECT_EQ(many.overLimit, 6);
+    EXPECT_EQ(many.leftOut(), 6);
+    EXPECT_EQ(many.words.last(), QStringLiteral("W198"));
+    EXPECT_EQ(many.clues.last(), QStringLiteral("clue 198"));
 }
 
 TEST(FlistRules, SortsKeepsRepeatsAndTakes199)
@@ -352,7 +394,8 @@ TEST(JunkRules, NoReaderTakesAWordWithAControlCharacterOrAnUndecodableByte)
     // is junk, except for the two readers that delete TABs.
     EXPECT_EQ(launchlistWords({"\tcat\t"}).words, (QStringList{"CAT"}));
     EXPECT_EQ(loadlistWords({"ca\tt"}, 1), (QStringList{"CAT"}));
-    EXPECT_EQ(flistWords({"ca\tt"}), (QStringList{"CAT"}));
+    // A TAB inside a second-grid line parts a word from its clue, as in a word-and-clue file.
+    EXPECT_EQ(flistWords({"ca\tt"}), (QStringList{"CA"}));
 }
 
 // ---- writers ----
