@@ -132,7 +132,6 @@ void PrintCFWnd::PushButton1_Action()
         if (answer != 1)
             return;
     }
-    closeForPrinting();
     fxzone = 18;
     fyzone = 18;
     layAndPrint();

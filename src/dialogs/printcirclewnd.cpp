@@ -143,6 +143,5 @@ void PrintCircleWnd::PushButton1_Action()
     if (!takeTitleAndInstructions())
         return;
     takeListStyle();
-    closeForPrinting();
     layAndPrint();
 }

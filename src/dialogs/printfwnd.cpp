@@ -122,6 +122,5 @@ void PrintFWnd::PushButton1_Action()
     if (!takeTitleAndInstructions())
         return;
     takeListStyle();
-    closeForPrinting();
     layAndPrint();
 }

@@ -5,6 +5,7 @@
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/dialogs.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -172,18 +173,32 @@ void FindAWordOptionsWnd::styleWithHint(Globals::Integer type)
 QString FindAWordOptionsWnd::leftOutText(const QStringList& words)
 {
     const qsizetype n = words.size();
-    return QString::number(n) + (n == 1 ? App::kWordsLeftOut1() : App::kWordsLeftOut2()) +
-           words.join(QStringLiteral(", ")) + QStringLiteral(".\n\n") + App::kWordsLeftOut3();
+    QString text = QString::number(n) + (n == 1 ? App::kWordsLeftOut1() : App::kWordsLeftOut2()) +
+                   words.mid(0, kLeftOutNamed).join(QStringLiteral(", "));
+    if (n > kLeftOutNamed)
+        text += App::kWordsLeftOutAnd() + QString::number(n - kLeftOutNamed) + App::kWordsLeftOutMore();
+    return text + QStringLiteral(".\n\n") + App::kWordsLeftOutGoBack();
+}
+
+bool FindAWordOptionsWnd::printWithoutLeftOut(const QStringList& words)
+{
+    // Closing the message is no choice to print on: the teacher is back in the dialog.
+    return platform::Dialogs::message(App::kWordsLeftOut(), leftOutText(words), 0,
+                                      {{App::kManualOK(), platform::ButtonRole::Action},
+                                       {App::kGoBack(), platform::ButtonRole::Cancel}}) == 0;
 }
 
 void FindAWordOptionsWnd::layAndPrint()
 {
     Globals::SetFwords();
+    // A sheet handed out must not be believed to hold words it does not: say which are missing,
+    // and let the teacher go back and make the grid larger or the list shorter.
+    if (const QStringList& out = Globals::fwordsLeftOut(); Globals::ftotalwords > 0 && !out.isEmpty())
+        if (!printWithoutLeftOut(out))
+            return;
+    closeForPrinting();
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    // A sheet handed out must not be believed to hold words it does not: say which are missing.
-    if (const QStringList& out = Globals::fwordsLeftOut(); !out.isEmpty())
-        Globals::MessageOk(App::kWordsLeftOut(), leftOutText(out));
     Globals::preview = 0;
     MainWindow1::instance().PrintGPage();
 }

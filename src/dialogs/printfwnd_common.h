@@ -35,6 +35,13 @@ public:
     void RadioButton2_Action() { setDirection(1); }
     void RadioButton3_Action() { setDirection(2); }
 
+    // The most words the message names; the others are counted. Ten names of 25 letters keep
+    // the message well within a screen of 768 lines.
+    static constexpr int kLeftOutNamed = 10;
+    // The message's text for the words left out: how many, the first of them, and what OK and
+    // Go Back do.
+    static QString leftOutText(const QStringList& words);
+
 protected:
     FindAWordOptionsWnd(const char* className, const QString& title, int width, int height,
                         std::span<const DialogLayout::ControlRow> rows, std::initializer_list<const char*> focusOrder);
@@ -62,11 +69,12 @@ protected:
     void loadListStyle();
     // A style button: the style, its default title and instructions, the field with the hint.
     void styleWithHint(Globals::Integer type);
-    // Lays the second grid, then prints it or shows "Printing Error". Words the grid could not
-    // hold are named in one message before the print, which OK goes on with.
-    static void layAndPrint();
-    // The message's text for the words left out: how many, which, and that OK prints without them.
-    static QString leftOutText(const QStringList& words);
+    // Lays the second grid, then closes the dialog and prints it or shows "Printing Error".
+    // Words the grid could not hold are named in one message before the print: OK goes on
+    // with it, Go Back leaves the dialog open and prints nothing.
+    void layAndPrint();
+    // The message itself; true when the teacher chose to print without the words.
+    static bool printWithoutLeftOut(const QStringList& words);
 
     void setDirection(Globals::Integer direction);
     // The dialog's own closing, once: the instance ends when control is back in the loop.

@@ -1,12 +1,18 @@
 // A find-a-word, clue find-a-word or circle puzzle printed without some of its words says so
-// in one message before the print, naming how many and which; the clue find-a-word's
-// numbered answer lines and clues are those of the words placed.
+// in one message before the print, naming how many and the first of them, and lets the
+// teacher go back to the print dialog; the clue find-a-word's numbered answer lines and clues
+// are those of the words placed.
 #include "dialogs/printfwnd_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "platform/random.h"
 #include "text/app.h"
+#include "platform/messagebox.h"
+#include "common/testing.h"
+
+#include <QComboBox>
+#include <QMessageBox>
 
 
 using namespace printfwndtest;
@@ -78,7 +84,8 @@ TEST_F(WordsLeftOut, ClueFindAWordNamesTheLongWordAndNumbersThePlacedOnes)
     const platform::DialogRequest* m = leftOutMessage();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->explanation, QStringLiteral("1 word could not be placed in the puzzle and is left out: "
-                                             "ANTIESTABLISHMENTARIANISM.\n\nClick OK to print the puzzle as it is."));
+                                             "ANTIESTABLISHMENTARIANISM.\n\nClick OK to print the puzzle as it is, or Go Back to change it."));
+    EXPECT_EQ(m->captions(), (QStringList{"OK", "Go Back"}));
     ASSERT_EQ(askedOf("print"), 1);
 
     // Three numbered lines and three clues: those of the words on the grid.
@@ -127,7 +134,8 @@ TEST_F(WordsLeftOut, AnswerLinesFollowTheCluesNumbers)
 }
 
 // A long list on a find-a-word and on the circle: the message says how many of the words
-// given are not on the grid and names each of them, and none of the placed ones.
+// given are not on the grid, names the first ten of them in the list's order (none of the
+// placed ones) and counts the rest.
 TEST_F(WordsLeftOut, LongListsSayHowManyAndWhich)
 {
     struct Case {
@@ -157,13 +165,89 @@ TEST_F(WordsLeftOut, LongListsSayHowManyAndWhich)
                                               QStringLiteral(" words could not be placed in the puzzle and are left out: ")))
             << qPrintable(m->explanation);
         const QStringList on = placedWords();
-        for (int i = 1; i <= c.words; ++i) {
-            const QString& w = Globals::fwords(i);
-            EXPECT_EQ(m->explanation.contains(w), !on.contains(w, Qt::CaseInsensitive)) << qPrintable(w);
-        }
+        QStringList out;
+        for (int i = 1; i <= c.words; ++i)
+            if (!on.contains(Globals::fwords(i), Qt::CaseInsensitive))
+                out << Globals::fwords(i);
+        ASSERT_EQ(out.size(), c.words - placed);
+        for (int i = 0; i < out.size(); ++i)
+            EXPECT_EQ(m->explanation.contains(out[i]), i < 10) << qPrintable(out[i]);
+        for (const QString& w : on)
+            EXPECT_FALSE(m->explanation.contains(w, Qt::CaseInsensitive)) << qPrintable(w);
+        if (out.size() > 10)
+            EXPECT_TRUE(m->explanation.contains(out[9] + QStringLiteral(", and ") + QString::number(out.size() - 10) +
+                                                QStringLiteral(" more.\n\n")))
+                << qPrintable(m->explanation);
         EXPECT_EQ(askedOf("print"), 1);
         EXPECT_EQ(askedOf("message"), 1);
     }
+}
+
+// The text of the message by how many words are left out: all named up to ten, then ten and
+// the count of the others.
+TEST_F(WordsLeftOut, TheMessageNamesTenAndCountsTheRest)
+{
+    QStringList words;
+    for (int i = 1; i <= 12; ++i)
+        words << QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QString tail = QStringLiteral(".\n\nClick OK to print the puzzle as it is, or Go Back to change it.");
+    const std::pair<int, QString> cases[] = {
+        {1, "1 word could not be placed in the puzzle and is left out: W01"},
+        {2, "2 words could not be placed in the puzzle and are left out: W01, W02"},
+        {10, "10 words could not be placed in the puzzle and are left out: W01, W02, W03, W04, W05, W06, W07, W08, W09, W10"},
+        {11, "11 words could not be placed in the puzzle and are left out: W01, W02, W03, W04, W05, W06, W07, W08, W09, W10, and 1 more"},
+        {12, "12 words could not be placed in the puzzle and are left out: W01, W02, W03, W04, W05, W06, W07, W08, W09, W10, and 2 more"},
+    };
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(FindAWordOptionsWnd::leftOutText(words.mid(0, n)), text + tail) << n;
+}
+
+// 199 words of 25 letters on a find-a-word of 25 x 20: the message stays within the smallest
+// screen the program is made for (1366 x 768, with room for the window's frame and a panel),
+// and Go Back leaves the dialog open with nothing printed; OK then prints from the same dialog.
+TEST_F(WordsLeftOut, GoBackReturnsToTheDialogAndTheMessageFitsTheScreen)
+{
+    Globals::worksheet = 5;
+    platform::random().seed(3);
+    manyWords(199, 25);
+    PrintFWnd::Show();
+    PrintFWnd& d = PrintFWnd::instance();
+    d.ctl<QComboBox>("HorzPopupMenu2")->setCurrentIndex(25 - 6);
+    d.ctl<QComboBox>("VertPopupMenu2")->setCurrentIndex(20 - 6);
+    const size_t sheetsBefore = platform::PrintJob::recordedSheets().size();
+    Dialogs::script({DialogAnswer::press(QStringLiteral("Go Back"))});
+    click(d, "PushButton1");
+    QApplication::processEvents();
+    const platform::DialogRequest* m = leftOutMessage();
+    ASSERT_TRUE(m);
+    const Globals::Integer placed = Globals::ftotalwords;
+    ASSERT_GT(placed, 0);
+    ASSERT_LT(placed, 199 - 10);
+    EXPECT_TRUE(m->explanation.startsWith(QString::number(199 - placed) + QStringLiteral(" words could not")));
+    EXPECT_TRUE(m->explanation.contains(QStringLiteral(", and ") + QString::number(199 - placed - 10) + QStringLiteral(" more.")));
+    EXPECT_EQ(askedOf("print"), 0) << "Go Back printed";
+    EXPECT_EQ(platform::PrintJob::recordedSheets().size(), sheetsBefore) << "a sheet was printed";
+    ASSERT_TRUE(PrintFWnd::exists()) << "Go Back closed the dialog";
+    EXPECT_TRUE(PrintFWnd::instance().isVisible());
+
+    // The box as the window system shows it.
+    const std::unique_ptr<QMessageBox> box = platform::messageBox(*m);
+    box->adjustSize();
+    const QSize size = box->sizeHint().expandedTo(box->size());
+    RecordProperty("boxWidth", size.width());
+    RecordProperty("boxHeight", size.height());
+    EXPECT_LE(size.height(), 768 - 100) << size.height();
+    EXPECT_LE(size.width(), 1366 - 100) << size.width();
+    QWidget& w = MainWindow1::instance();
+    w.show();
+    vpxtest::writeDoc(vpxtest::messageOver(w, *m), QStringLiteral("words-left-out-199.png"));
+
+    // The same dialog goes on to print when OK is chosen.
+    Dialogs::clear();
+    pressOk(PrintFWnd::instance());
+    EXPECT_EQ(askedOf("message"), 1);
+    EXPECT_EQ(askedOf("print"), 1);
+    EXPECT_FALSE(PrintFWnd::exists() && PrintFWnd::instance().isVisible());
 }
 
 } // namespace
