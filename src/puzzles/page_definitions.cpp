@@ -125,7 +125,12 @@ void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
                                 fittedAdvance(g, fitted, 2));
         const int hc = itrunc(g.StringHeight(clue, 300) + 2);
         const int h = std::max(hw, hc);
-        if (!fresh && !(y + std::max(c, h) < page.FooterTop())) {
+        // A row that does not fit the rest of the sheet goes to the next one, unless it stands
+        // first under the headings (moved, it would leave a sheet of headings alone) or fits no
+        // sheet at all (it gains nothing by waiting): then it begins here and its clue runs on.
+        const bool beginsHere = (i == 0 || tallerThanASheet(page, g, clue, 300, page.BodyTop() + 50)) &&
+                                y + hw < page.FooterTop();
+        if (!fresh && !beginsHere && !(y + std::max(c, h) < page.FooterTop())) {
             if (!nextSheet(page))
                 return;
             y = page.BodyTop() + 50;
@@ -138,7 +143,7 @@ void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
         drawFitted(g, fitted, wordX, y);
         // In a large size fewer periods: the leader stops where the clue begins.
         g.DrawString(leaderFor(g, 20), W - 350, y);
-        if (tallerThanASheet(page, g, clue, 300, page.BodyTop() + 50)) {
+        if (tallerThanASheet(page, g, clue, 300, y)) {
             y = drawTallClue(page, g, {}, 0, clue, W - 330, y, 300, page.BodyTop() + 50, [&g] { g.ForeColor = kBlack; });
             if (y < 0)
                 return;

@@ -95,7 +95,19 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
             const TextSizeScope first(g, 12);
             measured = g.StringHeight(clue, 270);
         }
-        if (!fresh && !fits(page, y, measured, clueDrawn)) {
+        g.TextSize = cluesize;
+        // The blank and word keep their place while they fit before Column B's numbers; a
+        // word wider than that is set smaller.
+        const double wordX = afterLabel(g, widest, 50, 75);
+        const QString blankAndWord = QStringLiteral("___ ") + TempFlist(i);
+        const Fitted fitted = fitWords(g, blankAndWord, W - 330 - kTextGap - wordX, 275 - (wordX - 75));
+        const int measuredWord = itrunc(1.5 * wordHeight(g, TempFlist(i), blankAndWord, fitted));
+        const int hw = std::max(drawnHeight(g, measuredWord, blankAndWord, 275),
+                                fittedAdvance(g, fitted, 2));
+        // The first row under the headings, and a row that fits no sheet, begin where they
+        // stand (their clue runs on): moved, they would leave a sheet of headings alone.
+        const bool beginsHere = (i == 0 || tallerThanASheet(page, g, clue, clueWidth, 50)) && y + hw < page.FooterTop();
+        if (!fresh && !beginsHere && !fits(page, y, measured, clueDrawn)) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -104,20 +116,11 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
             continue;
         }
         fresh = false;
-        g.TextSize = cluesize;
         const QString label = QString::number(i + 1) + QStringLiteral(". ");
         g.DrawString(label, 50, y);
-        // The blank and word keep their place while they fit before Column B's numbers; a
-        // word wider than that is set smaller.
-        const double wordX = afterLabel(g, widest, 50, 75);
-        const QString blankAndWord = QStringLiteral("___ ") + TempFlist(i);
-        const Fitted fitted = fitWords(g, blankAndWord, W - 330 - kTextGap - wordX, 275 - (wordX - 75));
         drawFitted(g, fitted, wordX, y);
-        const int measuredWord = itrunc(1.5 * wordHeight(g, TempFlist(i), blankAndWord, fitted));
-        const int hw = std::max(drawnHeight(g, measuredWord, blankAndWord, 275),
-                                fittedAdvance(g, fitted, 2));
         ran(k) = i + 1;
-        if (tallerThanASheet(page, g, clue, clueWidth, 50)) {
+        if (tallerThanASheet(page, g, clue, clueWidth, y)) {
             y = drawTallClue(page, g, label, W - 330, clue, clueX, y, clueWidth, 50,
                              [&g] { g.ForeColor = blankColour(); });
             if (y < 0)
@@ -169,7 +172,8 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
         const double keyHeight = g.StringHeight(keyClue, 270);
         const int hc = std::max(itrunc(g.StringHeight(clue, 270) + 2), itrunc(keyHeight + 2));
         const int h = std::max(hw, hc);
-        if (!fresh && !(fits(page, y, keyHeight, keyHeight) && y + h < page.FooterTop())) {
+        const bool beginsHere = (j == 0 || tallerThanASheet(page, g, keyClue, 270, 50)) && y + hw < page.FooterTop();
+        if (!fresh && !beginsHere && !(fits(page, y, keyHeight, keyHeight) && y + h < page.FooterTop())) {
             if (!nextSheet(page))
                 return;
             y = 50;
@@ -181,7 +185,7 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
         const Integer key = j <= ran.ubound() ? ran(j) : 0;
         g.DrawString(QStringLiteral("(") + QString::number(key) + QStringLiteral(") "), 50, y);
         drawFitted(g, fitted, wordX, y);
-        if (tallerThanASheet(page, g, keyClue, 270, 50)) {
+        if (tallerThanASheet(page, g, keyClue, 270, y)) {
             y = drawTallClue(page, g, {}, 0, keyClue, W - 300, y, 270, 50, [&g] { g.ForeColor = kBlack; });
             if (y < 0)
                 return;

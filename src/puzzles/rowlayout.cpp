@@ -209,7 +209,7 @@ int drawFlowing(platform::Graphics& g, const QString& label, double labelX, cons
 {
     const double ink = flow.byInk ? g.StringHeight(text, width) - g.TextAscent() : height;
     const auto fitsFrom = [&](int from) { return from + ink <= flow.bottom(); };
-    if (fitsFrom(flow.sheetTop)) {
+    if (fitsFrom(flow.sheetTop) && (fitsFrom(y) || !flow.beginHere)) {
         if (!fitsFrom(y)) {
             y = flow.nextSheet();
             if (y < 0)

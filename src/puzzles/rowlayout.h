@@ -120,12 +120,15 @@ int listHeight(const platform::Graphics& g, const QString& text, double measureW
 // A text taller than a further sheet's room is drawn a run of lines at a time, from y on.
 // Answers the y below it (y + height for a text drawn whole), or -1 when the run ended.
 // With `byInk` a text fits while what it draws ends within `bottom` (its first line's top is
-// its ascent above y); without, while y + height does.
+// its ascent above y); without, while y + height does. With `beginHere` a text that does not
+// fit the rest of the sheet is begun there all the same, a run of lines at a time, even where
+// a further sheet would hold it whole (its row is already drawn at y).
 struct Flow {
     std::function<int()> bottom;
     std::function<int()> nextSheet;
     int sheetTop = 0;
     bool byInk = false;
+    bool beginHere = false;
 };
 int drawFlowing(platform::Graphics& g, const QString& label, double labelX, const QString& text, double x, int y,
                 double width, int height, int gap, const Flow& flow);

@@ -126,7 +126,8 @@ int drawTallClue(Page& page, platform::Graphics& g, const QString& label, double
         onNewSheet();
         return sheetTop;
     };
-    const Flow flow{[&page] { return page.FooterTop(); }, further, sheetTop, false};
+    // The row the clue belongs to is drawn at y already: the clue begins beside it.
+    const Flow flow{[&page] { return page.FooterTop(); }, further, sheetTop, false, true};
     return drawFlowing(g, label, labelX, clue, x, y, width, itrunc(g.StringHeight(clue, width) + 2), 2, flow);
 }
 

@@ -55,9 +55,9 @@ void columnHeadings(platform::Graphics& g, int y);
 void drawSecretBoxes(Page& page, platform::Graphics& g, int y, double labelEnd, bool letters);
 
 // A clue drawn at (x, y) wrapped at `width`, with `label` at (labelX, y), that is taller than
-// the room a further sheet has from `sheetTop`: a run of its lines at a time, each further
-// sheet started by nextSheet and then `onNewSheet`. Answers the y below its last run, or -1
-// once nothing more prints.
+// the room a further sheet has from `sheetTop`, or than the room left below y: a run of its
+// lines at a time from y on, each further sheet started by nextSheet and then `onNewSheet`.
+// Answers the y below its last run, or -1 once nothing more prints.
 int drawTallClue(Page& page, platform::Graphics& g, const QString& label, double labelX, const QString& clue,
                  double x, int y, double width, int sheetTop, const std::function<void()>& onNewSheet);
 // Whether a clue drawn wrapped at `width`, `gap` below it, is taller than that room.

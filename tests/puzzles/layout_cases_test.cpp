@@ -324,6 +324,63 @@ TEST_F(LayoutCases, ChineseClueOfFiveHundredCharactersStaysAboveTheFooter)
         }
 }
 
+// A sheet never holds its headings alone: an entry too tall for the room left under them
+// begins there and its clue runs on to the next sheet, rather than leaving the first sheet
+// with nothing but the title and the column headings. Five words with Chinese clues of 305 to
+// 386 characters at 16 points on A4 (the definitions key); one clue of 550 characters on the
+// word match's puzzle and key.
+TEST_F(LayoutCases, NoSheetHoldsItsHeadingsAlone)
+{
+    struct Case {
+        Integer type;
+        const char* name;
+        QStringList words, clues;
+    };
+    const Case cases[] = {
+        {13, "definitions_long_chinese_clues",
+         {hanText(2, 1), hanText(2, 9), hanText(3, 17), hanText(2, 25), hanText(3, 33)},
+         {hanText(305, 100), hanText(330, 200), hanText(350, 300), hanText(370, 400), hanText(386, 50)}},
+        {11, "word_match_one_long_chinese_clue", {hanText(2, 1)}, {hanText(550, 60)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Printed p = expectClean(material(c.type, 16, c.words, c.clues, {}, QStringLiteral("A4")), QString::fromLatin1(c.name));
+        const int key = keyPage(p.words);
+        ASSERT_LE(key, printtest::pageCount(p.words));
+        // Every sheet holds a Han character of an entry, the puzzle's first and the key's first
+        // among them; and entry 1 stands on both of those.
+        for (int page = 1; page <= printtest::pageCount(p.words); ++page) {
+            int han = 0;
+            for (const auto& w : p.words)
+                han += w.page == page && !w.text.isEmpty() && w.text.at(0).script() == QChar::Script_Han ? 1 : 0;
+            EXPECT_GT(han, 0) << "sheet " << page << " holds no entry";
+        }
+        EXPECT_NE(find(p, 1, QStringLiteral("1.")), nullptr) << "entry 1 on the puzzle's first sheet";
+        // The row's clue begins beside its word, in Column B, on the sheet the row stands on.
+        // On the line of entry 1's number, a Han text in Column B: the clue's first line.
+        const auto clueBeside = [&p](int page) {
+            const PdfWord* label = nullptr;
+            for (const auto& w : p.words)
+                if (w.page == page && w.text == QStringLiteral("1.") && (!label || w.xMin < label->xMin))
+                    label = &w;
+            if (!label)
+                return false;
+            for (const auto& w : p.words)
+                if (w.page == page && w.xMin > label->xMin + 150 && std::abs(w.yMin - label->yMin) < 8 && !w.text.isEmpty()
+                    && w.text.at(0).script() == QChar::Script_Han)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(clueBeside(c.type == 11 ? 1 : key)) << "the first row's clue is not beside its word";
+        if (c.type == 13)
+            EXPECT_NE(find(p, key, QStringLiteral("1.")), nullptr) << "entry 1 on the key's first sheet";
+        if (c.type == 13)
+            printtest::writeDocsPicture(last, key, QStringLiteral("definitions_long_chinese_clues_key"));
+        else
+            printtest::writeDocsPicture(last, 1, QStringLiteral("word_match_long_chinese_clue"));
+    }
+}
+
 TEST_F(LayoutCases, FindAWordListOfLongWordsKeepsToItsSheet)
 {
     // 24 words, four of 20 to 25 letters, at 16 points: four of them went on a sheet of their

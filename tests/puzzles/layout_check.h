@@ -210,11 +210,26 @@ inline QStringList faults(const Printed& p, int limit = 8)
     QString puzzleColumns, keyColumns;
     for (const PdfWord* w : byColumn)
         (w->page < key ? puzzleColumns : keyColumns) += w->text;
+    // A clue begun beside its row and run on to the next sheet: its pieces run together a
+    // column at a time across the sheets, the footers left out.
+    std::vector<const PdfWord*> acrossSheets;
+    for (const PdfWord* w : byColumn)
+        if (w->yMin < p.height - 80)
+            acrossSheets.push_back(w);
+    // Stable: within a column of a sheet the words keep their reading order, line by line.
+    std::stable_sort(acrossSheets.begin(), acrossSheets.end(), [key](const PdfWord* a, const PdfWord* b) {
+        const int ca = static_cast<int>(a->xMin / 60), cb = static_cast<int>(b->xMin / 60);
+        const bool ka = a->page >= key, kb = b->page >= key;
+        return ka != kb ? kb : ca != cb ? ca < cb : a->page < b->page;
+    });
+    QString puzzleRun, keyRun;
+    for (const PdfWord* w : acrossSheets)
+        (w->page < key ? puzzleRun : keyRun) += w->text;
     for (const QString& e : p.expected)
-        if (!puzzle.contains(e) && !puzzleColumns.contains(e))
+        if (!puzzle.contains(e) && !puzzleColumns.contains(e) && !puzzleRun.contains(e))
             add(QStringLiteral("not on the puzzle's pages (before page %1): ").arg(key) + e);
     for (const QString& e : p.expectedKey)
-        if (!keyText.contains(e) && !keyColumns.contains(e))
+        if (!keyText.contains(e) && !keyColumns.contains(e) && !keyRun.contains(e))
             add(QStringLiteral("not on the key's pages (from page %1): ").arg(key) + e);
     return out;
 }
