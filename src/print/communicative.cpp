@@ -29,8 +29,10 @@ enum class Placing { Hyphen, Across, Down };
 
 // A grid letter in its cell. Answers sit 2 units above the hyphens of the grid, so a hyphen
 // of an answer written in shows twice; in preview the hyphens and Down answers in stored
-// case sit 3 units higher, the Across answers do not move.
-void drawLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how)
+// case sit 3 units higher, the Across answers do not move. Under a clue number of two digits
+// or more, which reaches over the letter's column, an answer sits where the hyphens do: 2
+// units up it would touch the number's foot.
+void drawLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how, bool underLongNumber = false)
 {
     using namespace Globals;
     double b = 8;
@@ -38,7 +40,8 @@ void drawLetter(platform::Graphics& g, const QString& stored, double x, double y
         b = 7;
     else if (preview == 1 && how != Placing::Across)
         b = 5;
-    PrintGrid::drawCellLetter(g, stored, x, y, 1, b, how == Placing::Hyphen ? 0 : 2, true);
+    const double lift = how == Placing::Hyphen || underLongNumber ? 0 : 2;
+    PrintGrid::drawCellLetter(g, stored, x, y, 1, b, lift, true);
 }
 
 struct SheetGrid {
@@ -117,7 +120,7 @@ void writeAnswer(platform::Graphics& g, const SheetGrid& f, Integer c, Integer r
             const Integer step = static_cast<Integer>(m);
             const Integer cc = across ? c + step : c;
             const Integer rr = across ? r : r + step;
-            drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down);
+            drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, clnum(cc, rr) >= 10);
         }
         return;
     }

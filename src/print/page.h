@@ -82,6 +82,8 @@ public:
     int BodyFirstLine() const { return BodyTop() + LineHeight(); }
     int BodyLastLine() const { return BodyBottom() - 3; }
     int Number() const { return mPageNum; }
+    // The number the footer of the sheet in hand shows (a handout of its own starts at 1 again).
+    void NumberAs(int number) { mPageNum = number; }
     // The sheet in hand counted from 1 over the whole job, sheets that routines started
     // themselves included; the page range is matched against it.
     int SheetNumber() const { return sheet_; }

@@ -58,11 +58,14 @@ void communicativeSheet(Page& page, qint64 x, Integer sheet)
     }
 }
 
-// The Down sheet starts a sheet of its own with the title and instructions over it.
+// The Down sheet starts a sheet of its own with the title and instructions over it. It is the
+// second partner's handout, the first page of its own: its footer numbers it 1 as the first
+// sheet's does.
 void secondCommunicativePage(Page& page, qint64 x)
 {
     using namespace Globals;
     page.NewSheet();
+    page.NumberAs(1);
     page.DrawHeaderAndFooter();
     page.CurrentLine = page.BodyFirstLine() + 20;
     platform::Graphics& g = page.g();

@@ -16,6 +16,8 @@
 #include "print/page.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -108,6 +110,66 @@ TEST_F(CommunicativeSheet, EachSheetWritesInTheAnswersOfItsDirection)
                 numbers << t.text;
         EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
         EXPECT_EQ(ofKind(ops, Op::Rect).size(), 8u);
+    }
+}
+
+// Clue numbers of two digits reach over the letter's column: the answer under one sits low
+// enough in its cell that its ink clears the number's foot; under a one-digit number it keeps
+// its place. Two words a row on every other row number 1..12, 10 to 12 on the last row.
+TEST_F(CommunicativeSheet, AnAnswerClearsTheFootOfATwoDigitNumber)
+{
+    std::vector<printtest::Placed> words;
+    for (Integer r = 0; r < 6; ++r) {
+        words.push_back({"WAX", 1, 1 + 2 * r, 2});
+        words.push_back({"MEW", 5, 1 + 2 * r, 2});
+    }
+    printtest::layWords(7, 11, words);
+    for (const qint64 sheet : {1, 3}) {
+        SCOPED_TRACE(sheet);
+        const auto ops = draw(sheet);
+        std::vector<Op> numbers, answers;
+        for (const Op& t : ofKind(ops, Op::Text)) {
+            if (t.font == QStringLiteral("Times"))
+                numbers.push_back(t);
+            else if (t.font == QStringLiteral("Arial") && t.size == 10 && t.text.size() == 1)
+                answers.push_back(t);
+        }
+        ASSERT_EQ(numbers.size(), 12u);
+        ASSERT_EQ(answers.size(), 36u);
+        int twoDigit = 0;
+        for (const Op& n : numbers) {
+            QFont nf(n.font);
+            nf.setPointSizeF(n.size);
+            const QRectF nInk = QFontMetricsF(nf).tightBoundingRect(n.text).translated(n.x, n.y);
+            // The answer in the number's cell: the first letter right of it within the cell.
+            const Op* a = nullptr;
+            for (const Op& t : answers)
+                if (t.x > n.x - 3 && t.x < n.x + 17 && t.y > n.y && t.y < n.y + 20)
+                    a = &t;
+            ASSERT_TRUE(a) << qPrintable(n.text);
+            QFont af(a->font);
+            af.setPointSizeF(a->size);
+            const QRectF aInk = QFontMetricsF(af).tightBoundingRect(a->text).translated(a->x, a->y);
+            if (n.text.size() >= 2) {
+                ++twoDigit;
+                EXPECT_GE(aInk.top() - nInk.bottom(), 1.0) << qPrintable(n.text) << " over " << qPrintable(a->text);
+                EXPECT_LE(aInk.bottom(), n.y - 8 + 20) << "the letter stays in its cell";
+            }
+        }
+        EXPECT_EQ(twoDigit, 3);
+        // A one-digit number's answer where it always was: 2 units above the two-digit ones'.
+        // The W of row 1 (under 1) and of row 11 (under 11), both in column 1, ten rows apart.
+        std::vector<double> firstColumn;
+        double left = 1e9;
+        for (const Op& t : answers)
+            left = std::min(left, t.x);
+        for (const Op& t : answers)
+            if (t.text == QStringLiteral("W") && t.x == left)
+                firstColumn.push_back(t.y);
+        ASSERT_EQ(firstColumn.size(), 6u);
+        std::sort(firstColumn.begin(), firstColumn.end());
+        EXPECT_EQ(firstColumn[1] - firstColumn[0], 40) << "under 1 and 3";
+        EXPECT_EQ(firstColumn[5] - firstColumn[0], 200 + 2) << "under 1 and 11";
     }
 }
 
@@ -466,6 +528,29 @@ TEST_F(CommunicativePdf, AcrossAnswersOnTheFirstPageDownAnswersOnTheSecond)
     EXPECT_TRUE(printtest::textOfPage(words, 2).contains(QStringLiteral("Communicative")));
     printtest::writeDocsPicture(file, 1, QStringLiteral("print-communicative-across"));
     printtest::writeDocsPicture(file, 2, QStringLiteral("print-communicative-down"));
+}
+
+// The two sheets are two handouts, one for each partner: each is the first page of its own,
+// and its footer says so.
+TEST_F(CommunicativePdf, EachPartnersSheetIsItsOwnPageOne)
+{
+    printtest::layWords(15, 8, {{"ORCHARD", 2, 1, 2}, {"OTTER", 2, 1, 1}, {"ACORN", 6, 1, 1}});
+    worksheet = 2;
+    Communicative = 3;
+    printtest::gridOptions();
+    printfooter = true;
+    footer = QStringLiteral("Page *PageNumber*");
+    Puzzletitle = QStringLiteral("Communicative Crossword");
+    const QString file = dir.filePath(QStringLiteral("handouts.pdf"));
+    printtest::print(platform::DialogAnswer::print(file));
+    const auto words = printtest::wordsOf(file);
+    ASSERT_EQ(printtest::pageCount(words), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = printtest::textOfPage(words, page).join(QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Page 2"))) << text.toStdString();
+    }
 }
 
 } // namespace
