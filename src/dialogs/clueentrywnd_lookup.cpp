@@ -159,7 +159,7 @@ void ClueEntryWnd::SearchAllBtn_Action()
 void ClueEntryWnd::OpenButton1_Action()
 {
     using namespace Globals;
-    const QString file = platform::Dialogs::openFile(App::kOpenDictBtn(), QCoreApplication::applicationDirPath(),
+    const QString file = platform::Dialogs::openFile(App::kOpenDictBtn(), DictLanguages::resourcesFolder(),
                                                      QStringLiteral("text/plain (*.txt *.text)"), App::kOpenDictBtn3());
     platform::setWaitCursor();
     if (file.isEmpty()) {

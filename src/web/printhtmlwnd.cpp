@@ -176,6 +176,10 @@ void PrintHTMLWnd::Event_Open()
     // The window's own default replaces any other default text; the user's own words stay.
     instructions = PrintOptionRules::instructionsFor(instructions, App::kHTMLTitleInstructions());
     AnswerLenBox->setChecked(answerlength);
+    // The page is the crossword's: after a print of another type (a jumble, a find-a-word) its
+    // title is the crossword's own copy, not the one that print left.
+    if (worksheet != 1 && !savepuzzletitle.isEmpty())
+        Puzzletitle = savepuzzletitle;
     if (Puzzletitle.isEmpty())
         Puzzletitle = QStringLiteral("Web Crossword");
     EditField1->setText(Puzzletitle);

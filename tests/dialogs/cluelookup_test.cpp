@@ -9,6 +9,7 @@
 #include "model/messages.h"
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
@@ -194,6 +195,9 @@ TEST_F(ClueLookupTest, ACustomFileWithoutAColonChangesNothing)
     ASSERT_EQ(Dialogs::asked().size(), 2u);
     EXPECT_EQ(Dialogs::asked()[0].title, "Open Dictionary");
     EXPECT_EQ(Dialogs::asked()[0].message, "Open a Dictionary to create your Wordlists.");
+    // It starts where the dictionaries are, not in the program's own folder.
+    EXPECT_EQ(Dialogs::asked()[0].directory, DictLanguages::resourcesFolder());
+    EXPECT_NE(Dialogs::asked()[0].directory, QCoreApplication::applicationDirPath());
     EXPECT_EQ(Dialogs::asked()[1].message, "Dictionary Error");
     EXPECT_EQ(sseparator, -1);
     EXPECT_FALSE(myDictionary);

@@ -67,6 +67,31 @@ TEST_F(WebOptionsTest, FirstOpeningPutsInTheDefaults)
     EXPECT_EQ(HTMLTextHexColor, QStringLiteral("000000"));
 }
 
+// The page is the crossword's: after a jumble was printed, the window opens with the
+// crossword's title, not the jumble's; after the crossword's own print its title stays.
+TEST_F(WebOptionsTest, OpensWithTheCrosswordsTitleAfterAnotherTypesPrint)
+{
+    struct Case {
+        Integer worksheet;
+        const char* lastTitle;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {8, "Word Jumble", "Our Crossword"},
+        {5, "Find-A-Word Puzzle", "Our Crossword"},
+        {1, "Typed for the web", "Typed for the web"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastTitle);
+        worksheet = c.worksheet;
+        savepuzzletitle = QStringLiteral("Our Crossword");
+        Puzzletitle = QString::fromUtf8(c.lastTitle);
+        PrintHTMLWnd& w = PrintHTMLWnd::instance();
+        EXPECT_EQ(w.EditField1->text(), QString::fromUtf8(c.shown));
+        w.CancelBtn_Action();
+    }
+}
+
 // Any default text (a print dialog's, of any clue style) becomes the window's own default;
 // the user's own words stay, also through the clue-style buttons.
 TEST_F(WebOptionsTest, DefaultInstructionsBecomeTheWindowsOwn)
