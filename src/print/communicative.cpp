@@ -29,9 +29,9 @@ enum class Placing { Hyphen, Across, Down };
 
 // A grid letter in its cell. Answers sit 2 units above the hyphens of the grid, so a hyphen
 // of an answer written in shows twice; in preview the hyphens and Down answers in stored
-// case sit 3 units higher, the Across answers do not move. Under a clue number of two digits
-// or more, which reaches over the letter's column, an answer sits where the hyphens do: 2
-// units up it would touch the number's foot.
+// case sit 3 units higher, the Across answers do not move. An answer numbered with two digits
+// or more, whose number reaches over its first letter's column, sits where the hyphens do: 2
+// units up that letter would touch the number's foot.
 void drawLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how, bool underLongNumber = false)
 {
     using namespace Globals;
@@ -120,7 +120,8 @@ void writeAnswer(platform::Graphics& g, const SheetGrid& f, Integer c, Integer r
             const Integer step = static_cast<Integer>(m);
             const Integer cc = across ? c + step : c;
             const Integer rr = across ? r : r + step;
-            drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, clnum(cc, rr) >= 10);
+            // The whole answer moves with its first letter, so that it reads on one line.
+            drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, number >= 10);
         }
         return;
     }

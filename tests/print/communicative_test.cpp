@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -157,6 +159,13 @@ TEST_F(CommunicativeSheet, AnAnswerClearsTheFootOfATwoDigitNumber)
             }
         }
         EXPECT_EQ(twoDigit, 3);
+        // Each answer stands on one line, its first letter's: the rows of 1 to 7 and of 11 and
+        // 12 have one baseline; that of 9 and 10 two, 10's 2 units lower.
+        std::map<double, std::set<double>> baselines; // by row of cells: the letters' baselines
+        for (const Op& t : answers)
+            baselines[std::floor((t.y - answers.front().y + 10) / 20)].insert(t.y);
+        for (const auto& [row, ys] : baselines)
+            EXPECT_EQ(ys.size(), row == 8 ? 2u : 1u) << "row " << row;
         // A one-digit number's answer where it always was: 2 units above the two-digit ones'.
         // The W of row 1 (under 1) and of row 11 (under 11), both in column 1, ten rows apart.
         std::vector<double> firstColumn;
@@ -534,7 +543,13 @@ TEST_F(CommunicativePdf, AcrossAnswersOnTheFirstPageDownAnswersOnTheSecond)
 // and its footer says so.
 TEST_F(CommunicativePdf, EachPartnersSheetIsItsOwnPageOne)
 {
-    printtest::layWords(15, 8, {{"ORCHARD", 2, 1, 2}, {"OTTER", 2, 1, 1}, {"ACORN", 6, 1, 1}});
+    // Twelve words two to a row: numbers 10 to 12 on the last rows, for the pictures.
+    std::vector<printtest::Placed> rows;
+    for (Integer r = 0; r < 6; ++r) {
+        rows.push_back({"WAX", 1, 1 + 2 * r, 2});
+        rows.push_back({"MEW", 5, 1 + 2 * r, 2});
+    }
+    printtest::layWords(7, 11, rows);
     worksheet = 2;
     Communicative = 3;
     printtest::gridOptions();
@@ -551,6 +566,8 @@ TEST_F(CommunicativePdf, EachPartnersSheetIsItsOwnPageOne)
         EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("Page 2"))) << text.toStdString();
     }
+    printtest::writeDocsPicture(file, 1, QStringLiteral("print-communicative-handout-a"));
+    printtest::writeDocsPicture(file, 2, QStringLiteral("print-communicative-handout-b"));
 }
 
 } // namespace
