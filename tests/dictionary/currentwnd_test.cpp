@@ -646,6 +646,24 @@ TEST_F(CurrentWndTest, OpenLeavesOutAndNamesWhatItDoesNotRead)
     EXPECT_EQ(Dialogs::asked()[1].explanation,
               QStringLiteral("6 lines of the word list were not read:\n\n"
                              "Words after the first 199 in alphabetical order, the most a puzzle takes (6)."));
+
+    EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintJumbleWnd.show"});
+
+    // An empty file: said, with its path, and no print dialog opens on nothing.
+    const QString empty = dir.filePath("empty.txt");
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Fresh();
+    Dialogs::clear();
+    CurrentWnd& again = Requested(5);
+    Dialogs::script({DialogAnswer::file(empty), DialogAnswer::press("OK")});
+    Click(again.OpenButton);
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("No Words in the Word List"));
+    EXPECT_TRUE(Dialogs::asked()[1].explanation.endsWith(empty));
+    EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
 }
 
 TEST_F(CurrentWndTest, Screenshot)
