@@ -53,6 +53,17 @@ void layCabCow()
 // . . . K .
 void layHyphens() { printtest::layWords(5, 5, {{"X-RAY", 1, 1, 2}, {"A-OK", 4, 1, 1}}); }
 
+// WAX and MEW across on rows 1, 3, .. 11 of a 7 x 11 grid: numbered 1 to 12, two to a row.
+void layTwelve()
+{
+    std::vector<printtest::Placed> words;
+    for (Integer r = 0; r < 6; ++r) {
+        words.push_back({"WAX", 1, 1 + 2 * r, 2});
+        words.push_back({"MEW", 5, 1 + 2 * r, 2});
+    }
+    printtest::layWords(7, 11, words);
+}
+
 // The single characters drawn in the letter font, in drawing order, as one text.
 QString letters(const std::vector<Op>& ops)
 {
@@ -120,12 +131,7 @@ TEST_F(CommunicativeSheet, EachSheetWritesInTheAnswersOfItsDirection)
 // its place. Two words a row on every other row number 1..12, 10 to 12 on the last row.
 TEST_F(CommunicativeSheet, AnAnswerClearsTheFootOfATwoDigitNumber)
 {
-    std::vector<printtest::Placed> words;
-    for (Integer r = 0; r < 6; ++r) {
-        words.push_back({"WAX", 1, 1 + 2 * r, 2});
-        words.push_back({"MEW", 5, 1 + 2 * r, 2});
-    }
-    printtest::layWords(7, 11, words);
+    layTwelve();
     for (const qint64 sheet : {1, 3}) {
         SCOPED_TRACE(sheet);
         const auto ops = draw(sheet);
@@ -543,13 +549,7 @@ TEST_F(CommunicativePdf, AcrossAnswersOnTheFirstPageDownAnswersOnTheSecond)
 // and its footer says so.
 TEST_F(CommunicativePdf, EachPartnersSheetIsItsOwnPageOne)
 {
-    // Twelve words two to a row: numbers 10 to 12 on the last rows, for the pictures.
-    std::vector<printtest::Placed> rows;
-    for (Integer r = 0; r < 6; ++r) {
-        rows.push_back({"WAX", 1, 1 + 2 * r, 2});
-        rows.push_back({"MEW", 5, 1 + 2 * r, 2});
-    }
-    printtest::layWords(7, 11, rows);
+    layTwelve(); // numbers 10 to 12 on the last rows, for the pictures
     worksheet = 2;
     Communicative = 3;
     printtest::gridOptions();
