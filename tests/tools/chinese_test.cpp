@@ -139,14 +139,13 @@ QString FontFileOf(const QString& name)
     return QString();
 }
 
-// What a reader of the page sees: every Han character the page shows is drawn from a font the
-// PDF embeds, and one of the embedded fonts has that character's glyph. Whichever Chinese font
-// fontconfig picks for the printer (WenQuanYi, Droid Sans Fallback, Noto Sans CJK ...).
-void ExpectEveryHanCharacterFromAnEmbeddedFontWithItsGlyph(const QString& pdf, const QStringList& hanCharacters)
+// The fonts a PDF embeds, loaded from the files fontconfig gave the printer; each font the
+// PDF lists must be embedded and found.
+std::vector<QRawFont> EmbeddedFonts(const QString& pdf)
 {
-    const auto fonts = PdfFonts(pdf);
-    ASSERT_FALSE(fonts.empty()) << pdftools::fonts(pdf).toStdString();
     std::vector<QRawFont> embedded;
+    const auto fonts = PdfFonts(pdf);
+    EXPECT_FALSE(fonts.empty()) << pdftools::fonts(pdf).toStdString();
     for (const auto& [name, isEmbedded] : fonts) {
         EXPECT_TRUE(isEmbedded) << name.toStdString() << " is not embedded";
         const QString file = FontFileOf(name);
@@ -154,14 +153,51 @@ void ExpectEveryHanCharacterFromAnEmbeddedFontWithItsGlyph(const QString& pdf, c
         if (isEmbedded && !file.isEmpty())
             embedded.emplace_back(file, 12);
     }
+    return embedded;
+}
+
+// What a reader of the page sees: every Han character the page shows is drawn from a font the
+// PDF embeds, and one of the embedded fonts has that character's glyph. Whichever Chinese font
+// fontconfig picks for the printer (WenQuanYi, Droid Sans Fallback, Noto Sans CJK ...).
+void ExpectEveryHanCharacterFromAnEmbeddedFontWithItsGlyph(const std::vector<QRawFont>& embedded,
+                                                          const QStringList& hanCharacters)
+{
     ASSERT_FALSE(hanCharacters.isEmpty());
     for (const QString& c : hanCharacters) {
         bool drawn = false;
         for (const QRawFont& font : embedded)
             drawn = drawn || (font.isValid() && font.supportsCharacter(c.toUcs4().value(0)));
-        EXPECT_TRUE(drawn) << c.toStdString() << " has no glyph in any embedded font:\n"
-                           << pdftools::fonts(pdf).toStdString();
+        EXPECT_TRUE(drawn) << c.toStdString() << " has no glyph in any embedded font";
     }
+}
+
+// The characters read back from a PDF as the reader sees them drawn: a font that draws a
+// radical and its ideograph with one glyph (Noto Sans CJK draws ⺠ and 民 alike) leaves the
+// PDF's text naming either, and the page shows the same character. A character read that the
+// page was to show none of is taken for the one it was to show with the same glyph.
+QStringList AsDrawn(QStringList read, const QStringList& shown, const std::vector<QRawFont>& fonts)
+{
+    auto sameGlyph = [&](const QString& a, const QString& b) {
+        for (const QRawFont& f : fonts) {
+            if (!f.isValid())
+                continue;
+            const QList<quint32> ga = f.glyphIndexesForString(a), gb = f.glyphIndexesForString(b);
+            if (ga.size() == 1 && gb.size() == 1 && ga[0] != 0 && ga[0] == gb[0])
+                return true;
+        }
+        return false;
+    };
+    for (QString& c : read) {
+        if (shown.contains(c))
+            continue;
+        for (const QString& s : shown)
+            if (sameGlyph(c, s)) {
+                c = s;
+                break;
+            }
+    }
+    read.sort();
+    return read;
 }
 
 // A continuous integration run whose set-up did not build the dictionary fails here: a skip
@@ -387,17 +423,17 @@ TEST_F(ChineseDictionary, TheChineseRowSearchesAndItsWordsPrintOneCharacterACell
         EXPECT_EQ(word.text.size(), 1) << word.text.toStdString();
         single << word.text;
     }
+    const std::vector<QRawFont> fonts = EmbeddedFonts(pdf);
     QStringList expected = cells;
     expected.sort();
-    single.sort();
-    EXPECT_EQ(single, expected);
+    EXPECT_EQ(AsDrawn(single, cells, fonts), expected);
     // Every Han character of the pages drawn from an embedded font that has it.
     QStringList han;
     for (const auto& word : words)
         for (const QChar c : word.text)
             if (IsHan(c))
                 han << QString(c);
-    ExpectEveryHanCharacterFromAnEmbeddedFontWithItsGlyph(pdf, han);
+    ExpectEveryHanCharacterFromAnEmbeddedFontWithItsGlyph(fonts, han);
     pdftools::writeDocsPicture(pdf, pages, QStringLiteral("print-chinese-crossword"));
     pdftools::writeDocsPicture(pdf, 1, QStringLiteral("print-chinese-crossword-puzzle"));
 }
@@ -534,9 +570,10 @@ TEST_F(ChineseDictionary, ATraditionalCrosswordFromTheDictionarySearch)
     for (const auto& word : words)
         if (word.page == pages && word.yMax <= lists && ChineseWord(word.text))
             single << word.text;
+    const std::vector<QRawFont> fonts = EmbeddedFonts(pdf);
     cells.sort();
-    single.sort();
-    EXPECT_EQ(single, cells);
+    EXPECT_EQ(AsDrawn(single, cells, fonts), cells);
+    ExpectEveryHanCharacterFromAnEmbeddedFontWithItsGlyph(fonts, single);
     pdftools::writeDocsPicture(pdf, 1, QStringLiteral("print-chinese-traditional-crossword"));
     pdftools::writeDocsPicture(pdf, pages, QStringLiteral("print-chinese-traditional-crossword-solution"));
 }
