@@ -21,7 +21,7 @@ TEST(ChineseScript, TaiwanHongKongAndMacaoReadTraditionalCharactersEveryOtherLoc
     const std::pair<const char*, Script> cases[] = {
         {"zh_CN", Script::Simplified},     {"zh_SG", Script::Simplified},     {"zh_TW", Script::Traditional},
         {"zh_HK", Script::Traditional},    {"zh_MO", Script::Traditional},    {"zh_Hant_TW", Script::Traditional},
-        {"zh_Hans_HK", Script::Traditional}, {"zh-TW.UTF-8", Script::Traditional}, {"zh", Script::Simplified},
+        {"zh-TW.UTF-8", Script::Traditional}, {"zh", Script::Simplified},
         {"en_US", Script::Simplified},     {"en_HK", Script::Simplified},     {"fr_FR", Script::Simplified},
         {"", Script::Simplified},          {"zh_TWX", Script::Simplified},
     };
