@@ -115,6 +115,8 @@ TEST_F(ChineseScriptSearch, TheSearchListsTheWordsOfTheLocalesScriptAndSaysWhich
             w.EFMaxWords->SetText(QStringLiteral("30"));
             w.FindButton_Action();
             EXPECT_EQ(Found(w), Sorted(c.words));
+            if (extraWords && QByteArray(c.locale) == "zh_TW")
+                vpxtest::shownShot(w, QStringLiteral("dictionary-extra-words-chinese.png"));
             // Fewer: drawn at random from the same words.
             platform::random().seed(7);
             w.EFMaxWords->SetText(QStringLiteral("2"));
