@@ -279,10 +279,28 @@ QStringList languagesOf(const QString& text)
     return out.isEmpty() ? QStringList{result} : out;
 }
 
-TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheTemplate)
+// The entries of today's English manual, extracted from docs/manual.md as
+// scripts/update-translations does: the committed template may lag an edit of the English.
+QStringList manualEntries()
 {
-    const QStringList ids = poEntries(kPoDir + QStringLiteral("manual.pot")).keys();
-    ASSERT_GT(ids.size(), 100) << "the template holds the manual's paragraphs";
+    QTemporaryDir dir;
+    const QString pot = dir.filePath(QStringLiteral("manual.pot"));
+    const ToolRun r = run(QStringLiteral("po4a-updatepo"),
+                          {QStringLiteral("-f"), QStringLiteral("text"), QStringLiteral("-o"), QStringLiteral("markdown"),
+                           QStringLiteral("-M"), QStringLiteral("UTF-8"), QStringLiteral("-m"),
+                           QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md"), QStringLiteral("-p"), pot});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    return poEntries(pot).keys();
+}
+
+// A release ships whole translations: the build writes a lagging one with English paragraphs
+// in it, and this is what fails until its .po is translated again.
+TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheManual)
+{
+    const QStringList ids = manualEntries();
+    ASSERT_GT(ids.size(), 100) << "the manual's paragraphs";
+    // The template beside the .po files is the English of today's manual too.
+    EXPECT_EQ(poEntries(kPoDir + QStringLiteral("manual.pot")).keys(), ids) << "run scripts/update-translations";
     for (const Edition& e : kEditions) {
         SCOPED_TRACE(e.lang);
         const QString po = kPoDir + QLatin1String(e.lang) + QStringLiteral(".po");
@@ -291,7 +309,7 @@ TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheTemplate)
         EXPECT_EQ(stats.code, 0) << stats.err.toStdString();
         // Nothing fuzzy, nothing untranslated: the line names only translated messages.
         EXPECT_EQ(stats.err.trimmed().toStdString(), QStringLiteral("%1 translated messages.").arg(ids.size()).toStdString());
-        // Merged with the template of today's English: the same entries, no old ones.
+        // Merged with today's English: the same entries, no old ones.
         const QMap<QString, QString> entries = poEntries(po);
         QStringList missing, old;
         for (const QString& id : ids)
@@ -480,8 +498,10 @@ TEST(Translations, AnEditionComesOutTheSameAgain)
     EXPECT_EQ(contents(again), contents(kResources + QStringLiteral("Divevude_TurkishBW.pdf")));
 }
 
-// The build step that writes a translated manual, on a two-paragraph book.
-TEST(Translations, OnlyACompleteTranslationIsWritten)
+// The build step that writes a translated manual, on a three-paragraph book: a translation
+// that lags the English still gives a manual, with the English paragraph where it lags, and the
+// build names those entries.
+TEST(Translations, ALaggingTranslationGivesTheManualWithTheEnglishParagraphAndNamesIt)
 {
     QTemporaryDir dir;
     const QString master = dir.filePath(QStringLiteral("m.md"));
@@ -503,21 +523,35 @@ TEST(Translations, OnlyACompleteTranslationIsWritten)
                                              kPoDir + QStringLiteral("translate.cmake")});
     };
 
+    // Complete: the whole book translated, and nothing said.
     write(po, header + title + one + another);
-    ASSERT_EQ(translate().code, 0);
+    ToolRun done = translate();
+    ASSERT_EQ(done.code, 0) << done.err.toStdString();
     EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nUn autre paragraphe.\n");
+    EXPECT_FALSE(done.err.contains(QLatin1String("English"))) << done.err.toStdString();
 
-    // A paragraph left untranslated (an English one added, say): no manual, and the one of
-    // the last build is gone rather than shipped.
-    write(po, header + title + one);
-    const ToolRun refused = translate();
-    EXPECT_NE(refused.code, 0);
-    EXPECT_TRUE(refused.err.contains(QLatin1String("update-translations"))) << refused.err.toStdString();
-    EXPECT_FALSE(QFile::exists(out));
+    // A paragraph the .po does not have (one letter of the English changed, say): the book is
+    // written, that paragraph in English, and the build names it and only it.
+    write(master, "# Title\n\nOne paragraph.\n\nAnother paragraphs.\n");
+    done = translate();
+    ASSERT_EQ(done.code, 0) << done.err.toStdString();
+    EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nAnother paragraphs.\n");
+    EXPECT_TRUE(done.err.contains(QLatin1String("\"Another paragraphs.\""))) << done.err.toStdString();
+    EXPECT_FALSE(done.err.contains(QLatin1String("\"One paragraph.\""))) << done.err.toStdString();
+    EXPECT_TRUE(done.err.contains(QLatin1String("update-translations"))) << done.err.toStdString();
 
-    // A changed paragraph, fuzzy after the merge, counts as untranslated too.
+    // A changed paragraph, fuzzy after the merge: English too, and named as fuzzy.
+    write(master, "# Title\n\nOne paragraph.\n\nAnother paragraph.\n");
     write(po, header + title + one + "#, fuzzy\n" + another);
-    EXPECT_NE(translate().code, 0);
+    done = translate();
+    ASSERT_EQ(done.code, 0) << done.err.toStdString();
+    EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nAnother paragraph.\n");
+    EXPECT_TRUE(done.err.contains(QLatin1String("(fuzzy) \"Another paragraph.\""))) << done.err.toStdString();
+
+    // A .po that cannot be read stops the build, and no manual of an earlier build is left.
+    write(po, "msgid \"Title\"\nmsgstr \"unterminated\n");
+    done = translate();
+    EXPECT_NE(done.code, 0);
     EXPECT_FALSE(QFile::exists(out));
 }
 
