@@ -719,3 +719,29 @@ TEST(ManualTool, ARunOfQuotedNamesJoinedByTheChineseCommaBreaksBetweenNamesNever
         EXPECT_FALSE(textLines[l].back().isLetter() && textLines[l + 1].front().isLetter());
     }
 }
+
+TEST(ManualTool, AChaptersLastPictureIsNotAPageOfItsOwn)
+{
+    // Paragraphs that leave too little room for the tall red picture after them, and nothing
+    // after it in the chapter: the paragraph before it goes over with it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeRedPicture(dir));
+    for (int count : {38, 40, 42}) {
+        SCOPED_TRACE(count);
+        const QString pdf = rendered(dir, QStringLiteral("alone%1").arg(count),
+                                     "# T\n\n## Contents\n\n1. A\n2. B\n\n## 1. A\n\n" + paragraphs(count)
+                                         + "![A tall red picture](tall.png)\n\n## 2. B\n\nThe next chapter.\n");
+        ASSERT_FALSE(pdf.isEmpty());
+        const QStringList pages = manualPages(pdf);
+        int pictured = 0;
+        for (int page = 1; page <= static_cast<int>(pages.size()); ++page) {
+            if (redRows(pdf, page) == 0)
+                continue;
+            pictured = page;
+            EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Paragraph %1 of the text.").arg(count - 1)))
+                << "page " << page << " holds the picture alone:\n"
+                << pages[page - 1].toStdString();
+        }
+        EXPECT_GT(pictured, 0);
+    }
+}

@@ -583,6 +583,30 @@ void carryRowsOver(QTextDocument& source, int tableAt, int row)
         }
 }
 
+// A chapter whose last page holds its last picture and nothing else: the paragraph before the
+// picture goes over with it, so that the picture is not a page of its own, away from the text
+// it shows. `end` is the block after the chapter, as for pullBackTail; false when there is
+// nothing to mend.
+bool pictureNotAlone(QTextDocument& source, const QTextDocument& doc, const QTextBlock& end, double pageHeight)
+{
+    const QTextBlock last = end.isValid() ? end.previous() : doc.lastBlock();
+    if (!last.isValid() || !isPicture(pictureOf(last)))
+        return false;
+    const QTextBlock before = last.previous();
+    if (!before.isValid() || last.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return false;
+    const int page = pageAt(firstLineTop(last), pageHeight);
+    if (pageAt(lastLineBottom(before) - 1, pageHeight) == page)
+        return false;
+    // A plain paragraph of the chapter, not its heading, a picture, a list or a table.
+    const QTextBlockFormat f = before.blockFormat();
+    if (f.headingLevel() > 0 || f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore || isPicture(pictureOf(before))
+        || before.textList() || QTextCursor(before).currentTable() || before.text().trimmed().isEmpty())
+        return false;
+    breakBefore(source, before.blockNumber());
+    return true;
+}
+
 // One mend of the page breaks, the first from the top, made in `source`: a heading alone at
 // the foot of a page goes over with what follows it, a picture pushed onto the next page is
 // set smaller when that fits it into the room left, down to a size still read, or else the
@@ -604,7 +628,7 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
     }
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const bool forced = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        if (forced && pullBackTail(source, doc, b, pageHeight, scale))
+        if (forced && (pullBackTail(source, doc, b, pageHeight, scale) || pictureNotAlone(source, doc, b, pageHeight)))
             return true;
         const QTextBlock next = b.next();
         if (b.blockFormat().headingLevel() > 0 && next.isValid() && !forced) {
@@ -645,7 +669,7 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         if (moveTextAhead(source, doc, b, room))
             return true;
     }
-    return pullBackTail(source, doc, QTextBlock(), pageHeight, scale);
+    return pullBackTail(source, doc, QTextBlock(), pageHeight, scale) || pictureNotAlone(source, doc, QTextBlock(), pageHeight);
 }
 
 // A paragraph that runs over a page's foot, split in two there, in `source`: the lines on the
