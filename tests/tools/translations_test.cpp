@@ -412,6 +412,8 @@ TEST(Translations, EveryEditionIsTheWholeEnglishBookInItsOwnLanguage)
     pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_French.pdf"), 1, QStringLiteral("manual-fr-page1"), 80);
     pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_TurkishBW.pdf"), 1, QStringLiteral("manual-tr-page1"), 80);
     pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_Chinese.pdf"), 1, QStringLiteral("manual-zh-page1"), 80);
+    // The main window's chapter: its run of quoted button names broken between names.
+    pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_Chinese.pdf"), 5, QStringLiteral("manual-zh-main-window"), 80);
 }
 
 TEST(Translations, TheChineseEditionIsHanTextInAnEmbeddedChineseFont)
