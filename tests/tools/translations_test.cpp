@@ -300,7 +300,8 @@ TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheManual)
     const QStringList ids = manualEntries();
     ASSERT_GT(ids.size(), 100) << "the manual's paragraphs";
     // The template beside the .po files is the English of today's manual too.
-    EXPECT_EQ(poEntries(kPoDir + QStringLiteral("manual.pot")).keys(), ids) << "run scripts/update-translations";
+    EXPECT_TRUE(poEntries(kPoDir + QStringLiteral("manual.pot")).keys() == ids)
+        << "docs/po/manual.pot lags docs/manual.md: run scripts/update-translations";
     for (const Edition& e : kEditions) {
         SCOPED_TRACE(e.lang);
         const QString po = kPoDir + QLatin1String(e.lang) + QStringLiteral(".po");
@@ -549,6 +550,14 @@ TEST(Translations, ALaggingTranslationGivesTheManualWithTheEnglishParagraphAndNa
     ASSERT_EQ(done.code, 0) << done.err.toStdString();
     EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nAnother paragraph.\n");
     EXPECT_TRUE(done.err.contains(QLatin1String("(fuzzy) \"Another paragraph.\""))) << done.err.toStdString();
+
+    // A paragraph kept as its lines (one that starts in bold, as the quick start's steps do),
+    // with signs a build script's list could take apart: named by its first line, as written.
+    write(master, "# Title\n\n**Step 1.** Start it; [then]\ngo on.\n\nOne paragraph.\n");
+    done = translate();
+    ASSERT_EQ(done.code, 0) << done.err.toStdString();
+    EXPECT_EQ(contents(out), "# Titre\n\n**Step 1.** Start it; [then]\ngo on.\n\nUn paragraphe.\n");
+    EXPECT_TRUE(done.err.contains(QLatin1String("\"**Step 1.** Start it; [then]\""))) << done.err.toStdString();
 
     // A .po that cannot be read stops the build, and no manual of an earlier build is left.
     write(po, "msgid \"Title\"\nmsgstr \"unterminated\n");
