@@ -745,3 +745,22 @@ TEST(ManualTool, AChaptersLastPictureIsNotAPageOfItsOwn)
         EXPECT_GT(pictured, 0);
     }
 }
+
+TEST(ManualTool, ANameWithAHyphenIsNeverBrokenAtItsHyphen)
+{
+    // Text extraction joins "CC-" at a line's end with "CEDICT" on the next line as
+    // "CCCEDICT", and a search for the name misses it. Paragraphs that bring the name to
+    // every place along a line: each is found as written.
+    QTemporaryDir dir;
+    QByteArray md = "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n";
+    const int count = 40;
+    for (int i = 0; i < count; ++i)
+        md += "The data of this manual and of the pictures in it " + QByteArray(i + 1, 'w')
+              + " comes from CC-CEDICT and more words after it.\n\n";
+    const QString pdf = rendered(dir, QStringLiteral("hyphen"), md);
+    ASSERT_FALSE(pdf.isEmpty());
+    QString text;
+    for (const QString& page : manualPages(pdf))
+        text += page;
+    EXPECT_EQ(text.count(QStringLiteral("CC-CEDICT")), count) << text.toStdString();
+}

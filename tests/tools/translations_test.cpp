@@ -526,42 +526,47 @@ TEST(Translations, ALaggingTranslationGivesTheManualWithTheEnglishParagraphAndNa
                                              kPoDir + QStringLiteral("translate.cmake")});
     };
 
-    // Complete: the whole book translated, and nothing said.
-    write(po, header + title + one + another);
-    ToolRun done = translate();
-    ASSERT_EQ(done.code, 0) << done.err.toStdString();
-    EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nUn autre paragraphe.\n");
-    EXPECT_FALSE(done.err.contains(QLatin1String("English"))) << done.err.toStdString();
-
-    // A paragraph the .po does not have (one letter of the English changed, say): the book is
-    // written, that paragraph in English, and the build names it and only it.
-    write(master, "# Title\n\nOne paragraph.\n\nAnother paragraphs.\n");
-    done = translate();
-    ASSERT_EQ(done.code, 0) << done.err.toStdString();
-    EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nAnother paragraphs.\n");
-    EXPECT_TRUE(done.err.contains(QLatin1String("\"Another paragraphs.\""))) << done.err.toStdString();
-    EXPECT_FALSE(done.err.contains(QLatin1String("\"One paragraph.\""))) << done.err.toStdString();
-    EXPECT_TRUE(done.err.contains(QLatin1String("update-translations"))) << done.err.toStdString();
-
-    // A changed paragraph, fuzzy after the merge: English too, and named as fuzzy.
-    write(master, "# Title\n\nOne paragraph.\n\nAnother paragraph.\n");
-    write(po, header + title + one + "#, fuzzy\n" + another);
-    done = translate();
-    ASSERT_EQ(done.code, 0) << done.err.toStdString();
-    EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nAnother paragraph.\n");
-    EXPECT_TRUE(done.err.contains(QLatin1String("(fuzzy) \"Another paragraph.\""))) << done.err.toStdString();
-
-    // A paragraph kept as its lines (one that starts in bold, as the quick start's steps do),
-    // with signs a build script's list could take apart: named by its first line, as written.
-    write(master, "# Title\n\n**Step 1.** Start it; [then]\ngo on.\n\nOne paragraph.\n");
-    done = translate();
-    ASSERT_EQ(done.code, 0) << done.err.toStdString();
-    EXPECT_EQ(contents(out), "# Titre\n\n**Step 1.** Start it; [then]\ngo on.\n\nUn paragraphe.\n");
-    EXPECT_TRUE(done.err.contains(QLatin1String("\"**Step 1.** Start it; [then]\""))) << done.err.toStdString();
+    const struct {
+        const char* what;
+        QByteArray master;
+        QByteArray po;
+        QByteArray written;
+        QStringList named;    // in the build's words
+        QStringList notNamed;
+    } cases[] = {
+        {"complete: the whole book translated, and nothing said", "# Title\n\nOne paragraph.\n\nAnother paragraph.\n",
+         header + title + one + another, "# Titre\n\nUn paragraphe.\n\nUn autre paragraphe.\n", {},
+         {QStringLiteral("English")}},
+        {"a paragraph the .po does not have (one letter of the English changed): that paragraph in English, named alone",
+         "# Title\n\nOne paragraph.\n\nAnother paragraphs.\n", header + title + one + another,
+         "# Titre\n\nUn paragraphe.\n\nAnother paragraphs.\n",
+         {QStringLiteral("\"Another paragraphs.\""), QStringLiteral("update-translations")},
+         {QStringLiteral("\"One paragraph.\"")}},
+        {"a changed paragraph, fuzzy after the merge: English too, named as fuzzy",
+         "# Title\n\nOne paragraph.\n\nAnother paragraph.\n", header + title + one + "#, fuzzy\n" + another,
+         "# Titre\n\nUn paragraphe.\n\nAnother paragraph.\n", {QStringLiteral("(fuzzy) \"Another paragraph.\"")}, {}},
+        {"a paragraph kept as its lines (it starts in bold, as the quick start's steps do), with signs a build "
+         "script's list could take apart: named by its first line, as written",
+         "# Title\n\n**Step 1.** Start it; [then]\ngo on.\n\nOne paragraph.\n", header + title + one,
+         "# Titre\n\n**Step 1.** Start it; [then]\ngo on.\n\nUn paragraphe.\n",
+         {QStringLiteral("\"**Step 1.** Start it; [then]\"")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(master, c.master);
+        write(po, c.po);
+        const ToolRun done = translate();
+        ASSERT_EQ(done.code, 0) << done.err.toStdString();
+        EXPECT_EQ(contents(out), c.written);
+        for (const QString& n : c.named)
+            EXPECT_TRUE(done.err.contains(n)) << n.toStdString() << " in:\n" << done.err.toStdString();
+        for (const QString& n : c.notNamed)
+            EXPECT_FALSE(done.err.contains(n)) << n.toStdString() << " in:\n" << done.err.toStdString();
+    }
 
     // A .po that cannot be read stops the build, and no manual of an earlier build is left.
     write(po, "msgid \"Title\"\nmsgstr \"unterminated\n");
-    done = translate();
+    const ToolRun done = translate();
     EXPECT_NE(done.code, 0);
     EXPECT_FALSE(QFile::exists(out));
 }

@@ -707,6 +707,40 @@ bool splitOverPages(QTextDocument& source, const QTextDocument& doc, double page
     return false;
 }
 
+// A line that ends in a word's hyphen, its word going on at the start of the next line
+// ("CC-" and "CEDICT"): text extraction joins the two lines without the hyphen, so a search
+// for the name as written misses it. The word starts the next line instead, whole, after a
+// line separator put in `source` before it. False when no line ends so.
+bool noBreakAfterHyphen(QTextDocument& source, const QTextDocument& doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        const QString text = b.text();
+        for (int k = 0; k + 1 < l->lineCount(); ++k) {
+            const QTextLine line = l->lineAt(k);
+            const int end = line.textStart() + line.textLength();
+            if (end < 2 || end >= text.size() || text.at(end - 1) != QLatin1Char('-') || !text.at(end - 2).isLetterOrNumber()
+                || !text.at(end).isLetterOrNumber())
+                continue;
+            int start = end - 1;
+            while (start > line.textStart() && !text.at(start - 1).isSpace())
+                --start;
+            if (start <= line.textStart())
+                continue; // a word as long as the line: it must break somewhere
+            QTextCursor c(&source);
+            c.setPosition(source.findBlockByNumber(b.blockNumber()).position() + start);
+            // The blank before the word would end the line above; the separator stands for it.
+            if (start > 0 && text.at(start - 1) == QLatin1Char(' ')) {
+                c.setPosition(c.position() - 1);
+                c.deleteChar();
+            }
+            c.insertText(QString(QChar::LineSeparator));
+            return true;
+        }
+    }
+    return false;
+}
+
 // The headings' and the contents entries' places in the laid-out document.
 void measure(const QTextDocument& doc, double pageHeight, std::vector<Heading>& headings, std::vector<Entry>& entries)
 {
@@ -776,6 +810,12 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
         if (f.headingLevel() == 2 && f.hasProperty(kHeadingIndex)
             && out.headings[static_cast<size_t>(f.intProperty(kHeadingIndex))].listed)
             breakBefore(source, b.blockNumber());
+    }
+    // Where the lines break does not hang on the pages: no line ends in a word's hyphen.
+    for (int pass = 0; pass < 300;) {
+        const std::unique_ptr<QTextDocument> doc = laidOut(source, pictures, device, page);
+        if (!noBreakAfterHyphen(source, *doc) || ++pass == 300)
+            break;
     }
     // The mends one at a time from the top, each moving what follows it; then the contents'
     // numbers, which can move the pages again when one grows a digit.
