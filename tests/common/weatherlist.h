@@ -16,11 +16,9 @@ inline constexpr std::pair<const char*, const char*> kWeather[] = {
     {"FROST", "Thin ice on the grass on a cold morning"},
     {"RAINBOW", "An arch of seven colours"},
     {"SUNSHINE", "Warm light from the sky"},
-    {"FOG", "A cloud close to the ground"},
-    {"HAIL", "Little balls of ice falling from the sky"},
-    {"BREEZE", "A gentle wind"},
     {"TORNADO", "A spinning column of air"},
-    {"ICE", "Frozen water"},
+    {"SHOWER", "A short fall of rain"},
+    {"SLEET", "Rain mixed with snow"},
 };
 
 } // namespace testing_weather

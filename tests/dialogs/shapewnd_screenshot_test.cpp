@@ -12,12 +12,16 @@
 #include "platform/random.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
 
 using namespace Globals;
 
@@ -132,6 +136,10 @@ TEST_F(GridWindowPictures, ShapeEditorAndAPuzzleInItsShape)
             }
     MainWindow1& w = MainWindow1::instance();
     w.show();
+    // Wide enough for the whole toolbar, as on a desktop screen.
+    if (auto* bar = w.findChild<QToolBar*>())
+        w.resize(std::max(w.width(), bar->sizeHint().width() + 8), w.height());
+    QApplication::processEvents();
     w.drawgrid4();
     save(w.grab().toImage(), "shape-puzzle.png");
 }

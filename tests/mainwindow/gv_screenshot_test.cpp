@@ -6,9 +6,13 @@
 #include "model/globals.h"
 #include "model/placement.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolBar>
+
+#include <algorithm>
 
 using namespace Globals;
 
@@ -37,6 +41,10 @@ protected:
     {
         MainWindow1& w = MainWindow1::instance();
         w.show();
+        // Wide enough for the whole toolbar, as on a desktop screen.
+        if (auto* bar = w.findChild<QToolBar*>())
+            w.resize(std::max(w.width(), bar->sizeHint().width() + 8), w.height());
+        QApplication::processEvents();
         w.drawgrid4();
         const QImage image = w.grab().toImage();
         if (qEnvironmentVariableIsSet("VPX_WRITE_DOCS")) {

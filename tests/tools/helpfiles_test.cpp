@@ -188,6 +188,67 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryTypeATeacherCanMake)
     }
 }
 
+// Every sample shows the whole list, with nothing on its page to say a word is missing: the
+// crossword's solution and the find-a-word puzzles name every word; a sample that leaves a
+// word out stops the tool, naming the word.
+TEST(HelpFiles, NoSampleLeavesAWordOfTheListOut)
+{
+    const QString samples = kResources + QStringLiteral("VPXSamples.pdf");
+    const int count = pdftools::pageCount(samples);
+    ASSERT_GT(count, 0);
+    const QStringList pages = pdftools::pages(samples, count);
+    auto runOf = [&](const QString& type) {
+        int first = -1, end = -1;
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString t = footerType(pages[i]);
+            if (first >= 0 && end < 0 && !t.isEmpty())
+                end = i;
+            if (t == type)
+                first = i;
+        }
+        return std::pair{first, end < 0 ? static_cast<int>(pages.size()) : end};
+    };
+    const auto crossword = runOf(QStringLiteral("Crossword"));
+    ASSERT_GE(crossword.first, 0);
+    const QString key = pages[crossword.second - 1];
+    for (const QString& type : {QStringLiteral("Find-A-Word"), QStringLiteral("Circle Find-A-Word")}) {
+        SCOPED_TRACE(type.toStdString());
+        const auto run = runOf(type);
+        ASSERT_GE(run.first, 0);
+        for (const auto& [word, clue] : kWeather)
+            EXPECT_TRUE(pages[run.first].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                                                     QRegularExpression::CaseInsensitiveOption)))
+                << word;
+    }
+    for (const auto& [word, clue] : kWeather)
+        EXPECT_TRUE(key.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word))))) << word;
+    const auto clueFind = runOf(QStringLiteral("Clue Find-A-Word"));
+    ASSERT_GE(clueFind.first, 0);
+    const QString cluePage = QString(pages[clueFind.first]).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+    for (const auto& [word, clue] : kWeather)
+        EXPECT_TRUE(cluePage.contains(QLatin1String(clue))) << clue;
+
+    // A word no grid or square holds, added to the list: the tool refuses the samples.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png"), dir.filePath(QStringLiteral("Hat1024.png"))));
+    QByteArray list = contents(QStringLiteral(VPX_SOURCE_DIR "/resources/weather.txt"));
+    list += "THUNDERSTORMSANDLIGHTNING : A word longer than any grid\n";
+    QFile f(dir.filePath(QStringLiteral("weather.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(list);
+    f.close();
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(VPX_BINARY_DIR "/vorpalix-samplegen"),
+               {dir.filePath(QStringLiteral("s.pdf")), dir.filePath(QStringLiteral("Hat1024.png"))});
+    ASSERT_TRUE(tool.waitForFinished(240000));
+    EXPECT_NE(tool.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError()).contains(QLatin1String("Crossword leaves out THUNDERSTORMSANDLIGHTNING")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("s.pdf"))));
+}
+
 TEST(HelpFiles, FilesCarryNoTimeOrRandomIdAndComeOutTheSameAgain)
 {
     // Fixed stamps of the same length: every offset of the file stays right.

@@ -616,3 +616,151 @@ TEST(ManualTool, APictureWhoseDescriptionRunsOverSeveralLinesIsDrawnOnceOnOnePag
         EXPECT_EQ(pagesWithIt, 1);
     }
 }
+
+namespace {
+
+// A table of `rows` rows under a header, each row's second cell long enough to take two or
+// three lines: "Row N" in the first cell, "Text of row N ... end N" in the second.
+QByteArray longTable(int rows)
+{
+    QByteArray md = "| Keys | Menu item |\n|---|---|\n";
+    for (int i = 0; i < rows; ++i)
+        md += "| Row " + QByteArray::number(i) + " | Text of row " + QByteArray::number(i)
+              + " that runs on over more than one line of the column it stands in, as a long translated "
+                "menu item does, end " + QByteArray::number(i) + " |\n";
+    return md;
+}
+
+} // namespace
+
+TEST(ManualTool, ATableOverPagesRepeatsItsHeaderAndKeepsEachRowOnOnePage)
+{
+    QTemporaryDir dir;
+    const int rows = 60;
+    const QString pdf = rendered(dir, QStringLiteral("table"),
+                                 "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n" + paragraphs(5) + longTable(rows)
+                                     + "\nAfter the table.\n");
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = manualPages(pdf);
+    ASSERT_GE(pages.size(), 4) << "the table runs over pages";
+    // Each row whole on one page: its first words and its last on the same page.
+    std::vector<int> rowPage(rows, -1);
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(i);
+        const QString start = QStringLiteral("Text of row %1 ").arg(i);
+        const QString end = QStringLiteral("end %1\n").arg(i);
+        const QString endInside = QStringLiteral("end %1 ").arg(i);
+        int startPage = -1, endPage = -1;
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString flat = QString(pages[p]).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() + QLatin1Char('\n');
+            if (flat.contains(start))
+                startPage = p;
+            if (flat.contains(endInside) || flat.endsWith(end))
+                endPage = p;
+        }
+        ASSERT_GE(startPage, 0);
+        EXPECT_EQ(startPage, endPage) << "row " << i << " starts on page " << startPage + 1 << " and ends on page "
+                                      << endPage + 1;
+        rowPage[i] = startPage;
+    }
+    // Every page with rows on it starts them under the header; the last page holds more than
+    // one row.
+    for (int p = rowPage.front(); p <= rowPage.back(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList ls = lines(pages[p]);
+        const qsizetype header = ls.indexOf(QStringLiteral("Keys"));
+        qsizetype firstRow = -1;
+        for (qsizetype l = 0; l < ls.size() && firstRow < 0; ++l)
+            if (ls[l].startsWith(QLatin1String("Row ")))
+                firstRow = l;
+        ASSERT_GE(firstRow, 0);
+        EXPECT_GE(header, 0) << pages[p].toStdString();
+        EXPECT_LT(header, firstRow);
+        EXPECT_TRUE(pages[p].contains(QLatin1String("Menu item")));
+    }
+    EXPECT_GE(std::count(rowPage.begin(), rowPage.end(), rowPage.back()), 2) << "the last row alone on its page";
+}
+
+TEST(ManualTool, ARunOfQuotedNamesJoinedByTheChineseCommaBreaksBetweenNamesNeverInsideOne)
+{
+    // “Graphic”、“No Graphic”、… gives the line breaking rules no break between the names: the
+    // line must still break, between two names, not inside a word.
+    QTemporaryDir dir;
+    const QStringList names = {QStringLiteral("New"),      QStringLiteral("Open"),        QStringLiteral("Save"),
+                               QStringLiteral("Print"),    QStringLiteral("Auto"),        QStringLiteral("Edit"),
+                               QStringLiteral("Size"),     QStringLiteral("Regenerate"),  QStringLiteral("Clues"),
+                               QStringLiteral("Graphic"),  QStringLiteral("No Graphic"),  QStringLiteral("Shape"),
+                               QStringLiteral("Relocate"), QStringLiteral("Remove"),      QStringLiteral("Manual"),
+                               QStringLiteral("Add Words"), QStringLiteral("Puzzles"),    QStringLiteral("Prefs")};
+    QStringList quoted;
+    for (const QString& n : names)
+        quoted << QStringLiteral("\"%1\"").arg(n);
+    const QByteArray md = ("# 手册\n\n## 目录\n\n1. 工具栏\n\n## 1. 工具栏\n\n工具栏上有这些按钮：" + quoted.join(QStringLiteral("、"))
+                           + QStringLiteral("。最后的按钮是灰色的。\n"))
+                              .toUtf8();
+    const QString source = dir.filePath(QStringLiteral("zh.md"));
+    writeFile(source, md);
+    const QString pdf = dir.filePath(QStringLiteral("zh.pdf"));
+    ASSERT_EQ(runManualgen({QStringLiteral("--font"), QStringLiteral("WenQuanYi Micro Hei"), source, pdf}), 0);
+    const QStringList pages = manualPages(pdf);
+    QStringList textLines;
+    for (const QString& page : pages)
+        for (const QString& l : page.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1Char('"')))
+                textLines << l.trimmed().remove(QChar(0x200B));
+    ASSERT_GE(textLines.size(), 2) << "the run of names takes more than one line";
+    // Each name is whole on one line: no line ends or starts in the middle of a name.
+    const QString joined = textLines.join(QLatin1Char('\n'));
+    for (const QString& n : names)
+        EXPECT_TRUE(joined.contains(QStringLiteral("\"%1\"").arg(n))) << n.toStdString() << " is broken:\n"
+                                                                     << joined.toStdString();
+    for (int l = 0; l + 1 < textLines.size(); ++l) {
+        SCOPED_TRACE(textLines[l].toStdString());
+        EXPECT_FALSE(textLines[l].back().isLetter() && textLines[l + 1].front().isLetter());
+    }
+}
+
+TEST(ManualTool, AChaptersLastPictureIsNotAPageOfItsOwn)
+{
+    // Paragraphs that leave too little room for the tall red picture after them, and nothing
+    // after it in the chapter: the paragraph before it goes over with it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeRedPicture(dir));
+    for (int count : {38, 40, 42}) {
+        SCOPED_TRACE(count);
+        const QString pdf = rendered(dir, QStringLiteral("alone%1").arg(count),
+                                     "# T\n\n## Contents\n\n1. A\n2. B\n\n## 1. A\n\n" + paragraphs(count)
+                                         + "![A tall red picture](tall.png)\n\n## 2. B\n\nThe next chapter.\n");
+        ASSERT_FALSE(pdf.isEmpty());
+        const QStringList pages = manualPages(pdf);
+        int pictured = 0;
+        for (int page = 1; page <= static_cast<int>(pages.size()); ++page) {
+            if (redRows(pdf, page) == 0)
+                continue;
+            pictured = page;
+            EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Paragraph %1 of the text.").arg(count - 1)))
+                << "page " << page << " holds the picture alone:\n"
+                << pages[page - 1].toStdString();
+        }
+        EXPECT_GT(pictured, 0);
+    }
+}
+
+TEST(ManualTool, ANameWithAHyphenIsNeverBrokenAtItsHyphen)
+{
+    // Text extraction joins "CC-" at a line's end with "CEDICT" on the next line as
+    // "CCCEDICT", and a search for the name misses it. Paragraphs that bring the name to
+    // every place along a line: each is found as written.
+    QTemporaryDir dir;
+    QByteArray md = "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n";
+    const int count = 40;
+    for (int i = 0; i < count; ++i)
+        md += "The data of this manual and of the pictures in it " + QByteArray(i + 1, 'w')
+              + " comes from CC-CEDICT and more words after it.\n\n";
+    const QString pdf = rendered(dir, QStringLiteral("hyphen"), md);
+    ASSERT_FALSE(pdf.isEmpty());
+    QString text;
+    for (const QString& page : manualPages(pdf))
+        text += page;
+    EXPECT_EQ(text.count(QStringLiteral("CC-CEDICT")), count) << text.toStdString();
+}

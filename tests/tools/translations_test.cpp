@@ -279,10 +279,29 @@ QStringList languagesOf(const QString& text)
     return out.isEmpty() ? QStringList{result} : out;
 }
 
-TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheTemplate)
+// The entries of today's English manual, extracted from docs/manual.md as
+// scripts/update-translations does: the committed template may lag an edit of the English.
+QStringList manualEntries()
 {
-    const QStringList ids = poEntries(kPoDir + QStringLiteral("manual.pot")).keys();
-    ASSERT_GT(ids.size(), 100) << "the template holds the manual's paragraphs";
+    QTemporaryDir dir;
+    const QString pot = dir.filePath(QStringLiteral("manual.pot"));
+    const ToolRun r = run(QStringLiteral("po4a-updatepo"),
+                          {QStringLiteral("-f"), QStringLiteral("text"), QStringLiteral("-o"), QStringLiteral("markdown"),
+                           QStringLiteral("-M"), QStringLiteral("UTF-8"), QStringLiteral("-m"),
+                           QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md"), QStringLiteral("-p"), pot});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    return poEntries(pot).keys();
+}
+
+// A release ships whole translations: the build writes a lagging one with English paragraphs
+// in it, and this is what fails until its .po is translated again.
+TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheManual)
+{
+    const QStringList ids = manualEntries();
+    ASSERT_GT(ids.size(), 100) << "the manual's paragraphs";
+    // The template beside the .po files is the English of today's manual too.
+    EXPECT_TRUE(poEntries(kPoDir + QStringLiteral("manual.pot")).keys() == ids)
+        << "docs/po/manual.pot lags docs/manual.md: run scripts/update-translations";
     for (const Edition& e : kEditions) {
         SCOPED_TRACE(e.lang);
         const QString po = kPoDir + QLatin1String(e.lang) + QStringLiteral(".po");
@@ -291,7 +310,7 @@ TEST(Translations, EveryPoFileTranslatesEveryEntryOfTheTemplate)
         EXPECT_EQ(stats.code, 0) << stats.err.toStdString();
         // Nothing fuzzy, nothing untranslated: the line names only translated messages.
         EXPECT_EQ(stats.err.trimmed().toStdString(), QStringLiteral("%1 translated messages.").arg(ids.size()).toStdString());
-        // Merged with the template of today's English: the same entries, no old ones.
+        // Merged with today's English: the same entries, no old ones.
         const QMap<QString, QString> entries = poEntries(po);
         QStringList missing, old;
         for (const QString& id : ids)
@@ -394,6 +413,8 @@ TEST(Translations, EveryEditionIsTheWholeEnglishBookInItsOwnLanguage)
     pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_French.pdf"), 1, QStringLiteral("manual-fr-page1"), 80);
     pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_TurkishBW.pdf"), 1, QStringLiteral("manual-tr-page1"), 80);
     pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_Chinese.pdf"), 1, QStringLiteral("manual-zh-page1"), 80);
+    // The main window's chapter: its run of quoted button names broken between names.
+    pdftools::writeDocsPicture(kResources + QStringLiteral("Divevude_Chinese.pdf"), 5, QStringLiteral("manual-zh-main-window"), 80);
 }
 
 TEST(Translations, TheChineseEditionIsHanTextInAnEmbeddedChineseFont)
@@ -480,8 +501,10 @@ TEST(Translations, AnEditionComesOutTheSameAgain)
     EXPECT_EQ(contents(again), contents(kResources + QStringLiteral("Divevude_TurkishBW.pdf")));
 }
 
-// The build step that writes a translated manual, on a two-paragraph book.
-TEST(Translations, OnlyACompleteTranslationIsWritten)
+// The build step that writes a translated manual, on a three-paragraph book: a translation
+// that lags the English still gives a manual, with the English paragraph where it lags, and the
+// build names those entries.
+TEST(Translations, ALaggingTranslationGivesTheManualWithTheEnglishParagraphAndNamesIt)
 {
     QTemporaryDir dir;
     const QString master = dir.filePath(QStringLiteral("m.md"));
@@ -503,21 +526,48 @@ TEST(Translations, OnlyACompleteTranslationIsWritten)
                                              kPoDir + QStringLiteral("translate.cmake")});
     };
 
-    write(po, header + title + one + another);
-    ASSERT_EQ(translate().code, 0);
-    EXPECT_EQ(contents(out), "# Titre\n\nUn paragraphe.\n\nUn autre paragraphe.\n");
+    const struct {
+        const char* what;
+        QByteArray master;
+        QByteArray po;
+        QByteArray written;
+        QStringList named;    // in the build's words
+        QStringList notNamed;
+    } cases[] = {
+        {"complete: the whole book translated, and nothing said", "# Title\n\nOne paragraph.\n\nAnother paragraph.\n",
+         header + title + one + another, "# Titre\n\nUn paragraphe.\n\nUn autre paragraphe.\n", {},
+         {QStringLiteral("English")}},
+        {"a paragraph the .po does not have (one letter of the English changed): that paragraph in English, named alone",
+         "# Title\n\nOne paragraph.\n\nAnother paragraphs.\n", header + title + one + another,
+         "# Titre\n\nUn paragraphe.\n\nAnother paragraphs.\n",
+         {QStringLiteral("\"Another paragraphs.\""), QStringLiteral("update-translations")},
+         {QStringLiteral("\"One paragraph.\"")}},
+        {"a changed paragraph, fuzzy after the merge: English too, named as fuzzy",
+         "# Title\n\nOne paragraph.\n\nAnother paragraph.\n", header + title + one + "#, fuzzy\n" + another,
+         "# Titre\n\nUn paragraphe.\n\nAnother paragraph.\n", {QStringLiteral("(fuzzy) \"Another paragraph.\"")}, {}},
+        {"a paragraph kept as its lines (it starts in bold, as the quick start's steps do), with signs a build "
+         "script's list could take apart: named by its first line, as written",
+         "# Title\n\n**Step 1.** Start it; [then]\ngo on.\n\nOne paragraph.\n", header + title + one,
+         "# Titre\n\n**Step 1.** Start it; [then]\ngo on.\n\nUn paragraphe.\n",
+         {QStringLiteral("\"**Step 1.** Start it; [then]\"")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(master, c.master);
+        write(po, c.po);
+        const ToolRun done = translate();
+        ASSERT_EQ(done.code, 0) << done.err.toStdString();
+        EXPECT_EQ(contents(out), c.written);
+        for (const QString& n : c.named)
+            EXPECT_TRUE(done.err.contains(n)) << n.toStdString() << " in:\n" << done.err.toStdString();
+        for (const QString& n : c.notNamed)
+            EXPECT_FALSE(done.err.contains(n)) << n.toStdString() << " in:\n" << done.err.toStdString();
+    }
 
-    // A paragraph left untranslated (an English one added, say): no manual, and the one of
-    // the last build is gone rather than shipped.
-    write(po, header + title + one);
-    const ToolRun refused = translate();
-    EXPECT_NE(refused.code, 0);
-    EXPECT_TRUE(refused.err.contains(QLatin1String("update-translations"))) << refused.err.toStdString();
-    EXPECT_FALSE(QFile::exists(out));
-
-    // A changed paragraph, fuzzy after the merge, counts as untranslated too.
-    write(po, header + title + one + "#, fuzzy\n" + another);
-    EXPECT_NE(translate().code, 0);
+    // A .po that cannot be read stops the build, and no manual of an earlier build is left.
+    write(po, "msgid \"Title\"\nmsgstr \"unterminated\n");
+    const ToolRun done = translate();
+    EXPECT_NE(done.code, 0);
     EXPECT_FALSE(QFile::exists(out));
 }
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <set>
 
 using platform::DialogAnswer;
@@ -65,11 +66,64 @@ TEST_F(QuickStart, TheWeatherListShipsBesideTheProgramAsTheManualQuotesIt)
     QFile f(kShippedList);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 14);
+    ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines.first(), QStringLiteral("RAIN : Water falling from the clouds"));
     for (size_t i = 0; i < std::size(kWeather); ++i)
         EXPECT_EQ(lines.at(static_cast<int>(i)),
                   QString::fromLatin1(kWeather[i].first) + QStringLiteral(" : ") + QString::fromLatin1(kWeather[i].second));
+}
+
+// What step 4 promises: a few presses of Regenerate place the whole list. Ten tries, each a
+// fresh start with its own seed that imports the list as steps 1 to 3 do and then presses
+// Regenerate while a word is unused: at least nine have every word placed within three presses.
+struct RegenerateTries {
+    int wholeWithinThree = 0;
+    std::vector<int> presses; // per try, the presses it took; -1 for none of the first ten
+};
+
+RegenerateTries regenerateTries(const QString& listFile, int tries)
+{
+    using namespace Globals;
+    RegenerateTries out;
+    for (int t = 1; t <= tries; ++t) {
+        vpxtest::resetProgram();
+        platform::random().seed(static_cast<quint32>(100 + t));
+        MainWindow1& main = MainWindow1::instance();
+        main.MenuCommand(QStringLiteral("OptionsAutoCreate"));
+        if (!AutoWnd::exists())
+            return out;
+        Dialogs::script({DialogAnswer::file(listFile), DialogAnswer::press(QStringLiteral("OK"))});
+        AutoWnd::instance().WordlistClueBtn->click();
+        QApplication::processEvents();
+        Dialogs::clear();
+        ImportPreviewWnd::instance().hide();
+        if (AutoWnd::exists())
+            AutoWnd::instance().close();
+        int presses = 0;
+        while (totalwords < wcnt && presses < 10) {
+            main.MenuCommand(QStringLiteral("RegeneratePuzzleRandomOrder"));
+            ++presses;
+        }
+        if (wcnt == 0 || totalwords < wcnt)
+            presses = -1;
+        out.presses.push_back(presses);
+        out.wholeWithinThree += presses >= 0 && presses <= 3;
+    }
+    return out;
+}
+
+TEST_F(QuickStart, AFewPressesOfRegeneratePlaceTheWholeWeatherList)
+{
+    const QString listFile = QFileInfo::exists(kShippedList) ? kShippedList : kSourceList;
+    const RegenerateTries tries = regenerateTries(listFile, 10);
+    ASSERT_EQ(tries.presses.size(), 10u);
+    EXPECT_EQ(Globals::wcnt, static_cast<Globals::Integer>(std::size(kWeather)));
+    QStringList taken;
+    for (int p : tries.presses)
+        taken << QString::number(p);
+    EXPECT_GE(tries.wholeWithinThree, 9) << "presses per try: " << taken.join(QLatin1Char(' ')).toStdString();
+    std::printf("weather list: whole within three presses in %d of 10 tries; presses per try: %s\n",
+                tries.wholeWithinThree, qPrintable(taken.join(QLatin1Char(' '))));
 }
 
 TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
@@ -97,19 +151,19 @@ TEST_F(QuickStart, StepsFromAnEmptyWindowToThePrintedPuzzleAndItsKey)
     ASSERT_EQ(Dialogs::asked().size(), 2u);
     EXPECT_EQ(Dialogs::asked()[0].kind, QStringLiteral("openFile"));
     EXPECT_EQ(Dialogs::asked()[1].name, QStringLiteral("ImportPreviewWnd"));
-    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("14 words successfully imported"));
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("12 words successfully imported"));
 
     ImportPreviewWnd& preview = ImportPreviewWnd::instance();
-    ASSERT_EQ(preview.ListBox1->ListCount(), 14);
-    EXPECT_EQ(preview.WcountST->text(), QStringLiteral("14 words successfully imported"));
+    ASSERT_EQ(preview.ListBox1->ListCount(), 12);
+    EXPECT_EQ(preview.WcountST->text(), QStringLiteral("12 words successfully imported"));
     vpxtest::shownShot(preview, QStringLiteral("quickstart-preview.png"));
     preview.hide();
 
     // Step 4: every word placed, regenerating at random as the manual says when one is not.
-    ASSERT_EQ(wcnt, 14);
-    for (int tries = 0; tries < 20 && totalwords < 14; ++tries)
+    ASSERT_EQ(wcnt, 12);
+    for (int tries = 0; tries < 20 && totalwords < 12; ++tries)
         main.MenuCommand(QStringLiteral("RegeneratePuzzleRandomOrder"));
-    ASSERT_EQ(totalwords, 14) << "the weather list should fit the grid whole";
+    ASSERT_EQ(totalwords, 12) << "the weather list should fit the grid whole";
     std::set<QString> placed;
     for (Integer i = 1; i <= totalwords; ++i)
         placed.insert(list(i));

@@ -7,10 +7,12 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTextLayout>
 #include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +94,18 @@ QString picturesOnOneLine(const QString& markdown)
         from = m.capturedEnd(1);
     }
     out += QStringView(markdown).mid(from);
+    return out;
+}
+
+// Chinese text joins a run of names by the enumeration comma (、) and quotes them with “ ”: the
+// line breaking rules give no break between a closing quote, the comma and the next opening
+// quote, so a run of quoted English names is one unbreakable stretch, and the layout then cuts
+// it inside a Latin word. A zero-width space after each such comma lets the line break there.
+QString breaksBetweenNames(const QString& markdown)
+{
+    static const QRegularExpression joined(QStringLiteral("(?<=[”\"'’A-Za-z0-9.)）])、(?=[“\"'‘A-Za-z(（*])"));
+    QString out = markdown;
+    out.replace(joined, QStringLiteral("、\u200B"));
     return out;
 }
 
@@ -472,6 +486,127 @@ bool pullBackTail(QTextDocument& source, const QTextDocument& doc, const QTextBl
     return true;
 }
 
+// The top and bottom of a table's row as laid out, in the document's points.
+std::pair<double, double> rowSpan(const QTextDocument& doc, const QTextTable& table, int row)
+{
+    double top = 1e12, bottom = -1e12;
+    for (int col = 0; col < table.columns(); ++col) {
+        const QTextTableCell cell = table.cellAt(row, col);
+        for (QTextBlock b = doc.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition();
+             b = b.next()) {
+            const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+            top = std::min(top, r.top());
+            bottom = std::max(bottom, r.bottom());
+        }
+    }
+    return {top, bottom};
+}
+
+// The row of a table (after its header) where it must go on to a new page under a header of
+// its own: the first row whose text the page's foot cuts in two, or that starts a page after
+// the rows before it. The last row goes with the one before it, so that it never stands alone
+// on a page. -1 when the table is on one page.
+int rowToCarryOver(const QTextDocument& doc, const QTextTable& table, double pageHeight)
+{
+    const int rows = table.rows();
+    for (int row = 1; row < rows; ++row) {
+        const auto [top, bottom] = rowSpan(doc, table, row);
+        const bool cut = pageAt(top, pageHeight) != pageAt(bottom - 1, pageHeight);
+        const bool over = pageAt(top, pageHeight) != pageAt(rowSpan(doc, table, row - 1).first, pageHeight);
+        if (!cut && !over)
+            continue;
+        if (row == rows - 1 && row >= 2)
+            return row - 1;
+        return row;
+    }
+    return -1;
+}
+
+// Splits the table of `source` at `row`: that row and the ones after it go into a table of
+// their own, under a copy of the header row. The layout would carry a table
+// over a page with no header above its rest, and cut a row of two lines between pages.
+void carryRowsOver(QTextDocument& source, int tableAt, int row)
+{
+    QTextTable* table = QTextCursor(source.findBlock(tableAt)).currentTable();
+    if (!table)
+        return;
+    // Its header alone at a page's foot: the whole table starts the next page.
+    if (row <= 1) {
+        QTextTableFormat f = table->format();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(f);
+        return;
+    }
+    const int rows = table->rows(), cols = table->columns();
+    auto cellText = [&](int r, int c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        QTextCursor cur(&source);
+        cur.setPosition(cell.firstPosition());
+        cur.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+        return cur.selection();
+    };
+    std::vector<std::vector<QTextDocumentFragment>> carried;
+    std::vector<QTextCharFormat> cellFormats;
+    std::vector<int> taken{0};
+    for (int r = row; r < rows; ++r)
+        taken.push_back(r);
+    for (int r : taken) {
+        std::vector<QTextDocumentFragment> line;
+        for (int c = 0; c < cols; ++c)
+            line.push_back(cellText(r, c));
+        carried.push_back(line);
+    }
+    for (int c = 0; c < cols; ++c)
+        cellFormats.push_back(table->cellAt(0, c).format());
+    const QTextTableFormat format = table->format();
+    table->removeRows(row, rows - row);
+    // In front of the block after the table.
+    QTextCursor c(&source);
+    c.setPosition(table->lastPosition() + 1);
+    QTextTable* rest = c.insertTable(static_cast<int>(carried.size()), cols, format);
+    // The two tables are parted by an empty paragraph, given next to no room. Where the rest
+    // starts does the next mend: its header alone at the page's foot sends it to the next page.
+    const QTextBlock between = source.findBlock(rest->firstPosition() - 1);
+    if (between.isValid() && between.text().isEmpty() && !QTextCursor(between).currentTable()) {
+        QTextBlockFormat f;
+        f.setTopMargin(0);
+        f.setBottomMargin(0);
+        f.setLineHeight(1, QTextBlockFormat::FixedHeight);
+        QTextCursor(between).mergeBlockFormat(f);
+    }
+    for (size_t r = 0; r < carried.size(); ++r)
+        for (int col = 0; col < cols; ++col) {
+            QTextTableCell cell = rest->cellAt(static_cast<int>(r), col);
+            if (r == 0)
+                cell.setFormat(cellFormats[static_cast<size_t>(col)]);
+            cell.firstCursorPosition().insertFragment(carried[r][static_cast<size_t>(col)]);
+        }
+}
+
+// A chapter whose last page holds its last picture and nothing else: the paragraph before the
+// picture goes over with it, so that the picture is not a page of its own, away from the text
+// it shows. `end` is the block after the chapter, as for pullBackTail; false when there is
+// nothing to mend.
+bool pictureNotAlone(QTextDocument& source, const QTextDocument& doc, const QTextBlock& end, double pageHeight)
+{
+    const QTextBlock last = end.isValid() ? end.previous() : doc.lastBlock();
+    if (!last.isValid() || !isPicture(pictureOf(last)))
+        return false;
+    const QTextBlock before = last.previous();
+    if (!before.isValid() || last.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return false;
+    const int page = pageAt(firstLineTop(last), pageHeight);
+    if (pageAt(lastLineBottom(before) - 1, pageHeight) == page)
+        return false;
+    // A plain paragraph of the chapter, not its heading, a picture, a list or a table.
+    const QTextBlockFormat f = before.blockFormat();
+    if (f.headingLevel() > 0 || f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore || isPicture(pictureOf(before))
+        || before.textList() || QTextCursor(before).currentTable() || before.text().trimmed().isEmpty())
+        return false;
+    breakBefore(source, before.blockNumber());
+    return true;
+}
+
 // One mend of the page breaks, the first from the top, made in `source`: a heading alone at
 // the foot of a page goes over with what follows it, a picture pushed onto the next page is
 // set smaller when that fits it into the room left, down to a size still read, or else the
@@ -480,9 +615,20 @@ bool pullBackTail(QTextDocument& source, const QTextDocument& doc, const QTextBl
 bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight, double scale)
 {
     const double margin = doc.documentMargin();
+    // A table row cut by the page's foot, or alone on a page at the table's end, goes over.
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextTable* table = QTextCursor(b).currentTable();
+        if (!table || b.position() != table->cellAt(0, 0).firstPosition())
+            continue;
+        const int row = rowToCarryOver(doc, *table, pageHeight);
+        if (row > 0 && !(row == 1 && table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+            carryRowsOver(source, table->firstPosition(), row);
+            return true;
+        }
+    }
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const bool forced = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        if (forced && pullBackTail(source, doc, b, pageHeight, scale))
+        if (forced && (pullBackTail(source, doc, b, pageHeight, scale) || pictureNotAlone(source, doc, b, pageHeight)))
             return true;
         const QTextBlock next = b.next();
         if (b.blockFormat().headingLevel() > 0 && next.isValid() && !forced) {
@@ -523,7 +669,76 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         if (moveTextAhead(source, doc, b, room))
             return true;
     }
-    return pullBackTail(source, doc, QTextBlock(), pageHeight, scale);
+    return pullBackTail(source, doc, QTextBlock(), pageHeight, scale) || pictureNotAlone(source, doc, QTextBlock(), pageHeight);
+}
+
+// A paragraph that runs over a page's foot, split in two there, in `source`: the lines on the
+// next page become a paragraph of their own. The text layout draws, on each page, the line
+// just above the part it is asked for, so the last line of a split paragraph would be drawn
+// (clipped away, yet still in the file, found by a search and copied) on the next page too.
+// A list item's second part keeps the item's indent, without a second bullet. False when no
+// paragraph runs over.
+bool splitOverPages(QTextDocument& source, const QTextDocument& doc, double pageHeight)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (QTextCursor(b).currentTable())
+            continue;
+        const QTextLayout* l = b.layout();
+        if (l->lineCount() < 2)
+            continue;
+        const int first = pageAt(l->position().y() + l->lineAt(0).y(), pageHeight);
+        for (int k = 1; k < l->lineCount(); ++k) {
+            const QTextLine line = l->lineAt(k);
+            if (pageAt(l->position().y() + line.y(), pageHeight) == first)
+                continue;
+            const QTextBlock at = source.findBlockByNumber(b.blockNumber());
+            QTextCursor c(&source);
+            c.setPosition(at.position() + line.textStart());
+            QTextBlockFormat rest = at.blockFormat();
+            rest.setTopMargin(0);
+            if (const QTextList* list = at.textList()) {
+                rest.setIndent(list->format().indent());
+                rest.setObjectIndex(-1);
+            }
+            c.insertBlock(rest, c.charFormat());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A line that ends in a word's hyphen, its word going on at the start of the next line
+// ("CC-" and "CEDICT"): text extraction joins the two lines without the hyphen, so a search
+// for the name as written misses it. The word starts the next line instead, whole, after a
+// line separator put in `source` before it. False when no line ends so.
+bool noBreakAfterHyphen(QTextDocument& source, const QTextDocument& doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        const QString text = b.text();
+        for (int k = 0; k + 1 < l->lineCount(); ++k) {
+            const QTextLine line = l->lineAt(k);
+            const int end = line.textStart() + line.textLength();
+            if (end < 2 || end >= text.size() || text.at(end - 1) != QLatin1Char('-') || !text.at(end - 2).isLetterOrNumber()
+                || !text.at(end).isLetterOrNumber())
+                continue;
+            int start = end - 1;
+            while (start > line.textStart() && !text.at(start - 1).isSpace())
+                --start;
+            if (start <= line.textStart())
+                continue; // a word as long as the line: it must break somewhere
+            QTextCursor c(&source);
+            c.setPosition(source.findBlockByNumber(b.blockNumber()).position() + start);
+            // The blank before the word would end the line above; the separator stands for it.
+            if (start > 0 && text.at(start - 1) == QLatin1Char(' ')) {
+                c.setPosition(c.position() - 1);
+                c.deleteChar();
+            }
+            c.insertText(QString(QChar::LineSeparator));
+            return true;
+        }
+    }
+    return false;
 }
 
 // The headings' and the contents entries' places in the laid-out document.
@@ -579,7 +794,7 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
     body.setPointSizeF(10);
     body.setStyleStrategy(QFont::PreferNoShaping);
     source.setDefaultFont(body);
-    source.setMarkdown(picturesOnOneLine(markdown), QTextDocument::MarkdownDialectGitHub);
+    source.setMarkdown(breaksBetweenNames(picturesOnOneLine(markdown)), QTextDocument::MarkdownDialectGitHub);
     noLigatures(source);
     noDrawnBold(source, options.font);
     const double width = page.width() - 2 * source.documentMargin();
@@ -596,11 +811,19 @@ bool layOut(const QString& markdown, const QString& base, const Options& options
             && out.headings[static_cast<size_t>(f.intProperty(kHeadingIndex))].listed)
             breakBefore(source, b.blockNumber());
     }
+    // Where the lines break does not hang on the pages: no line ends in a word's hyphen.
+    for (int pass = 0; pass < 300;) {
+        const std::unique_ptr<QTextDocument> doc = laidOut(source, pictures, device, page);
+        if (!noBreakAfterHyphen(source, *doc) || ++pass == 300)
+            break;
+    }
     // The mends one at a time from the top, each moving what follows it; then the contents'
     // numbers, which can move the pages again when one grows a digit.
     for (int round = 0; round < 4; ++round) {
         std::unique_ptr<QTextDocument> doc = laidOut(source, pictures, device, page);
         for (int pass = 0; pass < 300 && mendOnce(source, *doc, page.height(), scale); ++pass)
+            doc = laidOut(source, pictures, device, page);
+        for (int pass = 0; pass < 300 && splitOverPages(source, *doc, page.height()); ++pass)
             doc = laidOut(source, pictures, device, page);
         measure(*doc, page.height(), out.headings, out.contents);
         if (!numberContents(source, out.headings) || round == 3) {

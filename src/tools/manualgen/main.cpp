@@ -115,11 +115,13 @@ int main(int argc, char** argv)
         p.save();
         p.translate(text.left(), text.top() - i * text.height());
         // A line that ends on the page's edge is drawn by the pages on both sides of it;
-        // clipped away on one of them, its text would still be found and copied there.
-        const QRectF shown(0, i * text.height() + 0.5, text.width(), text.height() - 1);
+        // clipped away on one of them, its text would still be found and copied there. A
+        // line whose box reaches a few points over the edge (its leading, not its letters)
+        // is drawn by the page that holds it, and the next page leaves it out.
+        constexpr double kOverEdge = 3;
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = shown;
-        p.setClipRect(shown);
+        ctx.clip = QRectF(0, i * text.height() + kOverEdge, text.width(), text.height() - 2 * kOverEdge);
+        p.setClipRect(QRectF(0, i * text.height(), text.width(), text.height()));
         laid.doc->documentLayout()->draw(&p, ctx);
         p.restore();
         p.setFont(foot);

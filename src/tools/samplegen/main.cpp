@@ -72,16 +72,13 @@ bool readEntries(const QString& file)
 struct Type {
     int code;
     const char* title;
-    // How many of the list's words it takes: all of them (0) but where fewer fill its page better.
-    int words = 0;
 };
 
 // Every type the menus make, in the order of the gallery. The word scramble is on no menu and
-// is left out. The clue find-a-word's clues fill its page at twelve; two more would go onto a
-// sheet of their own.
+// is left out.
 const Type kTypes[] = {
     {1, "Crossword"},          {2, "Communicative Crossword"}, {3, "Clueless Crossword"},
-    {4, "No Peeky Crossword"}, {5, "Find-A-Word"},             {6, "Clue Find-A-Word", 12},
+    {4, "No Peeky Crossword"}, {5, "Find-A-Word"},             {6, "Clue Find-A-Word"},
     {7, "Circle Find-A-Word"}, {8, "Word Jumble"},             {9, "Clue Jumble"},
     {10, "Cartoon Jumble"},    {11, "Word Match"},             {12, "Code Words"},
     {13, "Word Definitions"},
@@ -109,6 +106,30 @@ void sampleList(int count)
     }
     startpos = 1;
     resetwords2();
+    // A sample shows the whole list, as the manual's first chapter has the teacher do: the
+    // crossword built again in a random order while a word is left over.
+    MainWindow1& w = MainWindow1::instance();
+    for (int presses = 0; presses < 20 && totalwords < wcnt; ++presses)
+        w.MenuCommand(QStringLiteral("RegeneratePuzzleRandomOrder"));
+}
+
+// The words the list holds that the printed sample left out, by the crossword's placing or
+// by the find-a-word square; the samples may leave none out, with nothing on the page to say so.
+QStringList wordsLeftOut(const Type& t)
+{
+    using namespace Globals;
+    if (t.code >= 5 && t.code <= 7)
+        return fwordsLeftOut();
+    QStringList out;
+    if (t.code <= 4)
+        for (Integer m = 1; m <= wcnt; ++m) {
+            bool placed = false;
+            for (Integer i = 1; i <= totalwords && !placed; ++i)
+                placed = list(i) == words(m);
+            if (!placed)
+                out << words(m);
+        }
+    return out;
 }
 
 void printOptions(const Type& t)
@@ -168,7 +189,7 @@ Sheets printType(const Type& t)
     MainWindow1& w = MainWindow1::instance();
     w.newfw();
     platform::Random::instance().seed(static_cast<quint32>(20 + t.code));
-    sampleList(t.words > 0 ? t.words : static_cast<int>(g_entries.size()));
+    sampleList(static_cast<int>(g_entries.size()));
     printOptions(t);
     Pworksheet = t.code;
     worksheet = t.code;
@@ -403,6 +424,10 @@ int main(int argc, char** argv)
         const Sheets sheets = printType(t);
         if (sheets.size() < 2)
             fail("fewer than two sheets were printed", t.code);
+        if (const QStringList left = wordsLeftOut(t); !left.isEmpty()) {
+            std::fprintf(stderr, "vorpalix-samplegen: %s leaves out %s\n", t.title, qPrintable(left.join(QStringLiteral(", "))));
+            fail("the sample leaves words of the list out", t.code);
+        }
         for (const auto& sheet : sheets) {
             if (first) {
                 if (!p.begin(&writer)) {
