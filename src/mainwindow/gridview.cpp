@@ -102,9 +102,12 @@ void MainWindow1::drawgrid4()
     try {
         const int W = Canvas1->Width();
         const int H = Canvas1->Height();
-        // The empty grid's frames come on a picture of their own, which the letters then go
-        // on; none is made here only to be replaced by it.
-        const bool framesFirst = !Clipart && newbmp == 2;
+        // The logo's grid shows the empty cells' frames under the letters: they come on a
+        // picture of their own, which the letters then go on; none is made here only to be
+        // replaced by it. With no words yet every frame is drawn below, over the logo, and
+        // covers the one under it, so none is drawn first.
+        const bool logoGrid = !Clipart && newbmp == 2;
+        const bool framesFirst = logoGrid && totalwords >= 1;
         if (framesFirst)
             drawgrid1();
         else
@@ -126,7 +129,7 @@ void MainWindow1::drawgrid4()
             g->Transparency = 60;
             g->DrawPicture(*Clipart, 0, 0, W, H);
             g->Transparency = 0;
-        } else if (framesFirst) {
+        } else if (logoGrid) {
             // A missing logo is drawn as nothing.
             if (const platform::PicturePtr logo = logoPicture()) {
                 g->Transparency = 80;

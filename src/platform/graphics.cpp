@@ -18,6 +18,21 @@
 
 namespace platform {
 
+// Lines of a laid-out paragraph: all of them, or a run of them that stands for a text
+// of its own (a line the painter broke off a longer paragraph is laid out the same alone).
+// It stands outside the text block that keeps it: clang 14 cannot make an optional of a
+// struct with member initialisers inside the class that encloses it.
+struct TextParagraph {
+    std::optional<QTextLayout> own;      // its layout, made with it (one allocation for both)
+    std::shared_ptr<const TextParagraph> of; // or the paragraph it is a run of lines of
+    double widest = 0; // the widest line's natural width
+    int first = 0, count = -1; // the lines, all when count is negative
+
+    const QTextLayout& layout() const { return of ? *of->own : *own; }
+    int lines() const { return count < 0 ? layout().lineCount() : count; }
+    QTextLine line(int i) const { return layout().lineAt(first + i); }
+};
+
 // A text wrapped at a width as the painter's own wrapped drawing lays it out: every line
 // between two line breaks is its own layout (a break ends the line whatever follows it, so
 // a line is broken and shaped the same alone as inside the text), and the lines of all of
@@ -25,18 +40,7 @@ namespace platform {
 // unit at or below the previous line's bottom plus the font's leading.
 class TextBlock {
 public:
-    // Lines of a laid-out paragraph: all of them, or a run of them that stands for a text
-    // of its own (a line the painter broke off a longer paragraph is laid out the same alone).
-    struct Paragraph {
-        std::optional<QTextLayout> own;      // its layout, made with it (one allocation for both)
-        std::shared_ptr<const Paragraph> of; // or the paragraph it is a run of lines of
-        double widest = 0; // the widest line's natural width
-        int first = 0, count = -1; // the lines, all when count is negative
-
-        const QTextLayout& layout() const { return of ? *of->own : *own; }
-        int lines() const { return count < 0 ? layout().lineCount() : count; }
-        QTextLine line(int i) const { return layout().lineAt(first + i); }
-    };
+    using Paragraph = TextParagraph;
     // Most texts are one paragraph, laid out with them: it is kept here (one allocation for
     // both), and paragraphs[0] points at it without owning it.
     std::optional<Paragraph> own;

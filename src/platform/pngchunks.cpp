@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 
 namespace platform::png {
@@ -79,8 +80,15 @@ quint32 crc(const uchar* p, qsizetype size)
 }
 
 // Converted in place, so that the reader's image and a converted copy are never held together.
+namespace {
+std::atomic<qint64> decodes{0};
+} // namespace
+
+qint64 decodeCount() { return decodes.load(std::memory_order_relaxed); }
+
 QImage decode(QImageReader& reader)
 {
+    decodes.fetch_add(1, std::memory_order_relaxed);
     reader.setAllocationLimit(kAllocationLimit);
     reader.setAutoTransform(true);
     QImage image = reader.read();

@@ -23,6 +23,10 @@ quint32 crc(const uchar* typeAndData, qsizetype size);
 // The image `reader` reads, with the allocation limit, in the format pictures are drawn in.
 QImage decode(QImageReader& reader);
 
+// How many images decode() has read since the program started: the tests hold by it which
+// ways of opening a picture decode nothing.
+qint64 decodeCount();
+
 // A picture file from outside, read by the full reader: null when the reader refuses it or
 // when a chunk runs past the end of the file.
 QImage readFile(const QString& path);

@@ -163,7 +163,8 @@ BlankRow fitBlankRow(const RowPlace& p)
     if (count <= 0)
         return BlankRow{left, pitch, blank, false};
     const double span = pitch * (count - 1) + blank; // the row's length at the page's pitch
-    const auto end = [&](const BlankRow& r) { return r.x(count) + r.blank; };
+    // Read through the place: clang 14 does not let a lambda capture a structured binding.
+    const auto end = [&p](const BlankRow& r) { return r.x(p.count) + r.blank; };
     if (row.left == left && end(row) <= right)
         return row;
     if (end(row) > right) {

@@ -1,9 +1,8 @@
-// The main of every test program: an offscreen application, dialogs answered from scripts,
-// and the preferences folder in a throwaway place.
+// What every test program shares, whatever floor of the program it links: an offscreen
+// application, dialogs answered from scripts, and the preferences folder in a throwaway place.
+// The main of each floor (main_*.cpp beside this file) installs the reset of what that floor
+// keeps, so that a test of a lower layer links nothing above it.
 #include "testing.h"
-
-#include "mainwindow/mainwindow1.h"
-#include "model/globals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,19 +14,24 @@
 
 namespace vpxtest {
 
+namespace {
+void (*floorReset)() = nullptr;
+} // namespace
+
+void setFloorReset(void (*reset)())
+{
+    floorReset = reset;
+}
+
 void resetProgram()
 {
     platform::Dialogs::clear();
-    Globals::ResetState();
-    MainWindow1& w = MainWindow1::instance();
-    w.Event_Open();
-    w.newfw();
+    if (floorReset)
+        floorReset();
     platform::Dialogs::clear();
 }
 
-} // namespace vpxtest
-
-int main(int argc, char** argv)
+int runTests(int argc, char** argv)
 {
     // Discovery runs the binary at build time without the test environment: no display there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -60,3 +64,5 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+} // namespace vpxtest

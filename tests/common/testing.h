@@ -19,9 +19,16 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os 
 
 namespace vpxtest {
 
-// Puts the shared puzzle state and the main window back to their start-up state and
-// forgets any dialog answers and records.
+// Puts what the program under test keeps back to its start-up state and forgets any dialog
+// answers and records: the shared puzzle state where the program links the model, the main
+// window where it links the window (each floor's test main installs its part).
 void resetProgram();
+
+// The part of the reset above the dialogs, installed by the test main of the floor.
+void setFloorReset(void (*reset)());
+
+// Starts the application as every test program does and runs the tests.
+int runTests(int argc, char** argv);
 
 // Fixture for tests that touch the shared state: everything starts fresh.
 class ProgramTest : public ::testing::Test {

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Globals;
 using platform::GraphicsOp;
 
@@ -234,17 +237,20 @@ TEST_F(GridRenderTest, NewPuzzleShowsLogoOverTheBackdropFrames)
 {
     ASSERT_EQ(newbmp, 2);
     const auto ops = render(508, 464);
-    // The backdrop replaced the picture: its background, the 500 frames, the logo, the
-    // render's 500 frames of the empty grid.
-    int frames = 0;
+    // The backdrop replaced the picture: its background, the logo, and the empty grid's 500
+    // frames over it, each drawn once.
+    int frames = 0, framesUnderTheLogo = 0;
     const GraphicsOp* logo = nullptr;
     for (const auto& op : ops) {
-        if (op.kind == GraphicsOp::Rect)
+        if (op.kind == GraphicsOp::Rect) {
             ++frames;
+            framesUnderTheLogo += logo == nullptr;
+        }
         if (op.kind == GraphicsOp::Picture)
             logo = &op;
     }
-    EXPECT_EQ(frames, 2 * 25 * 20);
+    EXPECT_EQ(frames, 25 * 20);
+    EXPECT_EQ(framesUnderTheLogo, 0);
     ASSERT_NE(logo, nullptr);
     EXPECT_NEAR(logo->x, 169.33, 0.01);
     EXPECT_DOUBLE_EQ(logo->y, 116);
@@ -253,6 +259,22 @@ TEST_F(GridRenderTest, NewPuzzleShowsLogoOverTheBackdropFrames)
     EXPECT_EQ(logo->transparency, 80);
     EXPECT_EQ(gridx(1, 1), 16);
     EXPECT_EQ(gridy(1, 1), 2);
+
+    // The grid as it was drawn before, the frames under the logo too, shows the same pixels:
+    // the frames over the logo cover those under it.
+    std::vector<GraphicsOp> twice;
+    for (const auto& op : ops) {
+        if (op.kind == GraphicsOp::Picture)
+            std::copy_if(ops.begin(), ops.end(), std::back_inserter(twice),
+                         [](const GraphicsOp& o) { return o.kind == GraphicsOp::Rect; });
+        twice.push_back(op);
+    }
+    ASSERT_EQ(twice.size(), ops.size() + 25 * 20);
+    platform::Picture before(508, 464);
+    before.graphics().replay(twice);
+    before.flush();
+    Buffpicture->flush();
+    EXPECT_EQ(Buffpicture->image(), before.image());
 }
 
 TEST_F(GridRenderTest, ShapeCellsAndNoWords)

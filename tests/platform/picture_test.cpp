@@ -29,7 +29,8 @@
 
 // The tests of the stored pixels open their files as the program opens its own pictures.
 struct OwnPicturesUnderTest {
-    static platform::PicturePtr open(const QString& path) { return platform::Picture::OpenOwn(QStringList{path}, {}); }
+    static platform::PicturePtr open(const QString& path) { return open(QStringList{path}); }
+    static platform::PicturePtr open(const QStringList& paths) { return platform::Picture::OpenOwn(paths, {}); }
 };
 
 namespace {
@@ -670,26 +671,50 @@ TEST(PictureStore, OnlyTheProgramsOwnPicturesAreOpenedAsItsOwn)
     EXPECT_EQ(makers, QStringList{QStringLiteral("gallery/apppictures.cpp")});
 }
 
-// The program's own pictures start fast: their stored pixels, checked, are taken with no
-// decoding, which costs a fraction of reading the same file's PNG.
-TEST(PictureStore, OwnPicturesOpenFasterThanTheirPngDecodes)
+// The program's own pictures start with no decoding: their stored pixels, checked, are taken
+// as they are, finer bitmaps too, where a PNG without them (or any file opened as any file) is
+// decoded at every open. The decodes are counted, so this holds on any machine; what the
+// stored pixels save in time is counted in bench/.
+TEST(PictureStore, OwnPicturesOpenWithNoDecoding)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("own.png"));
-    ASSERT_TRUE(platform::Picture::Store(randomImage(512, 512, 9), path));
-    const auto timeOf = [&](auto open) {
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
-            QElapsedTimer clock;
-            clock.start();
-            for (int k = 0; k < 4; ++k)
-                EXPECT_TRUE(open());
-            best = std::min(best, clock.nsecsElapsed());
-        }
-        return best / 4;
+    const QImage image = randomImage(512, 512, 9);
+    const QString own = dir.filePath(QStringLiteral("own.png"));
+    const QString own2x = dir.filePath(QStringLiteral("own@2x.png"));
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    ASSERT_TRUE(platform::Picture::Store(image, own));
+    ASSERT_TRUE(platform::Picture::Store(randomImage(1024, 1024, 10), own2x));
+    ASSERT_TRUE(image.save(plain, "PNG"));
+    const auto asOwn = [](const QStringList& paths) { return OwnPicturesUnderTest::open(paths); };
+    const auto asAny = [](const QStringList& paths) { return platform::Picture::Open(paths); };
+    const struct {
+        const char* what;
+        platform::PicturePtr (*open)(const QStringList&);
+        QStringList paths;
+        int decodes; // at each open, the finer bitmap drawn
+    } cases[] = {
+        {"the program's own picture, as its own", asOwn, {own}, 0},
+        {"the program's own picture and its finer bitmap, as its own", asOwn, {own, own2x}, 0},
+        {"a PNG with no stored pixels, as the program's own", asOwn, {plain}, 1},
+        {"the program's own picture, as any file", asAny, {own}, 1},
+        {"the program's own picture and its finer bitmap, as any file", asAny, {own, own2x}, 2},
+        {"a PNG with no stored pixels, as any file", asAny, {plain}, 1},
     };
-    const qint64 own = timeOf([&] { return OwnPicturesUnderTest::open(path); });
-    const qint64 decoded = timeOf([&] { return platform::Picture::Open(path); });
-    std::printf("512 x 512 stored picture: %.2f ms as the program's own, %.2f ms decoded\n", own / 1e6, decoded / 1e6);
-    EXPECT_LT(own * 2, decoded);
+    // What a reader of the PNG gets, read by the decoder itself.
+    QImageReader reader(plain, "PNG");
+    const QImage decoded = platform::png::decode(reader);
+    ASSERT_FALSE(decoded.isNull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = platform::png::decodeCount();
+        for (int k = 0; k < 3; ++k) {
+            const platform::PicturePtr pic = c.open(c.paths);
+            ASSERT_TRUE(pic);
+            EXPECT_EQ(pic->image(), decoded);
+            if (c.paths.size() > 1) {
+                EXPECT_EQ(pic->image2x().size(), QSize(1024, 1024));
+            }
+        }
+        EXPECT_EQ(platform::png::decodeCount() - before, 3 * c.decodes);
+    }
 }

@@ -197,12 +197,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "note: %s \"%s\"\n", qPrintable(r.kind), qPrintable(r.message));
     });
 
+    // The kept pictures first: the window the page previews are printed from looks for its
+    // watermark among them, and says so when it is not there yet.
+    for (int i = 2; i < argc; ++i)
+        storeKept(QString::fromLocal8Bit(argv[i]));
     for (const auto& d : Artwork::icons())
         writeDrawing(d, false);
     for (const auto& d : Artwork::previews())
         writeDrawing(d, true);
     writePagePreviews();
-    for (int i = 2; i < argc; ++i)
-        storeKept(QString::fromLocal8Bit(argv[i]));
     return g_failed ? 1 : 0;
 }
