@@ -249,12 +249,24 @@ void ADictionary::buildFromRows(DictDb::LoadedRows& loaded)
     ourDict.keys = std::move(loaded.keys);
     ourDict.source = std::move(loaded.rowIds);
     spellings_ = std::move(loaded.spellings);
+    traditionalOnly_.reserve(loaded.scripts.size());
+    for (auto it = loaded.scripts.cbegin(); it != loaded.scripts.cend(); ++it)
+        traditionalOnly_.insert(it.key(), it.value() == DictDatabase::WordScript::TraditionalOnly);
+    loaded.scripts.clear();
     const int n = ourDict.keys.size();
     ReserveWordList(n);
     for (int i = 0; i < n; ++i) {
         Globals::dictwordlist.append(SpellingOf(ourDict.keys.keyAt(i)));
         platform::yieldToEventLoop();
     }
+}
+
+ADictionary::Script ADictionary::ScriptOf(const QString& word) const
+{
+    const auto it = traditionalOnly_.constFind(normalKey(word));
+    if (it == traditionalOnly_.constEnd())
+        return Script::Both;
+    return *it ? Script::TraditionalOnly : Script::SimplifiedOnly;
 }
 
 std::uint32_t ADictionary::hold(const QString& definition)

@@ -102,6 +102,10 @@ public:
     int Count() const { return ourDict.keys.size(); }
     QString KeyAt(int position) const;
     bool HasKey(const QString& word) const { return position(word) >= 0; }
+    // Which script a word is written in, as the database's second table says; Both for a word
+    // it does not name and for every word of a store without that table.
+    enum class Script { Both, SimplifiedOnly, TraditionalOnly };
+    Script ScriptOf(const QString& word) const;
     // Definitions read from the database so far (each use reads again).
     long long DefinitionsRead() const { return definitionsRead_; }
 
@@ -135,6 +139,8 @@ private:
     Table ourDict;
     // Only the keys whose spelling differs from them.
     QHash<QString, QString> spellings_;
+    // Keys of one script only: true for traditional only, false for simplified only.
+    QHash<QString, bool> traditionalOnly_;
     std::shared_ptr<DictRowReader> rows_;
     mutable bool readFailureShown_ = false;
     mutable long long definitionsRead_ = 0;

@@ -208,6 +208,48 @@ bool DictDatabase::createDictTable()
     return execFixed("CREATE TABLE MyDict(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT, meaning TEXT)");
 }
 
+bool DictDatabase::createScriptTable() { return execFixed("CREATE TABLE WordScript(word TEXT, script INTEGER)"); }
+
+bool DictDatabase::insertScript(const QString& word, WordScript script)
+{
+    const Functions* f = lib();
+    if (!db_ || !f)
+        return fail(SQLITE_MISUSE);
+    Statement s;
+    int rc = f->prepare_v2(db_, "INSERT INTO WordScript(word, script) VALUES(?1, ?2)", -1, &s.st, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    bindText(*f, s.st, 1, word);
+    f->bind_int64(s.st, 2, static_cast<sqlite3_int64>(script));
+    rc = f->step(s.st);
+    if (rc != SQLITE_DONE)
+        return fail(rc);
+    return true;
+}
+
+bool DictDatabase::readScripts(const std::function<void(QByteArrayView, WordScript)>& row)
+{
+    const Functions* f = lib();
+    if (!db_ || !f)
+        return fail(SQLITE_MISUSE);
+    Statement s;
+    // A dictionary without the table is one of other words, or one of the user's own.
+    if (f->prepare_v2(db_, "SELECT word, script FROM WordScript", -1, &s.st, nullptr) != SQLITE_OK)
+        return true;
+    int rc = SQLITE_OK;
+    while ((rc = f->step(s.st)) == SQLITE_ROW) {
+        const auto* p = reinterpret_cast<const char*>(f->column_text(s.st, 0));
+        const int n = f->column_bytes(s.st, 0);
+        const sqlite3_int64 script = f->column_int64(s.st, 1);
+        // A script this program does not know leaves the word to both.
+        if (p && (script == 1 || script == 2))
+            row(QByteArrayView(p, n), static_cast<WordScript>(script));
+    }
+    if (rc != SQLITE_DONE)
+        return fail(rc);
+    return true;
+}
+
 bool DictDatabase::beginTransaction() { return execFixed("BEGIN"); }
 bool DictDatabase::commitTransaction() { return execFixed("COMMIT"); }
 

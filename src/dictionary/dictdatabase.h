@@ -53,6 +53,15 @@ public:
     bool createDictTable();
     // One row; both texts are bound values.
     bool insertEntry(const QString& word, const QString& meaning);
+    // The Chinese dictionary's second table: the words written in one script only, each with
+    // its script ("CREATE TABLE WordScript(word TEXT, script INTEGER)"). Words of both scripts,
+    // and every word of other dictionaries, have no row.
+    enum class WordScript { SimplifiedOnly = 1, TraditionalOnly = 2 };
+    bool createScriptTable();
+    bool insertScript(const QString& word, WordScript script);
+    // The rows of WordScript, word as UTF-8; nothing for a database without the table (every
+    // word is of both scripts then). False when the read fails.
+    bool readScripts(const std::function<void(QByteArrayView, WordScript)>& row);
     bool beginTransaction();
     bool commitTransaction();
     // Every row of "SELECT * FROM MyDict" in the database's order, as word + " : " + meaning;
@@ -129,6 +138,8 @@ struct LoadedRows {
     // The spelling of a key whose row's word, upper-cased a letter at a time, is not the key
     // (STRAßE for STRASSE).
     QHash<QString, QString> spellings;
+    // The keys of the words of one script only (WordScript), with their script.
+    QHash<QString, DictDatabase::WordScript> scripts;
     std::shared_ptr<sqlite3> db;
 };
 void leaveRows(std::unique_ptr<LoadedRows> rows);

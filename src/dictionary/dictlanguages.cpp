@@ -141,6 +141,12 @@ void SQLExtractData()
         ADictionary::ReserveRows(*rows, db.highestRowId());
         read = db.readWordRows([&](qint64 id, QByteArrayView word) { return ADictionary::TakeRow(*rows, id, word); });
     }
+    if (read == DictDatabase::RowsRead::Read) {
+        // The script of each word written in one only (the Chinese dictionary's), by its key.
+        db.readScripts([&](QByteArrayView word, DictDatabase::WordScript script) {
+            rows->scripts.insert(QString::fromUtf8(word).toUpper(), script);
+        });
+    }
     if (read != DictDatabase::RowsRead::Refused) {
         db.release(); // the working connection stays open
         if (read == DictDatabase::RowsRead::Read && rows->keys.size() > 0)

@@ -1,6 +1,7 @@
 #include "dictionary/dictsearchwindow.h"
 
 #include "dictionary/adictionary.h"
+#include "dictionary/chinesescript.h"
 #include "dictionary/dictlanguages.h"
 #include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
@@ -239,6 +240,12 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     Label2 = new QLabel(QStringLiteral("eg. {4}   {3,7}    ..LY{1,}   {1,}LY"), this);
     place(Label2, 27, 231, 320, 20);
 
+    // Beside the language popup, left of its caption, over the free row above the buttons.
+    ScriptLabel = new QLabel(ChineseScript::searchCaption(ChineseScript::current()), this);
+    place(ScriptLabel, 27, 303, 330, 20);
+    ScriptLabel->setFont(ArialFont(12));
+    ScriptLabel->setVisible(false);
+
     // Focus order as the window lists it.
     QList<QWidget*> order{EFMaxWords, inData, UseButton, CancelButton};
     if (OpenButton)
@@ -382,6 +389,8 @@ void DictSearchWindow::LanguagePopup_Change()
         const DictLanguage& lang = DictLanguages::table()[static_cast<size_t>(row)];
         PrintLanguage = lang.code;
         const bool chinese = PrintLanguage.toUpper() == QLatin1String("CN");
+        ScriptLabel->setText(ChineseScript::searchCaption(ChineseScript::current()));
+        ScriptLabel->setVisible(chinese);
         if (!extraWords_ && chinese) {
             StaticText7->setVisible(false);
             SearchPatternLabel->setVisible(false);
@@ -438,7 +447,20 @@ void DictSearchWindow::FindButton_Action()
 
     try {
         platform::GrowArray<QString> matches;
-        const bool found = platform::deref(myDictionary, "dictionary").FindInDictionary(pattern, matches);
+        ADictionary& dictionary = platform::deref(myDictionary, "dictionary");
+        bool found = dictionary.FindInDictionary(pattern, matches);
+        if (found && code == QLatin1String("CN")) {
+            // One script to a search: a puzzle of the class's script, never a mix of both.
+            const ADictionary::Script other = ChineseScript::current() == ChineseScript::Script::Traditional
+                                                  ? ADictionary::Script::SimplifiedOnly
+                                                  : ADictionary::Script::TraditionalOnly;
+            platform::GrowArray<QString> kept;
+            for (long long i = 0; i < matches.count(); ++i)
+                if (dictionary.ScriptOf(matches.at(i)) != other)
+                    kept.append(matches.at(i));
+            matches = std::move(kept);
+            found = matches.count() > 0;
+        }
         if (!found) {
             MaxWords = 0;
             MessageOk(App::kDictionaryError(), NoMatchText(), QString());

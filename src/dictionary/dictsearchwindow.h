@@ -35,6 +35,8 @@ public:
     QComboBox* LanguagePopup = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    // Shown with the Chinese row: the script the search draws its words in.
+    QLabel* ScriptLabel = nullptr;
 
     // ---- window state ----
     long long cnt = 0;  // words listed by the last search

@@ -78,14 +78,15 @@ private:
 // the grid is.
 //
 // The same holds for bytes that were not UTF-8 (read as U+FFFD, which stands for any number of
-// them, so the word's length no longer matches its cells) and for an invisible character (a
-// zero-width space, a direction mark), which takes no cell of its own.
+// them, so the word's length no longer matches its cells), and for a control or layout
+// character (a zero-width space, a direction mark, U+0001, NEL, a no-break space), which is no
+// letter: the rule the word-list readers and the second list's writer follow.
 bool noCellHolds(const QString& text)
 {
     if (Letters::holdsNonCellCharacter(text))
         return true;
     for (const QChar c : text)
-        if (c.unicode() == 0xFFFD || c.category() == QChar::Other_Format)
+        if (c.unicode() == 0xFFFD)
             return true;
     return false;
 }

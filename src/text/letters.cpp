@@ -76,7 +76,48 @@ QString composed(const QString& text)
     return asciiOnly(text) ? text : cleaned(text).normalized(QString::NormalizationForm_C);
 }
 
-bool holdsNonCellCharacter(const QString& text) { return !oneUnitPerLetter(text); }
+bool isControlOrLayout(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F)
+        return true;
+    if (u < 0x80)
+        return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The conjoining Hangul jamo: leading consonants, vowels and trailing consonants, with their
+// extensions. Composing joins the modern ones to their syllable; one left over is a piece of
+// a syllable, not a letter.
+bool conjoiningJamo(char16_t u)
+{
+    return (u >= 0x1100 && u <= 0x11FF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xD7B0 && u <= 0xD7FF);
+}
+
+} // namespace
+
+bool holdsNonCellCharacter(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F)
+            continue;
+        if (isControlOrLayout(c) || conjoiningJamo(u) || (u >= 0x300 && (c.isSurrogate() || c.isMark())))
+            return true;
+    }
+    return false;
+}
 
 QString upperLetters(const QString& text)
 {

@@ -20,9 +20,16 @@ QString composed(const QString& text);
 // lines and fields at them, and drop a word that holds one.
 QString cleaned(const QString& text);
 
+// True for a control or layout character, which is no letter: a C0 or C1 control (TAB, NEL,
+// U+0001 ...), DEL, an invisible format character, a no-break or other space but the blank,
+// a line or paragraph separator.
+bool isControlOrLayout(QChar c);
+
 // True when the text holds a character no grid cell can hold: a combining mark that
-// composing could not join to its letter, or a character beyond the Basic Multilingual
-// Plane (two UTF-16 units).
+// composing could not join to its letter, a Hangul jamo that composing could not join to its
+// syllable (drawn beside another one, it would join that one instead), a character beyond
+// the Basic Multilingual Plane (two UTF-16 units), or a control or layout character
+// (isControlOrLayout). The blank is left to the readers, which split or drop a word at it.
 bool holdsNonCellCharacter(const QString& text);
 
 // The text in upper (lower) case one character at a time: a character whose other case is

@@ -3,6 +3,7 @@
 // each word keeps the definition the dictionary stores under its row.
 #include "sourcefixture.h"
 
+#include "dictionary/dicthandover.h"
 #include "model/fill.h"
 #include "wordlists/letters_fixture.h"
 
@@ -140,6 +141,47 @@ TEST_F(HandOverLettersTest, OnlyRefusedRowsLeaveTheListAsItWas)
     EXPECT_FALSE(PrintJumbleWnd::exists() && PrintJumbleWnd::instance().isVisible());
     ASSERT_EQ(Dialogs::asked().size(), 1u);
     EXPECT_EQ(Dialogs::asked()[0].message, "Dictionary Error");
+}
+
+// The second list's one writer takes words as the list readers do: composed, and without a
+// word that holds a control character or a jamo no syllable took, so no filler or hint draws
+// U+0001 as a letter or joins a loose jamo to its neighbour.
+TEST_F(HandOverLettersTest, TheSecondListsWriterTakesNoControlLayoutCharacterOrLooseJamo)
+{
+    const struct {
+        const char* what;
+        QString word;
+        QString kept; // empty: left out
+    } cases[] = {
+        {"a word", QStringLiteral("CAT"), QStringLiteral("CAT")},
+        {"a decomposed accent", QStringLiteral("CAFE\u0301"), kCafe},
+        {"a syllable and its final jamo", QStringLiteral("\uAC00\u11A8"), QStringLiteral("\uAC01")},
+        {"U+0001", QStringLiteral("CA\u0001T"), QString()},
+        {"TAB", QStringLiteral("CA\tT"), QString()},
+        {"a C1 control, removed as the readers remove it", QStringLiteral("CA\u0080T"), QStringLiteral("CAT")},
+        // Other spaces are blanks, as the readers make them; a dictionary's word may hold one.
+        {"NEL", QStringLiteral("OW\u0085L"), QStringLiteral("OW L")},
+        {"a no-break space", QStringLiteral("OW\u00A0L"), QStringLiteral("OW L")},
+        {"an invisible character", QStringLiteral("OW\u200BL"), QStringLiteral("OWL")},
+        {"a jamo a hyphen keeps from its syllable", QStringLiteral("\uAC00-\u11A8"), QString()},
+    };
+    QStringList words, clues, expected, expectedClues;
+    for (const auto& c : cases) {
+        words << c.word;
+        clues << QString::fromUtf8(c.what);
+        if (!c.kept.isEmpty()) {
+            expected << c.kept;
+            expectedClues << QString::fromUtf8(c.what);
+        }
+    }
+    DictHandOver::SetSecondList(words, clues, DictHandOver::Placed::Yes);
+    EXPECT_EQ(Entries(fwords, 1, fwcnt), expected);
+    ASSERT_EQ(fwcnt, expected.size());
+    EXPECT_EQ(ftotalwords, expected.size());
+    EXPECT_EQ(Entries(fwords, 1, expected.size()), expected);
+    EXPECT_EQ(Entries(flist, 1, expected.size()), expected);
+    EXPECT_EQ(Entries(fclues, 1, expected.size()), expectedClues);
+    EXPECT_EQ(fwords.at(expected.size() + 1), QString());
 }
 
 } // namespace

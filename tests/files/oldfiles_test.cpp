@@ -48,10 +48,14 @@ TEST_F(OldFilesTest, MacRomanTable)
     EXPECT_EQ(seen.size(), 128);
     // The accents of the table (0xF6..0xFF) are spacing characters, not combining ones: no
     // byte gives a character a grid cell cannot hold, so no word of such a file can join a
-    // loose accent to another letter in a hint.
-    for (int b = 0; b <= 0xFF; ++b)
-        EXPECT_FALSE(Letters::holdsNonCellCharacter(QString(QChar(MacRoman::toUnicode(static_cast<unsigned char>(b))))))
+    // loose accent to another letter in a hint. The controls (0x00..0x1F, 0x7F) and the
+    // no-break space (0xCA) are no letters, as in every other text.
+    for (int b = 0; b <= 0xFF; ++b) {
+        const bool noLetter = b < 0x20 || b == 0x7F || b == 0xCA;
+        EXPECT_EQ(Letters::holdsNonCellCharacter(QString(QChar(MacRoman::toUnicode(static_cast<unsigned char>(b))))),
+                  noLetter)
             << b;
+    }
 }
 
 TEST_F(OldFilesTest, ImportsAVersionFourFile)

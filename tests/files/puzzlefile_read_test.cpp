@@ -380,6 +380,21 @@ TEST_F(PuzzleFileReadTest, WordsWithACharacterNoCellHoldsRefuseTheFile)
         {"current layout, a zero-width space in a cell", withCell(current, 3, 3, "\xE2\x80\x8B"), true},
         {"current layout, U+FFFD in a cell", withCell(current, 3, 3, "\xFF"), true},
         {"current layout, a letter in a cell", withCell(current, 3, 3, "\xC3\x84"), false},
+        // Controls and layout characters are no letters: a C0 control, a C1 control, NEL, a
+        // no-break space; and a Hangul jamo that no syllable took, which a scrambled hint
+        // would draw as part of its neighbour.
+        {"current layout, placed word with U+0001", swapLine(current, "COW", "CO\x01W", 1), true},
+        {"current layout, placed word with U+0080", swapLine(current, "COW", "CO\xC2\x80W", 1), true},
+        {"current layout, placed word with NEL", swapLine(current, "COW", "CO\xC2\x85W", 1), true},
+        {"current layout, placed word with a no-break space", swapLine(current, "COW", "CO\xC2\xA0W", 1), true},
+        {"layout 5, word list with U+0001", swapLine(five, "emu", "e\x01u", 1), true},
+        {"layout 5, unused word with a no-break space", swapLine(five, "emu", "e\xC2\xA0u", 2), true},
+        {"current layout, U+0001 in a cell", withCell(current, 3, 3, "\x01"), true},
+        {"current layout, U+0080 in a cell", withCell(current, 3, 3, "\xC2\x80"), true},
+        {"current layout, NEL in a cell", withCell(current, 3, 3, "\xC2\x85"), true},
+        {"current layout, a no-break space in a cell", withCell(current, 3, 3, "\xC2\xA0"), true},
+        {"current layout, a TAB in a cell", withCell(current, 3, 3, "\t"), true},
+        {"current layout, a loose final jamo in a cell", withCell(current, 3, 3, "\xE1\x86\xA8"), true},
     };
     for (const Case& c : cases) {
         const QString file = path(QStringLiteral("accent.vpx"));

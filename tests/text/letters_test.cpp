@@ -101,6 +101,46 @@ TEST(Letters, EveryReaderComposesAndDropsWhatNoCellHolds)
     EXPECT_EQ(sorted(words), sorted(expected));
 }
 
+// A control or layout character is no letter, nor is a Hangul jamo that no syllable took: one
+// rule for every reader of words and for the puzzle file.
+TEST(Letters, ControlsLayoutCharactersAndLooseJamoAreNoLetters)
+{
+    const struct {
+        const char* what;
+        QString text;
+        bool noCell;
+    } cases[] = {
+        {"plain letters", QStringLiteral("CAT"), false},
+        {"a blank, which the readers split or drop at", QStringLiteral("ICE CREAM"), false},
+        {"a composed accent", kCafe, false},
+        {"Han characters", QStringLiteral("\u4E2D\u56FD"), false},
+        {"a Hangul syllable", QStringLiteral("\uAC01"), false},
+        {"a compatibility jamo, a letter of its own", QStringLiteral("\u3131"), false},
+        {"U+0001", QStringLiteral("CA\u0001T"), true},
+        {"TAB", QStringLiteral("CA\tT"), true},
+        {"DEL", QStringLiteral("CA\u007FT"), true},
+        {"a C1 control", QStringLiteral("CA\u0080T"), true},
+        {"NEL", QStringLiteral("CA\u0085T"), true},
+        {"a no-break space", QStringLiteral("CA\u00A0T"), true},
+        {"an ideographic space", QStringLiteral("\u4E2D\u3000\u56FD"), true},
+        {"a line separator", QStringLiteral("CA\u2028T"), true},
+        {"a zero-width space", QStringLiteral("CA\u200BT"), true},
+        {"a loose final jamo", QStringLiteral("\uAC00-\u11A8"), true},
+        {"a loose leading jamo", QStringLiteral("\u1100\uAC00"), true},
+        {"an extended jamo", QStringLiteral("\uAC00\uD7B0"), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Letters::holdsNonCellCharacter(c.text), c.noCell) << c.what;
+
+    // The list readers drop such a word; the one whose jamo composes with its syllable stays.
+    const QString text = QStringLiteral("\uAC00-\u11A8\r\nCA\u0001T\r\n\uAC00\u11A8\uB098\r\nOWL\r\n");
+    const QStringList lines = WordLists::splitLines(text);
+    EXPECT_EQ(WordLists::loadlistWords(lines, 5), (QStringList{"OWL", QStringLiteral("\uAC01\uB098")}));
+    EXPECT_EQ(WordLists::flistWords(lines), (QStringList{"OWL", QStringLiteral("\uAC01\uB098")}));
+    EXPECT_EQ(WordLists::launchlistWords({QStringLiteral("CA\u00A0T"), QStringLiteral("\uAC00-\u11A8"), "OWL"}).words,
+              QStringList{"OWL"});
+}
+
 class LetterLists : public vpxtest::ProgramTest {
 protected:
     void SetUp() override

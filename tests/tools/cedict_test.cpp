@@ -2,9 +2,12 @@
 // build runs it, on a small file of that layout.
 #include "tools/dicttool/sources.h"
 
+#include "dictionary/dictdatabase.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -118,7 +121,7 @@ TEST_F(CedictTest, SimplifiedAndTraditionalWordsWithTheirGlossesJoined)
     // their word (喫飯's, 丁丁's, 髮廊's), 2 pointers (好看's, 臨時抱佛腳's), 2 rewritten (干撓's, 三寶's).
     EXPECT_EQ(log, QStringLiteral("27 entries: 14 words in simplified form, 6 more in traditional form; forms left "
                                   "out: 7 for their characters, 2 for their length, 3 without a gloss, 5 with every "
-                                  "gloss left out; glosses left out: 3 holding their own word, 2 pointers, 0 of "
+                                  "gloss left out; 0 with the meaning their pointers point to; glosses left out: 3 holding their own word, 2 pointers, 0 of "
                                   "Chinese characters only; 2 glosses with their references written in pinyin\n")
                        + file(QStringLiteral("zh.sqlite")) + QStringLiteral(": 20 entries\n"));
 
@@ -232,6 +235,17 @@ TEST(CedictGlosses, APointerIsAGlossAReferenceIsAllOf)
         {"seesaw", false},
         {"a variant of the game", false},
         {"see also the next entry", false},
+        // A label before the pointer, a reading glued to a digit and a letter, a reading run
+        // together, the data's "u : ", a saying's comma, and characters with no reading.
+        {"(classical) see 於是|于是[yu2 shi4]", true},
+        {"(Cantonese) same as 紅包|红包[hong2 bao1]", true},
+        {"see 3C[san1 C]", true},
+        {"Taiwan pr. [xia4hai2]", true},
+        {"erhua form of 女孩[nu : 3 hai2]", true},
+        {"see 成則為王，敗則為寇|成则为王，败则为寇[cheng2 ze2 wei2 wang2, bai4 ze2 wei2 kou4]", true},
+        {"same as 烏魯克恰提|乌鲁克恰提 in Xinjiang", true},
+        {"(fig.) to scramble (see 臨時抱佛腳|临时抱佛脚[lin2 shi2 bao4 fo2 jiao3])", false},
+        {"the Buddha 佛, the Dharma 法", false},
     };
     for (const auto& [gloss, pointer] : cases)
         EXPECT_EQ(DictSources::PointsElsewhere(QString::fromUtf8(gloss)), pointer) << gloss;
@@ -260,9 +274,129 @@ TEST(CedictGlosses, ReferencesAreWrittenInPinyinWithToneMarks)
         {"uploader, pronounced [a4 pu5 zhu3]", "uploader, pronounced à pu zhǔ"},
         {"(preceded by 就…[jiu4 xx5] or 對…|对…[dui4 xx5])", "(preceded by jiù xx or duì xx)"},
         {"no reference at all [sic], footnote [1]", "no reference at all [sic], footnote [1]"},
+        {"verse form (abbr. to 七律[qi1 lu : 4])", "verse form (abbr. to q\u012B l\u01DC)"},
+        {"saying (see 一人得道，雞犬升天|一人得道，鸡犬升天[yi1 ren2 de2 dao4, ji1 quan3 sheng1 tian1])",
+         "saying (see y\u012B r\u00E9n d\u00E9 d\u00E0o, j\u012B qu\u01CEn sh\u0113ng ti\u0101n)"},
+        {"saying (see 一人得道，雞犬升天|一人得道，鸡犬升天[yi1 ren2 de2 dao4 , ji1 quan3 sheng1 tian1])",
+         "saying (see y\u012B r\u00E9n d\u00E9 d\u00E0o, j\u012B qu\u01CEn sh\u0113ng ti\u0101n)"},
+        {"chin (Taiwan pr. [xia4hai2])", "chin (Taiwan pr. xi\u00E0h\u00E1i)"},
+        {"the 3C[san1 C] products", "the s\u0101n C products"},
+        {"words with letters (e.g. PM2.5, γ射線|γ射线[γ she4 xian4])", "words with letters (e.g. PM2.5, \u03B3 sh\u00E8 xi\u00E0n)"},
+        {"(from Taiwanese, Tai-lo pr. [ue-\u00E1-tsh\u00E0i])", "(from Taiwanese, Tai-lo pr. [ue-\u00E1-tsh\u00E0i])"},
     };
     for (const auto& [gloss, readable] : cases)
         EXPECT_EQ(DictSources::ReadableGloss(QString::fromUtf8(gloss)), QString::fromUtf8(readable)) << gloss;
+}
+
+// The meaning each gloss gives, worked out by hand from the glosses as the package writes
+// them: a reference's pinyin in tone marks however the data spaces ü or punctuates a saying,
+// a note on another reading in tone marks or gone, and a word whose glosses only point
+// elsewhere given the meaning of what they point to, or left out where the data has none.
+TEST_F(CedictTest, EveryGlossGivesAMeaningAReaderCanUse)
+{
+    const QByteArray data = "export default {\"all\":["
+        // A reference whose ü the data writes "u : ", with its blanks.
+        "[\"七言律詩\",\"七言律诗\",\"qi1 yan2 lu:4 shi1\",\"verse form (abbr. to 七律[qi1 lu : 4])\",[],[]],"
+        // A reference to a saying, a Chinese comma in its characters and a comma in its pinyin.
+        "[\"以外\",\"以外\",\"yi3 wai4\",\"apart from (as in 除了他，誰也沒來|除了他，谁也没来[chu2 le5 ta1 , shei2 ye3 mei2 lai2])\",[],[]],"
+        // A labelled \"see\", and the entry it points to.
+        "[\"於焉\",\"于焉\",\"yu2 yan1\",\"(classical) see 於是|于是[yu2 shi4]\",[],[]],"
+        "[\"於是\",\"于是\",\"yu2 shi4\",\"thereupon; as a result\",[],[]],"
+        "[\"利事\",\"利事\",\"li4 shi4\",\"(Cantonese) same as 紅包|红包[hong2 bao1]\",[],[]],"
+        "[\"紅包\",\"红包\",\"hong2 bao1\",[\"money wrapped in red as a gift\",\"bribe\"],[],[]],"
+        // A reference of a digit and a Latin letter, to an entry that is no puzzle word.
+        "[\"三C\",\"三C\",\"san1 C\",\"see 3C[san1 C]\",[],[]],"
+        "[\"3C\",\"3C\",\"san1 C\",\"computers, communications and consumer electronics\",[],[]],"
+        // Notes on another reading: alone (a pointer), and inside a gloss, run together.
+        "[\"下頦\",\"下颏\",\"xia4 ke1\",[\"chin\",\"Taiwan pr. [xia4hai2]\"],[],[]],"
+        "[\"一模一樣\",\"一模一样\",\"yi1 mu2 yi1 yang4\",\"exactly the same (also pr. [yi1mo2-yi1yang4])\",[],[]],"
+        // Pointers whose target is in the data, a saying that is no puzzle word, and with u : in it.
+        "[\"丈二金剛摸不著頭腦\",\"丈二金刚摸不着头脑\",\"x\",\"see 丈二和尚，摸不著頭腦|丈二和尚，摸不着头脑[zhang4 er4 he2 shang5 , mo1 bu5 zhao2 tou2 nao3]\",[],[]],"
+        "[\"丈二和尚，摸不著頭腦\",\"丈二和尚，摸不着头脑\",\"x\",\"to be baffled\",[],[]],"
+        "[\"女孩兒\",\"女孩儿\",\"nu:3 hai2 r5\",\"erhua form of 女孩[nu : 3 hai2]\",[],[]],"
+        "[\"女孩\",\"女孩\",\"nu:3 hai2\",\"girl\",[],[]],"
+        // Pointers whose target is not in the data: with a reading, and garbled without one.
+        "[\"成王敗寇\",\"成王败寇\",\"x\",\"see 成則為王，敗則為寇|成则为王，败则为寇[cheng2 ze2 wei2 wang2 , bai4 ze2 wei2 kou4]\",[],[]],"
+        "[\"老烏恰\",\"老乌恰\",\"Lao3 wu1 qia4\",\"same as 烏魯克恰提|乌鲁克恰提 in Xinjiang\",[],[]],"
+        // A gloss written with a comma before it.
+        "[\"中華\",\"中华\",\"Zhong1 hua2\",[\",China\",\"Middle Kingdom;\"],[],[]]"
+        "]}";
+    const QString path = Write(QStringLiteral("glosses.js"), data);
+    std::vector<DictSources::Entry> entries;
+    QString error;
+    ASSERT_TRUE(DictSources::ReadCedict(path, 0, entries, error)) << error.toStdString();
+    QHash<QString, QString> meaning;
+    for (const auto& e : entries)
+        meaning.insert(e.word, e.meaning);
+    const std::pair<const char*, const char*> expected[] = {
+        {"七言律诗", "verse form (abbr. to q\u012B l\u01DC)"},
+        {"七言律詩", "verse form (abbr. to q\u012B l\u01DC)"},
+        {"以外", "apart from (as in ch\u00FA le t\u0101, sh\u00E9i y\u011B m\u00E9i l\u00E1i)"},
+        {"于焉", "thereupon; as a result"},
+        {"於焉", "thereupon; as a result"},
+        {"利事", "money wrapped in red as a gift, bribe"},
+        {"三C", "computers, communications and consumer electronics"},
+        {"下颏", "chin"},
+        {"下頦", "chin"},
+        {"一模一样", "exactly the same (also pr. y\u012Bm\u00F3-y\u012By\u00E0ng)"},
+        {"一模一樣", "exactly the same (also pr. y\u012Bm\u00F3-y\u012By\u00E0ng)"},
+        {"丈二金刚摸不着头脑", "to be baffled"},
+        {"丈二金剛摸不著頭腦", "to be baffled"},
+        {"女孩儿", "girl"},
+        {"女孩兒", "girl"},
+        {"女孩", "girl"},
+        {"中华", "China, Middle Kingdom"},
+        {"中華", "China, Middle Kingdom"},
+    };
+    for (const auto& [word, text] : expected)
+        EXPECT_EQ(meaning.value(QString::fromUtf8(word)), QString::fromUtf8(text)) << word;
+    for (const char* gone : {"成王败寇", "成王敗寇", "老乌恰", "老烏恰"})
+        EXPECT_FALSE(meaning.contains(QString::fromUtf8(gone))) << gone;
+    // The words above, 于是 and 於是, 红包 and 紅包; the sayings and 3C are no puzzle words.
+    EXPECT_EQ(entries.size(), std::size(expected) + 4);
+}
+
+// Which script each word is written in goes into the database for the search.
+TEST_F(CedictTest, TheDatabaseNamesTheWordsOfOneScript)
+{
+    const QByteArray data = "export default {\"all\":["
+        "[\"中國\",\"中国\",\"Zhong1 guo2\",\"China\",[],[]],"
+        "[\"人民\",\"人民\",\"ren2 min2\",\"the people\",[],[]],"
+        // 干事 is the simplified form of both entries and the traditional form of one.
+        "[\"干事\",\"干事\",\"gan4 shi4\",\"administrative secretary\",[],[]],"
+        "[\"幹事\",\"干事\",\"gan4 shi4\",\"to do things\",[],[]]"
+        "]}";
+    const QString path = Write(QStringLiteral("scripts.js"), data);
+    ASSERT_EQ(Run({QStringLiteral("cedict"), path, file(QStringLiteral("zh.sqlite"))}), 0);
+    DictDatabase db;
+    ASSERT_TRUE(db.openEncrypted(file(QStringLiteral("zh.sqlite")), DictKey::passphrase())) << db.errorString().toStdString();
+    QHash<QString, DictDatabase::WordScript> scripts;
+    ASSERT_TRUE(db.readScripts([&](QByteArrayView word, DictDatabase::WordScript script) {
+        scripts.insert(QString::fromUtf8(word), script);
+    }));
+    const QHash<QString, DictDatabase::WordScript> expected{
+        {QStringLiteral("中国"), DictDatabase::WordScript::SimplifiedOnly},
+        {QStringLiteral("中國"), DictDatabase::WordScript::TraditionalOnly},
+        {QStringLiteral("幹事"), DictDatabase::WordScript::TraditionalOnly},
+    };
+    EXPECT_EQ(scripts, expected);
+    EXPECT_EQ(db.rowCount(), 5);
+}
+
+// A damaged gloss of many brackets and one closing one is read in a moment: the reference
+// scanner looked ahead for "]" from every "[" (95 seconds for this one).
+TEST(CedictGlosses, AGlossOfManyBracketsIsReadInLinearTime)
+{
+    QString gloss;
+    for (int i = 0; i < 40000; ++i)
+        gloss += QStringLiteral("[a ");
+    gloss += QStringLiteral("] 國[guo2]");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(DictSources::PointsElsewhere(gloss));
+    const QString readable = DictSources::ReadableGloss(gloss);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(readable.endsWith(QStringLiteral("] gu\u00F3"))) << readable.right(20).toStdString();
 }
 
 } // namespace

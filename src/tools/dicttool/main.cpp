@@ -21,6 +21,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -92,6 +93,23 @@ int WriteEntries(const std::vector<DictSources::Entry>& entries, const QString& 
             err(db.errorString());
             return 1;
         }
+    // The words of one script only, for a search that draws the words of one script.
+    const bool scripts = std::any_of(entries.begin(), entries.end(),
+                                     [](const auto& e) { return e.script != DictSources::Script::Both; });
+    if (scripts) {
+        if (!db.createScriptTable()) {
+            err(db.errorString());
+            return 1;
+        }
+        for (const auto& e : entries)
+            if (e.script != DictSources::Script::Both
+                && !db.insertScript(e.word, e.script == DictSources::Script::SimplifiedOnly
+                                                ? DictDatabase::WordScript::SimplifiedOnly
+                                                : DictDatabase::WordScript::TraditionalOnly)) {
+                err(db.errorString());
+                return 1;
+            }
+    }
     if (!db.commitTransaction() || !db.exportEncrypted(out, DictKey::passphrase())) {
         err(db.errorString());
         return 1;
@@ -145,10 +163,11 @@ int main(int argc, char** argv)
         }
         std::printf("%d entries: %d words in simplified form, %d more in traditional form; forms left out: %d for "
                     "their characters, %d for their length, %d without a gloss, %d with every gloss left out; "
+                    "%d with the meaning their pointers point to; "
                     "glosses left out: %d holding their own word, %d pointers, %d of Chinese characters only; "
                     "%d glosses with their references written in pinyin\n",
                     n.entries, n.simplified, n.traditional, n.outOfShape, n.outOfLength, n.noGloss, n.noGlossLeft,
-                    n.ownWordGlosses, n.pointerGlosses, n.emptiedGlosses, n.rewrittenGlosses);
+                    n.targetMeanings, n.ownWordGlosses, n.pointerGlosses, n.emptiedGlosses, n.rewrittenGlosses);
         return WriteEntries(entries, args[3], asText);
     }
     if (cmd == QLatin1String("build") && args.size() >= 4) {

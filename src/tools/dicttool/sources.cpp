@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace DictSources {
 
@@ -80,16 +81,20 @@ bool LettersOnly(const QString& w)
 }
 
 // A meaning as the program reads words (composed, invisible characters gone, every kind of
-// space a blank), its control characters removed, its blanks collapsed.
+// space a blank), its control characters removed, its blanks collapsed, no comma or semicolon
+// at either end (",China" is "China").
 QString Simplified(QString s)
 {
     s = Letters::composed(s);
     s.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
     s = s.simplified();
     s.replace(QStringLiteral(" ,"), QStringLiteral(","));
-    while (s.endsWith(QLatin1Char(';')) || s.endsWith(QLatin1Char(',')))
+    auto separator = [](QChar c) { return c == QLatin1Char(';') || c == QLatin1Char(','); };
+    while (!s.isEmpty() && (separator(s.back()) || s.back() == QLatin1Char(' ')))
         s.chop(1);
-    return s.trimmed();
+    while (!s.isEmpty() && (separator(s.front()) || s.front() == QLatin1Char(' ')))
+        s.remove(0, 1);
+    return s;
 }
 
 } // namespace
@@ -294,9 +299,11 @@ bool ChineseText(char32_t u)
            || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
-bool AsciiLetterOrDigit(char32_t u)
+// What a reference's characters may have glued to them, as letters of a word (95後, B型, γ射線).
+bool GluedLetterOrDigit(char32_t u)
 {
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+           || QChar::script(u) == QChar::Script_Greek;
 }
 
 // The glosses write a reference to another entry as its characters (traditional|simplified
@@ -306,32 +313,91 @@ struct Reference {
     qsizetype from = 0; // first character, in UCS-4 positions
     qsizetype to = 0;   // one past the reference
     QString pinyin;     // the bracket's text; empty when there is none
+    QString characters; // the Chinese text (both forms where they differ); empty for a reading alone
 };
 
-// Tone-numbered pinyin: syllables of Latin letters each with its tone's digit (ü written u:),
-// and the letters, middle dots and commas a name or a phrase brings ("B xing2", "Ma3 ke4 si1 ·
-// Wei2 bo2").
-bool PinyinText(const std::u32string& s)
+// The bracket's text in one spelling of tone-numbered pinyin: ü as u: however the data spaces
+// it ("lu : 4", "nu : 3"), the Chinese comma as a comma, and each comma a token of its own
+// ("shang5 , mo1", and "shang5, mo1" once a meaning's blanks before commas are gone).
+QString NormalPinyin(const std::u32string& inside)
+{
+    QString s = QString::fromStdU32String(inside);
+    s.replace(QChar(0xFF0C), QLatin1Char(','));
+    static const QRegularExpression umlaut(QStringLiteral("([uU]) ?: ?([1-5])"));
+    s.replace(umlaut, QStringLiteral("\\1:\\2"));
+    s.replace(QLatin1Char(','), QStringLiteral(" , "));
+    return s.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+// A letter of a syllable, or of a letter read as itself in a reading ("B xing2", "γ she4").
+bool PinyinLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || c == QLatin1Char(':') || c == QChar(0xFC) || c == QChar(0xDC) || c.script() == QChar::Script_Greek;
+}
+
+// Tone-numbered pinyin (in NormalPinyin's spelling): syllables of Latin letters each with its
+// tone's digit, written apart or run together ("xia4hai2", "yi1mo2-yi1yang4"), and the letters,
+// middle dots, commas and hyphens a name or a phrase brings ("B xing2", "Ma3 ke4 si1 · Wei2
+// bo2"). At least one syllable has its digit.
+bool PinyinText(const QString& normal)
 {
     bool toned = false;
-    for (const QString& token : QString::fromStdU32String(s).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& token : normal.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (token == QStringLiteral("\u00B7") || token == QLatin1String(",") || token == QLatin1String("-"))
             continue;
-        qsizetype letters = 0;
-        while (letters < token.size()
-               && ((token[letters] >= QLatin1Char('A') && token[letters] <= QLatin1Char('Z'))
-                   || (token[letters] >= QLatin1Char('a') && token[letters] <= QLatin1Char('z'))
-                   || token[letters] == QLatin1Char(':') || token[letters] == QChar(0xFC)))
-            ++letters;
-        if (letters == 0)
-            return false;
-        if (letters == token.size())
-            continue;
-        if (letters + 1 != token.size() || token[letters] < QLatin1Char('1') || token[letters] > QLatin1Char('5'))
-            return false;
-        toned = true;
+        // Syllables: letters, then the tone's digit or a hyphen or the token's end.
+        qsizetype i = 0;
+        while (i < token.size()) {
+            const qsizetype from = i;
+            while (i < token.size() && PinyinLetter(token[i]))
+                ++i;
+            if (i == from)
+                return false;
+            if (i < token.size() && token[i] >= QLatin1Char('1') && token[i] <= QLatin1Char('5')) {
+                toned = true;
+                ++i;
+            }
+            if (i < token.size() && token[i] == QLatin1Char('-') && i + 1 < token.size())
+                ++i;
+            else if (i < token.size() && !PinyinLetter(token[i]))
+                return false;
+        }
     }
     return toned;
+}
+
+// The position of the "]" that closes the bracket opened at `open`, or npos when another "["
+// comes first or none follows: a bracket holding a bracket is no reading. The scan stops at
+// the next "[", so the brackets of a gloss are scanned once between them all.
+size_t CloseOf(const std::u32string& s, size_t open)
+{
+    for (size_t k = open + 1; k < s.size(); ++k) {
+        if (s[k] == U']')
+            return k;
+        if (s[k] == U'[')
+            return std::u32string::npos;
+    }
+    return std::u32string::npos;
+}
+
+// The pinyin of the bracket opened at `open` (NormalPinyin's spelling) and the position past
+// it; nothing when it is no reading.
+struct Reading {
+    QString pinyin;
+    qsizetype to = 0;
+};
+std::optional<Reading> ReadingAt(const std::u32string& s, qsizetype open)
+{
+    if (open >= qsizetype(s.size()) || s[size_t(open)] != U'[')
+        return std::nullopt;
+    const size_t close = CloseOf(s, size_t(open));
+    if (close == std::u32string::npos)
+        return std::nullopt;
+    const QString normal = NormalPinyin(s.substr(size_t(open) + 1, close - size_t(open) - 1));
+    if (!PinyinText(normal))
+        return std::nullopt;
+    return Reading{normal, qsizetype(close) + 1};
 }
 
 // The reference whose Chinese text starts at `at`; `start` is where the text glued to it
@@ -344,37 +410,38 @@ Reference ReferenceAt(const std::u32string& s, qsizetype start, qsizetype at)
     // The characters, what is glued to them, the bar between the forms, the middle dot of a
     // name and the ellipsis of a pattern (就…|就…).
     while (j < qsizetype(s.size())
-           && (ChineseText(s[size_t(j)]) || AsciiLetterOrDigit(s[size_t(j)]) || s[size_t(j)] == U'|'
+           && (ChineseText(s[size_t(j)]) || GluedLetterOrDigit(s[size_t(j)]) || s[size_t(j)] == U'|'
                || s[size_t(j)] == 0xB7 || s[size_t(j)] == 0x2026))
         ++j;
     r.to = j;
-    if (j < qsizetype(s.size()) && s[size_t(j)] == U'[') {
-        const auto close = s.find(U']', size_t(j));
-        if (close != std::u32string::npos) {
-            const std::u32string inside = s.substr(size_t(j) + 1, close - size_t(j) - 1);
-            if (PinyinText(inside)) {
-                r.pinyin = QString::fromStdU32String(inside);
-                r.to = qsizetype(close) + 1;
-            }
-        }
+    r.characters = QString::fromStdU32String(s.substr(size_t(at), size_t(j - at)));
+    if (const auto reading = ReadingAt(s, j)) {
+        r.pinyin = reading->pinyin;
+        r.to = reading->to;
     }
     return r;
 }
 
-// Every reference of the gloss, in order.
+// Every reference of the gloss, in order, in one pass: each bracket is scanned up to the
+// next bracket at most twice (from its reference and on its own), so a damaged gloss of many
+// brackets takes no longer than its length.
 std::vector<Reference> ReferencesOf(const std::u32string& s)
 {
     std::vector<Reference> refs;
     qsizetype i = 0;
     const qsizetype n = qsizetype(s.size());
     while (i < n) {
-        // A reading in brackets with no characters before it ("also pr. [yi1 hui3]").
+        const qsizetype floor = refs.empty() ? 0 : refs.back().to;
+        // A reading in brackets with no characters before it ("also pr. [yi1 hui3]"), or after
+        // Latin letters and digits only (3C[san1 C]).
         if (s[size_t(i)] == U'[') {
-            const auto close = s.find(U']', size_t(i));
-            if (close != std::u32string::npos && PinyinText(s.substr(size_t(i) + 1, close - size_t(i) - 1))) {
-                refs.push_back({i, qsizetype(close) + 1,
-                                QString::fromStdU32String(s.substr(size_t(i) + 1, close - size_t(i) - 1))});
-                i = refs.back().to;
+            if (const auto reading = ReadingAt(s, i)) {
+                qsizetype start = i;
+                while (start > floor && GluedLetterOrDigit(s[size_t(start - 1)]))
+                    --start;
+                refs.push_back({start, reading->to, reading->pinyin,
+                                QString::fromStdU32String(s.substr(size_t(start), size_t(i - start)))});
+                i = reading->to;
                 continue;
             }
         }
@@ -383,8 +450,7 @@ std::vector<Reference> ReferencesOf(const std::u32string& s)
             continue;
         }
         qsizetype start = i;
-        const qsizetype floor = refs.empty() ? 0 : refs.back().to;
-        while (start > floor && AsciiLetterOrDigit(s[size_t(start - 1)]))
+        while (start > floor && GluedLetterOrDigit(s[size_t(start - 1)]))
             --start;
         refs.push_back(ReferenceAt(s, start, i));
         i = refs.back().to;
@@ -428,12 +494,29 @@ QString ToneMarked(QString syllable)
     return syllable;
 }
 
+// Pinyin in NormalPinyin's spelling with tone marks, each syllable of a token marked on its
+// own (xia4hai2 -> xiàhái), a comma after the syllable before it.
 QString PinyinWithToneMarks(const QString& numbered)
 {
-    QStringList syllables = numbered.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& s : syllables)
-        s = ToneMarked(s);
-    return syllables.join(QLatin1Char(' '));
+    QStringList tokens = numbered.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& token : tokens) {
+        QString marked;
+        qsizetype i = 0;
+        while (i < token.size()) {
+            const qsizetype from = i;
+            while (i < token.size() && PinyinLetter(token[i]))
+                ++i;
+            if (i < token.size() && token[i] >= QLatin1Char('1') && token[i] <= QLatin1Char('5'))
+                ++i;
+            if (i == from) {
+                marked += token[i++];
+                continue;
+            }
+            marked += ToneMarked(token.mid(from, i - from));
+        }
+        token = marked;
+    }
+    return tokens.join(QLatin1Char(' ')).replace(QStringLiteral(" ,"), QStringLiteral(","));
 }
 
 // What linking words a pointer is made of ("see also", "old variant of", "(idiom) see",
@@ -479,20 +562,64 @@ QString WithReferencesReplaced(const std::u32string& s, const std::vector<Refere
 
 } // namespace
 
-bool PointsElsewhere(const QString& gloss)
+namespace {
+
+// The word of the gloss that ends right before `at`, in lower case ("see" in "see 國|国").
+QString WordBefore(const std::u32string& s, qsizetype at)
 {
+    qsizetype end = at;
+    while (end > 0 && (s[size_t(end - 1)] == U' ' || s[size_t(end - 1)] == U'.'))
+        --end;
+    qsizetype from = end;
+    while (from > 0 && s[size_t(from - 1)] < 0x80 && QChar::isLetter(s[size_t(from - 1)]))
+        --from;
+    return QString::fromStdU32String(s.substr(size_t(from), size_t(end - from))).toLower();
+}
+
+struct Pointer {
+    bool only = false;  // the gloss says nothing but where to look
+    QStringList targets; // the forms of the entry it points to first (traditional|simplified)
+};
+
+Pointer PointerOf(const QString& gloss)
+{
+    Pointer p;
     const std::u32string s = gloss.toStdU32String();
     const std::vector<Reference> refs = ReferencesOf(s);
     if (refs.empty())
-        return false;
-    // What the gloss says besides its references: nothing but linking words makes a pointer.
-    const QString rest = WithReferencesReplaced(s, refs, false);
+        return p;
+    for (const Reference& r : refs) {
+        if (!r.characters.isEmpty()) {
+            p.targets = r.characters.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            break;
+        }
+    }
+    // A reference with no reading right after "see", "same as", "variant of", "abbr. for" ...
+    // leaves the reader a pointer to nothing ("same as in Xinjiang"): the gloss says nothing.
+    static const QSet<QString> pointing = {QStringLiteral("see"), QStringLiteral("as"), QStringLiteral("of"),
+                                           QStringLiteral("for"), QStringLiteral("cf"), QStringLiteral("written")};
+    for (const Reference& r : refs) {
+        if (r.pinyin.isEmpty() && pointing.contains(WordBefore(s, r.from))) {
+            p.only = true;
+            return p;
+        }
+    }
+    // What the gloss says besides its references and the labels before them ("(classical)
+    // see ...", "(Cantonese) same as ..."): nothing but linking words makes a pointer.
+    QString rest = WithReferencesReplaced(s, refs, false).toLower();
+    static const QRegularExpression labels(QStringLiteral("^(?:\\s*\\([^()]*\\))+"));
+    rest.remove(labels);
     static const QRegularExpression separators(QStringLiteral("[\\s.,;:()]+"));
-    for (const QString& w : rest.toLower().split(separators, Qt::SkipEmptyParts))
+    for (const QString& w : rest.split(separators, Qt::SkipEmptyParts))
         if (!LinkingWord(w))
-            return false;
-    return true;
+            return p;
+    p.only = true;
+    return p;
 }
+
+} // namespace
+
+bool PointsElsewhere(const QString& gloss) { return PointerOf(gloss).only; }
 
 QString ReadableGloss(const QString& gloss)
 {
@@ -569,6 +696,8 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         QStringList glosses;
         bool simplified = false; // the simplified form of an entry, not only a traditional one
         bool hadGloss = false;   // one of its entries had a gloss before the rules took some
+        bool traditional = false; // the traditional form of an entry where that differs
+        QStringList targets;     // the forms its pointer glosses point to, in their order
     };
     std::vector<Word> words;
     QHash<QString, size_t> at;
@@ -588,10 +717,11 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         auto it = at.find(form);
         if (it == at.end()) {
             it = at.insert(form, words.size());
-            words.push_back({form, {}, false, false});
+            words.push_back({form, {}, false, false, false, {}});
         }
         Word& w = words[*it];
         w.simplified = w.simplified || simplified;
+        w.traditional = w.traditional || !simplified;
         return qsizetype(*it);
     };
     auto ownWord = [](const QString& gloss, const QString& form) {
@@ -600,6 +730,9 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
             han = han || c.script() == QChar::Script_Han;
         return han && gloss.contains(form);
     };
+    // The readable glosses of every form of the data, a puzzle word or not, that a pointer may
+    // point to (丈二和尚，摸不着头脑 for 丈二金刚摸不着头脑).
+    QHash<QString, QStringList> glossesOfForm;
     for (const QJsonValue& v : all) {
         const QJsonArray e = v.toArray();
         ++n.entries;
@@ -607,8 +740,9 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         const QString traditional = Letters::composed(e[0].toString().trimmed());
         const qsizetype first = wordFor(simplified, true);
         const qsizetype second = traditional != simplified ? wordFor(traditional, false) : -1;
-        if (first < 0 && second < 0)
-            continue;
+        if (first >= 0 && traditional == simplified)
+            words[size_t(first)].traditional = true;
+        const bool counted = first >= 0 || second >= 0; // the counts are of the puzzle words' glosses
         // Pointers only now: `words` grows no more in this entry.
         Word* forms[2] = {first < 0 ? nullptr : &words[size_t(first)], second < 0 ? nullptr : &words[size_t(second)]};
         QStringList glosses;
@@ -627,20 +761,31 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
                     w->hadGloss = true;
             // A clue that holds its answer gives it away, in either form.
             if (ownWord(clean, simplified) || ownWord(clean, traditional)) {
-                ++n.ownWordGlosses;
+                n.ownWordGlosses += counted;
                 continue;
             }
-            if (PointsElsewhere(clean)) {
-                ++n.pointerGlosses;
+            const Pointer pointer = PointerOf(clean);
+            if (pointer.only) {
+                n.pointerGlosses += counted;
+                for (Word* w : forms)
+                    if (w)
+                        w->targets << pointer.targets;
                 continue;
             }
             const QString readable = ReadableGloss(clean);
             if (readable.isEmpty()) {
-                ++n.emptiedGlosses;
+                n.emptiedGlosses += counted;
                 continue;
             }
             if (readable != clean)
-                ++n.rewrittenGlosses;
+                n.rewrittenGlosses += counted;
+            // A form that is no puzzle word keeps its glosses for the pointers to it.
+            for (const QString& form : {simplified, traditional}) {
+                if (!at.contains(form) && !held.contains(form + QChar(2) + readable)) {
+                    held.insert(form + QChar(2) + readable);
+                    glossesOfForm[form] << readable;
+                }
+            }
             for (Word* w : forms) {
                 if (w && !held.contains(w->word + QChar(1) + readable)) {
                     held.insert(w->word + QChar(1) + readable);
@@ -649,6 +794,36 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
             }
         }
     }
+    // A word whose every gloss pointed elsewhere takes the meaning of what they point to, where
+    // the data has it with a gloss of its own; one step only (from the glosses read above), so
+    // that pointers never go round.
+    std::vector<std::pair<size_t, QStringList>> taken;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        if (!w.glosses.isEmpty())
+            continue;
+        for (const QString& target : w.targets) {
+            if (target == w.word)
+                continue;
+            const auto word = at.constFind(target);
+            const QStringList* glosses = word != at.constEnd() ? &words[*word].glosses : nullptr;
+            if (!glosses) {
+                const auto form = glossesOfForm.constFind(target);
+                glosses = form != glossesOfForm.constEnd() ? &*form : nullptr;
+            }
+            QStringList meaning;
+            for (const QString& g : glosses ? *glosses : QStringList())
+                if (!ownWord(g, w.word))
+                    meaning << g;
+            if (!meaning.isEmpty()) {
+                taken.emplace_back(i, meaning);
+                break;
+            }
+        }
+    }
+    for (auto& [i, meaning] : taken)
+        words[i].glosses = std::move(meaning);
+    n.targetMeanings = int(taken.size());
     std::vector<Entry> kept;
     for (const Word& w : words) {
         if (w.glosses.isEmpty()) {
@@ -657,7 +832,10 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
             continue;
         }
         (w.simplified ? n.simplified : n.traditional) += 1;
-        kept.push_back({w.word, w.glosses.join(QStringLiteral(", "))});
+        const Script script = w.simplified == w.traditional ? Script::Both
+                              : w.simplified                ? Script::SimplifiedOnly
+                                                            : Script::TraditionalOnly;
+        kept.push_back({w.word, w.glosses.join(QStringLiteral(", ")), script});
     }
     n.outOfShape = int(outOfShape.size());
     n.outOfLength = int(outOfLength.size());

@@ -12,9 +12,15 @@
 
 namespace DictSources {
 
+// Which script a Chinese word is written in: a form that some entry gives as its simplified
+// form and none as its traditional one is simplified only, and the other way round; a form
+// the same in both (人民), or given both ways, is both. Words of other languages are both.
+enum class Script { Both, SimplifiedOnly, TraditionalOnly };
+
 struct Entry {
     QString word;    // upper case, trimmed
     QString meaning; // trimmed
+    Script script = Script::Both;
 };
 
 // Single-word lemmas of 2 to 25 letters, the most used ones first when `limit` (> 0) cuts the
@@ -33,6 +39,7 @@ struct CedictCounts {
     int outOfLength = 0;      // forms left out for being shorter than 2 or longer than 25 cells
     int noGloss = 0;          // forms whose entries carry no gloss at all
     int noGlossLeft = 0;      // forms left out because every gloss of theirs was left out
+    int targetMeanings = 0;   // forms whose glosses only pointed elsewhere, given the target's meaning
     int ownWordGlosses = 0;   // glosses left out for holding their entry's own word
     int pointerGlosses = 0;   // glosses left out for only pointing to another entry
     int emptiedGlosses = 0;   // glosses left out for being nothing but Chinese characters
@@ -45,14 +52,18 @@ struct CedictCounts {
 // a cell a Han character or a Latin capital, at least one Han character. A word's meaning is
 // its glosses joined by ", ", from all of its entries, in their order, each once; a gloss is
 // left out when it holds its entry's own word (either form) or only points to another entry,
-// and the references of the others are written readably (ReadableGloss). A word left with no
-// gloss is left out. With `limit` (> 0) the list is thinned evenly; the result is in the
+// and the references of the others are written readably (ReadableGloss). A word whose glosses
+// all pointed elsewhere takes the glosses of the form they point to first where the data gives
+// that one its own; a word still left with no gloss is left out. Each entry says which script
+// its word is written in. With `limit` (> 0) the list is thinned evenly; the result is in the
 // words' order. Data of another layout, or that gives no word, is an error.
 bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error,
                 CedictCounts* counts = nullptr);
 // Whether a gloss does nothing but point to another entry or reading: a reference
 // ("記錄|记录[ji4 lu4]", or a reading alone, "[yi1 hui3]") is all it says, besides linking
-// words ("see also", "old variant of", "(idiom) see", "abbr. for", "used in", "also pr.").
+// words ("see also", "old variant of", "(idiom) see", "abbr. for", "used in", "also pr.") and
+// labels in brackets before them ("(classical) see ..."); or it points to characters with no
+// reading ("same as 烏魯克恰提|乌鲁克恰提 in Xinjiang"), which a clue cannot show.
 bool PointsElsewhere(const QString& gloss);
 // The gloss as an English reader reads it: each reference to another entry or reading written
 // as its pinyin with tone marks (記錄|记录[ji4 lu4] -> jì lù, [a4 pu5] -> à pu), Chinese
