@@ -11,7 +11,13 @@
 #include "puzzles/jumblechoice.h"
 #include "text/letters.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +73,7 @@ inline int keyPage(const std::vector<PdfWord>& words)
 }
 
 // Tolerances. pdftotext gives every word the box of its font's full ascent and descent,
-// 1.12 of the size for the fonts used here, a little more than the 1 line-height step the
+// 1.12 of the size for the page's own fonts, a little more than the 1 line-height step the
 // word lists advance by (ascent + 3 units): rows of a list that touch overlap by up to 7% of
 // a box's height. A text printed over another overlaps it by far more, so boxes collide
 // only where they share more than 15% of the shorter one's height. Across a row, words a
@@ -76,6 +82,76 @@ inline int keyPage(const std::vector<PdfWord>& words)
 constexpr double kAcross = 0.5;
 constexpr double kDownShare = 0.15;
 constexpr double kPaper = 0.5;
+
+// Where a word's characters come from a fallback font whose box is taller than the page's
+// own font's (a Chinese font may give its lines 1.3 of the size), the reader's box reaches
+// well beyond what that font inks: rows that touch would seem to overlap. Such a word is
+// judged on the box the page's font gives its size and baseline, grown to the ink its
+// glyphs really take, which is what a reader of the page sees. Measured in the clue font,
+// whose fallbacks the page's other texts share.
+struct WordBand {
+    bool taller = false;     // a fallback font with a taller box than the page's font drew it
+    double boxAscent = 0;    // that font's box, in sizes
+    double boxDescent = 0;
+    double ascent = 0;       // the page's font's box grown to the glyphs' ink, in sizes
+    double descent = 0;
+};
+
+inline WordBand bandOf(const QString& text)
+{
+    static QHash<QString, WordBand> kept;
+    if (const auto it = kept.constFind(text); it != kept.constEnd())
+        return *it;
+    constexpr double kSize = 100;
+    QFont font(Globals::cluefont);
+    font.setPixelSize(static_cast<int>(kSize));
+    const QFontMetricsF own(font);
+    WordBand band;
+    band.ascent = own.ascent() / kSize;
+    band.descent = own.descent() / kSize;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    double ownBox = band.ascent + band.descent;
+    double inkTop = 0, inkBottom = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const double a = raw.ascent() / kSize, d = raw.descent() / kSize;
+        if (a + d > ownBox + 1e-6) {
+            ownBox = a + d;
+            band.taller = true;
+            band.boxAscent = a;
+            band.boxDescent = d;
+        }
+        for (const quint32 glyph : run.glyphIndexes()) {
+            const QRectF ink = raw.boundingRect(glyph);
+            inkTop = std::min(inkTop, ink.top() / kSize);
+            inkBottom = std::max(inkBottom, ink.bottom() / kSize);
+        }
+    }
+    band.ascent = std::max(band.ascent, -inkTop);
+    band.descent = std::max(band.descent, inkBottom);
+    kept.insert(text, band);
+    return band;
+}
+
+// The word's box as collisions are judged: the reader's, or for a word in a taller-boxed
+// fallback font the band at its baseline described above.
+inline PdfWord judgedBox(const PdfWord& w)
+{
+    const WordBand band = bandOf(w.text);
+    if (!band.taller)
+        return w;
+    PdfWord out = w;
+    const double size = (w.yMax - w.yMin) / (band.boxAscent + band.boxDescent);
+    const double baseline = w.yMin + band.boxAscent * size;
+    out.yMin = baseline - band.ascent * size;
+    out.yMax = baseline + band.descent * size;
+    return out;
+}
 
 inline bool collide(const PdfWord& a, const PdfWord& b)
 {
@@ -93,14 +169,18 @@ inline QStringList faults(const Printed& p, int limit = 8)
         if (out.size() < limit)
             out << s;
     };
-    std::vector<PdfWord> words = p.words;
+    // The paper's edge is judged on the reader's whole box, collisions on the judged one.
+    std::vector<PdfWord> words;
+    for (const PdfWord& w : p.words) {
+        if (w.xMin < -kPaper || w.yMin < -kPaper || w.xMax > p.width + kPaper || w.yMax > p.height + kPaper)
+            add(QStringLiteral("beyond the paper: ") + describe(w));
+        words.push_back(judgedBox(w));
+    }
     std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
         return a.page != b.page ? a.page < b.page : a.yMin < b.yMin;
     });
     for (size_t i = 0; i < words.size(); ++i) {
         const PdfWord& a = words[i];
-        if (a.xMin < -kPaper || a.yMin < -kPaper || a.xMax > p.width + kPaper || a.yMax > p.height + kPaper)
-            add(QStringLiteral("beyond the paper: ") + describe(a));
         for (size_t j = i + 1; j < words.size() && words[j].page == a.page && words[j].yMin < a.yMax; ++j)
             if (collide(a, words[j]))
                 add(QStringLiteral("over each other: ") + describe(a) + QStringLiteral(" / ") + describe(words[j]));
