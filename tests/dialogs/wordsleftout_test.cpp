@@ -174,10 +174,11 @@ TEST_F(WordsLeftOut, LongListsSayHowManyAndWhich)
             EXPECT_EQ(m->explanation.contains(out[i]), i < 10) << qPrintable(out[i]);
         for (const QString& w : on)
             EXPECT_FALSE(m->explanation.contains(w, Qt::CaseInsensitive)) << qPrintable(w);
-        if (out.size() > 10)
+        if (out.size() > 10) {
             EXPECT_TRUE(m->explanation.contains(out[9] + QStringLiteral(", and ") + QString::number(out.size() - 10) +
                                                 QStringLiteral(" more.\n\n")))
                 << qPrintable(m->explanation);
+        }
         EXPECT_EQ(askedOf("print"), 1);
         EXPECT_EQ(askedOf("message"), 1);
     }

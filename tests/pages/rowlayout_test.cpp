@@ -53,8 +53,9 @@ TEST(RowLayout, BlankRowsStandWhereTheRoomLetsThem)
         EXPECT_DOUBLE_EQ(got.pitch, c.want.pitch);
         EXPECT_DOUBLE_EQ(got.blank, c.want.blank);
         EXPECT_EQ(got.below, c.want.below);
-        if (c.place.count > 0)
+        if (c.place.count > 0) {
             EXPECT_LE(got.x(c.place.count) + got.blank, c.place.right + 1e-9) << "the row ends within its room";
+        }
     }
 }
 

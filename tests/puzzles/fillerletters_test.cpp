@@ -259,10 +259,12 @@ TEST_F(Fillers, EachScriptFillsItsShareOfTheCells)
         EXPECT_NEAR(latin / n, c.latinShare, 0.06) << latin << " Latin, " << han << " Han";
         EXPECT_NEAR(han / n, c.hanShare, 0.06) << latin << " Latin, " << han << " Han";
         // A script the words do not hold never fills a cell.
-        if (c.latinShare == 0.0)
+        if (c.latinShare == 0.0) {
             EXPECT_EQ(latin, 0);
-        if (c.hanShare == 0.0)
+        }
+        if (c.hanShare == 0.0) {
             EXPECT_EQ(han, 0);
+        }
     }
 }
 

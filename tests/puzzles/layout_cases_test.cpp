@@ -372,8 +372,9 @@ TEST_F(LayoutCases, NoSheetHoldsItsHeadingsAlone)
             return false;
         };
         EXPECT_TRUE(clueBeside(c.type == 11 ? 1 : key)) << "the first row's clue is not beside its word";
-        if (c.type == 13)
+        if (c.type == 13) {
             EXPECT_NE(find(p, key, QStringLiteral("1.")), nullptr) << "entry 1 on the key's first sheet";
+        }
         if (c.type == 13)
             printtest::writeDocsPicture(last, key, QStringLiteral("definitions_long_chinese_clues_key"));
         else
