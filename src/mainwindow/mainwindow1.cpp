@@ -58,6 +58,7 @@ MainWindow1::MainWindow1() : PuzzlePages(this)
     Layout();
     buildControls();
     Globals::setFillView(this);
+    DocumentWindow::set(this);
 }
 
 void MainWindow1::Layout()

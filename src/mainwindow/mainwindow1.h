@@ -4,6 +4,7 @@
 // MainWindow1::instance().
 #include <array>
 #include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/fillview.h"
 #include "print/pagewindow.h"
 #include "print/puzzlepages.h"
@@ -21,7 +22,11 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 
-class MainWindow1 : public QMainWindow, public Globals::FillView, public PuzzlePages, public PageWindow {
+class MainWindow1 : public QMainWindow,
+                    public Globals::FillView,
+                    public PuzzlePages,
+                    public PageWindow,
+                    public DocumentWindow {
 public:
     // ---- what the puzzle logic tells the window (mw_fillview.cpp) ----
     void listsChanged(const Globals::ListsChange& change) override;
@@ -35,6 +40,23 @@ public:
     // ---- what the printed pages ask of the window ----
     void showClipboardPicture() override;
     QWidget* dialogParent() override { return this; }
+
+    // ---- what the windows, files and word lists below ask of it (mw_documentwindow.cpp) ----
+    QWidget* widget() override { return this; }
+    void newPuzzle() override;
+    void enableMenuItems() override;
+    void bringForward() override;
+    void highlightWord() override;
+    bool menuCommand(const QString& name) override;
+    platform::ListBox& placedList() override;
+    platform::ListBox& unusedList() override;
+    platform::TabPanel& listTabs() override;
+    platform::TextField& clueField() override;
+    platform::TextField& sizeField() override;
+    platform::TextField& wordEntry() override;
+    platform::Canvas& gridView() override;
+    bool offered(Offer what) const override;
+    void setOffered(Offer what, bool on) override;
 
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).
@@ -204,12 +226,6 @@ public:
 #include "mainwindow/menu_handlers.inc"
 #undef VPX_MENU_HANDLER
     // ---- end menus and toolbar ----
-
-    // ---- printed instructions ----
-    // Sets the printed title and the default instructions of the puzzle type in
-    // Globals::worksheet (instructions in Globals::PrintLanguage).
-    void Instruct();
-    // ---- end printed instructions ----
 
     // ---- web pages and the picture export (src/web/) ----
     // The static web page and its solution page (src/web/); the saved-picture export.

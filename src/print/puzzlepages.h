@@ -29,6 +29,11 @@ public:
     qint64 pagebottom = 0, pcnt = 0, printlast = 0;
     platform::Array1<qint64, 26> ulet, tempc, level2;
 
+    // ---- printed instructions ----
+    // Sets the printed title and the default instructions of the puzzle type in
+    // Globals::worksheet (instructions in Globals::PrintLanguage).
+    void Instruct();
+
     // ---- the grids' filler letters ----
     // Draws random filler letters for the find-a-word and circle grids.
     void fillletters();

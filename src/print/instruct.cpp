@@ -1,9 +1,9 @@
 // The default title and instructions of each puzzle type.
-#include "mainwindow/mainwindow1.h"
+#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "text/app.h"
 
-void MainWindow1::Instruct()
+void PuzzlePages::Instruct()
 {
     using namespace Globals;
     const QString lang = PrintLanguage;

@@ -1,0 +1,55 @@
+#pragma once
+// What the windows, files and word lists below the main window ask of it: the document
+// window's few services. The main window implements it and registers itself when it is made;
+// a tool or a test with no window has none. Nothing below the main window includes its class:
+// what a module needs of the window goes through here (what the fill engine tells the window
+// goes through Globals::FillView, what the printed pages ask through PageWindow).
+#include <QString>
+
+class QWidget;
+namespace platform {
+class Canvas;
+class ListBox;
+class TabPanel;
+class TextField;
+} // namespace platform
+
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+
+    // The window registered by the main window; throws platform::NilObjectError when there is
+    // none (a program or test with no window).
+    static DocumentWindow& instance();
+    static bool exists();
+    // Registers `window` (nullptr: none) and answers the one it replaces.
+    static DocumentWindow* set(DocumentWindow* window);
+
+    // The window as a widget: the parent of the dialogs opened over it, and its frame, by
+    // which they are placed.
+    virtual QWidget* widget() = 0;
+    // A new empty puzzle (File > New without the save prompt).
+    virtual void newPuzzle() = 0;
+    // The menu items' enabled states from the document flags.
+    virtual void enableMenuItems() = 0;
+    // Shows the window, brings it forward and gives it the focus.
+    virtual void bringForward() = 0;
+    // Outlines the selected placed word (Globals::pick) in the grid picture.
+    virtual void highlightWord() = 0;
+    // Runs a menu command by its item's name, as choosing it does; true when it was handled.
+    virtual bool menuCommand(const QString& name) = 0;
+
+    // The window's controls that the word sources, editors and readers fill.
+    virtual platform::ListBox& placedList() = 0;  // the placed words, row k - 1 is word k
+    virtual platform::ListBox& unusedList() = 0;  // the unused words
+    virtual platform::TabPanel& listTabs() = 0;   // tab 0 placed words, tab 1 unused words
+    virtual platform::TextField& clueField() = 0; // the clue of the selected word
+    virtual platform::TextField& sizeField() = 0; // the grid's size
+    virtual platform::TextField& wordEntry() = 0; // the word-entry box
+    virtual platform::Canvas& gridView() = 0;
+
+    // The document flags by which the menus offer their items.
+    enum class Offer { ListExports, WebPage, RemoveGraphic };
+    virtual bool offered(Offer what) const = 0;
+    virtual void setOffered(Offer what, bool on) = 0;
+};
