@@ -3,6 +3,7 @@
 // crossword in alphabetical order.
 #include "dictionary/savechanges.h"
 #include "mainwindow/mainwindow1.h"
+#include "wordlists/listcommands.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -25,12 +26,7 @@ void nameUntitled(MainWindow1& w)
 
 bool MainWindow1::checkforduplicates(const QStringList& list, const QString& word)
 {
-    for (const QString& entry : list) {
-        platform::yieldToEventLoop();
-        if (WordLists::textCompare(entry, word) == 0)
-            return true;
-    }
-    return false;
+    return WordLists::checkForDuplicates(list, word);
 }
 
 void MainWindow1::Launchlist(const QString& file)
