@@ -450,11 +450,22 @@ TEST(ManualPdf, APageBeforeMoreOfItsChapterIsFilled)
         ASSERT_TRUE(QFile::exists(e.pdf) && QFile::exists(e.markdown));
         const Markdown md = readMarkdownFile(e.markdown);
         const QStringList pages = manualPages(e.pdf);
+        // The pages the chapters start on: the page's text begins with the chapter's title,
+        // which may take two lines.
+        const auto bare = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
         std::vector<int> starts;
-        for (const auto& [h, page] : headingPages(md, pages))
-            if (h.level == 2)
-                starts.push_back(page);
-        ASSERT_GT(starts.size(), 10u) << "the chapters are found on their pages";
+        for (size_t i = md.contents + 1; i < md.headings.size(); ++i) {
+            if (md.headings[i].level != 2)
+                continue;
+            const QString title = bare(md.headings[i].title);
+            int found = 0;
+            for (int p = 0; p < pages.size() && found == 0; ++p)
+                if (bare(pages[p]).startsWith(title))
+                    found = p + 1;
+            EXPECT_GT(found, 0) << "no page starts with " << md.headings[i].title.toStdString();
+            starts.push_back(found);
+        }
+        ASSERT_GT(starts.size(), 10u);
         for (int p = 1; p < pages.size(); ++p) {
             if (std::find(starts.begin(), starts.end(), p + 1) != starts.end())
                 continue;
