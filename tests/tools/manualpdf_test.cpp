@@ -254,13 +254,26 @@ std::vector<int> matchesPerRow(const QImage& image, const std::function<bool(QRg
     return rows;
 }
 
-// The rows of page `page` (from 1), drawn at one pixel a point, that hold a red pixel.
-int redRows(const QString& pdf, int page)
+// The rows of page `page` (from 1), drawn at one pixel a point, that hold a pixel of `colour`:
+// the pictures the tests draw are red, green or blue, and the page's text black.
+int colourRows(const QString& pdf, int page, Qt::GlobalColor colour)
 {
-    const auto rows = matchesPerRow(drawnPage(pdf, page, 72),
-                                    [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; });
+    const auto strong = [colour](QRgb c) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        switch (colour) {
+        case Qt::red:
+            return r > 150 && g < 110 && b < 110;
+        case Qt::green:
+            return g > 120 && r < 110 && b < 110;
+        default:
+            return b > 150 && r < 110 && g < 110;
+        }
+    };
+    const auto rows = matchesPerRow(drawnPage(pdf, page, 72), strong);
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](int n) { return n > 0; }));
 }
+
+int redRows(const QString& pdf, int page) { return colourRows(pdf, page, Qt::red); }
 
 // How many pixels of the page (from 1), drawn small, are coloured rather than grey.
 int colouredPixels(const QString& pdf, int page)
@@ -293,13 +306,17 @@ QString rendered(const QTemporaryDir& dir, const QString& name, const QByteArray
     return runManualgen({source, pdf}) == 0 ? pdf : QString();
 }
 
-// A red picture of 400 x 440 pixels (330 points tall at its full size) in `dir`, as tall.png.
-bool writeRedPicture(const QTemporaryDir& dir)
+// A picture of one colour, 400 pixels wide and `height` tall, in `dir` as `name`: drawn at
+// three quarters of a point a pixel.
+bool writePicture(const QTemporaryDir& dir, const QString& name, const QColor& colour, int height)
 {
-    QImage red(400, 440, QImage::Format_RGB32);
-    red.fill(QColor(200, 60, 60));
-    return red.save(dir.filePath(QStringLiteral("tall.png")));
+    QImage picture(400, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(dir.filePath(name));
 }
+
+// A red picture of 400 x 440 pixels (330 points tall at its full size) in `dir`, as tall.png.
+bool writeRedPicture(const QTemporaryDir& dir) { return writePicture(dir, QStringLiteral("tall.png"), QColor(200, 60, 60), 440); }
 
 } // namespace
 
@@ -408,26 +425,61 @@ TEST(ManualPdf, NoTextIsHiddenOutsideThePagesTextOrPageNumber)
 TEST(ManualPdf, APageBeforeMoreOfItsChapterIsFilled)
 {
     // The lowest ink above the page number, from the page drawn small in grey levels: a page
-    // followed by more of the same chapter is filled at least to 60% of its text's height.
-    const Markdown md = readMarkdownFile(kSource);
-    const QStringList pages = manualPages(kManual);
-    std::vector<int> starts;
-    for (const auto& [h, page] : headingPages(md, pages))
-        if (h.level == 2)
-            starts.push_back(page);
-    for (int p = 1; p < pages.size(); ++p) {
-        if (std::find(starts.begin(), starts.end(), p + 1) != starts.end())
-            continue;
-        const QImage page = drawnPage(kManual, p, 18, true);
-        ASSERT_FALSE(page.isNull());
-        const double scale = page.height() / kPageHeight;
-        const auto inked = matchesPerRow(page, [](QRgb c) { return qGray(c) < 200; });
-        int lowest = 0;
-        for (int y = 0; y < static_cast<int>((kPageHeight - kBottom) * scale); ++y)
-            if (inked[static_cast<size_t>(y)] > 0)
-                lowest = y;
-        const double filled = (lowest / scale - kTop) / (kPageHeight - kTop - kBottom);
-        EXPECT_GE(filled, 0.6) << "page " << p << " is filled to " << filled;
+    // followed by more of the same chapter is filled at least to 80% of its text's height, in
+    // English and in every translation, whose paragraphs run to other lengths. A picture too
+    // tall for the room left goes on the next page, and the text after it, or the pictures
+    // above it set smaller, fill the page it leaves.
+    struct Edition {
+        QString pdf, markdown;
+    };
+    std::vector<Edition> editions{{kManual, kSource}};
+    // The translated Markdown the build wrote each edition from.
+    const struct {
+        const char* lang;
+        const char* file;
+    } translated[] = {
+        {"fr", "French"},       {"de", "German"},      {"es", "Spanish"},  {"it", "Italian"}, {"nl", "Dutch"},
+        {"sv", "SwedishBW"},    {"pt", "PortugueseBW"}, {"tr", "TurkishBW"}, {"pl", "PolishBW"}, {"zh_CN", "Chinese"},
+    };
+    if (!qEnvironmentVariableIsSet("VPX_MANUAL_PDF"))
+        for (const auto& t : translated)
+            editions.push_back({QStringLiteral(VPX_BINARY_DIR "/resources/Divevude_%1.pdf").arg(QLatin1String(t.file)),
+                                QStringLiteral(VPX_BINARY_DIR "/manual/docs/manual.%1.md").arg(QLatin1String(t.lang))});
+    for (const Edition& e : editions) {
+        SCOPED_TRACE(e.pdf.toStdString());
+        ASSERT_TRUE(QFile::exists(e.pdf) && QFile::exists(e.markdown));
+        const Markdown md = readMarkdownFile(e.markdown);
+        const QStringList pages = manualPages(e.pdf);
+        // The pages the chapters start on: the page's text begins with the chapter's title,
+        // which may take two lines.
+        const auto bare = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        std::vector<int> starts;
+        for (size_t i = md.contents + 1; i < md.headings.size(); ++i) {
+            if (md.headings[i].level != 2)
+                continue;
+            const QString title = bare(md.headings[i].title);
+            int found = 0;
+            for (int p = 0; p < pages.size() && found == 0; ++p)
+                if (bare(pages[p]).startsWith(title))
+                    found = p + 1;
+            EXPECT_GT(found, 0) << "no page starts with " << md.headings[i].title.toStdString();
+            starts.push_back(found);
+        }
+        ASSERT_GT(starts.size(), 10u);
+        for (int p = 1; p < pages.size(); ++p) {
+            if (std::find(starts.begin(), starts.end(), p + 1) != starts.end())
+                continue;
+            const QImage page = drawnPage(e.pdf, p, 18, true);
+            ASSERT_FALSE(page.isNull());
+            const double scale = page.height() / kPageHeight;
+            const auto inked = matchesPerRow(page, [](QRgb c) { return qGray(c) < 200; });
+            int lowest = 0;
+            for (int y = 0; y < static_cast<int>((kPageHeight - kBottom) * scale); ++y)
+                if (inked[static_cast<size_t>(y)] > 0)
+                    lowest = y;
+            const double filled = (lowest / scale - kTop) / (kPageHeight - kTop - kBottom);
+            EXPECT_GE(filled, 0.8) << "page " << p << " is filled to " << filled;
+        }
     }
 }
 
@@ -541,6 +593,72 @@ TEST(ManualTool, APictureTooTallForTheRoomLeftIsSetSmallerOrTheTextAfterItGoesAh
         EXPECT_LE(height, c.mostHeight);
         EXPECT_EQ(linePage(pages, QStringLiteral("After the picture."), 1), c.afterPage);
         EXPECT_EQ(linePage(pages, QStringLiteral("Paragraph 0 of the text."), 1), 2);
+    }
+}
+
+TEST(ManualTool, APictureTooTallForAShortPageTakesRoomFromThePicturesAboveIt)
+{
+    // A blue picture, 330 points tall at its full size, after a red one as tall (and a green
+    // one of 225 points) and a few paragraphs of one line each, then the next section. Where
+    // it would leave the page short, even set smaller alone, the pictures above give it room,
+    // each set to the same part of its size, none below 70%, and the text after it keeps its
+    // place after it; where the room is a few lines, the page is full enough and every picture
+    // keeps its size.
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeRedPicture(dir));
+    ASSERT_TRUE(writePicture(dir, QStringLiteral("blue.png"), QColor(60, 60, 200), 440));
+    ASSERT_TRUE(writePicture(dir, QStringLiteral("green.png"), QColor(60, 160, 60), 300));
+    const struct {
+        const char* name;
+        bool green;     // the green picture between the red one and the paragraphs
+        int paragraphs;
+        bool textAfter; // a line after the blue picture, before the next section
+        bool shared;    // the blue picture set on the red one's page, the others smaller
+    } cases[] = {
+        {"room for a part of it", false, 10, false, true},
+        {"room for less of it", false, 12, false, true},
+        {"the text after it stays after it", false, 10, true, true},
+        {"too little room even at 70%", false, 15, false, false},
+        {"two pictures give room", true, 0, false, true},
+        {"the page is full enough", true, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = rendered(dir, QStringLiteral("share%1%2%3").arg(c.green).arg(c.paragraphs).arg(c.textAfter),
+                                     "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n![red](tall.png)\n\n"
+                                         + QByteArray(c.green ? "![green](green.png)\n\n" : "")
+                                         + paragraphs(c.paragraphs) + "![blue](blue.png)\n\n"
+                                         + QByteArray(c.textAfter ? "After the picture.\n\n" : "") + "### B\n\n"
+                                         + paragraphs(30));
+        ASSERT_FALSE(pdf.isEmpty());
+        const QStringList pages = manualPages(pdf);
+        // Drawn at one pixel a point: rows are points.
+        const int red = redRows(pdf, 2);
+        const int green = colourRows(pdf, 2, Qt::green);
+        if (c.shared) {
+            const int blue = colourRows(pdf, 2, Qt::blue);
+            EXPECT_EQ(colourRows(pdf, 3, Qt::blue), 0);
+            // Each at the same part of its full height (330, 330 and 225 points), 70% or more,
+            // and smaller than it would be alone.
+            const double part = blue / 330.0;
+            EXPECT_GE(part, 0.7);
+            EXPECT_LT(part, 0.99);
+            EXPECT_NEAR(red / 330.0, part, 0.02);
+            if (c.green) {
+                EXPECT_NEAR(green / 225.0, part, 0.02);
+            }
+            EXPECT_EQ(linePage(pages, QStringLiteral("B"), 2), 3) << "the next section after the picture";
+            if (c.textAfter) {
+                EXPECT_EQ(linePage(pages, QStringLiteral("After the picture."), 1), 3);
+            }
+        } else {
+            EXPECT_EQ(colourRows(pdf, 2, Qt::blue), 0);
+            EXPECT_NEAR(colourRows(pdf, 3, Qt::blue), 330, 2);
+            EXPECT_NEAR(red, 330, 2);
+            if (c.green) {
+                EXPECT_NEAR(green, 225, 2);
+            }
+        }
     }
 }
 

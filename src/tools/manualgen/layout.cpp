@@ -30,6 +30,8 @@ constexpr double kMaxPictureHeight = 330;
 // and this height, or its text would be too small to read.
 constexpr double kLeastShrink = 0.7;
 constexpr double kLeastPictureHeight = 110;
+// A page inside a chapter with more than this part of its text's height left empty is short.
+constexpr double kShortPage = 0.15;
 
 // Marks kept on the blocks through every copy of the document: the heading's index, the
 // contents entry's heading, and a picture's height before it was ever set smaller.
@@ -423,6 +425,69 @@ bool moveTextAhead(QTextDocument& source, const QTextDocument& doc, const QTextB
     return true;
 }
 
+// A picture's height, in points, below which it is no longer read: a part of its height
+// before it was ever set smaller, and a least height.
+double leastHeight(double full) { return std::max(kLeastShrink * full, kLeastPictureHeight); }
+
+// A picture pushed onto the next page, too tall for the room left even when set smaller alone:
+// the pictures above it on that page give it room, each set to the same part of its height, as
+// large as the room allows and never below what is still read. The picture stays after the text
+// that speaks of it, everything keeps its order, and the page is not left short; this comes
+// before letting the text after the picture go ahead of it, which changes the order the reader
+// meets them in. Only for a page left short: where the room is a few lines the page is full
+// enough, and the pictures keep their sizes. `picture` is the block of `doc` (the copy laid out
+// of `source`) and `room` the points left for it; false when the page is full enough, no
+// picture stands above it there, or the least sizes do not make the room.
+bool shareTheShrink(QTextDocument& source, const QTextDocument& doc, const QTextBlock& picture, double room,
+                    double pageHeight, double scale)
+{
+    if (room < kShortPage * (pageHeight - 2 * doc.documentMargin()))
+        return false;
+    struct Shown {
+        int block;
+        double drawn, full;
+    };
+    const auto shown = [&](const QTextBlock& b) {
+        return Shown{b.blockNumber(), pictureOf(b).height() * scale, b.blockFormat().property(kFullHeight).toDouble()};
+    };
+    const Shown pushed = shown(picture);
+    std::vector<Shown> above;
+    const int page = pageAt(firstLineTop(picture), pageHeight) - 1;
+    for (QTextBlock b = picture.previous(); b.isValid() && pageAt(lastLineBottom(b) - 1, pageHeight) == page;
+         b = b.previous())
+        if (isPicture(pictureOf(b)))
+            above.push_back(shown(b));
+    // Set to `part` of its full height: never taller than it is drawn now, nor below its least.
+    const auto height = [](const Shown& s, double part) {
+        return std::min(s.drawn, std::max(part * s.full, leastHeight(s.full)));
+    };
+    const auto fits = [&](double part) {
+        double freed = 0;
+        for (const Shown& s : above)
+            freed += s.drawn - height(s, part);
+        return height(pushed, part) <= room + freed;
+    };
+    if (above.empty() || !fits(kLeastShrink))
+        return false;
+    double part = kLeastShrink, over = 1;
+    for (int step = 0; step < 30; ++step) {
+        const double mid = (part + over) / 2;
+        (fits(mid) ? part : over) = mid;
+    }
+    above.push_back(pushed);
+    for (const Shown& s : above) {
+        const double h = height(s, part);
+        if (h >= s.drawn)
+            continue;
+        int position = 0;
+        QTextImageFormat image = pictureOf(source.findBlockByNumber(s.block), &position);
+        image.setWidth(image.width() * h / s.drawn);
+        image.setHeight(h / scale);
+        setPicture(source, position, image);
+    }
+    return true;
+}
+
 // A chapter whose last few lines run over onto a page of their own: the pictures on the page
 // before are set smaller (down to a size still read), the tallest first, so that the lines go
 // back onto it. `end` is the block after the chapter (a chapter's heading, or an invalid block
@@ -470,7 +535,7 @@ bool pullBackTail(QTextDocument& source, const QTextDocument& doc, const QTextBl
             continue;
         const double drawn = image.height() * scale;
         const double full = b.blockFormat().property(kFullHeight).toDouble();
-        if (drawn - needed >= std::max(kLeastShrink * full, kLeastPictureHeight) && drawn > tallestHeight) {
+        if (drawn - needed >= leastHeight(full) && drawn > tallestHeight) {
             tallest = b;
             tallestHeight = drawn;
         }
@@ -609,9 +674,10 @@ bool pictureNotAlone(QTextDocument& source, const QTextDocument& doc, const QTex
 
 // One mend of the page breaks, the first from the top, made in `source`: a heading alone at
 // the foot of a page goes over with what follows it, a picture pushed onto the next page is
-// set smaller when that fits it into the room left, down to a size still read, or else the
-// text after it that fits there goes ahead of it, and a chapter's last lines alone on a page
-// go back by setting the pictures before them smaller. False when nothing needs mending.
+// set smaller when that fits it into the room left, down to a size still read, or with the
+// pictures above it when the page would be left short, or else the text after it that fits
+// there goes ahead of it, and a chapter's last lines alone on a page go back by setting the
+// pictures before them smaller. False when nothing needs mending.
 bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight, double scale)
 {
     const double margin = doc.documentMargin();
@@ -658,15 +724,16 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         const double full = b.blockFormat().property(kFullHeight).toDouble();
         if (room >= drawn)
             continue;
-        if (room >= std::max(kLeastShrink * full, kLeastPictureHeight)) {
+        if (room >= leastHeight(full)) {
             QTextImageFormat smaller = image;
             smaller.setWidth(image.width() * room / drawn);
             smaller.setHeight(room / scale);
             setPicture(source, position, smaller);
             return true;
         }
-        // Too small to read when it fits: the paragraphs after it that fit the room go ahead.
-        if (moveTextAhead(source, doc, b, room))
+        // Too small to read when it fits: the pictures above it make room on a short page, or
+        // else the paragraphs after it that fit the room go ahead.
+        if (shareTheShrink(source, doc, b, room, pageHeight, scale) || moveTextAhead(source, doc, b, room))
             return true;
     }
     return pullBackTail(source, doc, QTextBlock(), pageHeight, scale) || pictureNotAlone(source, doc, QTextBlock(), pageHeight);

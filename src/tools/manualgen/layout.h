@@ -1,8 +1,9 @@
 #pragma once
 // The manual's Markdown laid out on pages: its pictures sized to the page, each chapter on a
 // page of its own, no heading alone at the foot of a page, a picture set smaller where the
-// room left on a page nearly holds it, and the contents' list replaced by the chapters and
-// sections with the pages they start on.
+// room left on a page nearly holds it (with the pictures above it, where the page would be left
+// short), and the contents' list replaced by the chapters and sections with the pages they
+// start on.
 #include <QImage>
 #include <QSizeF>
 #include <QString>
