@@ -164,8 +164,13 @@ foreach(line IN LISTS _lines)
     endif()
     set(h "${CMAKE_MATCH_1}")
     if(NOT _file)
-      # The compiler names the source it compiled first.
+      # The compiler names the source it compiled first. It lies in the object's floor (or is
+      # that floor's generated code): if it is not found there, the paths were not read right
+      # and the check would see nothing.
       set(_file "${_shown_${h}}")
+      if(NOT "${_at_${h}}" STREQUAL "${_floor}")
+        list(APPEND _faults "${_object} (${_name_${_floor}}) was compiled from ${_file}, which this check does not place in its floor")
+      endif()
       continue()
     endif()
     set(_at "${_at_${h}}")
