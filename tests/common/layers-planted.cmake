@@ -15,7 +15,10 @@ set(_expected
   "src/model/angled.h: #  include  <dialogs/printwnd.h> reaches dialogs/"
   "src/model/relative.cpp: #include \"../dialogs/printwnd.h\" reaches dialogs/"
   "src/model/upward.cpp: #include \"wordlists/letters.h\" reaches wordlists/"
-  "src/puzzles/up.cpp: #include \"../mainwindow/mainwindow1.h\" reaches mainwindow/")
+  "src/puzzles/up.cpp: #include \"../mainwindow/mainwindow1.h\" reaches mainwindow/"
+  "src/files/up.cpp: #include \"../dialogs/printwnd.h\" reaches dialogs/"
+  "src/wordlists/up.cpp: #include \"mainwindow/mainwindow1.h\" reaches mainwindow/"
+  "src/dialogs/up.cpp: #include <mainwindow/mainwindow1.h> reaches mainwindow/")
 foreach(e IN LISTS _expected)
   string(FIND "${_out}" "${e}" _at)
   if(_at LESS 0)
@@ -23,7 +26,7 @@ foreach(e IN LISTS _expected)
   endif()
 endforeach()
 # Allowed includes (a layer below, the file's own folder, another folder of the same layer, Qt
-# and the standard library) pass.
+# and the standard library; the roof including every floor) pass.
 foreach(ok "ok.cpp" "ok.h" "above.h" "#include \"model/globals.h\"" "#include \"platform/array.h\""
            "#include \"print/ok.h\"")
   string(FIND "${_out}" "${ok}" _at)

@@ -1,0 +1,72 @@
+# Builds the project of planted floors (tests/data/layers/compiled) with Ninja, runs
+# layers-opened.cmake on what its compiler opened, and checks that every planted upward header is
+# refused, naming the file, the header and both floors, and that nothing else is.
+#   cmake -DCHECK=<layers-opened.cmake> -DPLANTED=<planted project> -DWORK_DIR=<build dir>
+#         -DNINJA=<ninja> -DCXX=<compiler> -P layers-opened-planted.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${PLANTED} -B ${WORK_DIR} -G Ninja
+                        -DCMAKE_MAKE_PROGRAM=${NINJA} -DCMAKE_CXX_COMPILER=${CXX}
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "the planted floors do not configure:\n${_out}${_err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "the planted floors do not build:\n${_out}${_err}")
+endif()
+
+set(_libraries "")
+foreach(floor platform model pages documents windows mainwindow)
+  list(APPEND _libraries "${floor}=${WORK_DIR}/libvpx_${floor}.a")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PLANTED} -DBUILD_DIR=${WORK_DIR} -DNINJA=${NINJA}
+    "-DLAYERS=platform;model;pages=print,puzzles;documents=files,wordlists;windows=dialogs,web;mainwindow"
+    "-DLIBRARIES=${_libraries}" -P ${CHECK}
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+string(APPEND _out "${_err}")
+message(STATUS "${_out}")
+if(_rc EQUAL 0)
+  message(FATAL_ERROR "the planted upward headers passed the check")
+endif()
+
+# Each form of include, the floor it leaves and the one it reaches.
+set(_expected
+  # angled
+  "src/platform/angled.cpp (platform) opened src/model/state.h (model, above it)"
+  # quoted, against src/
+  "src/model/quoted.cpp (model) opened src/print/page.h (pages, above it)"
+  # a header directly in src/, in a folder of no floor, outside src/
+  "src/model/top.cpp (model) opened src/config.h (directly in src/, of no floor)"
+  "src/model/tool.cpp (model) opened src/tools/shared.h (tools/ is no floor's folder)"
+  "src/model/outside.cpp (model) opened outside/helper.h (outside src/, of no floor)"
+  # a symbolic link in the floor's own folder
+  "src/model/link.cpp (model) opened src/model/linked.h -> src/mainwindow/window.h (mainwindow, above it) and 1 more of it"
+  # a .hpp of the floor's own, which includes upward
+  "src/print/sheet.cpp (pages) opened src/files/puzzlefile.h (documents, above it)"
+  # climbing out of the file's folder, reaching two floors
+  "src/puzzles/climb.cpp (pages) opened src/web/page.h (windows, above it) and 1 more of it"
+  "src/puzzles/climb.cpp (pages) opened src/files/puzzlefile.h (documents, above it)"
+  # a macro
+  "src/files/macro.cpp (documents) opened src/dialogs/printwnd.h (windows, above it)"
+  # a line splice
+  "src/wordlists/splice.cpp (documents) opened src/mainwindow/window.h (mainwindow, above it) and 1 more of it"
+  # climbing back out of a folder of the floor
+  "src/wordlists/dotted.cpp (documents) opened src/web/page.h (windows, above it) and 1 more of it"
+  # a digraph
+  "src/dialogs/digraph.cpp (windows) opened src/mainwindow/window.h (mainwindow, above it) and 1 more of it")
+foreach(e IN LISTS _expected)
+  string(FIND "${_out}" "  ${e}\n" _at)
+  if(_at LESS 0)
+    message(FATAL_ERROR "not refused as expected: ${e}")
+  endif()
+endforeach()
+# Nothing else: the allowed includes (the floor's own folders, the floors below, the standard
+# library; the roof opening every floor) pass.
+string(REGEX MATCHALL "\n +[^ \n]+ \\([a-z]+\\) opened [^\n]*" _refused "${_out}")
+list(LENGTH _refused _n)
+list(LENGTH _expected _want)
+if(NOT _n EQUAL _want)
+  message(FATAL_ERROR "refused ${_n} includes, ${_want} were planted")
+endif()
+message(STATUS "every planted upward header was refused")

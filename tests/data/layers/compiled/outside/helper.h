@@ -1,0 +1,3 @@
+#pragma once
+// In the source tree, outside src/.
+inline int plantedHelper() { return 3; }

@@ -1,0 +1,3 @@
+#pragma once
+// Directly in src/: no floor owns it.
+inline int plantedConfig() { return 1; }

@@ -1,0 +1,2 @@
+%:include "mainwindow/window.h"
+int dialogsDigraph() { return plantedWindow(); }

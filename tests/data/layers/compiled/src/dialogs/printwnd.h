@@ -1,0 +1,3 @@
+#pragma once
+#include "files/puzzlefile.h"
+inline int plantedDialog() { return plantedFile() + 1; }

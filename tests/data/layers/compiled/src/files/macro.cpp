@@ -1,0 +1,3 @@
+#define PLANTED_HEADER "dialogs/printwnd.h"
+#include PLANTED_HEADER
+int filesMacro() { return plantedDialog(); }

@@ -1,0 +1,3 @@
+#include "files/puzzlefile.h"
+#include "model/state.h"
+int filesOk() { return plantedFile(); }

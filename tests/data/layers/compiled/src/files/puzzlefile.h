@@ -1,0 +1,3 @@
+#pragma once
+#include "print/page.h"
+inline int plantedFile() { return plantedPage() + 1; }

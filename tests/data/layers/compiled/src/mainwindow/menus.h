@@ -1,0 +1,2 @@
+#pragma once
+inline int plantedMenus() { return 7; }

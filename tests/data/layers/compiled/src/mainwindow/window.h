@@ -1,0 +1,3 @@
+#pragma once
+#include "mainwindow/menus.h"
+inline int plantedWindow() { return plantedMenus(); }

@@ -1,0 +1,2 @@
+#include "../../outside/helper.h"
+int modelOutside() { return plantedHelper(); }

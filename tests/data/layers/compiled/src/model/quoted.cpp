@@ -1,0 +1,2 @@
+#include "print/page.h"
+int modelQuoted() { return plantedPage(); }

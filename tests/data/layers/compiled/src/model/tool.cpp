@@ -1,0 +1,2 @@
+#include "tools/shared.h"
+int modelTool() { return plantedTool(); }

@@ -1,0 +1,2 @@
+#include "config.h"
+int modelTop() { return plantedConfig(); }

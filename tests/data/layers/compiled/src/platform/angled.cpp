@@ -1,0 +1,2 @@
+#include <model/state.h>
+int platformAngled() { return plantedState(); }

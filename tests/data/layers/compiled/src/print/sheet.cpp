@@ -1,0 +1,2 @@
+#include "sheet.hpp"
+int printSheet() { return plantedSheet(); }

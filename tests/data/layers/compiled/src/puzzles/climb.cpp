@@ -1,0 +1,2 @@
+#include "../web/page.h"
+int puzzlesClimb() { return plantedWebPage(); }

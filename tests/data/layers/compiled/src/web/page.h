@@ -1,0 +1,3 @@
+#pragma once
+#include "dialogs/printwnd.h"
+inline int plantedWebPage() { return plantedDialog() + 1; }

@@ -1,0 +1,2 @@
+#include "wordlists/../web/page.h"
+int wordlistsDotted() { return plantedWebPage(); }

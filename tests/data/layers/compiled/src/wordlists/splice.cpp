@@ -1,0 +1,3 @@
+#include \
+"mainwindow/window.h"
+int wordlistsSplice() { return plantedWindow(); }

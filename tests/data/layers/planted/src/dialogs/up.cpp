@@ -1,0 +1,2 @@
+#include "web/ok.h"
+#include <mainwindow/mainwindow1.h>

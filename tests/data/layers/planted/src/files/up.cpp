@@ -1,0 +1,2 @@
+#include "model/globals.h"
+#include "../dialogs/printwnd.h"

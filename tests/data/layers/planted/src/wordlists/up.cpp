@@ -1,0 +1,2 @@
+#include "wordlists/above.h"
+#include "mainwindow/mainwindow1.h"
