@@ -3,13 +3,14 @@
 #include "dialogs/clueentrywnd.h"
 
 #include "dialogs/wordeditors_picture.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/controls.h"
 #include "platform/eventloop.h"
 #include "platform/system.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listrules.h"
 
 #include <QCloseEvent>
@@ -133,7 +134,7 @@ void ClueEntryWnd::Open()
 }
 
 ClueEntryWnd::ClueEntryWnd()
-    : QDialog(MainWindow1::exists() ? &MainWindow1::instance() : nullptr,
+    : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::WindowMinMaxButtonsHint)
 {
@@ -267,9 +268,9 @@ void ClueEntryWnd::resizeEvent(QResizeEvent* e)
 void ClueEntryWnd::Event_Open()
 {
     using namespace Globals;
-    if (MainWindow1::exists()) {
+    if (DocumentWindow::exists()) {
         // Centred across the main window, 50 pixels below its top.
-        const QRect outer = MainWindow1::instance().frameGeometry();
+        const QRect outer = DocumentWindow::instance().widget()->frameGeometry();
         QWidget::move(outer.left() + (outer.width() - width()) / 2, outer.top() + 50);
     }
     cluecnt = 1;
@@ -362,7 +363,7 @@ void ClueEntryWnd::ExportBtn_Action()
     // The clue being edited is stored first, so the exported list holds it.
     storeCurrentClue();
     hide();
-    MainWindow1::instance().ExportFormattedClues();
+    WordLists::exportFormattedClues();
     show();
 }
 
@@ -380,10 +381,10 @@ void ClueEntryWnd::ContinueBtn_Action()
                 clues(k) = clist(j);
         }
     close();
-    if (MainWindow1::exists()) {
-        MainWindow1& mw = MainWindow1::instance();
-        mw.CurrentClueEF->SetText(clist(pick));
-        mw.Event_EnableMenuItems();
+    if (DocumentWindow::exists()) {
+        DocumentWindow& mw = DocumentWindow::instance();
+        mw.clueField().SetText(clist(pick));
+        mw.enableMenuItems();
     }
 }
 

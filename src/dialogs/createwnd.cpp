@@ -2,13 +2,14 @@
 #include "dialogs/createwnd.h"
 
 #include "dialogs/wordeditors_picture.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/eventloop.h"
 #include "platform/system.h"
 #include "text/app.h"
 #include "text/letters.h"
+#include "wordlists/listcommands.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -60,7 +61,7 @@ CreateWnd& CreateWnd::instance()
 bool CreateWnd::exists() { return g_window != nullptr; }
 
 CreateWnd::CreateWnd()
-    : QDialog(MainWindow1::exists() ? &MainWindow1::instance() : nullptr,
+    : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(App::kCreateEditWordlistWnd());
@@ -161,10 +162,9 @@ void CreateWnd::clearEntryField()
 void CreateWnd::Event_Open()
 {
     using namespace Globals;
-    if (MainWindow1::exists()) {
+    if (DocumentWindow::exists()) {
         // Centred across the main window, 50 pixels below its top.
-        const MainWindow1& mw = MainWindow1::instance();
-        const QRect outer = mw.frameGeometry();
+        const QRect outer = DocumentWindow::instance().widget()->frameGeometry();
         const double left = outer.left() + (outer.width() - width()) * 0.5;
         move(static_cast<int>(left), outer.top() + 50);
     }
@@ -236,7 +236,7 @@ void CreateWnd::addBtn_Action()
         QStringList table;
         for (int k = 0; k <= 200; ++k)
             table << words(k);
-        duplicate = MainWindow1::instance().checkforduplicates(table, t);
+        duplicate = WordLists::checkForDuplicates(table, t);
     } else {
         for (int r = 0; r < myListbox->ListCount() && !duplicate; ++r) {
             platform::yieldToEventLoop();

@@ -3,7 +3,7 @@
 #include "dialogs/createwnd.h"
 
 #include "dialogs/createwnd_import.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
 
@@ -55,14 +56,13 @@ void CreateWnd::AppendBtn_Action()
     }
 
     int added = 0;
-    MainWindow1& mw = MainWindow1::instance();
     for (const QString& line : WordLists::splitLines(text)) {
         platform::yieldToEventLoop();
         const QString word = WordEditors::importedWord(line);
         if (word.isEmpty())
             continue;
         editlistbox = true;
-        if (mw.checkforduplicates(wordTable(), word))
+        if (WordLists::checkForDuplicates(wordTable(), word))
             continue;
         // A full table takes no further word, and the rows never outgrow what OK can store.
         if (wcnt >= kMaxWords || myListbox->ListCount() >= kMaxWords)
@@ -97,13 +97,12 @@ void CreateWnd::SaveBtn_Action()
 void CreateWnd::ApplyBtn_Action()
 {
     using namespace Globals;
-    MainWindow1& mw = MainWindow1::instance();
     wcnt = std::min(myListbox->ListCount(), kMaxWords);
     for (int r = 0; r < wcnt; ++r) {
         platform::yieldToEventLoop();
         const QString row = myListbox->Cell(r, 0);
         const QString trimmed = row.trimmed();
-        if (!trimmed.isEmpty() && !mw.checkforduplicates(wordTable(), trimmed))
+        if (!trimmed.isEmpty() && !WordLists::checkForDuplicates(wordTable(), trimmed))
             words(r + 1) = row;
     }
     close();
@@ -111,15 +110,20 @@ void CreateWnd::ApplyBtn_Action()
     platform::setWaitCursor();
     resetwords2();
     pick = totalwords;
-    mw.nohtmlselected = true;
-    mw.noexportselected = true;
     gsavecrossword = true;
     srego = true;
     saveaction = 2;
-    mw.highlightword();
-    mw.EFHelp->SetText(QString());
+    // With no document window the word list and the crossword are rebuilt all the same.
+    DocumentWindow* mw = DocumentWindow::exists() ? &DocumentWindow::instance() : nullptr;
+    if (mw) {
+        mw->setOffered(DocumentWindow::Offer::WebPage, true);
+        mw->setOffered(DocumentWindow::Offer::ListExports, true);
+        mw->highlightWord();
+        mw->wordEntry().SetText(QString());
+    }
     platform::setArrowCursor();
-    mw.Event_EnableMenuItems();
+    if (mw)
+        mw->enableMenuItems();
 }
 
 void CreateWnd::CancelBtn_Action() { close(); }

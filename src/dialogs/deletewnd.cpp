@@ -1,7 +1,7 @@
 #include "dialogs/deletewnd.h"
 
 #include "dialogs/wordeditors_picture.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/livewindows.h"
@@ -48,7 +48,7 @@ DeleteWnd& DeleteWnd::instance()
 bool DeleteWnd::exists() { return g_window != nullptr; }
 
 DeleteWnd::DeleteWnd()
-    : QDialog(MainWindow1::exists() ? &MainWindow1::instance() : nullptr,
+    : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString());

@@ -1,6 +1,7 @@
 #include "dialogs/dialoglayout.h"
 
-#include "mainwindow/mw_controls.h"
+#include "dialogs/selectallfield.h"
+#include "platform/windowcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,7 +79,7 @@ void applyFont(QWidget* w, const ControlRow& row)
     f.setBold(row.bold);
     w->setFont(f);
     if (row.size > 0)
-        SetTextSize(w, row.size);
+        platform::SetTextSize(w, row.size);
     else
         w->setFont([&] { QFont g = w->font(); g.setPointSizeF(QApplication::font().pointSizeF()); return g; }());
 }

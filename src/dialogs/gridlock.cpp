@@ -1,7 +1,7 @@
 #include "dialogs/gridlock.h"
 
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "platform/windowcontrols.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -214,6 +214,6 @@ void GridLock::dropEvent(QDropEvent* e)
 {
     if (!onDropObject)
         return;
-    onDropObject(DropItemFromMime(e->mimeData()));
+    onDropObject(platform::DropItemFromMime(e->mimeData()));
     e->acceptProposedAction();
 }

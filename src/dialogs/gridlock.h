@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
 struct DropItem;
+}
 
 class GridLock : public QWidget {
 public:
@@ -42,7 +44,7 @@ public:
     std::function<void(qint64 row, qint64 column)> onCellChanged;
     // Passed on untouched.
     std::function<void(int x, int y)> onMouseUp;
-    std::function<void(const DropItem& item)> onDropObject;
+    std::function<void(const platform::DropItem& item)> onDropObject;
     bool IsEventImplemented(const QString& name) const;
 
     // The control's open handling: fixed colours, dragging allowed, 20 x 25 cells, then Open.

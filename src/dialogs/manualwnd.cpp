@@ -1,13 +1,14 @@
 #include "dialogs/manualwnd.h"
 
+#include "dialogs/selectallfield.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "platform/windowcontrols.h"
 #include "text/app.h"
 #include "text/letters.h"
 
@@ -26,7 +27,7 @@ void useArial12(QWidget* w, bool bold = false)
     f.setFamily(platform::Graphics::mapFamily(QStringLiteral("Arial")));
     f.setBold(bold);
     w->setFont(f);
-    SetTextSize(w, 12);
+    platform::SetTextSize(w, 12);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& r, Qt::Alignment align)
@@ -112,8 +113,8 @@ void ManualWnd::Show()
 }
 
 ManualWnd::ManualWnd()
-    : QDialog(&MainWindow1::instance(), Qt::Sheet | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                            Qt::WindowCloseButtonHint)
+    : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
+              Qt::Sheet | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     Layout();
     _CreateControls0();
@@ -195,7 +196,8 @@ void ManualWnd::PopupMenu1_Change() { Globals::pdir = PopupMenu1->currentIndex()
 void ManualWnd::PushButton1_Action()
 {
     using namespace Globals;
-    MainWindow1& w = MainWindow1::instance();
+    DocumentWindow& w = DocumentWindow::instance();
+    const platform::ListBox& unused = w.unusedList();
     // Cleaned and composed as a word typed in the entry box is, so that a letter typed as its
     // base and an accent, or with an invisible character pasted in, takes one cell.
     const QString word = Letters::upperLetters(Letters::composed(ManualEF->Text()));
@@ -218,9 +220,9 @@ void ManualWnd::PushButton1_Action()
     // chosen: it leaves the list with its clue, and the retry after the placement cannot
     // place it a second time.
     if (manualtext.compare(word, Qt::CaseInsensitive) != 0) {
-        for (int row = 0; row < w.ListBox2->ListCount(); ++row) {
-            if (w.ListBox2->List(row).compare(word, Qt::CaseInsensitive) == 0) {
-                manualtext = w.ListBox2->List(row);
+        for (int row = 0; row < unused.ListCount(); ++row) {
+            if (unused.List(row).compare(word, Qt::CaseInsensitive) == 0) {
+                manualtext = unused.List(row);
                 upick = row;
                 break;
             }
@@ -245,16 +247,11 @@ void ManualWnd::PushButton1_Action()
                 currentclue = clues(i);
     }
 
-    if (!manualtext.isEmpty() && upick >= 0 && upick < ucnt && upick < w.ListBox2->ListCount()) {
+    if (!manualtext.isEmpty() && upick >= 0 && upick < ucnt && upick < unused.ListCount()) {
         removeFromWordList(manualtext);
-        removeFromUnused(w.ListBox2->List(static_cast<int>(upick)));
-        w.ListBox2->RemoveRow(static_cast<int>(upick));
+        removeFromUnused(unused.List(static_cast<int>(upick)));
+        w.takeUnusedRow(static_cast<int>(upick));
         upick -= 1;
-        w.TabPanel1->SetCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(w.ListBox2->ListCount()) +
-                                       QStringLiteral(")"));
-        w.ListBox1->repaint();
-        w.ListBox2->repaint();
-        w.EFHelp->SetText(QString());
         manualtext.clear();
     }
 
@@ -268,22 +265,23 @@ void ManualWnd::PushButton1_Action()
     wcnt += 1;
     // The last placed word stays selected (never a row past the end); its clue is not shown
     // while another word waits for its cell.
-    if (w.ListBox1->ListCount() > 0)
-        w.ListBox1->SetListIndex(w.ListBox1->ListCount() - 1);
+    platform::ListBox& placed = w.placedList();
+    if (placed.ListCount() > 0)
+        placed.SetListIndex(placed.ListCount() - 1);
     pick = totalwords;
-    w.CurrentClueEF->SetText(QString());
-    w.EFHelp->SetText(QString());
-    w.EFHelp->SetFocus();
+    w.clueField().SetText(QString());
+    w.wordEntry().SetText(QString());
+    w.wordEntry().SetFocus();
     words(wcnt) = currword;
     accept();
     gsavecrossword = true;
     srego = true;
-    w.noexportselected = true;
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
     saveaction = 2;
     if (newbmp == 1) {
         newbmp = 0;
         showgrid = true;
-        w.Canvas1->repaint();
+        w.gridView().repaint();
     }
     manualmode = 1;
 }

@@ -1,12 +1,12 @@
 #include "dialogs/setsizewnd.h"
 
+#include "dialogs/selectallfield.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/gv_measures.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/controls.h"
+#include "platform/windowcontrols.h"
 #include "model/messages.h"
 #include "text/app.h"
 
@@ -17,6 +17,8 @@
 #include <algorithm>
 
 namespace {
+
+using platform::SetTextSize;
 
 SetSizeWnd* g_size = nullptr;
 
@@ -81,8 +83,8 @@ void SetSizeWnd::Show()
 }
 
 SetSizeWnd::SetSizeWnd()
-    : QDialog(&MainWindow1::instance(), Qt::Sheet | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                            Qt::WindowCloseButtonHint)
+    : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
+              Qt::Sheet | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SetSizeWnd"));
     setWindowTitle(App::kSizeTitle());
@@ -166,7 +168,8 @@ SetSizeWnd::Size SetSizeWnd::sizeFor(const QString& widthText, const QString& he
 void SetSizeWnd::PushButton2_Action()
 {
     using namespace Globals;
-    MainWindow1& w = MainWindow1::instance();
+    // With no document window the grid takes its size and the crossword is rebuilt all the same.
+    DocumentWindow* w = DocumentWindow::exists() ? &DocumentWindow::instance() : nullptr;
     regen = 1;
     const Size s = sizeFor(EditField1->Text(), EditField2->Text());
     xzone = s.width;
@@ -182,26 +185,23 @@ void SetSizeWnd::PushButton2_Action()
         MessageOkCancel(App::kShapeErrorMsg(), App::kShapeErrorMsg1(), QString());
     }
     accept();
-    w.SizeEF->SetText(QString::number(xzone) + QStringLiteral(" x ") + QString::number(yzone));
-    resetgrid();
-    if (newbmp == 1) {
-        w.nographicselected = true;
-        w.SetGraphicLocation();
-    } else {
-        w.nographicselected = false;
-    }
+    if (w)
+        w->gridResized();
     resetwords2();
     gsavecrossword = true;
     srego = true;
     saveaction = 2;
     pick = totalwords;
     oldpick = totalwords;
-    w.highlightword();
-    if (w.ListBox1->ListCount() > 0)
-        w.ListBox1->SetListIndex(w.ListBox1->ListCount() - 1);
-    w.ListBox2->repaint();
-    w.ListBox1->repaint();
-    w.TabPanel1->repaint();
-    w.ListBox1->SetFocus();
-    w.Event_EnableMenuItems();
+    if (!w)
+        return;
+    w->highlightWord();
+    platform::ListBox& placed = w->placedList();
+    if (placed.ListCount() > 0)
+        placed.SetListIndex(placed.ListCount() - 1);
+    w->unusedList().repaint();
+    placed.repaint();
+    w->listTabs().repaint();
+    placed.SetFocus();
+    w->enableMenuItems();
 }

@@ -2,18 +2,19 @@
 
 #include "dialogs/gridlock.h"
 #include "dialogs/shapefile.h"
+#include "files/documentroute.h"
 #include "files/filetypes.h"
 #include "files/puzzlefile.h"
-#include "mainwindow/gv_measures.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
+#include "platform/windowcontrols.h"
 #include "text/app.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,8 @@
 
 namespace {
 
+using platform::DropItem;
+
 ShapeWnd* g_shape = nullptr;
 
 constexpr int kRows = 20;
@@ -40,7 +43,7 @@ void useArial12(QWidget* w)
     QFont f = w->font();
     f.setFamily(platform::Graphics::mapFamily(QStringLiteral("Arial")));
     w->setFont(f);
-    SetTextSize(w, 12);
+    platform::SetTextSize(w, 12);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top)
@@ -65,12 +68,16 @@ void emptyMask()
     }
 }
 
+// The document window, when there is one.
+DocumentWindow* documentWindow() { return DocumentWindow::exists() ? &DocumentWindow::instance() : nullptr; }
+
 // The grid picture leaves the crossword with a shape.
 void removeGridPicture()
 {
     using namespace Globals;
     Clipart.reset();
-    MainWindow1::instance().nographicselected = false;
+    if (DocumentWindow* w = documentWindow())
+        w->setOffered(DocumentWindow::Offer::RemoveGraphic, false);
     newbmp = 0;
     showgrid = true;
 }
@@ -102,8 +109,9 @@ void ShapeWnd::Show()
 }
 
 ShapeWnd::ShapeWnd()
-    : QWidget(&MainWindow1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                            Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    : QWidget(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                  Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("ShapeWnd"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -201,7 +209,8 @@ void ShapeWnd::SHOWSHAPE()
 void ShapeWnd::ApplyButton_Action()
 {
     using namespace Globals;
-    MainWindow1& w = MainWindow1::instance();
+    // With no document window the shape is applied to the grid all the same.
+    DocumentWindow* w = documentWindow();
     Empty = false;
     int coloured = 0;
     for (int r = 1; r <= kRows; ++r) {
@@ -229,16 +238,21 @@ void ShapeWnd::ApplyButton_Action()
         removeGridPicture();
         srego = true;
         gsavecrossword = true;
-        w.SizeEF->SetText(QStringLiteral("25 x 20"));
+        if (w)
+            w->sizeField().SetText(QStringLiteral("25 x 20"));
         close();
-        w.Canvas1->repaint();
-        w.ListBox2->repaint();
-        w.ListBox1->repaint();
-        w.TabPanel1->repaint();
+        if (w) {
+            w->gridView().repaint();
+            w->unusedList().repaint();
+            w->placedList().repaint();
+            w->listTabs().repaint();
+        }
         if (totalwords > 0)
             resetwords2();
-        w.highlightword();
-        w.Event_EnableMenuItems();
+        if (w) {
+            w->highlightWord();
+            w->enableMenuItems();
+        }
         platform::setArrowCursor();
     } else if (coloured == 0) {
         for (int r = 1; r <= kRows; ++r) {
@@ -255,12 +269,15 @@ void ShapeWnd::ApplyButton_Action()
         yzone = 20;
         removeGridPicture();
         gsavecrossword = true;
-        w.SizeEF->SetText(QStringLiteral("25 x 20"));
+        if (w)
+            w->sizeField().SetText(QStringLiteral("25 x 20"));
         close();
-        w.Canvas1->repaint();
+        if (w)
+            w->gridView().repaint();
         if (totalwords > 0)
             resetwords2();
-        w.Event_EnableMenuItems();
+        if (w)
+            w->enableMenuItems();
     } else {
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert7(), QString());
     }
@@ -375,6 +392,6 @@ void ShapeWnd::dragEnterEvent(QDragEnterEvent* e)
 
 void ShapeWnd::dropEvent(QDropEvent* e)
 {
-    Event_DropObject(DropItemFromMime(e->mimeData()));
+    Event_DropObject(platform::DropItemFromMime(e->mimeData()));
     e->acceptProposedAction();
 }

@@ -9,7 +9,9 @@
 class GridLock;
 class QLabel;
 class QPushButton;
+namespace platform {
 struct DropItem;
+}
 
 class ShapeWnd : public QWidget {
 public:
@@ -38,7 +40,7 @@ public:
     bool Canvas1_CellClicked(qint64 row, qint64 column) { return false; }
     void Canvas1_Open();
     void Canvas1_Paint() {}
-    void Canvas1_DropObject(const DropItem& item);
+    void Canvas1_DropObject(const platform::DropItem& item);
     // OK: more than 100 cells coloured applies the shape and rebuilds the crossword inside
     // it; none coloured removes the shape; 1 to 100 is refused with a message.
     void ApplyButton_Action();
@@ -50,7 +52,7 @@ public:
     // Asks for a file and writes the mask to it; a failed write says why and keeps the old file.
     void SaveBtn_Action();
     // A shape file dropped on the editor loads into the mask; the puzzle stays as it is.
-    void Event_DropObject(const DropItem& item);
+    void Event_DropObject(const platform::DropItem& item);
     void Event_Open();
 
     // Lets the user choose a shape file and reads it into the mask.

@@ -3,11 +3,11 @@
 #include "dictionary/currentwnd.h"
 #include "gallery/apppictures.h"
 #include "gallery/bevelbuttonreplacement.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/windowcontrols.h"
 #include "text/app.h"
 
 #include <QCloseEvent>
@@ -82,7 +82,7 @@ QLabel* label(const QString& text, QWidget* parent, const char* name, int x, int
 MenuWnd& MenuWnd::instance()
 {
     if (!g_window) {
-        QWidget* parent = MainWindow1::exists() ? &MainWindow1::instance() : nullptr;
+        QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
         g_window = new MenuWnd(parent);
         g_window->Event_Open();
     }
@@ -150,7 +150,7 @@ MenuWnd::MenuWnd(QWidget* parent)
         *named[row.type - 2] = b;
     }
 
-    RoundRectangle1 = new RoundRectangle(this);
+    RoundRectangle1 = new platform::RoundRectangle(this);
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
     RoundRectangle1->setGeometry(253, 57, 294, 401);
     RoundRectangle1->BorderWidth = 1;

@@ -15,10 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class bevelButtonReplacement;
-class RoundRectangle;
 namespace platform {
 class Canvas;
-}
+class RoundRectangle;
+} // namespace platform
 
 class MenuWnd : public QDialog {
 public:
@@ -49,7 +49,7 @@ public:
     bevelButtonReplacement* BevelButton11 = nullptr;
     bevelButtonReplacement* BevelButton12 = nullptr;
     bevelButtonReplacement* BevelButton13 = nullptr;
-    RoundRectangle* RoundRectangle1 = nullptr;
+    platform::RoundRectangle* RoundRectangle1 = nullptr;
     platform::Canvas* PreviewCanvas = nullptr;
     QLineEdit* TitleEF = nullptr;
     QTextEdit* DescriptionEF = nullptr;

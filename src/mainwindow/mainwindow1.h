@@ -57,6 +57,11 @@ public:
     platform::Canvas& gridView() override;
     bool offered(Offer what) const override;
     void setOffered(Offer what, bool on) override;
+    // the editors, the preferences and the gallery
+    void enableMenuItem(const QString& name, bool on) override;
+    void gridResized() override;
+    void takeUnusedRow(int row) override;
+    void restorePlacement() override;
 
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).

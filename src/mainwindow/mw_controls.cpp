@@ -11,51 +11,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 
 bool IsDarkAppearance()
 {
     // Qt 6.4 has no colour-scheme query: a dark window colour is the dark appearance.
     return QApplication::palette().color(QPalette::Window).lightness() < 128;
-}
-
-namespace {
-double dpiOf(const QWidget* w)
-{
-    const int dpi = w ? w->logicalDpiY() : 96;
-    return dpi > 0 ? dpi : 96;
-}
-} // namespace
-
-void SetTextSize(QWidget* w, double size)
-{
-    QFont f = w->font();
-    f.setPointSizeF(size * 72.0 / dpiOf(w));
-    w->setFont(f);
-}
-
-double TextSize(const QWidget* w)
-{
-    const QFont f = w->font();
-    if (f.pointSizeF() > 0)
-        return f.pointSizeF() * dpiOf(w) / 72.0;
-    return f.pixelSize();
-}
-
-// ---- select-all fields ----
-
-void SelectAllField::Event_EnableMenuItems()
-{
-    if (!MainWindow1::exists())
-        return;
-    if (QAction* a = MainWindow1::instance().menuItem(QStringLiteral("EditSelectAll")))
-        a->setEnabled(!text().isEmpty());
-}
-
-bool SelectAllField::_EditSelectAll_Action()
-{
-    setSelection(0, text().length());
-    return false;
 }
 
 bool RunFocusedFieldMenuItem(const QString& itemName)
@@ -129,20 +89,7 @@ ClueField::ClueField(QWidget* parent) : platform::TextField(parent)
     connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
-// ---- frame and backdrop ----
-
-RoundRectangle::RoundRectangle(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
-
-void RoundRectangle::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double half = BorderWidth / 2.0;
-    QRectF r(half, half, width() - BorderWidth, height() - BorderWidth);
-    p.setPen(QPen(BorderColor, BorderWidth));
-    p.setBrush(FillColor);
-    p.drawRoundedRect(r, CornerWidth / 2.0, CornerHeight / 2.0);
-}
+// ---- backdrop ----
 
 Backdrop::Backdrop(QWidget* parent) : QWidget(parent) {}
 
@@ -238,30 +185,3 @@ void UnusedListBox::startDrag(Qt::DropActions)
         Globals::manualmode = 0;
 }
 
-DropItem DropItemFromMime(const QMimeData* mime)
-{
-    DropItem item;
-    if (!mime)
-        return item;
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile()) {
-            item.file = url.toLocalFile();
-            break;
-        }
-    }
-    item.text = mime->text();
-    return item;
-}
-
-DocumentRoute RouteOfDocument(const QString& fileName)
-{
-    const QString name = fileName.toUpper();
-    auto ends = [&name](const char* ending) { return name.endsWith(QLatin1String(ending)); };
-    if (ends(".VPPTEXT") || ends(".VPXTEXT") || ends(".VP6") || ends(".VP5") || ends(".VPX") || ends(".VPP"))
-        return DocumentRoute::PuzzleFile;
-    if (ends(".SVP") || ends(".SVPTEXT") || ends(".VPS"))
-        return DocumentRoute::ShapeFile;
-    if (ends(".TXT"))
-        return DocumentRoute::WordList;
-    return DocumentRoute::Unknown;
-}

@@ -1,25 +1,23 @@
 #pragma once
-// The main window's own kinds of control: the word-entry box, the select-all text field of
-// the option windows, the rounded frame and the backdrop of the puzzle area, the unused-word
-// list whose rows can be dragged, and the record of one dropped item.
+// The main window's own kinds of control: the word-entry box, the clue field, the backdrop
+// of the puzzle area and the unused-word list whose rows can be dragged. The controls the
+// windows below share with it (the select-all field, the rounded frame, text sizes, dropped
+// items, the route of a document) are theirs: this header brings them in under their names.
+#include "dialogs/selectallfield.h"
+#include "files/documentroute.h"
 #include "platform/controls.h"
+#include "platform/windowcontrols.h"
 
 #include <QString>
 #include <QWidget>
 
 class QKeyEvent;
-class QMimeData;
 
-// A single-line field whose Select All command (Edit > Select All, Ctrl+A) is enabled while
-// it holds text and selects the whole text.
-class SelectAllField : public platform::TextField {
-public:
-    explicit SelectAllField(QWidget* parent = nullptr) : platform::TextField(parent) {}
-    // Enables Edit > Select All when the field is not empty.
-    void Event_EnableMenuItems();
-    // Selects the whole text; answers False so further handlers still run.
-    bool _EditSelectAll_Action();
-};
+using platform::DropItem;
+using platform::DropItemFromMime;
+using platform::RoundRectangle;
+using platform::SetTextSize;
+using platform::TextSize;
 
 // The clue field above the grid: read-only, and a clue longer than the field shows from its
 // first character (a line edit would scroll to the end of the text it is given).
@@ -60,11 +58,6 @@ void EnableFocusedFieldMenuItems();
 // The system's appearance, read afresh at each call.
 bool IsDarkAppearance();
 
-// Text sizes are given in pixels of the laid-out window (a 24 pixel field takes text of
-// size 17); the fonts hold them as the equivalent fractional point size.
-void SetTextSize(QWidget* w, double size);
-double TextSize(const QWidget* w);
-
 // Rows of the word lists in alternating colours that follow the appearance; the unused
 // list has darker odd rows in the dark appearance and keeps the list's own text colour.
 class RowColourDelegate : public platform::ListRowDelegate {
@@ -77,20 +70,6 @@ public:
 
 private:
     bool unused_;
-};
-
-// The rounded frame around the puzzle area: a 2 pixel border and a fill.
-class RoundRectangle : public QWidget {
-public:
-    explicit RoundRectangle(QWidget* parent = nullptr);
-    QColor FillColor = QColor(255, 255, 255);
-    QColor BorderColor = QColor(0, 0, 0);
-    int BorderWidth = 2;
-    int CornerWidth = 16;
-    int CornerHeight = 16;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 };
 
 // The backdrop behind the grid view: a panel in the grid view's own background colour.
@@ -118,16 +97,3 @@ public:
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };
-
-// One dropped item as the drop handlers look at it: its first file, if any, and its text.
-struct DropItem {
-    QString file;  // local path of the first file; empty when the item carries none
-    QString text;
-    bool hasFile() const { return !file.isEmpty(); }
-};
-
-DropItem DropItemFromMime(const QMimeData* mime);
-
-// The route of a document by its name's ending (upper-cased, last 8 or 4 characters).
-enum class DocumentRoute { PuzzleFile, ShapeFile, WordList, Unknown };
-DocumentRoute RouteOfDocument(const QString& fileName);

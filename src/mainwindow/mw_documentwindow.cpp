@@ -1,6 +1,12 @@
 // The main window's side of DocumentWindow: each service is what the window's own commands do.
 #include "mainwindow/mainwindow1.h"
 
+#include "mainwindow/gv_measures.h"
+#include "model/globals.h"
+#include "text/app.h"
+
+#include <QAction>
+
 void MainWindow1::newPuzzle() { newfw(); }
 
 void MainWindow1::enableMenuItems() { Event_EnableMenuItems(); }
@@ -48,3 +54,36 @@ void MainWindow1::setOffered(Offer what, bool on)
     case Offer::RemoveGraphic: nographicselected = on; break;
     }
 }
+
+// ---- the editors, the preferences and the gallery ----
+
+void MainWindow1::enableMenuItem(const QString& name, bool on)
+{
+    if (QAction* a = menuItem(name))
+        a->setEnabled(on);
+}
+
+void MainWindow1::gridResized()
+{
+    using namespace Globals;
+    SizeEF->SetText(QString::number(xzone) + QStringLiteral(" x ") + QString::number(yzone));
+    resetgrid();
+    if (newbmp == 1) {
+        nographicselected = true;
+        SetGraphicLocation();
+    } else {
+        nographicselected = false;
+    }
+}
+
+void MainWindow1::takeUnusedRow(int row)
+{
+    ListBox2->RemoveRow(row);
+    TabPanel1->SetCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(ListBox2->ListCount()) +
+                                 QStringLiteral(")"));
+    ListBox1->repaint();
+    ListBox2->repaint();
+    EFHelp->SetText(QString());
+}
+
+void MainWindow1::restorePlacement() { initwindow(); }

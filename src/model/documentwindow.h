@@ -52,4 +52,16 @@ public:
     enum class Offer { ListExports, WebPage, RemoveGraphic };
     virtual bool offered(Offer what) const = 0;
     virtual void setOffered(Offer what, bool on) = 0;
+
+    // ---- the editors, the preferences and the gallery ----
+    // Enables or disables one menu item by its name (a field's own Edit commands).
+    virtual void enableMenuItem(const QString& name, bool on) = 0;
+    // The grid's size changed (Globals::xzone, yzone): the size field shows it, the cells are
+    // laid out anew for the grid view, and a picture in the grid takes its block in the new grid.
+    virtual void gridResized() = 0;
+    // The word of unused row `row` goes to be placed by hand: the row leaves the unused list,
+    // the tab caption counts the rows left, and the word-entry box is emptied.
+    virtual void takeUnusedRow(int row) = 0;
+    // Places the window as at its start: by the window file, or its first bounds without one.
+    virtual void restorePlacement() = 0;
 };

@@ -1,15 +1,16 @@
 #include "prefs/preferencewnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
-#include "mainwindow/mw_geometry.h"
+#include "dialogs/selectallfield.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "platform/windowcontrols.h"
 #include "prefs/cfontpopup.h"
 #include "prefs/prefsfile.h"
+#include "prefs/prefsfolder.h"
 #include "prefs/prefsrules.h"
 #include "text/app.h"
 
@@ -61,7 +62,7 @@ void PrefsSwatch::mousePressEvent(QMouseEvent* e)
 PreferenceWnd& PreferenceWnd::instance()
 {
     if (!g_wnd) {
-        QWidget* parent = MainWindow1::exists() ? &MainWindow1::instance() : nullptr;
+        QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
         g_wnd = new PreferenceWnd(parent);
         // The controls' own opening handlers run before the window's.
         g_wnd->LanguagePopup_Open();
@@ -188,8 +189,8 @@ void PreferenceWnd::connectHandlers()
 void PreferenceWnd::Event_Open()
 {
     using namespace Globals;
-    if (MainWindow1::exists())
-        move(placement(MainWindow1::instance().geometry()).topLeft()); // the frame's corner
+    if (DocumentWindow::exists())
+        move(placement(DocumentWindow::instance().widget()->geometry()).topLeft()); // the frame's corner
     // Loading the controls shows the settings; it is not a change by the user, so no
     // handler runs and nothing is written back.
     const QSignalBlocker b6(CheckBox6);
@@ -391,8 +392,8 @@ void PreferenceWnd::CancelBtn_Action()
     printsolution = olds;
     solution = olds ? 1 : 0;
     closeWindow();
-    if (MainWindow1::exists())
-        MainWindow1::instance().repaint();
+    if (DocumentWindow::exists())
+        DocumentWindow::instance().widget()->repaint();
 }
 
 void PreferenceWnd::PushButton1_Action()
@@ -401,8 +402,8 @@ void PreferenceWnd::PushButton1_Action()
     if (!file.exists())
         return;
     const bool removed = file.remove();
-    if (MainWindow1::exists())
-        MainWindow1::instance().initwindow();
+    if (DocumentWindow::exists())
+        DocumentWindow::instance().restorePlacement();
     if (removed)
         Globals::MessageOk(QStringLiteral("Reset OK"), QString(), QString());
     else

@@ -18,12 +18,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class RoundRectangle;
 class SelectAllField;
 class cFontPopup;
 namespace platform {
+class RoundRectangle;
 class TabPanel;
-}
+} // namespace platform
 
 // A plain rectangle with a fill and 1-point edges whose top-left and bottom-right colours
 // are set apart: the colour swatches and the sample page's footer strip.
@@ -77,7 +77,7 @@ public:
            *StaticText18 = nullptr;
     PrefsSwatch *Rectangle9 = nullptr, *Rectangle10 = nullptr, *Rectangle11 = nullptr, *Rectangle1 = nullptr,
                 *Rectangle12 = nullptr, *Rectangle13 = nullptr, *Rectangle14 = nullptr, *Rectangle15 = nullptr;
-    RoundRectangle* RoundRectangle1 = nullptr;
+    platform::RoundRectangle* RoundRectangle1 = nullptr;
     QLabel *STheader = nullptr, *STInstructions = nullptr, *STPuzzle = nullptr, *STWLHeading = nullptr,
            *StaticText19 = nullptr, *STWordlist = nullptr, *STFooter = nullptr;
     PrefsSwatch* FooterRect = nullptr;

@@ -3,8 +3,9 @@
 // builder turns the rows into widgets; the handlers are wired in preferencewnd.cpp.
 #include "prefs/preferencewnd.h"
 
-#include "mainwindow/mw_controls.h"
+#include "dialogs/selectallfield.h"
 #include "platform/controls.h"
+#include "platform/windowcontrols.h"
 #include "prefs/cfontpopup.h"
 #include "text/app.h"
 
@@ -234,7 +235,7 @@ QWidget* make(const Row& r, QWidget* parent)
     case Kind::Swatch:
         return new PrefsSwatch(parent);
     case Kind::RoundRect: {
-        auto* rr = new RoundRectangle(parent);
+        auto* rr = new platform::RoundRectangle(parent);
         rr->BorderWidth = 1;
         rr->CornerWidth = 16;
         rr->CornerHeight = 16;

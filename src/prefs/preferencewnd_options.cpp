@@ -3,11 +3,11 @@
 // write their setting at once.
 #include "prefs/preferencewnd.h"
 
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "platform/colourpicker.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "platform/windowcontrols.h"
 #include "prefs/cfontpopup.h"
 #include "prefs/prefsrules.h"
 

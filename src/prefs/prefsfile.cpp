@@ -1,6 +1,6 @@
 #include "prefs/prefsfile.h"
 
-#include "mainwindow/mw_geometry.h"
+#include "prefs/prefsfolder.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/credentialstore.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Writing the preferences file "VPX6Prefs": the 50 lines that the main window's reader
-// (mainwindow/mw_prefs.h) reads back at the next start, one value per line in a fixed
+// Writing the preferences file "VPX6Prefs": the 50 lines that the preferences reader
+// (prefs/prefsreader.h) reads back at the next start, one value per line in a fixed
 // order, and the player password, which goes to the system's credential store instead.
 #include <QString>
 #include <QStringList>

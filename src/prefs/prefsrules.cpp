@@ -1,6 +1,6 @@
 #include "prefs/prefsrules.h"
 
-#include "mainwindow/mw_prefs.h"
+#include "prefs/prefsreader.h"
 
 #include <QComboBox>
 #include <QWidget>

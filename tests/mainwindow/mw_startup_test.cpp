@@ -3,7 +3,7 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_geometry.h"
-#include "mainwindow/mw_prefs.h"
+#include "prefs/prefsreader.h"
 #include "model/globals.h"
 #include "platform/resizer.h"
 

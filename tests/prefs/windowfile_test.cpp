@@ -2,6 +2,7 @@
 // and the preferences window's Reset of it.
 #include "prefs_common.h"
 
+#include "dialogs/standin_window.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 
@@ -77,6 +78,25 @@ TEST_F(WindowResetTest, ResetDeletesTheFileAndSaysSoOnlyWhenThereWasOne)
     ASSERT_EQ(Dialogs::asked().size(), 1u);
     EXPECT_EQ(Dialogs::asked()[0].message, "Reset OK");
     EXPECT_EQ(Dialogs::asked()[0].explanation, "");
+}
+
+// The window is placed anew through the document window, only when there was a file to reset.
+TEST_F(WindowResetTest, ResetPlacesTheDocumentWindowAnew)
+{
+    PreferenceWnd& w = PreferenceWnd::instance();
+    vpxtest::StandInWindow standIn;
+    const vpxtest::RegisteredWindow registered(&standIn);
+    w.PushButton1_Action();
+    EXPECT_TRUE(standIn.calls.isEmpty());
+
+    QFile file(MainWindowFiles::windowFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("700\n500\n10\n20\n");
+    file.close();
+    Dialogs::script(DialogAnswer::press("OK"));
+    w.PushButton1_Action();
+    EXPECT_FALSE(QFile::exists(MainWindowFiles::windowFile()));
+    EXPECT_EQ(standIn.calls, QStringList{"restorePlacement"});
 }
 
 TEST_F(WindowResetTest, AResetThatCannotDeleteTheFileSaysSo)
