@@ -1,13 +1,14 @@
 // The furnished floor of the start-up count: a plain Qt main window with the main window's
 // furniture and what it shows at start, and nothing of the program. The same menus (5 on the
-// bar, 7 below them, their items, separators and shortcuts), a toolbar of 20 buttons with
-// icons drawn here at 32 x 32 (one at 64 x 64), 4 separators and a spring, and below it the
-// controls at their places scaled to the window's content, as the main window's resizer
-// places them: a rounded frame holding the grid's rounded backdrop, the grid canvas (its
-// background, the logo faded over it, the empty 25 x 20 grid's frames) and a tab widget of
-// two lists; three bold captions over three fields showing the size and the selected entry
-// text; a hidden text edit and two hidden buttons. Shown at the main window's first size and
-// ended as the program is (bench/count-startup.sh).
+// bar, 7 below them, their items, separators and shortcuts), a toolbar of 19 buttons (the
+// last greyed) with icons drawn here at 32 x 32 (one at 64 x 64), 4 separators and a spring,
+// and below it the controls at their places scaled to the window's content, as the main
+// window's resizer places them: a rounded frame holding the grid's rounded backdrop, the grid
+// canvas (its background, the logo faded over it, the empty 25 x 20 grid's frames) and a tab
+// widget of two lists; three bold captions over three fields showing the size and the
+// selected entry text; a hidden text edit and two hidden buttons. Under X its window shows the
+// program's pixels but for the icons and the logo, which are plain fills here. Shown at the
+// main window's first size and ended as the program is (bench/count-startup.sh).
 #include "app/startupprobe.h"
 #include "floorwindow.h"
 
@@ -191,8 +192,8 @@ QIcon drawnIcon(int index, int side)
 }
 
 const char* const kTools[] = {"New", "Open", "Save", "Print", "|", "Auto", "Edit", "Size", "Regenerate",
-                              "Clues", "|", "Graphic", "No Graphic", "Picture", "Shape", "|", "Relocate",
-                              "Remove", "Manual", "Extra", "|", "Puzzles", "~", "Prefs", "Help"};
+                              "Clues", "|", "Graphic", "No Graphic", "Shape", "|", "Relocate", "Remove",
+                              "Manual", "Add Words", "|", "Puzzles", "~", "Prefs", "Help"};
 
 void buildToolbar(QMainWindow& window)
 {
@@ -208,9 +209,11 @@ void buildToolbar(QMainWindow& window)
             spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             bar->addWidget(spring);
         } else {
-            const int side = std::strcmp(tool, "Extra") == 0 ? 64 : 32;
+            const int side = std::strcmp(tool, "Add Words") == 0 ? 64 : 32;
             QAction* a = bar->addAction(drawnIcon(index++, side), QString::fromLatin1(tool));
             a->setToolTip(QString::fromLatin1(tool));
+            // The last one shows greyed, never to be clicked.
+            a->setEnabled(std::strcmp(tool, "Help") != 0);
         }
     }
     window.addToolBar(Qt::TopToolBarArea, bar);
@@ -366,7 +369,7 @@ void buildControls(QMainWindow& window)
         auto* edit = new QLineEdit(QString::fromLatin1(f.text), content);
         places.push_back({edit, QRect(f.left, 27, f.editWidth, 24), Content::Place::Field});
         edit->setReadOnly(f.readOnly);
-        if (*f.text && f.readOnly)
+        if (*f.text)
             edit->setAlignment(Qt::AlignCenter);
         if (!f.readOnly) {
             edit->setFocus();
