@@ -1,10 +1,12 @@
 #!/bin/sh
 # The start-up of the program against two floors, plain Qt programs ended the same way: the
-# furnished window (bench/furnished_window.cpp: the main window's menus, toolbar and controls)
-# and the trivial window (bench/trivial_window.cpp: a menu bar and a label). Each runs with a
-# new user until its whole window has been painted, the grid canvas included, and the process
-# has then been quiet for a second (VPX_QUIT_WHEN_IDLE, src/app/startupprobe.h; the text
-# cursor does not blink meanwhile), offscreen and under X (a private Xvfb, 1280 x 1024).
+# furnished window (bench/furnished_window.cpp: the main window's menus, toolbar and controls
+# and what they show at start, the empty grid with its logo and frames included, at the places
+# and sizes the window shows them) and the trivial window (bench/trivial_window.cpp: a menu bar
+# and a label). Each runs with a new user until its whole window has been painted, the grid
+# canvas included, and the process has then been quiet for a second (VPX_QUIT_WHEN_IDLE,
+# src/app/startupprobe.h; the text cursor does not blink meanwhile), offscreen and under X (a
+# private Xvfb, 1280 x 1024).
 #
 # Counted for each program and platform:
 # - the instructions (callgrind), to the quiet end; and, a second way, those inside main();

@@ -1,5 +1,6 @@
 #include "mainwindow/gv_measures.h"
 #include "mainwindow/mainwindow1.h"
+#include "mainwindow/mw_geometry.h"
 #include "mainwindow/mw_resources.h"
 
 #include "model/globals.h"
@@ -98,6 +99,12 @@ void MainWindow1::drawgrid1()
 void MainWindow1::drawgrid4()
 {
     using namespace Globals;
+    // The window's opening size reaches the canvas before the first render; a render asked
+    // for while it does would be drawn at a size about to change, and this one follows.
+    if (MainWindowGeometry::settling())
+        return;
+    if (MainWindowGeometry::takeSettleBeforeFirstRender())
+        MainWindowGeometry::settleBeforeShow(*this, *content_);
     gridFreshFromOpen_ = false;
     try {
         const int W = Canvas1->Width();

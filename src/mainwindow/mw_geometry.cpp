@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -15,10 +17,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace MainWindowGeometry {
 
 namespace {
+bool g_settling = false;
+bool g_settleDue = false;
+
 int limit(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 
 // No window is larger than this, and no desktop reaches this far: a stored value beyond it
@@ -58,6 +64,30 @@ Bounds startBounds(const QRect& available, const std::optional<MainWindowFiles::
     return b;
 }
 
+bool settleBeforeShow(QWidget& window, QWidget& content)
+{
+    if (window.isVisible() || g_settling)
+        return false;
+    g_settling = true;
+    bool handed = false;
+    // The window first: its layout gives the content its size.
+    for (QWidget* w : {&window, &content}) {
+        if (!w->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        // As the show hands it: once, from no size to the present one.
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        handed = true;
+    }
+    g_settling = false;
+    return handed;
+}
+
+bool settling() { return g_settling; }
+
+bool takeSettleBeforeFirstRender() { return std::exchange(g_settleDue, false); }
+
 } // namespace MainWindowGeometry
 
 void MainWindow1::initwindow()
@@ -84,6 +114,9 @@ void MainWindow1::initwindow()
     }
     resize(b.width, b.height);
     move(b.left, b.top);
+    // The resize reaches the controls when the window is shown; the grid's first render
+    // hands it over first (after the preferences, which the window's open reads next).
+    MainWindowGeometry::g_settleDue = !isVisible();
 }
 
 namespace Globals {

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace MainWindowGeometry {
 
 struct Bounds {
@@ -31,6 +33,19 @@ struct Scale {
 };
 Scale displayScale(const MainWindowFiles::StoredBounds& stored, const QSize& minSize, const QSize& maxSize,
                    qint64 refWidth, qint64 refHeight);
+
+// Hands `window`, then `content`, the resize events their first show would hand them, now,
+// while the window is still hidden: the window lays itself out at the size it has been given,
+// and whatever follows the content's size (the controls scaled to it, the grid drawn in it)
+// is at its shown size before anything is drawn. Nothing for a window already shown, or
+// for widgets whose size has not changed. True when an event was handed over.
+bool settleBeforeShow(QWidget& window, QWidget& content);
+// True while settleBeforeShow hands its events over.
+bool settling();
+// True once after the main window has been given its opening bounds, hidden: its first
+// render settles the window first (settleBeforeShow), so the grid is drawn once, at the size
+// it is shown at, rather than at the laid-out size and again after the rescale.
+bool takeSettleBeforeFirstRender();
 
 } // namespace MainWindowGeometry
 

@@ -9,7 +9,12 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QResizeEvent>
+#include <QScreen>
 
 #include <climits>
 #include <memory>
@@ -176,6 +181,85 @@ TEST_F(ResizeTest, ANarrowDisplayOnlyRedrawsTheGrid)
     EXPECT_EQ(w.EFHelp->geometry(), QRect(584, 27, 160, 24));
     EXPECT_EQ(pad, "     ");
     EXPECT_TRUE(Buffpicture);
+}
+
+// Counts the resize events a widget receives, and the paints.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QWidget* w) { w->installEventFilter(this); }
+    int resizes = 0, paints = 0;
+    QSize last;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) {
+            ++resizes;
+            last = static_cast<QResizeEvent*>(e)->size();
+        }
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void runEventsFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
+{
+    QMainWindow window;
+    auto* content = new QWidget;
+    window.setCentralWidget(content);
+    window.resize(300, 200);
+    window.layout()->activate();
+    EventCounter seen(content);
+    window.resize(640, 480);
+    EXPECT_TRUE(MainWindowGeometry::settleBeforeShow(window, *content));
+    EXPECT_EQ(content->size(), QSize(640, 480)) << "the window laid out at its new size";
+    EXPECT_EQ(seen.resizes, 1);
+    EXPECT_EQ(seen.last, QSize(640, 480));
+    EXPECT_FALSE(MainWindowGeometry::settling());
+    EXPECT_FALSE(MainWindowGeometry::settleBeforeShow(window, *content)) << "nothing is left to hand over";
+
+    window.show();
+    runEventsFor(200);
+    EXPECT_EQ(seen.resizes, 1) << "the show handed the content its resize a second time";
+    window.resize(700, 500);
+    EXPECT_FALSE(MainWindowGeometry::settleBeforeShow(window, *content)) << "a shown window gets its own resizes";
+    window.hide();
+}
+
+// The window opening on the test's screen: 800 x 600 gives the laid-out size (the canvas
+// 508 x 464); the CTest entry mainwindow.OpeningOnALargeScreen runs it on a screen of
+// 1280 x 1024, where the window opens at 1152 x 819 (nine and eight tenths), its content
+// 1152 x 743 below the menu bar (19) and the toolbar (57), and the canvas scales to
+// 508 x 1152 / 800 = 731.5 -> 732 by 464 x 743 / 611 = 564.3 -> 564. Either way the grid is
+// rendered once, on opening, at the size shown, and the first paint copies that render.
+TEST(OpeningTest, TheGridIsRenderedOnceAtTheSizeItIsShownAt)
+{
+    const bool large = QGuiApplication::primaryScreen()->availableGeometry().width() > 800;
+    const QSize shown = large ? QSize(732, 564) : QSize(508, 464);
+    MainWindow1& w = MainWindow1::instance(); // opens the window, hidden
+    const platform::PicturePtr opened = Buffpicture;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(QSize(opened->Width(), opened->Height()), shown);
+    // What the window's resize sets when it scales the controls, set once and kept.
+    EXPECT_EQ(pad, large ? " " : "     ");
+    EXPECT_NEAR(TextSize(w.EFHelp), w.EFHelp->height() / 3.0 * 2 + 1, 0.001);
+
+    EventCounter canvas(w.Canvas1);
+    w.show();
+    runEventsFor(300);
+    ASSERT_GE(canvas.paints, 1);
+    EXPECT_EQ(w.Canvas1->size(), shown);
+    EXPECT_EQ(Buffpicture, opened) << "the grid was rendered again for its first paint";
+    EXPECT_EQ(pad, large ? " " : "     ");
+    w.hide();
 }
 
 TEST(ResizerTest, UnknownHandleIsReportedAndReturns)
