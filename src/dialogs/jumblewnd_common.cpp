@@ -1,10 +1,10 @@
 #include "dialogs/jumblewnd_common.h"
 
 #include "model/globals.h"
+#include "model/messages.h"
 #include "platform/controls.h"
 #include "print/printrequest.h"
 #include "print/puzzlepages.h"
-#include "model/messages.h"
 #include "puzzles/jumblechoice.h"
 #include "text/app.h"
 

@@ -1,11 +1,11 @@
 #include "dialogs/printclipwnd.h"
 #include "platform/controls.h"
 
-#include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/clipboardimage.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "dialogs/printwnd_common.h"
 
 #include "model/documentwindow.h"
-#include "platform/controls.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "print/printrequest.h"
 #include "print/puzzlepages.h"
 #include "text/app.h"
