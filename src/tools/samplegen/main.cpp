@@ -1,5 +1,6 @@
 // vorpalix-samplegen: prints a sample of every puzzle type a teacher can make, with its
-// solution page, into one PDF, through the program's own print dialogs and page code.
+// solution page, into one PDF, through the description of a print that the print dialogs
+// share and the program's page code.
 //
 //   vorpalix-samplegen <out.pdf> <picture for the cartoon jumble> [--pictures <folder>]
 //
