@@ -59,10 +59,12 @@ protected:
 
 QDialog* shownDialog()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible()
             && (d->findChild<QPushButton*>(QStringLiteral("OKBtn")) || d->findChild<QPushButton*>(QStringLiteral("PushButton1"))))
             return d;
+    }
     return nullptr;
 }
 
@@ -114,8 +116,9 @@ void printThroughTheDialog(const EveryType::Type& t, const QString& pdf, const Q
     d->findChild<QLineEdit*>(QStringLiteral("EditField1"))->setText(QLatin1String(t.title));
     d->findChild<QPlainTextEdit*>(QStringLiteral("EditField2"))
         ->setPlainText(QStringLiteral("Solve the puzzle with the words about the weather."));
-    if (t.code == 10)
+    if (t.code == 10) {
         ASSERT_TRUE(CartoonJumbleWnd::takePicture(picture));
+    }
     if (auto* words = d->findChild<QComboBox*>(QStringLiteral("JumblePopupMenu"))) {
         const int row = words->findText(EveryType::secretWord(t));
         ASSERT_GE(row, 0);
