@@ -328,13 +328,13 @@ void preparePrint(Integer type, const PrintLists& lists, const PrintOptions& opt
         // sets the switch from then on.
         message = options.clues;
         layClueless(options);
-    }
-    else if (findAWordFamily(type))
+    } else if (findAWordFamily(type)) {
         layFindAWord(type, options);
-    else if (jumbleFamily(type))
+    } else if (jumbleFamily(type)) {
         takeSecretWord(type, options);
-    else if (type == 11 || type == 13 || type == 15)
+    } else if (type == 11 || type == 13 || type == 15) {
         preview = 0;
+    }
 }
 
 QString cleanInstructions(const QString& text)
