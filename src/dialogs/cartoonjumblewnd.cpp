@@ -1,9 +1,6 @@
 #include "dialogs/cartoonjumblewnd.h"
 
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
-#include "mainwindow/mw_resources.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
@@ -234,8 +231,7 @@ void CartoonJumbleWnd::ClearBtn_Action()
 
 void CartoonJumbleWnd::OKBtn_Action()
 {
-    Globals::Caption = ctl<DialogLayout::LimitedTextArea>("CaptionEF")->Text();
-    if (acceptForPrinting())
+    if (acceptForPrinting(typed(ctl<DialogLayout::LimitedTextArea>("CaptionEF")->Text())))
         printAccepted();
 }
 

@@ -1,9 +1,10 @@
 #include "dialogs/jumblewnd_common.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/controls.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "puzzles/jumblechoice.h"
 #include "text/app.h"
 
@@ -20,7 +21,7 @@ JumbleDialogBase::JumbleDialogBase(const char* className, const QString& title, 
 {
 }
 
-SelectAllField* JumbleDialogBase::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+platform::TextField* JumbleDialogBase::EditField1() const { return ctl<platform::TextField>("EditField1"); }
 LimitedTextArea* JumbleDialogBase::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
 
 void JumbleDialogBase::bindWordControls()
@@ -85,13 +86,18 @@ void JumbleDialogBase::openCommon()
     }
 }
 
-bool JumbleDialogBase::acceptForPrinting()
+bool JumbleDialogBase::acceptForPrinting(const QString& caption)
 {
     using namespace Globals;
-    Puzzletitle = EditField1()->Text();
-    instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
-    JumbleClue = ctl<LimitedTextArea>(clueField_)->Text();
-    flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex();
+    PrintRequest::PrintOptions o = PrintRequest::PrintOptions::current();
+    o.title = typed(EditField1()->Text());
+    o.instructions = typed(EditField2()->Text());
+    o.secretClue = typed(ctl<LimitedTextArea>(clueField_)->Text());
+    o.letterCase = ctl<QComboBox>("PopupMenu1")->currentIndex();
+    if (!caption.isNull())
+        o.caption = caption;
+    // What OK takes stays taken when a check below refuses the print.
+    PrintRequest::takeTyped(worksheet, o);
     // A title that came longer than the field takes (it is shown whole) is not cut unseen.
     if (Puzzletitle.size() > PrintOptionRules::titleFieldLimit(titlesize)) {
         PrintOptionRules::showTitleTooLong();
@@ -105,13 +111,13 @@ bool JumbleDialogBase::acceptForPrinting()
         MessageOkCancel(App::kWordJumbleError(), App::kWordJumbleError1(), QString());
         return false;
     }
+    accepted_ = o;
     return true;
 }
 
 void JumbleDialogBase::printAccepted()
 {
     closeForPrinting();
-    Globals::solution = 0;
-    Globals::printpuzzle = true;
-    MainWindow1::instance().PrintGPage();
+    PrintRequest::preparePrint(Globals::worksheet, PrintRequest::PrintLists::handedOver(), accepted_);
+    PuzzlePages::instance().PrintGPage();
 }

@@ -3,6 +3,7 @@
 // share: the secret word popup filled from the second word list, the word check with its
 // verdict, and the opening and OK steps that are the same in both.
 #include "dialogs/printwnd_common.h"
+#include "print/printrequest.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ public:
     void ColourBtn_Action();
     void DateCB_Action();
 
-    SelectAllField* EditField1() const;
+    platform::TextField* EditField1() const;
     DialogLayout::LimitedTextArea* EditField2() const;
 
 protected:
@@ -41,12 +42,14 @@ protected:
     // Opening steps both dialogs take in this order: title limit, Border (with Name), Colour,
     // Solution, Solution Clue, title and instructions, letter case, the word popup.
     void openCommon();
-    // OK's common steps: title, instructions, clue, letter case, then the checks. True when
-    // the puzzle may print; otherwise the message has been shown and the dialog stays open.
-    bool acceptForPrinting();
-    // Closes the dialog and prints the puzzle of Globals::worksheet.
+    // OK's common steps: title, instructions, clue, letter case (and the cartoon's caption
+    // when there is one) taken, then the checks. True when the puzzle may print; otherwise the
+    // message has been shown and the dialog stays open.
+    bool acceptForPrinting(const QString& caption = QString());
+    // Closes the dialog and prints the puzzle of Globals::worksheet with the options accepted.
     void printAccepted();
 
 private:
     const char* clueField_;
+    PrintRequest::PrintOptions accepted_;
 };

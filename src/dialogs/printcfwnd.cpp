@@ -1,7 +1,5 @@
 #include "dialogs/printcfwnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "text/app.h"
@@ -116,8 +114,11 @@ Globals::Integer PrintCFWnd::missingClues()
 void PrintCFWnd::PushButton1_Action()
 {
     using namespace Globals;
-    if (!takeTitleAndInstructions())
+    const PrintRequest::PrintOptions o = typedOptions();
+    if (!titleTaken(6, o))
         return;
+    // The typed texts are kept whatever the answer to the missing clues.
+    PrintRequest::takeTyped(6, o);
     misscnt = missingClues();
     if (misscnt > 0) {
         const QString text = QString::number(misscnt) + (misscnt == 1 ? App::kClueError1() : App::kClueError2());
@@ -132,7 +133,5 @@ void PrintCFWnd::PushButton1_Action()
         if (answer != 1)
             return;
     }
-    fxzone = 18;
-    fyzone = 18;
-    layAndPrint();
+    layAndPrint(6, o);
 }

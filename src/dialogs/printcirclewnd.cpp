@@ -1,8 +1,7 @@
 #include "dialogs/printcirclewnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -105,7 +104,7 @@ void PrintCircleWnd::Event_Open()
 void PrintCircleWnd::style(Globals::Integer type)
 {
     Globals::wordlisttype = type;
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     showInstructions(EditField2(), Globals::instructions); // the style's own text, no hint
 }
 
@@ -133,15 +132,13 @@ void PrintCircleWnd::ColourBtn_Action()
 void PrintCircleWnd::RadioButton4_Action() { style(1); }
 void PrintCircleWnd::RadioButton5_Action() { style(2); }
 void PrintCircleWnd::RadioButton6_Action() { style(3); }
-void PrintCircleWnd::PreviewBtn_Action() { MainWindow1::instance().PrintPreviewPuzzle(); }
+void PrintCircleWnd::PreviewBtn_Action() { PuzzlePages::instance().PrintPreviewPuzzle(); }
 
 void PrintCircleWnd::PushButton1_Action()
 {
-    using namespace Globals;
-    fxzone = 20;
-    fyzone = 8;
-    if (!takeTitleAndInstructions())
+    PrintRequest::PrintOptions o = typedOptions();
+    if (!titleTaken(7, o))
         return;
-    takeListStyle();
-    layAndPrint();
+    takeListStyle(o);
+    layAndPrint(7, o);
 }

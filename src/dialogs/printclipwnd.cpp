@@ -1,11 +1,11 @@
 #include "dialogs/printclipwnd.h"
 #include "platform/controls.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/clipboardimage.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QButtonGroup>
@@ -212,9 +212,9 @@ void PrintClipWnd::OKBtn_Action()
     const QSize size = pictureSize(S);
     cliptemp = newPicture(size);
     if (solution != 0)
-        MainWindow1::instance().DrawCrosswordClipSolSmall(cliptemp->graphics(), 0);
+        PuzzlePages::instance().DrawCrosswordClipSolSmall(cliptemp->graphics(), 0);
     else
-        MainWindow1::instance().DrawCrosswordClip(cliptemp->graphics(), 0);
+        PuzzlePages::instance().DrawCrosswordClip(cliptemp->graphics(), 0);
     cliptemp->flush();
     platform::setClipboardImage(cliptemp->image());
     closeWindow();

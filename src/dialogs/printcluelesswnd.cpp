@@ -1,9 +1,9 @@
 #include "dialogs/printcluelesswnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
-#include "model/fill.h"
 #include "model/globals.h"
+#include "platform/controls.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -116,7 +116,7 @@ PrintCluelessWnd::~PrintCluelessWnd()
         g_clueless = nullptr;
 }
 
-SelectAllField* PrintCluelessWnd::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+platform::TextField* PrintCluelessWnd::EditField1() const { return ctl<platform::TextField>("EditField1"); }
 LimitedTextArea* PrintCluelessWnd::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
 LimitedTextArea* PrintCluelessWnd::EditField3() const { return ctl<LimitedTextArea>("EditField3"); }
 
@@ -130,7 +130,7 @@ void PrintCluelessWnd::Event_Open()
     using namespace Globals;
     EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
     const QString before = instructions;
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     saved = PrintOptionRules::saveFlags();
     auto* popup = ctl<QComboBox>("PopupMenu1");
     if (blackouts >= 0 && blackouts < popup->count())
@@ -201,33 +201,19 @@ void PrintCluelessWnd::OKBtn_Action()
         PrintOptionRules::showTitleTooLong();
         return;
     }
-    Puzzletitle = EditField1()->Text();
-    Wordlistlines = false;
-    instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
-    message = ctl<QCheckBox>("CheckBox3")->isChecked();
-    cmess = EditField3()->Text();
-    if (level == 0)
-        level = 1;
-    printborder = ctl<QCheckBox>("CheckBox1")->isChecked();
-    PrintDate = ctl<QCheckBox>("DateCB")->isChecked();
-    oldxzone = xzone;
-    oldyzone = yzone;
+    PrintRequest::PrintOptions o = PrintRequest::PrintOptions::current();
+    o.title = typed(EditField1()->Text());
+    o.instructions = typed(EditField2()->Text());
+    o.clues = ctl<QCheckBox>("CheckBox3")->isChecked();
+    o.secretMessage = EditField3()->Text();
+    o.border = ctl<QCheckBox>("CheckBox1")->isChecked();
+    o.date = ctl<QCheckBox>("DateCB")->isChecked();
     closeForPrinting();
-
-    if (currentclueless == 1) {
-        fxzone = xzone;
-        fyzone = yzone;
-    } else {
-        xzone = yzone = fxzone = fyzone = 15;
-        SetCWords();
-        // The crossword keeps its own size whatever the fill leaves behind.
-        xzone = oldxzone;
-        yzone = oldyzone;
-    }
+    // The words are laid on a second grid of their own unless the crossword itself is printed.
+    PrintRequest::preparePrint(3, PrintRequest::PrintLists::handedOver(), o);
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    preview = 0;
-    MainWindow1::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage();
 }
 
 void PrintCluelessWnd::CancelBtn_Action()

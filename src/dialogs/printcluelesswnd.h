@@ -36,7 +36,7 @@ public:
     void ColourBtn_Action();
     void DateCB_Action();
 
-    SelectAllField* EditField1() const;
+    platform::TextField* EditField1() const;
     DialogLayout::LimitedTextArea* EditField2() const;
     DialogLayout::LimitedTextArea* EditField3() const;
 

@@ -1,8 +1,9 @@
 #include "dialogs/printcommwnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "platform/controls.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -98,7 +99,7 @@ PrintCommWnd::~PrintCommWnd()
         g_comm = nullptr;
 }
 
-SelectAllField* PrintCommWnd::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+platform::TextField* PrintCommWnd::EditField1() const { return ctl<platform::TextField>("EditField1"); }
 LimitedTextArea* PrintCommWnd::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
 
 void PrintCommWnd::updateOK()
@@ -155,18 +156,20 @@ void PrintCommWnd::OKBtn_Action()
 {
     using namespace Globals;
     ButtonPressed.clear();
-    Puzzletitle = EditField1()->Text();
-    const QString cleaned = PrintOptionRules::cleanInstructions(EditField2()->Text());
-    Communicative = sheetsFor(ctl<QCheckBox>("CheckBox8")->isChecked(), ctl<QCheckBox>("CheckBox7")->isChecked(),
-                              Communicative);
-    instructions = cleaned;
-    PrintDate = ctl<QCheckBox>("DateCB")->isChecked();
+    PrintRequest::PrintOptions o = PrintRequest::PrintOptions::current();
+    o.title = typed(EditField1()->Text());
+    o.instructions = typed(EditField2()->Text());
+    o.sheets = sheetsFor(ctl<QCheckBox>("CheckBox8")->isChecked(), ctl<QCheckBox>("CheckBox7")->isChecked(),
+                         Communicative);
+    o.date = ctl<QCheckBox>("DateCB")->isChecked();
+    // What OK takes stays taken when it refuses the title.
+    PrintRequest::preparePrint(2, PrintRequest::PrintLists::handedOver(), o);
     if (!PrintOptionRules::titleFits(Puzzletitle, titlesize)) {
         PrintOptionRules::showTitleTooLong();
         return;
     }
     closeForPrinting();
-    MainWindow1::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage();
 }
 
 void PrintCommWnd::CancelBtn_Action()

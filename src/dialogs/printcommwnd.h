@@ -26,7 +26,7 @@ public:
     void CheckBox6_Action();
     void DateCB_Action();
 
-    SelectAllField* EditField1() const;
+    platform::TextField* EditField1() const;
     DialogLayout::LimitedTextArea* EditField2() const;
 
     // `Globals::Communicative` for the two answer boxes: 1 Across, 2 Down, 3 both; with neither

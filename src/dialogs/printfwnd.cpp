@@ -1,7 +1,5 @@
 #include "dialogs/printfwnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "text/app.h"
 
@@ -116,11 +114,11 @@ void PrintFWnd::VertPopupMenu2_Change() { Globals::fyzone = ctl<QComboBox>("Vert
 
 void PrintFWnd::PushButton1_Action()
 {
-    using namespace Globals;
-    fxzone = ctl<QComboBox>("HorzPopupMenu2")->currentIndex() + 6;
-    fyzone = ctl<QComboBox>("VertPopupMenu2")->currentIndex() + 6;
-    if (!takeTitleAndInstructions())
+    PrintRequest::PrintOptions o = typedOptions();
+    o.gridWidth = ctl<QComboBox>("HorzPopupMenu2")->currentIndex() + 6;
+    o.gridHeight = ctl<QComboBox>("VertPopupMenu2")->currentIndex() + 6;
+    if (!titleTaken(5, o))
         return;
-    takeListStyle();
-    layAndPrint();
+    takeListStyle(o);
+    layAndPrint(5, o);
 }

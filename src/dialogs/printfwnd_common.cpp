@@ -1,9 +1,10 @@
 #include "dialogs/printfwnd_common.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/fill.h"
 #include "model/globals.h"
+#include "platform/controls.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
@@ -27,7 +28,7 @@ FindAWordOptionsWnd::FindAWordOptionsWnd(const char* className, const QString& t
     onClicked("PushButton2", [this] { PushButton2_Action(); });
 }
 
-SelectAllField* FindAWordOptionsWnd::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+platform::TextField* FindAWordOptionsWnd::EditField1() const { return ctl<platform::TextField>("EditField1"); }
 LimitedTextArea* FindAWordOptionsWnd::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
 
 void FindAWordOptionsWnd::bindClose(FindAWordOptionsWnd** instance)
@@ -39,14 +40,7 @@ void FindAWordOptionsWnd::bindClose(FindAWordOptionsWnd** instance)
     });
 }
 
-QString FindAWordOptionsWnd::withHint(const QString& instructions)
-{
-    const auto& counts = MainWindow1::instance().directionstring;
-    const Globals::Integer d = Globals::direction;
-    const QString count = d >= 0 && d < static_cast<Globals::Integer>(counts.size()) ? counts[static_cast<size_t>(d)]
-                                                                                      : QString();
-    return instructions + QStringLiteral("(Hint: ") + count + QStringLiteral(" directions)");
-}
+QString FindAWordOptionsWnd::withHint(const QString& instructions) { return PrintRequest::withHint(instructions); }
 
 bool FindAWordOptionsWnd::isDefaultInstructions(const QString& text)
 {
@@ -65,7 +59,7 @@ void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
     const Integer style = wordlisttype;
     wordlisttype = shownStyle;
     const QString title = Puzzletitle;
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     Puzzletitle = title;
     wordlisttype = style;
 }
@@ -73,7 +67,7 @@ void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
 void FindAWordOptionsWnd::beginOpening()
 {
     EditField1()->setMaxLength(PrintOptionRules::longestTitle(Globals::titlesize));
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     saved = PrintOptionRules::saveFlags();
 }
 
@@ -132,23 +126,30 @@ void FindAWordOptionsWnd::setDirection(Globals::Integer direction)
     showInstructions(EditField2(), withHint(Globals::instructions));
 }
 
-bool FindAWordOptionsWnd::takeTitleAndInstructions()
+PrintRequest::PrintOptions FindAWordOptionsWnd::typedOptions() const
 {
-    using namespace Globals;
-    Puzzletitle = EditField1()->Text();
-    instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
-    if (PrintOptionRules::titleFits(Puzzletitle, titlesize))
+    PrintRequest::PrintOptions o = PrintRequest::PrintOptions::current();
+    o.title = typed(EditField1()->Text());
+    o.instructions = typed(EditField2()->Text());
+    o.letterCase = ctl<QComboBox>("PopupMenu1")->currentIndex();
+    return o;
+}
+
+bool FindAWordOptionsWnd::titleTaken(Globals::Integer type, const PrintRequest::PrintOptions& o)
+{
+    if (PrintOptionRules::titleFits(o.title, Globals::titlesize))
         return true;
+    PrintRequest::takeTyped(type, o);
     PrintOptionRules::showTitleTooLong();
     return false;
 }
 
-void FindAWordOptionsWnd::takeListStyle()
+void FindAWordOptionsWnd::takeListStyle(PrintRequest::PrintOptions& o) const
 {
     static const char* const kStyles[] = {"RadioButton4", "RadioButton5", "RadioButton6"};
     for (int i = 0; i < 3; ++i)
         if (ctl<QRadioButton>(kStyles[i])->isChecked()) {
-            Globals::wordlisttype = i + 1;
+            o.clueStyle = i + 1;
             return;
         }
 }
@@ -166,7 +167,7 @@ void FindAWordOptionsWnd::loadListStyle()
 void FindAWordOptionsWnd::styleWithHint(Globals::Integer type)
 {
     Globals::wordlisttype = type;
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     showInstructions(EditField2(), withHint(Globals::instructions));
 }
 
@@ -188,9 +189,9 @@ bool FindAWordOptionsWnd::printWithoutLeftOut(const QStringList& words)
                                        {App::kGoBack(), platform::ButtonRole::Cancel}}) == 0;
 }
 
-void FindAWordOptionsWnd::layAndPrint()
+void FindAWordOptionsWnd::layAndPrint(Globals::Integer type, const PrintRequest::PrintOptions& o)
 {
-    Globals::SetFwords();
+    PrintRequest::preparePrint(type, PrintRequest::PrintLists::handedOver(), o);
     // A sheet handed out must not be believed to hold words it does not: say which are missing,
     // and let the teacher go back and make the grid larger or the list shorter.
     if (const QStringList& out = Globals::fwordsLeftOut(); Globals::ftotalwords > 0 && !out.isEmpty())
@@ -199,8 +200,7 @@ void FindAWordOptionsWnd::layAndPrint()
     closeForPrinting();
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    Globals::preview = 0;
-    MainWindow1::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage();
 }
 
 void FindAWordOptionsWnd::PushButton2_Action()

@@ -4,12 +4,15 @@
 // default-instructions check that lets a shown clue style bring its own default, and the
 // end of OK: lay the second grid, then print it or say there is nothing to print.
 #include "dialogs/printwnd_common.h"
+#include "print/printrequest.h"
 
-class SelectAllField;
+namespace platform {
+class TextField;
+}
 
 class FindAWordOptionsWnd : public PrintDialogBase {
 public:
-    SelectAllField* EditField1() const;
+    platform::TextField* EditField1() const;
     DialogLayout::LimitedTextArea* EditField2() const;
 
     // The instructions, directly followed by "(Hint: N directions)" for Globals::direction.
@@ -60,19 +63,22 @@ protected:
     void loadShared(Globals::Integer popupRow);
     // Replaces default instructions by the default of the style the buttons show (R10).
     static void instructionsOfShownStyle(Globals::Integer shownStyle);
-    // Title, instructions without carriage returns; false (with the message) when the title
-    // is too long for its size.
-    bool takeTitleAndInstructions();
-    // Globals::wordlisttype from the Plain, Anagram and Mystery buttons (RadioButton4..6).
-    void takeListStyle();
+    // The options as OK takes them: the shared state with the title, the instructions and
+    // the letter case as the controls show them.
+    PrintRequest::PrintOptions typedOptions() const;
+    // False (with the message, and the typed texts kept) when the title is too long for its size.
+    static bool titleTaken(Globals::Integer type, const PrintRequest::PrintOptions& o);
+    // The clue style of the Plain, Anagram and Mystery buttons (RadioButton4..6).
+    void takeListStyle(PrintRequest::PrintOptions& o) const;
     // The opening's choice among those buttons: the style's own, else Plain stays selected.
     void loadListStyle();
     // A style button: the style, its default title and instructions, the field with the hint.
     void styleWithHint(Globals::Integer type);
-    // Lays the second grid, then closes the dialog and prints it or shows "Printing Error".
-    // Words the grid could not hold are named in one message before the print: OK goes on
-    // with it, Go Back leaves the dialog open and prints nothing.
-    void layAndPrint();
+    // Lays the second grid for type `type` with these options, then closes the dialog and
+    // prints it or shows "Printing Error". Words the grid could not hold are named in one
+    // message before the print: OK goes on with it, Go Back leaves the dialog open and prints
+    // nothing.
+    void layAndPrint(Globals::Integer type, const PrintRequest::PrintOptions& o);
     // The message itself; true when the teacher chose to print without the words.
     static bool printWithoutLeftOut(const QStringList& words);
 

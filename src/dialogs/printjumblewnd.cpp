@@ -1,7 +1,5 @@
 #include "dialogs/printjumblewnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
 #include "text/app.h"
 

@@ -1,7 +1,8 @@
 #include "dialogs/printoptionrules.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "model/messages.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QStringList>
@@ -55,12 +56,7 @@ void showTitleTooLong()
     Globals::MessageOkCancel(App::kHeadingSize(), App::kHeadingSize1(), QString());
 }
 
-QString cleanInstructions(const QString& text)
-{
-    QString out = text;
-    out.replace(QChar(13), QChar(' '));
-    return out;
-}
+QString cleanInstructions(const QString& text) { return PrintRequest::cleanInstructions(text); }
 
 SavedFlags saveFlags()
 {
@@ -94,7 +90,7 @@ void resetClueStyle() { Globals::wordlisttype = 1; }
 
 namespace {
 
-// What MainWindow1::Instruct writes for this type, style and clueless message switch; every
+// What Instruct writes for this type, style and clueless message switch; every
 // setting it touches is put back.
 QString instructOf(Globals::Integer worksheet, Globals::Integer style, bool message, const QString& lang)
 {
@@ -109,7 +105,7 @@ QString instructOf(Globals::Integer worksheet, Globals::Integer style, bool mess
     wordlisttype = style;
     Globals::message = message;
     instructions.clear();
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     const QString text = instructions;
     Globals::worksheet = keepWorksheet;
     wordlisttype = keepStyle;

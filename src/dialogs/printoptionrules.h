@@ -54,7 +54,7 @@ void resetClueStyle();
 // True when `text` is such a default text (line ends and blanks at the ends aside).
 bool isDefaultInstructions(const QString& text);
 // The default instructions of the clue style now set for puzzle type `type` (0: the type now
-// set), as MainWindow1::Instruct writes them, leaving the title and every setting as it is.
+// set), as Instruct writes them, leaving the title and every setting as it is.
 QString styleInstructions(Globals::Integer type = 0);
 // `current` when the user wrote it, otherwise `styleDefault`.
 QString instructionsFor(const QString& current, const QString& styleDefault);

@@ -1,8 +1,9 @@
 #include "dialogs/printscramwnd.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
 #include "model/globals.h"
+#include "platform/controls.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -106,14 +107,14 @@ PrintScramWnd::~PrintScramWnd()
         g_scram = nullptr;
 }
 
-SelectAllField* PrintScramWnd::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+platform::TextField* PrintScramWnd::EditField1() const { return ctl<platform::TextField>("EditField1"); }
 LimitedTextArea* PrintScramWnd::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
 
 void PrintScramWnd::Event_Open()
 {
     using namespace Globals;
     EditField1()->setMaxLength(PrintOptionRules::titleFieldLimit(titlesize));
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     saved = PrintOptionRules::saveFlags();
     auto* lettercasePopup = ctl<QComboBox>("PopupMenu1");
     if (lettercase >= 0 && lettercase < lettercasePopup->count())
@@ -161,14 +162,16 @@ void PrintScramWnd::OKBtn_Action()
         PrintOptionRules::showTitleTooLong();
         return;
     }
-    Puzzletitle = EditField1()->Text();
-    instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
+    PrintRequest::PrintOptions o = PrintRequest::PrintOptions::current();
+    o.title = typed(EditField1()->Text());
+    o.instructions = typed(EditField2()->Text());
+    o.letterCase = flettercase;
     closeForPrinting();
+    PrintRequest::preparePrint(worksheet, PrintRequest::PrintLists::handedOver(), o);
     // These pages print the second word list alone: with none there is nothing to print.
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    preview = 0;
-    MainWindow1::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage();
 }
 
 void PrintScramWnd::CancelBtn_Action()

@@ -28,7 +28,7 @@ public:
     void DateCB_Action();
     void LinesPopupMenu_Change();
 
-    SelectAllField* EditField1() const;
+    platform::TextField* EditField1() const;
     DialogLayout::LimitedTextArea* EditField2() const;
 
 private:

@@ -1,8 +1,10 @@
 #include "dialogs/printwnd_common.h"
 
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
+#include "platform/controls.h"
+#include "print/printrequest.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QCheckBox>
@@ -14,7 +16,7 @@
 using DialogLayout::LimitedTextArea;
 
 PrintDialogBase::PrintDialogBase(const char* className, const QString& title, int width, int height)
-    : QDialog(&MainWindow1::instance(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromUtf8(className));
@@ -67,6 +69,8 @@ void PrintDialogBase::showInstructions(LimitedTextArea* area, const QString& tex
     area->SetText(PrintOptionRules::cleanInstructions(text));
 }
 
+QString PrintDialogBase::typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 void PrintDialogBase::setHints(int hints) { Globals::hints = hints; }
 
 void PrintDialogBase::setSolution(bool on)
@@ -117,7 +121,7 @@ CrosswordOptionsWnd::CrosswordOptionsWnd(const char* className, int height,
     EditField1()->onKeyDown = [this](QKeyEvent* e) { return EditField1_KeyDown(e->text()); };
 }
 
-SelectAllField* CrosswordOptionsWnd::EditField1() const { return ctl<SelectAllField>("EditField1"); }
+platform::TextField* CrosswordOptionsWnd::EditField1() const { return ctl<platform::TextField>("EditField1"); }
 LimitedTextArea* CrosswordOptionsWnd::EditField2() const { return ctl<LimitedTextArea>("EditField2"); }
 
 void CrosswordOptionsWnd::Event_Open()
@@ -176,7 +180,7 @@ void CrosswordOptionsWnd::clueStyle(Globals::Integer type)
     const QString shown = EditField2()->Text();
     const QString kept = instructions;
     wordlisttype = type;
-    MainWindow1::instance().Instruct();
+    PuzzlePages::instance().Instruct();
     if (PrintOptionRules::isDefaultInstructions(shown))
         showInstructions(EditField2(), PrintOptionRules::styleInstructions(styleType()));
     else
@@ -206,26 +210,25 @@ void CrosswordOptionsWnd::OKBtn_Action()
 {
     using namespace Globals;
     ButtonPressed.clear();
+    PrintRequest::PrintOptions o = PrintRequest::PrintOptions::current();
     if (ctl<QRadioButton>("RadioButton4")->isChecked())
-        wordlisttype = 1;
+        o.clueStyle = 1;
     else if (ctl<QRadioButton>("RadioButton5")->isChecked())
-        wordlisttype = 2;
+        o.clueStyle = 2;
     else if (ctl<QRadioButton>("RadioButton6")->isChecked())
-        wordlisttype = 3;
-    Puzzletitle = EditField1()->Text();
-    instructions = PrintOptionRules::cleanInstructions(EditField2()->Text());
-    if (worksheet == 1) {
-        savepuzzletitle = Puzzletitle;
-        saveinstructions = instructions;
-    }
-    PrintDate = ctl<QCheckBox>("DateCB")->isChecked();
+        o.clueStyle = 3;
+    o.title = typed(EditField1()->Text());
+    o.instructions = typed(EditField2()->Text());
+    o.date = ctl<QCheckBox>("DateCB")->isChecked();
+    // What OK takes stays taken when it refuses the title.
+    PrintRequest::preparePrint(worksheet, PrintRequest::PrintLists::handedOver(), o);
     if (!PrintOptionRules::titleFits(Puzzletitle, titlesize)) {
         PrintOptionRules::showTitleTooLong();
         return;
     }
     printing_ = true;
     closeForPrinting();
-    MainWindow1::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage();
     afterPrinting();
 }
 

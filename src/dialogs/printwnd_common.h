@@ -16,7 +16,9 @@
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class SelectAllField;
+namespace platform {
+class TextField;
+}
 
 class PrintDialogBase : public QDialog {
 public:
@@ -55,6 +57,8 @@ protected:
 
     // The handlers with the same body in every dialog.
     static void setHints(int hints);
+    // A field's text as OK takes it: an empty field is an empty text, never "the default".
+    static QString typed(const QString& text);
     static void setSolution(bool on);
 };
 
@@ -85,7 +89,7 @@ public:
     // Every key reaches the title field.
     bool EditField1_KeyDown(const QString& key) { return false; }
 
-    SelectAllField* EditField1() const;
+    platform::TextField* EditField1() const;
     DialogLayout::LimitedTextArea* EditField2() const;
 
 protected:

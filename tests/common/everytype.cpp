@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "print/printrequest.h"
 #include "print/puzzlepages.h"
 #include "puzzles/jumblechoice.h"
 
@@ -47,81 +48,11 @@ QList<Entry> readList(const QString& path)
     return out;
 }
 
-namespace {
-
-// The options a print dialog leaves for a plain printout with a footer.
-void printOptions(const Type& type)
-{
-    using namespace Globals;
-    printpuzzle = true;
-    printclues = true;
-    printsolution = false;
-    printfooter = true;
-    printborder = false;
-    PrintDate = false;
-    printpuzzcolour = false;
-    footer = QStringLiteral("Every type: %1").arg(QLatin1String(type.title));
-    Puzzletitle = QLatin1String(type.title);
-    instructions = QStringLiteral("Solve the puzzle with the words about the weather.");
-    titlefont = QStringLiteral("Arial");
-    titlesize = 20;
-    cluefont = QStringLiteral("Arial");
-    cluesize = 12;
-    cluecolumns = 2;
-    wordlisttype = 1;
-    answerlength = true;
-    acrosstitle = QStringLiteral("Across");
-    downtitle = QStringLiteral("Down");
-    PrintLanguage = QStringLiteral("Default");
-    numbersize = 8;
-    puzzlefont = QStringLiteral("Arial");
-    lettercase = 1;
-    flettercase = 1;
-    preview = 0;
-    solution = 0;
-    solutiontype = 0;
-}
-
-// The second grid's words: the placed words (with their clues) or the whole input list.
-void secondList(bool placedWords, bool withClues)
-{
-    using namespace Globals;
-    const Integer n = placedWords ? totalwords : wcnt;
-    for (Integer i = 0; i <= fwords.ubound(); ++i) {
-        fwords(i).clear();
-        fclues(i).clear();
-        flist(i).clear();
-    }
-    for (Integer k = 1; k <= n; ++k) {
-        fwords(k) = placedWords ? list(k) : words(k);
-        if (placedWords || withClues)
-            fclues(k) = placedWords ? clist(k) : clues(k);
-        if (placedWords)
-            flist(k) = list(k);
-    }
-    fwcnt = n;
-    if (placedWords)
-        ftotalwords = n;
-}
-
-// The first placed word whose letters the other words can spell, as the jumbles ask.
-void secretWord()
-{
-    using namespace Globals;
-    for (Integer k = 1; k <= ftotalwords; ++k) {
-        Jumbleword = flist(k);
-        JumbleClue = fclues(k);
-        if (JumbleChoice::accepted())
-            return;
-    }
-}
-
-} // namespace
-
-void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, const platform::PicturePtr& cartoon)
+void setUp(PuzzlePages& pages, const Type& type, const QList<Entry>& entries)
 {
     using namespace Globals;
     platform::Random::instance().seed(static_cast<quint32>(20 + type.code));
+    // What the window's start-up and a new puzzle leave on the reset state.
     xzone = 25;
     yzone = 20;
     wordir(0) = 2;
@@ -129,13 +60,13 @@ void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, 
     wordir(2) = 8;
     Lines = 2;
     level = 1;
+    lettercase = 1;
     pad = QStringLiteral("     ");
     newbmp = 2;
     wordplacement = 0;
     srego = false;
     sarego = false;
     pages.fillletters();
-    printOptions(type);
     wcnt = 0;
     for (const Entry& e : entries) {
         if (wcnt >= words.ubound())
@@ -149,45 +80,62 @@ void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, 
     resetwords2();
     worksheet = type.code;
     Pworksheet = type.code;
-    switch (type.code) {
-    case 3:
-        currentclueless = 1;
-        secondList(false, false);
-        ftotalwords = totalwords;
-        fxzone = xzone;
-        fyzone = yzone;
-        break;
-    case 5:
-        secondList(false, false);
-        fxzone = fyzone = 15;
-        SetFwords();
-        break;
-    case 6:
-        secondList(false, true);
-        ftotalwords = totalwords;
-        fxzone = fyzone = 18;
-        SetFwords();
-        break;
-    case 7:
-        secondList(false, false);
-        fxzone = 20;
-        fyzone = 8;
-        SetFwords();
-        break;
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-        secondList(true, true);
-        secretWord();
-        Jumbleart = cartoon;
-        break;
-    case 2:
-    case 4:
-    case 11:
-    case 13:
-    case 15: secondList(true, true); break;
-    default: break;
+}
+
+PrintRequest::PrintOptions options(const Type& type, const platform::PicturePtr& cartoon)
+{
+    PrintRequest::PrintOptions o;
+    o.title = QLatin1String(type.title);
+    o.instructions = QStringLiteral("Solve the puzzle with the words about the weather.");
+    o.solution = false;
+    o.border = false;
+    o.date = false;
+    o.footer = true;
+    o.footerText = QStringLiteral("Every type: %1").arg(QLatin1String(type.title));
+    o.titleSize = 20;
+    o.acrossTitle = QStringLiteral("Across");
+    o.downTitle = QStringLiteral("Down");
+    o.solutionType = 0;
+    o.cartoon = cartoon;
+    return o;
+}
+
+namespace {
+
+bool jumbleFamily(int code) { return code == 8 || code == 9 || code == 10 || code == 12; }
+
+// The first placed word whose letters the other words can spell, as the jumbles ask.
+QString acceptedSecretWord()
+{
+    using namespace Globals;
+    for (Integer k = 1; k <= ftotalwords; ++k) {
+        Jumbleword = flist(k);
+        if (JumbleChoice::accepted())
+            return flist(k);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString secretWord(const Type& type)
+{
+    if (!jumbleFamily(type.code))
+        return QString();
+    const QString kept = Globals::Jumbleword;
+    const QString word = acceptedSecretWord();
+    Globals::Jumbleword = kept;
+    return word;
+}
+
+void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, const platform::PicturePtr& cartoon)
+{
+    setUp(pages, type, entries);
+    PrintRequest::PrintOptions o = options(type, cartoon);
+    PrintRequest::preparePrint(type.code, PrintRequest::PrintLists::ofCrossword(type.code), o);
+    if (jumbleFamily(type.code)) {
+        o.secretWord = secretWord(type);
+        PrintRequest::preparePrint(type.code, PrintRequest::PrintLists::handedOver(), o);
     }
 }
 

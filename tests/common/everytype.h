@@ -5,6 +5,7 @@
 // no dialog.
 #include "platform/graphics.h"
 #include "platform/picture.h"
+#include "print/printrequest.h"
 
 #include <QList>
 #include <QString>
@@ -33,10 +34,23 @@ const std::vector<Type>& types();
 // lines are skipped); empty when the file cannot be read.
 QList<Entry> readList(const QString& path);
 
-// Sets up type `type` from `entries` on the puzzle state at its start (Globals::ResetState, and
-// in the program the window's start-up after it): every print option spelled out, the random
-// numbers seeded by the type, so that two programs that run this hold the same state.
-// `cartoon` is the cartoon jumble's picture.
+// The puzzle state type `type` starts from, on the state at its start (Globals::ResetState,
+// and in the program the window's start-up after it): what the window's start-up sets, the
+// crossword built from `entries`, the random numbers seeded by the type, so that two programs
+// that run this hold the same state.
+void setUp(PuzzlePages& pages, const Type& type, const QList<Entry>& entries);
+
+// The print of type `type`: a title of its own, the instructions, a footer naming the type,
+// no border, name line or solution page, 20-point titles; `cartoon` is the cartoon jumble's
+// picture. Everything else is as the dialogs show it at their first opening.
+PrintRequest::PrintOptions options(const Type& type, const platform::PicturePtr& cartoon);
+
+// The secret word the jumble family prints once its list is in place: the first placed word
+// whose letters the other words can spell (a null text for the other types).
+QString secretWord(const Type& type);
+
+// `setUp`, then the print described by `options` (with the secret word) prepared as the
+// type's print dialog leaves it, from the lists Use Current hands over.
 void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, const platform::PicturePtr& cartoon);
 
 // The sheets of one print run of `pages` (puzzle sheets only), recorded, not printed.

@@ -234,7 +234,10 @@ TEST_F(PrintFWndTest, CancelEscapeAndTheCloseBox)
 
 namespace {
 
-TEST(FindAWordDefaults, DefaultTextsOfEveryKindWithOrWithoutTheHint)
+// The default texts are the page routines' own: the program's, with its window.
+class FindAWordDefaults : public FindAWordDialogTest {};
+
+TEST_F(FindAWordDefaults, DefaultTextsOfEveryKindWithOrWithoutTheHint)
 {
     Globals::PrintLanguage = QStringLiteral("Default");
     struct Case {

@@ -1,16 +1,30 @@
 // The program with no window (vpx_pages_alone, linked on the layers alone) prints what the
-// program's window prints for the same state: for every puzzle type, the window's own print
-// run into a real PDF holds the same words in the same boxes, page for page, as that type's
-// pages of the windowless program's PDF. Set VPX_WRITE_DOCS=1 for a picture of its crossword
-// page and of its find-a-word page under docs/.
+// program's window prints: for every puzzle type, the window's print through the type's own
+// print dialog (the words handed over as Use Current hands them, the title and instructions
+// typed, the boxes set, OK pressed) into a real PDF holds the same words in the same boxes,
+// page for page, as that type's pages of the windowless program's PDF, which describes the
+// same print in a PrintOptions. A dialog whose OK leaves another state than its description,
+// or a description whose defaults are not what the dialog shows at its first opening, shows
+// here. Set VPX_WRITE_DOCS=1 for a picture of its crossword page and of its find-a-word page
+// under docs/.
 #include "common/everytype.h"
 #include "print/pdf_readback.h"
 
+#include "dialogs/cartoonjumblewnd.h"
+#include "dialogs/printwnd.h"
+#include "dialogs/printscramwnd.h"
+#include "dictionary/currentwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/picture.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <cmath>
 #include <map>
@@ -43,7 +57,81 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(PagesAlone, PrintsEveryTypeAsTheWindowPrintsIt)
+QDialog* shownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible()
+            && (d->findChild<QPushButton*>(QStringLiteral("OKBtn")) || d->findChild<QPushButton*>(QStringLiteral("PushButton1"))))
+            return d;
+    }
+    return nullptr;
+}
+
+// The type's print dialog, opened as a teacher opens it on the crossword in the window: File >
+// Print for the crossword, Use Current for the others (the word scramble, which no menu
+// offers, on the placed words as the word sources hand them over).
+QDialog* openDialog(const EveryType::Type& t)
+{
+    using namespace Globals;
+    if (t.code == 1) {
+        PrintWnd::ShowModal();
+    } else if (t.code == 15) {
+        for (Integer i = 0; i <= fwords.ubound(); ++i) {
+            fwords(i).clear();
+            fclues(i).clear();
+            flist(i).clear();
+        }
+        for (Integer k = 1; k <= totalwords; ++k) {
+            fwords(k) = flist(k) = list(k);
+            fclues(k) = clist(k);
+        }
+        fwcnt = ftotalwords = totalwords;
+        MainWindow1::instance().Instruct();
+        PrintScramWnd::Show();
+    } else {
+        CurrentWnd::instance().CurrentButton_Action();
+    }
+    QApplication::processEvents();
+    return shownDialog();
+}
+
+// The page settings as the preferences give them (no border, name line or solution page, a
+// footer of its own, 20-point titles), and the print through the dialog with the title and
+// instructions typed and the secret word chosen as the windowless program's description asks.
+void printThroughTheDialog(const EveryType::Type& t, const QString& pdf, const QString& picture)
+{
+    using namespace Globals;
+    footer = QStringLiteral("Every type: %1").arg(QLatin1String(t.title));
+    printfooter = true;
+    titlesize = 20;
+    acrosstitle = QStringLiteral("Across");
+    downtitle = QStringLiteral("Down");
+    solutiontype = 0;
+    printborder = false;
+    PrintDate = false;
+    printsolution = false;
+    QDialog* d = openDialog(t);
+    ASSERT_NE(d, nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("EditField1"))->setText(QLatin1String(t.title));
+    d->findChild<QPlainTextEdit*>(QStringLiteral("EditField2"))
+        ->setPlainText(QStringLiteral("Solve the puzzle with the words about the weather."));
+    if (t.code == 10) {
+        ASSERT_TRUE(CartoonJumbleWnd::takePicture(picture));
+    }
+    if (auto* words = d->findChild<QComboBox*>(QStringLiteral("JumblePopupMenu"))) {
+        const int row = words->findText(EveryType::secretWord(t));
+        ASSERT_GE(row, 0);
+        words->setCurrentIndex(row);
+    }
+    platform::Dialogs::script(platform::DialogAnswer::print(pdf));
+    auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+    (ok ? ok : d->findChild<QPushButton*>(QStringLiteral("PushButton1")))->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(d->isVisible());
+}
+
+TEST_F(PagesAlone, PrintsEveryTypeAsTheWindowPrintsItThroughItsDialog)
 {
     const QString alonePdf = dir.filePath(QStringLiteral("alone.pdf"));
     QProcess alone;
@@ -67,10 +155,10 @@ TEST_F(PagesAlone, PrintsEveryTypeAsTheWindowPrintsIt)
     for (const EveryType::Type& t : EveryType::types()) {
         SCOPED_TRACE(t.title);
         vpxtest::resetProgram();
-        EveryType::prepare(window, t, entries, cartoon);
+        EveryType::setUp(window, t, entries);
         const QString windowPdf = dir.filePath(QStringLiteral("window-%1.pdf").arg(t.code));
-        platform::Dialogs::script(platform::DialogAnswer::print(windowPdf));
-        window.PrintGPage();
+        printThroughTheDialog(t, windowPdf, kPicture);
+        ASSERT_EQ(platform::Dialogs::pending(), 0);
         const std::vector<PdfWord> printed = printtest::wordsOf(windowPdf);
         const std::vector<PdfWord> expected = pagesOf(aloneWords, spans[t.code]);
         ASSERT_EQ(printtest::pageCount(printed), spans[t.code].pages);

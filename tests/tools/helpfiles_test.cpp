@@ -46,7 +46,9 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int runTool(const QString& tool, const QStringList& args)
+// The tool's exit code (-1 when it did not end by itself); what it wrote on its standard error
+// into `errors` when asked.
+int runTool(const QString& tool, const QStringList& args, QString* errors = nullptr)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -55,6 +57,8 @@ int runTool(const QString& tool, const QStringList& args)
     p.start(QStringLiteral(VPX_BINARY_DIR "/") + tool, args);
     if (!p.waitForFinished(240000))
         return -1;
+    if (errors)
+        *errors = QString::fromUtf8(p.readAllStandardError());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -270,10 +274,14 @@ TEST(HelpFiles, FilesCarryNoTimeOrRandomIdAndComeOutTheSameAgain)
     ASSERT_EQ(runTool(QStringLiteral("vorpalix-manualgen"), {QStringLiteral(VPX_SOURCE_DIR "/docs/manual.md"), manual}), 0);
     EXPECT_EQ(contents(manual), contents(kResources + QStringLiteral("Divevude.pdf")));
     const QString samples = dir.filePath(QStringLiteral("samples.pdf"));
+    QString asked;
     ASSERT_EQ(runTool(QStringLiteral("vorpalix-samplegen"),
-                      {samples, QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png")}),
+                      {samples, QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png")}, &asked),
               0);
     EXPECT_EQ(contents(samples), contents(kResources + QStringLiteral("VPXSamples.pdf")));
+    // The samples are printed from their description: nothing is asked on the way (the tool
+    // notes every question the program would ask).
+    EXPECT_FALSE(asked.contains(QStringLiteral("note:"))) << asked.toStdString();
 }
 
 TEST(HelpFiles, TheManualToolRefusesAMissingPicture)

@@ -2,12 +2,11 @@
 // "name.png" and "name@2x.png" (and "name@3x.png" where asked), and the pictures kept as files
 // (KEPT.png) beside them under their own names. Every file carries its pixels ready to draw
 // beside its image data: the program reads its pictures at start-up. The previews of the crossword types
-// whose pages the program prints are those pages themselves: a small crossword is built and
-// taken, as a user would, through the puzzle-request window and the type's print dialog; the
-// first sheet of the run is drawn into the preview.
+// whose pages the program prints are those pages themselves: a small crossword is built, its
+// words handed to the type as Use Current hands them and its print prepared as the type's print
+// dialog leaves it; the first sheet of the run is drawn into the preview.
 #include "tools/picturegen/artwork.h"
 
-#include "dictionary/currentwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
@@ -15,11 +14,11 @@
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "print/printrequest.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -107,46 +106,32 @@ void crossword()
     resetwords2();
 }
 
-// Leaves the print options as a new user has them, but without a solution sheet.
-void printOptions()
+// The print options as a new user has them, but without a solution sheet.
+PrintRequest::PrintOptions printOptions()
 {
-    using namespace Globals;
-    printpuzzle = true;
-    printclues = true;
-    printsolution = false;
-    printfooter = true;
-    footer = QStringLiteral("Page *PageNumber*");
-    Puzzletitle.clear();
-    titlesize = 18;
+    PrintRequest::PrintOptions o;
+    o.solution = false;
+    o.footer = true;
+    o.footerText = QStringLiteral("Page *PageNumber*");
+    o.titleSize = 18;
+    return o;
 }
 
-// The first sheet printed for `type` through the request window and the type's dialog.
-std::vector<platform::GraphicsOp> printedSheet(int type, const char* dialog)
+// The first sheet printed for `type` from the crossword's words.
+std::vector<platform::GraphicsOp> printedSheet(int type)
 {
     using namespace Globals;
     Pworksheet = type;
     worksheet = type;
     Puzzleshape = 0;
-    printOptions();
-    CurrentWnd::instance().CurrentButton_Action();
-    QApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != QLatin1String(dialog) || !w->isVisible())
-            continue;
-        auto* ok = w->findChild<QPushButton*>(QStringLiteral("OKBtn"));
-        if (!ok)
-            break;
-        platform::Dialogs::script(platform::DialogAnswer::print(QString()));
-        ok->click();
-        QApplication::processEvents();
-        if (w->isVisible())
-            w->close();
-        const auto& sheets = platform::PrintJob::recordedSheets();
-        if (!sheets.empty())
-            return sheets.front();
-        break;
-    }
-    std::fprintf(stderr, "no sheet was printed for type %d (%s)\n", type, dialog);
+    PrintRequest::preparePrint(type, PrintRequest::PrintLists::ofCrossword(type), printOptions());
+    platform::Dialogs::script(platform::DialogAnswer::print(QString()));
+    MainWindow1::instance().PrintGPage();
+    platform::Dialogs::clear();
+    const auto& sheets = platform::PrintJob::recordedSheets();
+    if (!sheets.empty())
+        return sheets.front();
+    std::fprintf(stderr, "no sheet was printed for type %d\n", type);
     g_failed = true;
     return {};
 }
@@ -168,9 +153,8 @@ void writePagePreviews()
     w.newfw();
     platform::Random::instance().seed(1);
     crossword();
-    const std::pair<int, const char*> types[] = {{2, "PrintCommWnd"}, {3, "PrintCluelessWnd"}, {4, "PrintNoPeekyWnd"}};
-    for (const auto& [type, dialog] : types) {
-        const auto sheet = printedSheet(type, dialog);
+    for (const int type : {2, 3, 4}) {
+        const auto sheet = printedSheet(type);
         writeDrawing({QStringLiteral("VPP%1").arg(type - 1), kPreview, 2,
                       [&sheet](QPainter& p) { drawSheet(p, sheet); }},
                      true);

@@ -1,5 +1,6 @@
 // vorpalix-samplegen: prints a sample of every puzzle type a teacher can make, with its
-// solution page, into one PDF, through the program's own print dialogs and page code.
+// solution page, into one PDF, through the description of a print that the print dialogs
+// share and the program's page code.
 //
 //   vorpalix-samplegen <out.pdf> <picture for the cartoon jumble> [--pictures <folder>]
 //
@@ -8,13 +9,14 @@
 // enough to read: <folder>/sample-<type>_x2.png, at twice the screen's scale; and the main
 // window and the crossword's web pages (shot with chromium) as pictures too.
 //
-// Each type is reached as a user reaches it (the puzzle request window's Use Current), its
-// dialog's OK prints to a recorded job, and the recorded sheets are drawn on the pages of the
-// PDF. The random numbers are seeded before every type, so the file is the same at every build.
+// Each type prints the crossword the window builds from the list: its words handed over as the
+// puzzle request window's Use Current hands them, its print described as the type's dialog
+// leaves it on OK (the print options the samples choose, the rest as the dialog opens) and
+// prepared by the one description every dialog uses, the page routines printing to a recorded
+// job; no dialog is pressed. The recorded sheets are drawn on the pages of the PDF. The random
+// numbers are seeded before every type, so the file is the same at every build.
 #include "tools/common/pdfoutput.h"
 
-#include "dialogs/cartoonjumblewnd.h"
-#include "dictionary/currentwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
@@ -22,18 +24,18 @@
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "print/printrequest.h"
+#include "puzzles/jumblechoice.h"
 #include "web/printhtmlwnd.h"
 #include "web/staticpage.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHashFunctions>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -132,57 +134,33 @@ QStringList wordsLeftOut(const Type& t)
     return out;
 }
 
-void printOptions(const Type& t)
+// The samples' print: every page with its solution, a footer naming the sample, 20-point
+// titles, upper case; the jumbles and code words print their secret word's clue on the puzzle
+// page too. The title, the instructions and everything else as the type's dialog opens.
+PrintRequest::PrintOptions sampleOptions(const Type& t)
 {
-    using namespace Globals;
-    printpuzzle = true;
-    printclues = true;
-    printsolution = true;
-    printfooter = true;
-    printborder = false;
-    PrintDate = false;
-    footer = QStringLiteral("Vorpalix sample: %1").arg(QLatin1String(t.title));
-    titlesize = 20;
-    lettercase = 1;
-    // The jumbles and code words print their secret word's clue on the puzzle page too.
-    printjumblesolclue = true;
+    PrintRequest::PrintOptions o;
+    o.solution = true;
+    o.footer = true;
+    o.border = false;
+    o.date = false;
+    o.footerText = QStringLiteral("Vorpalix sample: %1").arg(QLatin1String(t.title));
+    o.titleSize = 20;
+    o.solutionClue = true;
+    return o;
 }
 
-QWidget* visibleDialog()
+// The print prepared and run into a job that only records; the sheets it sent.
+Sheets print(int type, const PrintRequest::PrintLists& lists, const PrintRequest::PrintOptions& o)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() != QLatin1String("MainWindow1")
-            && w->findChild<QPushButton*>(QStringLiteral("OKBtn"), Qt::FindDirectChildrenOnly))
-            return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() != QLatin1String("MainWindow1")
-            && w->findChild<QPushButton*>(QStringLiteral("PushButton1")))
-            return w;
-    return nullptr;
-}
-
-QPushButton* okButton(QWidget* dialog)
-{
-    if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OKBtn")))
-        return ok;
-    return dialog->findChild<QPushButton*>(QStringLiteral("PushButton1"));
-}
-
-// The dialog's OK into a job that only records; the sheets it sent.
-Sheets pressOk(QWidget* dialog)
-{
+    PrintRequest::preparePrint(type, lists, o);
     platform::Dialogs::script(platform::DialogAnswer::print(QString()));
-    okButton(dialog)->click();
-    QApplication::processEvents();
+    MainWindow1::instance().PrintGPage();
     platform::Dialogs::clear();
-    Sheets sheets = platform::PrintJob::recordedSheets();
-    if (dialog->isVisible())
-        dialog->close();
-    QApplication::processEvents();
-    return sheets;
+    return platform::PrintJob::recordedSheets();
 }
 
-// One type, reached through the puzzle request window: its puzzle and solution sheets.
+// One type from the window's crossword of the whole list: its puzzle and solution sheets.
 Sheets printType(const Type& t)
 {
     using namespace Globals;
@@ -190,58 +168,41 @@ Sheets printType(const Type& t)
     w.newfw();
     platform::Random::instance().seed(static_cast<quint32>(20 + t.code));
     sampleList(static_cast<int>(g_entries.size()));
-    printOptions(t);
+    lettercase = 1;
     Pworksheet = t.code;
     worksheet = t.code;
-    CurrentWnd& request = CurrentWnd::instance();
-    request.Show();
-    QApplication::processEvents();
-    request.CurrentButton->click();
-    QApplication::processEvents();
-    platform::Dialogs::clear();
-    QWidget* dialog = visibleDialog();
-    if (!dialog) {
-        fail("no print dialog opened", t.code);
-        return {};
+    if (t.code == 1) {
+        // Use Current on the crossword builds it again and selects its last word.
+        regen = 1;
+        resetwords2();
+        relnum = totalwords;
+        pick = totalwords;
     }
-    if (t.code == 10) {
-        platform::Dialogs::script(platform::DialogAnswer::file(g_picture));
-        CartoonJumbleWnd::instance().LoadBtn_Action();
-        platform::Dialogs::clear();
-    }
+    PrintRequest::PrintOptions o = sampleOptions(t);
+    if (t.code == 10)
+        o.cartoon = platform::Picture::Open(g_picture);
+    const PrintRequest::PrintLists lists = PrintRequest::PrintLists::ofCrossword(t.code);
+    if (t.code != 8 && t.code != 9 && t.code != 10 && t.code != 12)
+        return print(t.code, lists, o);
     // The jumbles and code words print a secret word the other words' letters can spell: the
-    // longest that prints, for the most words to unjumble (the popup lists the list's words).
-    if (auto* popup = dialog->findChild<QComboBox*>(QStringLiteral("JumblePopupMenu"))) {
-        std::vector<QString> tried;
-        for (;;) {
-            int best = -1;
-            for (int row = 0; row < popup->count(); ++row) {
-                const QString word = popup->itemText(row);
-                if (std::find(tried.begin(), tried.end(), word) == tried.end()
-                    && (best < 0 || word.size() > popup->itemText(best).size()))
-                    best = row;
-            }
-            if (best < 0)
-                break;
-            tried.push_back(popup->itemText(best));
-            popup->setCurrentIndex(best);
-            QApplication::processEvents();
-            Sheets sheets = pressOk(dialog);
-            if (sheets.size() >= 2)
-                return sheets;
-            if (!dialog->isVisible()) {
-                dialog = visibleDialog();
-                if (!dialog)
-                    break;
-                popup = dialog->findChild<QComboBox*>(QStringLiteral("JumblePopupMenu"));
-                if (!popup)
-                    break;
-            }
-        }
-        fail("no secret word could be printed", t.code);
-        return {};
+    // longest that prints, for the most words to unjumble.
+    PrintRequest::preparePrint(t.code, lists, o);
+    std::vector<QString> candidates;
+    for (Integer k = 1; k <= ftotalwords; ++k)
+        candidates.push_back(flist(k));
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& word : candidates) {
+        Jumbleword = word;
+        if (!JumbleChoice::accepted())
+            continue;
+        o.secretWord = word;
+        Sheets sheets = print(t.code, PrintRequest::PrintLists::handedOver(), o);
+        if (sheets.size() >= 2)
+            return sheets;
     }
-    return pressOk(dialog);
+    fail("no secret word could be printed", t.code);
+    return {};
 }
 
 // Where the page's ink is, in the picture's pixels; its footer (the sample's note) left out.
