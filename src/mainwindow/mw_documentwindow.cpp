@@ -1,5 +1,8 @@
 // The main window's side of DocumentWindow: each service is what the window's own commands do.
 #include "mainwindow/mainwindow1.h"
+// the files and word lists
+#include "dialogs/importpreviewwnd.h"
+#include "mainwindow/mw_links.h"
 
 void MainWindow1::newPuzzle() { newfw(); }
 
@@ -48,3 +51,13 @@ void MainWindow1::setOffered(Offer what, bool on)
     case Offer::RemoveGraphic: nographicselected = on; break;
     }
 }
+
+// ---- the files and word lists ----
+
+void MainWindow1::renderGrid() { drawgrid4(); }
+
+void MainWindow1::placeGraphic() { SetGraphicLocation(); }
+
+void MainWindow1::showSaveNotice() { MainWindowLinks::showSaveNotice(); }
+
+void MainWindow1::showImportPreview() { ImportPreviewWnd::ShowPreview(); }

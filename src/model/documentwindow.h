@@ -52,4 +52,16 @@ public:
     enum class Offer { ListExports, WebPage, RemoveGraphic };
     virtual bool offered(Offer what) const = 0;
     virtual void setOffered(Offer what, bool on) = 0;
+
+    // ---- the files and word lists ----
+    // Renders the grid picture afresh from the puzzle (Globals::Buffpicture), as a read file
+    // shows its grid.
+    virtual void renderGrid() = 0;
+    // Lays out the grid picture's cells and reserves its block (Globals::gposition).
+    virtual void placeGraphic() = 0;
+    // The notice that the crossword was saved.
+    virtual void showSaveNotice() = 0;
+    // The import preview over the word-and-clue lines handed over in Globals (tempwc,
+    // sseparator, textformat, RTFtext); not modal, its buttons act when pressed.
+    virtual void showImportPreview() = 0;
 };

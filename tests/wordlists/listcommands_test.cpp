@@ -1,12 +1,12 @@
 // The main window's list routines end to end: files chosen in scripted dialogs, the import
 // preview answered through the dialog layer, the clipboard of the offscreen platform, and
 // the files written compared with small expected files.
+#include "dialogs/importpreviewwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/clipboard.h"
 #include "platform/random.h"
 #include "platform/textlookup.h"
-#include "wordlists/importpreviewwnd.h"
 #include "wordlists/listrules.h"
 
 #include "common/testing.h"
