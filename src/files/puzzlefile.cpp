@@ -176,7 +176,12 @@ void showGridSize()
                                                    + QString::number(Globals::yzone));
 }
 
-void showTitle(const QString& name) { DocumentWindow::instance().widget()->setWindowTitle(titlePrefix() + name); }
+void showTitle(const QString& name)
+{
+    // The title is the window's: a program with no window saves all the same.
+    if (DocumentWindow::exists())
+        DocumentWindow::instance().widget()->setWindowTitle(titlePrefix() + name);
+}
 
 } // namespace PuzzleFiles
 

@@ -71,7 +71,7 @@ void placeGridPicture();
 // The size field's text.
 void showGridSize();
 
-// The document window's title: the prefix and `name`.
+// The document window's title: the prefix and `name` (nothing without a window).
 void showTitle(const QString& name);
 
 } // namespace PuzzleFiles

@@ -2,8 +2,10 @@
 // The word-list commands that the windows run: each asks for its file through the file dialogs,
 // reads or writes it, and refills the document. The main window's menu members of the same
 // names (Loadlist, LoadWordClue, LoadFlist, ExportFormattedClues, checkforduplicates, ...)
-// call these. What they show goes through the DocumentWindow; the ones that refill the
-// window's lists or fields need it to exist, the file writers and the word orders do not.
+// call these. What they show goes through the DocumentWindow: the numbered-clue and
+// word-and-clue writers, the second grid's reader and the word orders run without one; the
+// others fill or read the window's lists and fields and throw platform::NilObjectError when
+// there is none.
 #include <QString>
 #include <QStringList>
 
