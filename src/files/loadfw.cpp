@@ -2,15 +2,19 @@
 #include "files/filetypes.h"
 #include "files/puzzlefile.h"
 #include "files/puzzlefilereader.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
-void MainWindow1::LoadFW()
+namespace PuzzleFiles {
+
+void loadFW()
 {
     using namespace Globals;
     const QString file = platform::Dialogs::openFile(
@@ -23,7 +27,7 @@ void MainWindow1::LoadFW()
 
     savevolfile = file;
     currentfile = QFileInfo(file).fileName();
-    setWindowTitle(PuzzleFiles::titlePrefix() + currentfile);
+    showTitle(currentfile);
 
     // File > Open offers puzzle files only, so a player file chosen anyway reads as a puzzle file.
     PuzzleFileReader reader(false);
@@ -41,16 +45,17 @@ void MainWindow1::LoadFW()
     for (Integer c = 1; c <= 25; ++c)
         for (Integer r = 1; r <= 20; ++r)
             pletter(c, r).clear();
+    DocumentWindow& w = DocumentWindow::instance();
     if (newbmp == 1) {
-        nographicselected = true;
+        w.setOffered(DocumentWindow::Offer::RemoveGraphic, true);
         PuzzleFiles::placeGridPicture();
     } else {
-        nographicselected = false;
+        w.setOffered(DocumentWindow::Offer::RemoveGraphic, false);
     }
     PuzzleFiles::refillWordLists();
 
-    noexportselected = true;
-    nohtmlselected = true;
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
+    w.setOffered(DocumentWindow::Offer::WebPage, true);
     reolet = 1;
     renlet = 0;
     relnum = 1;
@@ -58,12 +63,15 @@ void MainWindow1::LoadFW()
     srego = false;
     sarego = true;
     pick = totalwords;
-    ListBox1->SetListIndex(ListBox1->ListCount() - 1);
-    if (ListBox1->ListCount() == 0)
-        CurrentClueEF->SetText(clist(pick));
+    platform::ListBox& placed = w.placedList();
+    placed.SetListIndex(placed.ListCount() - 1);
+    if (placed.ListCount() == 0)
+        w.clueField().SetText(clist(pick));
     PuzzleFiles::showGridSize();
-    drawgrid4();
-    update();
-    Canvas1->Invalidate(true);
+    w.renderGrid();
+    w.widget()->update();
+    w.gridView().Invalidate(true);
     platform::setArrowCursor();
 }
+
+} // namespace PuzzleFiles

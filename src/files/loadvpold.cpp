@@ -1,10 +1,11 @@
 // The import of version 3 and 4 puzzle files.
 #include "files/oldpuzzlereader.h"
 #include "files/puzzlefile.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "model/placement.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
@@ -12,8 +13,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
-void MainWindow1::LoadVPOld()
+namespace PuzzleFiles {
+
+void loadVPOld()
 {
     using namespace Globals;
     const QString file = platform::Dialogs::openFile(App::kFileOpen(),
@@ -23,9 +27,10 @@ void MainWindow1::LoadVPOld()
         return; // a cancelled dialog changes nothing
     currentdir = file;
     currentfile = QFileInfo(file).fileName();
-    setWindowTitle(PuzzleFiles::titlePrefix() + currentfile);
+    showTitle(currentfile);
     platform::setWaitCursor();
-    newfw();
+    DocumentWindow& w = DocumentWindow::instance();
+    w.newPuzzle();
 
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -74,20 +79,23 @@ void MainWindow1::LoadVPOld()
         level = 1;
         loadpuzzle = 0;
         showgrid = true;
-        nographicselected = false;
-        ListBox1->DeleteAllRows();
+        w.setOffered(DocumentWindow::Offer::RemoveGraphic, false);
+        platform::ListBox& placed = w.placedList();
+        placed.DeleteAllRows();
         for (Integer k = 1; k <= totalwords; ++k) {
-            ListBox1->AddRow(list(k));
+            placed.AddRow(list(k));
             platform::yieldToEventLoop();
         }
         srego = true;
         sarego = true;
-        nohtmlselected = true;
-        noexportselected = true;
+        w.setOffered(DocumentWindow::Offer::WebPage, true);
+        w.setOffered(DocumentWindow::Offer::ListExports, true);
     }
-    TabPanel1->SetCaption(0, WordListTabCaption());
+    w.listTabs().SetCaption(0, WordListTabCaption());
     pick = totalwords;
     PuzzleFiles::showGridSize();
-    Canvas1->Invalidate(true);
+    w.gridView().Invalidate(true);
     platform::setArrowCursor();
 }
+
+} // namespace PuzzleFiles

@@ -3,29 +3,19 @@
 #include "files/filetypes.h"
 #include "files/puzzlefilereader.h"
 #include "files/puzzlefilewriter.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/mw_links.h"
+#include "model/documentwindow.h"
 #include "model/messages.h"
 #include "model/placement.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace {
-
-// The grid view's placement of the picture block lives with the grid view; until it is
-// there a read picture only sets the picture state.
-template <typename W>
-void setGraphicLocationOf(W& w)
-{
-    if constexpr (requires { w.SetGraphicLocation(); })
-        w.SetGraphicLocation();
-    else
-        Globals::newbmp = 1;
-}
 
 QString untitled()
 {
@@ -70,11 +60,10 @@ void showLoadingError()
 
 void leaveNewPuzzle()
 {
-    MainWindow1& w = MainWindow1::instance();
-    w.newfw();
+    DocumentWindow::instance().newPuzzle();
     // The new empty puzzle is untitled, as File > New leaves it.
     Globals::currentfile = untitled() + QStringLiteral(".vpxtext");
-    w.setWindowTitle(titlePrefix() + Globals::currentfile);
+    showTitle(Globals::currentfile);
     showGridSize();
 }
 
@@ -166,23 +155,32 @@ void applyPuzzle(const PuzzleData& d, Reader reader)
 void refillWordLists()
 {
     using namespace Globals;
-    MainWindow1& w = MainWindow1::instance();
-    w.ListBox1->DeleteAllRows();
+    DocumentWindow& w = DocumentWindow::instance();
+    platform::ListBox& placed = w.placedList();
+    placed.DeleteAllRows();
     for (Integer k = 1; k <= totalwords; ++k)
-        w.ListBox1->AddRow(list(k));
-    w.ListBox2->DeleteAllRows();
+        placed.AddRow(list(k));
+    platform::ListBox& unused = w.unusedList();
+    unused.DeleteAllRows();
     for (Integer i = 1; i <= ucnt; ++i)
-        w.ListBox2->AddRow(ulist(i));
-    w.TabPanel1->SetCaption(0, WordListTabCaption());
-    w.TabPanel1->SetCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(ucnt) + QStringLiteral(")"));
+        unused.AddRow(ulist(i));
+    w.listTabs().SetCaption(0, WordListTabCaption());
+    w.listTabs().SetCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(ucnt) + QStringLiteral(")"));
 }
 
-void placeGridPicture() { setGraphicLocationOf(MainWindow1::instance()); }
+void placeGridPicture() { DocumentWindow::instance().placeGraphic(); }
 
 void showGridSize()
 {
-    MainWindow1::instance().SizeEF->SetText(QString::number(Globals::xzone) + QStringLiteral(" x ")
-                                            + QString::number(Globals::yzone));
+    DocumentWindow::instance().sizeField().SetText(QString::number(Globals::xzone) + QStringLiteral(" x ")
+                                                   + QString::number(Globals::yzone));
+}
+
+void showTitle(const QString& name)
+{
+    // The title is the window's: a program with no window saves all the same.
+    if (DocumentWindow::exists())
+        DocumentWindow::instance().widget()->setWindowTitle(titlePrefix() + name);
 }
 
 } // namespace PuzzleFiles
@@ -193,14 +191,14 @@ using namespace PuzzleFiles;
 
 bool OpenFW(const QString& file)
 {
-    MainWindow1& w = MainWindow1::instance();
+    DocumentWindow& w = DocumentWindow::instance();
     platform::setWaitCursor();
     bool read = false;
     if (!file.isEmpty()) {
         currentdir = file;
         savevolfile = file;
         currentfile = QFileInfo(file).fileName();
-        w.setWindowTitle(titlePrefix() + currentfile);
+        showTitle(currentfile);
 
         PuzzleFileReader reader(PuzzleFileReader::isPlayerFileName(file));
         reader.read(file);
@@ -219,17 +217,17 @@ bool OpenFW(const QString& file)
         }
         applyPuzzle(reader.data(), Reader::Document);
         if (newbmp == 1) {
-            w.nographicselected = true;
+            w.setOffered(DocumentWindow::Offer::RemoveGraphic, true);
             placeGridPicture();
         } else {
-            w.nographicselected = false;
+            w.setOffered(DocumentWindow::Offer::RemoveGraphic, false);
         }
         read = true;
     }
     refillWordLists();
-    w.noexportselected = true;
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
     if (worksheet == 1)
-        w.nohtmlselected = true;
+        w.setOffered(DocumentWindow::Offer::WebPage, true);
     relnum = 1;
     reolet = 1;
     renlet = 0;
@@ -237,17 +235,17 @@ bool OpenFW(const QString& file)
     srego = false;
     sarego = true;
     pick = totalwords;
-    w.CurrentClueEF->SetText(clist(pick));
+    w.clueField().SetText(clist(pick));
     showGridSize();
-    w.drawgrid4();
-    w.Canvas1->Invalidate(true);
+    w.renderGrid();
+    w.gridView().Invalidate(true);
     platform::setArrowCursor();
     return read;
 }
 
 bool SavePVP2()
 {
-    MainWindow1& w = MainWindow1::instance();
+    DocumentWindow& w = DocumentWindow::instance();
     if (savevolfile.isEmpty()) {
         const QString start = currentdir.isEmpty() ? documentsFolder() : currentdir;
         const QString name = suggestedName(QStringLiteral(".vpptext"));
@@ -261,15 +259,15 @@ bool SavePVP2()
     if (!savevolfile.isEmpty()) {
         currentdir = savevolfile;
         currentfile = QFileInfo(savevolfile).fileName();
-        w.setWindowTitle(titlePrefix() + currentfile);
+        showTitle(currentfile);
         written = writePuzzle(savevolfile, true);
         if (!written)
             return false; // writePuzzle showed the failure and put the arrow back
-        MainWindowLinks::showSaveNotice();
+        w.showSaveNotice();
         srego = false;
         gsavecrossword = false;
     }
-    w.Canvas1->Invalidate(true);
+    w.gridView().Invalidate(true);
     platform::setArrowCursor();
     return written;
 }

@@ -22,6 +22,17 @@ bool SavePVP2();
 
 namespace PuzzleFiles {
 
+// ---- the file commands (the main window's SaveFW, SaveFWAs, LoadFW, LoadVPOld) ----
+// File > Save: writes the puzzle to its file, asking for a name when it has none. True when
+// written; a cancelled dialog sets `cancelled` (and leaves it alone otherwise).
+bool saveFW(bool& cancelled);
+// File > Save As: always asks for a name, then writes the puzzle; as saveFW.
+bool saveFWAs(bool& cancelled);
+// File > Open: asks for a puzzle file and reads it over the puzzle shown.
+void loadFW();
+// Imports a version 3 or 4 puzzle file chosen in an open dialog of its own.
+void loadVPOld();
+
 // Window title prefix of every document.
 QString titlePrefix();
 // The user's documents folder, where the save and open dialogs start by default.
@@ -59,5 +70,8 @@ void placeGridPicture();
 
 // The size field's text.
 void showGridSize();
+
+// The document window's title: the prefix and `name` (nothing without a window).
+void showTitle(const QString& name);
 
 } // namespace PuzzleFiles

@@ -3,7 +3,6 @@
 #include "files/filetypes.h"
 #include "files/puzzlefile.h"
 #include "files/puzzlefilereader.h"
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
@@ -21,7 +20,7 @@ QString askPuzzleFile(const QString& start)
 }
 
 // Steps shared by both commands once a file is chosen.
-bool writeChosenFile(MainWindow1& w)
+bool writeChosenFile()
 {
     using namespace Globals;
     currentdir = savevolfile;
@@ -30,7 +29,7 @@ bool writeChosenFile(MainWindow1& w)
     const bool player = PuzzleFileReader::isPlayerFileName(savevolfile);
     const bool written = PuzzleFiles::writePuzzle(savevolfile, player);
     if (written) {
-        w.setWindowTitle(PuzzleFiles::titlePrefix() + currentfile);
+        PuzzleFiles::showTitle(currentfile);
         srego = false;
         gsavecrossword = false;
     }
@@ -40,32 +39,36 @@ bool writeChosenFile(MainWindow1& w)
 
 } // namespace
 
-bool MainWindow1::SaveFW()
+namespace PuzzleFiles {
+
+bool saveFW(bool& cancelled)
 {
     using namespace Globals;
     stophighlight = true;
     if (savevolfile.isEmpty())
         savevolfile = askPuzzleFile(PuzzleFiles::documentsFolder());
     if (savevolfile.isEmpty()) {
-        savecancel = true;
+        cancelled = true;
         stophighlight = false;
         return false;
     }
-    return writeChosenFile(*this);
+    return writeChosenFile();
 }
 
-bool MainWindow1::SaveFWAs()
+bool saveFWAs(bool& cancelled)
 {
     using namespace Globals;
     stophighlight = true;
     savevolfileold = savevolfile;
     const QString chosen = askPuzzleFile(savevolfile.isEmpty() ? PuzzleFiles::documentsFolder() : savevolfile);
     if (chosen.isEmpty()) {
-        savecancel = true;
+        cancelled = true;
         savevolfile = savevolfileold;
         stophighlight = false;
         return false;
     }
     savevolfile = chosen;
-    return writeChosenFile(*this);
+    return writeChosenFile();
 }
+
+} // namespace PuzzleFiles

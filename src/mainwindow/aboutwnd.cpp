@@ -5,6 +5,7 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
+#include "web/staticpage.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -83,10 +84,7 @@ QString About::versionText(int major, int minor, int bugFix)
            QString::number(bugFix);
 }
 
-QString About::webAddress()
-{
-    return QSettings().value(QStringLiteral("Help/WebSupport"), QStringLiteral("https://vorpalix.example.org/support")).toString();
-}
+QString About::webAddress() { return WebPages::webSupportAddress(); }
 
 QString About::bugReportAddress()
 {

@@ -10,6 +10,7 @@
 #include "print/puzzlepages.h"
 #include "platform/array.h"
 #include "platform/controls.h"
+#include "wordlists/listcommands.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -62,6 +63,11 @@ public:
     void gridResized() override;
     void takeUnusedRow(int row) override;
     void restorePlacement() override;
+    // the files and word lists
+    void renderGrid() override;
+    void placeGraphic() override;
+    void showSaveNotice() override;
+    void showImportPreview() override;
 
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).
@@ -90,7 +96,8 @@ public:
     int myID = 0;                    // the resizer's handle of the window
     bool bIHaveBeenInited = false;   // registered with the resizer
     bool noexportselected = false;   // enables the four list exports
-    qint64 oldwcnt = 0;
+    // The word count before the last word-and-clue read; the word lists keep it.
+    qint64& oldwcnt = WordLists::wordCountBeforeImport();
     // The number of directions of the find-a-word choice (Globals::direction 0, 1, 2) as
     // the dialogs' hint shows it; set at start-up, written by nothing else.
     std::array<QString, 4> directionstring{};

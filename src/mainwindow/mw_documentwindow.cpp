@@ -1,5 +1,8 @@
 // The main window's side of DocumentWindow: each service is what the window's own commands do.
 #include "mainwindow/mainwindow1.h"
+// the files and word lists
+#include "dialogs/importpreviewwnd.h"
+#include "mainwindow/mw_links.h"
 
 #include "mainwindow/gv_measures.h"
 #include "model/globals.h"
@@ -87,3 +90,13 @@ void MainWindow1::takeUnusedRow(int row)
 }
 
 void MainWindow1::restorePlacement() { initwindow(); }
+
+// ---- the files and word lists ----
+
+void MainWindow1::renderGrid() { drawgrid4(); }
+
+void MainWindow1::placeGraphic() { SetGraphicLocation(); }
+
+void MainWindow1::showSaveNotice() { MainWindowLinks::showSaveNotice(); }
+
+void MainWindow1::showImportPreview() { ImportPreviewWnd::ShowPreview(); }

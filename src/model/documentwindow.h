@@ -64,4 +64,16 @@ public:
     virtual void takeUnusedRow(int row) = 0;
     // Places the window as at its start: by the window file, or its first bounds without one.
     virtual void restorePlacement() = 0;
+
+    // ---- the files and word lists ----
+    // Renders the grid picture afresh from the puzzle (Globals::Buffpicture), as a read file
+    // shows its grid.
+    virtual void renderGrid() = 0;
+    // Lays out the grid picture's cells and reserves its block (Globals::gposition).
+    virtual void placeGraphic() = 0;
+    // The notice that the crossword was saved.
+    virtual void showSaveNotice() = 0;
+    // The import preview over the word-and-clue lines handed over in Globals (tempwc,
+    // sseparator, textformat, RTFtext); not modal, its buttons act when pressed.
+    virtual void showImportPreview() = 0;
 };

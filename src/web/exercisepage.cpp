@@ -1,16 +1,17 @@
 #include "web/exercisepage.h"
 
 #include "files/filetypes.h"
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
 #include "print/cluetexts.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 #include "web/scripttext.h"
 #include "web/pagetext.h"
 #include "web/staticpage.h"
+#include "web/webcommands.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -168,7 +169,7 @@ bool exportExercisePage(ExerciseVariant (*variant)())
 
     KeepSolution keep;
     solution = 0;
-    MainWindow1::instance().cluenum();
+    PuzzlePages::instance().cluenum();
     const QStringList lines = exercisePage(v, PrintLists::clueTexts());
     if (lines.isEmpty()) { // the program's own page text could not be read
         MessageOk(QStringLiteral("File Saving Error"), QStringLiteral("The page text of the program is missing."));
@@ -180,8 +181,8 @@ bool exportExercisePage(ExerciseVariant (*variant)())
     return true;
 }
 
+bool exportHTMLP2() { return exportExercisePage(exerciseVariant); }
+
+bool exportHTMLP5() { return exportExercisePage(playableVariant); }
+
 } // namespace WebPages
-
-bool MainWindow1::ExportHTMLP2() { return WebPages::exportExercisePage(WebPages::exerciseVariant); }
-
-bool MainWindow1::ExportHTMLP5() { return WebPages::exportExercisePage(WebPages::playableVariant); }

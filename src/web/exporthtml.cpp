@@ -1,16 +1,19 @@
 // File > Export As HTML > Static Web Page: the crossword page and, when asked, its solution
 // page, each chosen in a save dialog of its own. What the export changes for itself
 // (Globals::solution) is put back however it ends.
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 #include "web/pagetext.h"
 #include "web/staticpage.h"
+#include "web/webcommands.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
+
+namespace WebPages {
 
 namespace {
 
@@ -18,7 +21,7 @@ const QString kHtmlFilter = QStringLiteral("HTML (*.htm *.html)");
 
 } // namespace
 
-void MainWindow1::ExportHTML()
+void exportHTML()
 {
     using namespace Globals;
     if (worksheet != 1) {
@@ -33,10 +36,11 @@ void MainWindow1::ExportHTML()
 
     WebPages::KeepSolution keep;
     solution = 0;
-    cluenum();
+    PuzzlePages& pages = PuzzlePages::instance();
+    pages.cluenum();
     QStringList clueTexts(int(totalwords) + 1);
     if (wordlisttype == 2 || wordlisttype == 3)
-        ScrambleCross();
+        pages.ScrambleCross();
     for (Integer i = 1; i <= totalwords; ++i)
         clueTexts[int(i)] = wordlisttype == 1 ? clist(i) : anagram(i);
     if (Puzzletitle.isEmpty())
@@ -58,3 +62,5 @@ void MainWindow1::ExportHTML()
     if (WebPages::savePage(solPath, WebPages::solutionPage()))
         currentdir = QFileInfo(solPath).absolutePath();
 }
+
+} // namespace WebPages

@@ -1,11 +1,11 @@
 // Saves the picture file "IconView" again wherever the user chooses. The bare name is
 // looked up in the program's resources folder only.
-#include "mainwindow/mainwindow1.h"
 #include "model/messages.h"
 #include "platform/clipboardimage.h"
 #include "platform/graphics.h"
 #include "text/app.h"
 #include "web/exportpicture.h"
+#include "web/webcommands.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,9 +24,6 @@ void exportPictureFrom(const QString& folder)
     Globals::MessageOk(App::kErrorAlert(), saved ? App::kErrorAlert14() : App::kErrorAlert15());
 }
 
-} // namespace WebPages
+void exportAsPicture() { exportPictureFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/resources")); }
 
-void MainWindow1::ExportAsPicture()
-{
-    WebPages::exportPictureFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
-}
+} // namespace WebPages

@@ -2,17 +2,18 @@
 // under texts/) with the puzzle written into them: the title and instructions, the grid as
 // script arrays and as a table, and the clue tables. The background picture, when the user
 // wants one, is saved as a JPEG file that the page names relative to itself.
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
 #include "print/cluetexts.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 #include "web/interactivepage.h"
 #include "web/pagetext.h"
 #include "web/scripttext.h"
 #include "web/staticpage.h"
+#include "web/webcommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -178,9 +179,7 @@ bool backgroundPicture(const QString& pageFolder, QString* name)
 
 } // namespace
 
-} // namespace WebPages
-
-bool MainWindow1::ExportHTMLP4()
+bool exportHTMLP4()
 {
     using namespace Globals;
     if (worksheet != 1) {
@@ -195,7 +194,7 @@ bool MainWindow1::ExportHTMLP4()
 
     WebPages::KeepSolution keep;
     solution = 0;
-    cluenum();
+    PuzzlePages::instance().cluenum();
     const std::vector<QString> texts = PrintLists::clueTexts();
     const QString folder = QFileInfo(path).absolutePath();
     QString background;
@@ -206,3 +205,5 @@ bool MainWindow1::ExportHTMLP4()
     currentdir = folder;
     return true;
 }
+
+} // namespace WebPages

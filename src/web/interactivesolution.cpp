@@ -1,12 +1,13 @@
 // The solution page of the interactive crossword: the title band, the solved grid and the
 // answer lists, in upper-case HTML without script. It numbers the clues itself, so its
 // lists always belong to the grid it shows.
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
+#include "print/puzzlepages.h"
 #include "web/interactivepage.h"
 #include "web/pagetext.h"
 #include "web/staticpage.h"
+#include "web/webcommands.h"
 
 #include <QFileInfo>
 
@@ -70,16 +71,16 @@ QStringList playableSolutionPage()
     return out;
 }
 
-} // namespace WebPages
-
-void MainWindow1::ExportHTMLP2Solution()
+void exportHTMLP2Solution()
 {
-    const QString path = platform::Dialogs::saveFile(QStringLiteral("List Web Page"), WebPages::startFolder(),
-                                                     QStringLiteral("PlayableWebSol.html"), WebPages::htmlFilter(),
+    const QString path = platform::Dialogs::saveFile(QStringLiteral("List Web Page"), startFolder(),
+                                                     QStringLiteral("PlayableWebSol.html"), htmlFilter(),
                                                      QStringLiteral("Choose a location to save your Web Page SOLUTION."));
     if (path.isEmpty())
         return;
-    cluenum();
-    if (WebPages::savePage(path, WebPages::playableSolutionPage()))
+    PuzzlePages::instance().cluenum();
+    if (savePage(path, playableSolutionPage()))
         Globals::currentdir = QFileInfo(path).absolutePath();
 }
+
+} // namespace WebPages

@@ -1,19 +1,22 @@
 // The older playable crossword export: the frameset, feedback and code pages named after
 // the chosen file, then the solution page in a dialog of its own. No menu item offers it.
 // Each page is written whole or not at all; a failed page stops the export with its reason.
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "print/cluetexts.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 #include "web/pagetext.h"
 #include "web/playablepage.h"
 #include "web/staticpage.h"
+#include "web/webcommands.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+namespace WebPages {
 
 namespace {
 
@@ -39,7 +42,7 @@ bool mayReplace(const QDir& folder, const QStringList& names)
 
 } // namespace
 
-void MainWindow1::ExportHTMLPlayable()
+void exportHTMLPlayable()
 {
     using namespace Globals;
     if (worksheet != 1) {
@@ -72,7 +75,7 @@ void MainWindow1::ExportHTMLPlayable()
 
     WebPages::KeepSolution keep;
     solution = 0;
-    cluenum();
+    PuzzlePages::instance().cluenum();
     const std::vector<QString> clueTexts = PrintLists::clueTexts();
     if (!WebPages::savePage(folder.filePath(code), WebPages::codePage(base, clueTexts)))
         return; // no solution page after a failed page
@@ -87,10 +90,13 @@ void MainWindow1::ExportHTMLPlayable()
     WebPages::savePage(solutionPath, WebPages::frameSetSolutionPage());
 }
 
-void MainWindow1::PrintHTMLClues()
+void printHTMLClues()
 {
     if (Globals::wordlisttype != 2 && Globals::wordlisttype != 3)
         return;
-    cluenum();
-    ScrambleCross();
+    PuzzlePages& pages = PuzzlePages::instance();
+    pages.cluenum();
+    pages.ScrambleCross();
 }
+
+} // namespace WebPages

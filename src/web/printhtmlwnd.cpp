@@ -1,14 +1,14 @@
 #include "web/printhtmlwnd.h"
 
 #include "dialogs/printoptionrules.h"
+#include "dialogs/selectallfield.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/menu_links.h"
-#include "mainwindow/mw_controls.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
+#include "web/webcommands.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -280,17 +280,17 @@ void PrintHTMLWnd::OKBtn_Action()
     closeWindow();
     switch (htmltype) {
     case 1:
-        if (MainWindow1::instance().ExportHTMLP2() && printhtmlsol)
-            MainWindow1::instance().ExportHTMLP2Solution();
+        if (WebPages::exportHTMLP2() && printhtmlsol)
+            WebPages::exportHTMLP2Solution();
         break;
     case 2:
         // The solution page only follows a page that was written: never lists left over
         // from an earlier puzzle.
-        if (MainWindow1::instance().ExportHTMLP4() && printhtmlsol)
-            MainWindow1::instance().ExportHTMLP2Solution();
+        if (WebPages::exportHTMLP4() && printhtmlsol)
+            WebPages::exportHTMLP2Solution();
         break;
     default:
-        MainWindow1::instance().ExportHTML();
+        WebPages::exportHTML();
         break;
     }
 }
@@ -304,7 +304,7 @@ void PrintHTMLWnd::CancelBtn_Action()
 
 void PrintHTMLWnd::Show()
 {
-    const QRect main = MainWindow1::instance().frameGeometry();
+    const QRect main = DocumentWindow::instance().widget()->frameGeometry();
     move(main.center() - QPoint(width() / 2, height() / 2));
     setWindowModality(Qt::ApplicationModal);
     show();

@@ -1,10 +1,10 @@
 #include "web/staticpage.h"
 
-#include "mainwindow/aboutwnd.h"
 #include "model/globals.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
 #include <QUrl>
 
 namespace WebPages {
@@ -120,9 +120,14 @@ QString titleColour() { return colourOr(HTMLTitleHexColor, QStringLiteral("AAAAA
 QString backgroundColour() { return colourOr(HTMLBkgndHexColor, QStringLiteral("FFFFFF")); }
 QString textColour() { return colourOr(HTMLTextHexColor, QStringLiteral("000000")); }
 
+QString webSupportAddress()
+{
+    return QSettings().value(QStringLiteral("Help/WebSupport"), kSite).toString();
+}
+
 QString siteAddress()
 {
-    const QUrl url(About::webAddress(), QUrl::StrictMode);
+    const QUrl url(webSupportAddress(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
         return url.toString(QUrl::FullyEncoded);

@@ -18,6 +18,9 @@ QString titleColour();
 QString backgroundColour();
 QString textColour();
 
+// The program's web site: the setting "Help/WebSupport", with the built-in address as its
+// default. Help > Web Support and the About window open the same address.
+QString webSupportAddress();
 // The address behind the footer link: the web-site setting when it is an http(s) address,
 // else the built-in one.
 QString siteAddress();

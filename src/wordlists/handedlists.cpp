@@ -1,35 +1,33 @@
 // Word lists that reach the program without its open dialog: a text file handed over by the
 // system or dropped on the window, and the clipboard's text. Both become a new, untitled
 // crossword in alphabetical order.
-#include "dictionary/savechanges.h"
-#include "mainwindow/mainwindow1.h"
-#include "wordlists/listcommands.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
+#include "model/fillview.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/eventloop.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
 
+namespace WordLists {
+
 namespace {
 
-void nameUntitled(MainWindow1& w)
+void nameUntitled(DocumentWindow& w)
 {
     Globals::currentfile = App::kUntitled() + QStringLiteral(".vpxtext");
-    w.setWindowTitle(QStringLiteral("Vorpalix V6 - ") + Globals::currentfile);
+    w.widget()->setWindowTitle(QStringLiteral("Vorpalix V6 - ") + Globals::currentfile);
 }
 
 } // namespace
 
-bool MainWindow1::checkforduplicates(const QStringList& list, const QString& word)
-{
-    return WordLists::checkForDuplicates(list, word);
-}
-
-void MainWindow1::Launchlist(const QString& file)
+void launchList(const QString& file)
 {
     using namespace Globals;
     if (file.isEmpty()) {
@@ -53,57 +51,61 @@ void MainWindow1::Launchlist(const QString& file)
         platform::setArrowCursor();
         return;
     }
-    nameUntitled(*this);
-    newfw();
+    DocumentWindow& w = DocumentWindow::instance();
+    nameUntitled(w);
+    w.newPuzzle();
     WordLists::putWords(found.words);
-    nohtmlselected = true;
-    noexportselected = true;
+    w.setOffered(DocumentWindow::Offer::WebPage, true);
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
     resetwords2();
     relnum = totalwords;
     pick = totalwords;
     gsavecrossword = true;
     srego = true;
     sarego = true;
-    Canvas1->Invalidate(true);
+    w.gridView().Invalidate(true);
     platform::setArrowCursor();
 }
 
-void MainWindow1::ClipboardImport()
+void clipboardImport()
 {
     using namespace Globals;
+    DocumentWindow& w = DocumentWindow::instance();
     const QString text = platform::clipboardText();
     if (gsavecrossword && !text.isEmpty()) {
         saveaction = 2;
-        SaveChanges::instance().ShowModalWithin(this);
-        SaveChanges::instance().hide();
+        FillView& view = shownView();
+        view.askSaveChanges();
         if (ButtonPressed == QLatin1String("Cancel"))
             return;
         // A save that did not write the file stops the import as Cancel does.
-        if (ButtonPressed == QLatin1String("Save") && totalwords > 0 && !SaveFW())
+        if (ButtonPressed == QLatin1String("Save") && totalwords > 0 && !view.saveCrossword())
             return;
     }
     if (text.isEmpty())
         return;
-    nameUntitled(*this);
+    nameUntitled(w);
 
     const QStringList found = WordLists::clipboardWords(text);
     if (found.size() < 2) {
         MessageOkCancel(App::kImportErrorMsg(), App::kImportErrorMsg1());
         return;
     }
-    newfw();
+    w.newPuzzle();
     WordLists::putWords(found);
     resetwords2();
     regen = 1;
     oldpick = totalwords;
     pick = totalwords;
     relnum = totalwords;
-    CurrentClueEF->SetText(QString());
+    w.clueField().SetText(QString());
     platform::setArrowCursor();
-    Canvas1->Invalidate(true);
-    nohtmlselected = true;
-    noexportselected = true;
+    w.gridView().Invalidate(true);
+    w.setOffered(DocumentWindow::Offer::WebPage, true);
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
     gsavecrossword = true;
     srego = true;
     saveaction = 2;
 }
+
+} // namespace WordLists

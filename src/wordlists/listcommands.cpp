@@ -1,18 +1,15 @@
 #include "wordlists/listcommands.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "platform/eventloop.h"
 #include "wordlists/listrules.h"
 
 namespace WordLists {
 
-bool loadList() { return MainWindow1::instance().Loadlist(); }
-
-void loadWordClue() { MainWindow1::instance().LoadWordClue(); }
-
-QString loadSecondGridList() { return MainWindow1::instance().LoadFlist(); }
-
-void exportFormattedClues() { MainWindow1::instance().ExportFormattedClues(); }
+qint64& wordCountBeforeImport()
+{
+    static qint64 count = 0;
+    return count;
+}
 
 bool checkForDuplicates(const QStringList& list, const QString& word)
 {

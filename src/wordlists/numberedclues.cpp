@@ -1,13 +1,16 @@
 // Numbered clue lists: the Across and Down clues with their numbers and answer lengths, as a
 // text file or as clipboard text.
-#include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
+
+namespace WordLists {
 
 namespace {
 
@@ -25,7 +28,7 @@ std::vector<WordLists::NumberedClue> entries(Globals::Integer count, const platf
 
 } // namespace
 
-void MainWindow1::ExportFormattedClues()
+void exportFormattedClues()
 {
     using namespace Globals;
     const QString file = platform::Dialogs::saveFile(App::kFileExport1(), WordLists::documentsFolder(),
@@ -33,7 +36,7 @@ void MainWindow1::ExportFormattedClues()
                                                      WordLists::plainTextFilter(), App::kFileExport2());
     if (file.isEmpty())
         return;
-    cluenum();
+    PuzzlePages::instance().cluenum();
     currentdir = file;
     auto oneLine = [](std::vector<WordLists::NumberedClue> list) {
         for (auto& c : list)
@@ -48,14 +51,16 @@ void MainWindow1::ExportFormattedClues()
         WordLists::reportSaveFailure(error);
 }
 
-void MainWindow1::PrintClipboardClues()
+void printClipboardClues()
 {
     using namespace Globals;
     if (totalwords <= 0)
         return;
-    cluenum();
+    PuzzlePages::instance().cluenum();
     const QString text = WordLists::numberedClueText(QStringLiteral("ACROSS CLUES"), entries(ac, aq, acl),
                                                      QStringLiteral("DOWN CLUES"), entries(dc, dq, dcl),
                                                      QStringLiteral("\r"));
     platform::setClipboardText(text);
 }
+
+} // namespace WordLists

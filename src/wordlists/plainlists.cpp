@@ -1,40 +1,45 @@
 // Plain word-list files: the reader behind the open dialog, the writers of the placed-word
 // list, and the small list helpers of the main window.
 #include "files/puzzlefile.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "platform/rtf.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
 
 #include <QBuffer>
-#include <QTextEdit>
+#include <QImage>
+
+namespace WordLists {
 
 namespace {
 
-QStringList placedRows(const MainWindow1& w)
+QStringList placedRows()
 {
+    platform::ListBox& placed = DocumentWindow::instance().placedList();
     QStringList rows;
-    for (int r = 0; r < w.ListBox1->ListCount(); ++r) {
-        rows << w.ListBox1->Cell(r, 0);
+    for (int r = 0; r < placed.ListCount(); ++r) {
+        rows << placed.Cell(r, 0);
         platform::yieldToEventLoop();
     }
     return rows;
 }
 
 // Writes the placed-word list to `file`; a failed write is reported. True when written.
-bool writePlacedRows(const MainWindow1& w, const QString& file)
+bool writePlacedRows(const QString& file)
 {
     QString error;
-    if (!WordLists::writeTextFile(file, WordLists::wordListText(placedRows(w)), error)) {
-        WordLists::reportSaveFailure(error);
+    if (!writeTextFile(file, wordListText(placedRows()), error)) {
+        reportSaveFailure(error);
         return false;
     }
     return true;
@@ -42,7 +47,7 @@ bool writePlacedRows(const MainWindow1& w, const QString& file)
 
 } // namespace
 
-bool MainWindow1::Loadlist()
+bool loadList()
 {
     using namespace Globals;
     textformat = 0;
@@ -66,10 +71,7 @@ bool MainWindow1::Loadlist()
     if (WordLists::isRichTextName(file)) {
         textformat = 1;
         sseparator = WordLists::kNoSeparator;
-        const QString plain = platform::rtfToPlainText(RTFtext);
-        if (RawTA)
-            RawTA->setPlainText(plain);
-        lines = WordLists::splitLines(plain);
+        lines = WordLists::splitLines(platform::rtfToPlainText(RTFtext));
     } else if (WordLists::isPlainTextName(file)) {
         textformat = 0;
         sseparator = WordLists::kNoSeparator;
@@ -83,35 +85,36 @@ bool MainWindow1::Loadlist()
         return false;
     }
 
-    newfw();
+    DocumentWindow& w = DocumentWindow::instance();
+    w.newPuzzle();
     // The list is a new puzzle: the title no longer names the file it replaced.
-    setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
+    w.widget()->setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
     WordLists::putWords(found);
-    nohtmlselected = true;
-    noexportselected = true;
+    w.setOffered(DocumentWindow::Offer::WebPage, true);
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
     resetwords2();
     relnum = totalwords;
     pick = totalwords;
     gsavecrossword = true;
     srego = true;
     sarego = true;
-    Canvas1->Invalidate(true);
+    w.gridView().Invalidate(true);
     platform::setArrowCursor();
     return true;
 }
 
-void MainWindow1::ExportList()
+void exportList()
 {
     const QString file = platform::Dialogs::saveFile(App::kFileExportList1(), WordLists::documentsFolder(),
                                                      App::kUntitled() + QStringLiteral(".txt"),
                                                      WordLists::plainTextFilter(), App::kFileExportList());
     if (file.isEmpty())
         return;
-    if (writePlacedRows(*this, file))
+    if (writePlacedRows(file))
         Globals::currentdir = WordLists::folderOf(file);
 }
 
-void MainWindow1::Savelist()
+void saveList()
 {
     const QString file = platform::Dialogs::saveFile(App::kSaveMsg5(), WordLists::startFolder(),
                                                      App::kUntitled() + QStringLiteral(".txt"),
@@ -119,30 +122,30 @@ void MainWindow1::Savelist()
     if (file.isEmpty())
         return;
     Globals::currentdir = file;
-    writePlacedRows(*this, file);
+    writePlacedRows(file);
 }
 
-void MainWindow1::SaveDictList()
+void saveDictList()
 {
     // The same file and folder handling as Savelist: the dialog starts where the last one
     // did and the chosen file becomes the place the next one starts from.
-    Savelist();
+    saveList();
 }
 
-void MainWindow1::Display(platform::ListBox* list)
+void display(platform::ListBox* list)
 {
+    DocumentWindow& w = DocumentWindow::instance();
     if (list) {
-        ListBox1->DeleteAllRows();
+        platform::ListBox& placed = w.placedList();
+        placed.DeleteAllRows();
         Globals::totalwords = list->ListCount();
         for (int r = 0; r < list->ListCount(); ++r)
-            ListBox1->AddRow(list->Cell(r, 0));
+            placed.AddRow(list->Cell(r, 0));
     }
-    show();
+    w.widget()->show();
 }
 
-bool MainWindow1::AlphaNumeric(const QString& text) { return WordLists::alphaOnly(text); }
-
-QString MainWindow1::PictureToString(const QImage* p)
+QString pictureToString(const QImage* p)
 {
     if (!p)
         return QString();
@@ -153,3 +156,5 @@ QString MainWindow1::PictureToString(const QImage* p)
         throw platform::NilObjectError(QStringLiteral("the picture gave no PNG data"));
     return QString::fromLatin1(png.toBase64());
 }
+
+} // namespace WordLists

@@ -1,7 +1,6 @@
 // The second grid's word list: a word-list file (plain, or word and clue a line) read into the
 // input words of the find-a-word, clueless and word puzzles, then laid out or listed for the
 // puzzle type. The lines it does not read are said in one message, how many and why.
-#include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/cursor.h"
@@ -9,8 +8,11 @@
 #include "platform/eventloop.h"
 #include "model/messages.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
+
+namespace WordLists {
 
 namespace {
 
@@ -79,7 +81,7 @@ QString leftOutLinesText(const WordLists::SecondGridList& list)
 
 } // namespace
 
-QString MainWindow1::LoadFlist()
+QString loadSecondGridList()
 {
     using namespace Globals;
     const QString file = platform::Dialogs::openFile(QStringLiteral("Open Wordlist File"), WordLists::startFolder(),
@@ -125,3 +127,5 @@ QString MainWindow1::LoadFlist()
     platform::setArrowCursor();
     return file;
 }
+
+} // namespace WordLists

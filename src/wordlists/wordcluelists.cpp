@@ -1,16 +1,19 @@
 // Word-and-clue list files: the writer of the placed words with their clues, and the readers
 // that hand a file's entry lines to the import preview.
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
 #include "text/app.h"
-#include "wordlists/importpreviewwnd.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
 
 #include <QStandardPaths>
+
+namespace WordLists {
 
 namespace {
 
@@ -35,9 +38,12 @@ void handOver(const WordLists::EntryLines& entries)
 
 QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
+// The preview of the lines handed over, over the document window.
+void showPreview() { DocumentWindow::instance().showImportPreview(); }
+
 } // namespace
 
-void MainWindow1::ExportWordClueList()
+void exportWordClueList()
 {
     using namespace Globals;
     const bool colon = sseparator == 1;
@@ -59,17 +65,22 @@ void MainWindow1::ExportWordClueList()
         else
             WordLists::reportSaveFailure(error);
     }
-    show();
-    raise();
+    // Back over the windows the export was chosen from (a tool with no window has none).
+    if (DocumentWindow::exists()) {
+        QWidget* w = DocumentWindow::instance().widget();
+        w->show();
+        w->raise();
+    }
 }
 
-void MainWindow1::LoadWordClue()
+void loadWordClue()
 {
     using namespace Globals;
     textformat = 0;
     tempwc.redim(-1);
     const QString file = platform::Dialogs::openFile(App::kWordListPrompt1(), WordLists::startFolder(),
                                                      WordLists::plainAndRichFilter(), App::kWordListPrompt());
+    qint64& oldwcnt = wordCountBeforeImport();
     oldwcnt = wcnt;
     if (file.isEmpty())
         return;
@@ -81,7 +92,7 @@ void MainWindow1::LoadWordClue()
         WordLists::reportReadFailure(error);
         return;
     }
-    newfw();
+    DocumentWindow::instance().newPuzzle();
     wcnt = 0;
     // The puzzle is now the empty one: Cancel in the preview must come back to its count.
     oldwcnt = 0;
@@ -98,10 +109,10 @@ void MainWindow1::LoadWordClue()
         showFormatError();
         return;
     }
-    ImportPreviewWnd::ShowPreview();
+    showPreview();
 }
 
-void MainWindow1::LoadWordClueEncrypted()
+void loadWordClueEncrypted()
 {
     using namespace Globals;
     textformat = 0;
@@ -116,6 +127,7 @@ void MainWindow1::LoadWordClueEncrypted()
         WordLists::reportReadFailure(error);
         return;
     }
+    qint64& oldwcnt = wordCountBeforeImport();
     oldwcnt = wcnt;
     wcnt = 0;
     currentdir = file;
@@ -134,10 +146,10 @@ void MainWindow1::LoadWordClueEncrypted()
         showFormatError();
         return;
     }
-    ImportPreviewWnd::ShowPreview();
+    showPreview();
 }
 
-void MainWindow1::LoadWordClue1()
+void loadWordClue1()
 {
     using namespace Globals;
     tempwc.redim(-1);
@@ -149,10 +161,12 @@ void MainWindow1::LoadWordClue1()
         WordLists::reportReadFailure(error);
         return;
     }
-    oldwcnt = wcnt;
+    wordCountBeforeImport() = wcnt;
     wcnt = 0;
     textformat = 0;
     sseparator = WordLists::kNoSeparator;
     handOver(WordLists::colonEntryLines(WordLists::splitLines(text)));
-    ImportPreviewWnd::ShowPreview();
+    showPreview();
 }
+
+} // namespace WordLists

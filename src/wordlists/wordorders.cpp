@@ -1,12 +1,16 @@
 // Word orders: the input list shuffled, or sorted by length or alphabetically, each clue
 // moving with its word, and the crossword rebuilt from the new order.
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listrules.h"
+
+namespace WordLists {
 
 namespace {
 
@@ -28,21 +32,25 @@ void putList(const std::vector<WordLists::Entry>& list)
     }
 }
 
-void rebuild(MainWindow1& w)
+void rebuild()
 {
     using namespace Globals;
     regen = 1;
     resetwords();
     relnum = totalwords;
     pick = totalwords;
-    w.CurrentClueEF->SetText(clist(totalwords));
-    w.Canvas1->Invalidate(true);
+    // The tables are the puzzle; a window, when there is one, shows the rebuilt crossword.
+    if (DocumentWindow::exists()) {
+        DocumentWindow& w = DocumentWindow::instance();
+        w.clueField().SetText(clist(totalwords));
+        w.gridView().Invalidate(true);
+    }
     gsavecrossword = true;
 }
 
 } // namespace
 
-void MainWindow1::wordrandom()
+void wordRandom()
 {
     using namespace Globals;
     const Integer n = wcnt;
@@ -67,10 +75,10 @@ void MainWindow1::wordrandom()
     for (Integer l = 1; l <= n; ++l)
         shuffled.push_back({words(ranlist(l)), clues(ranlist(l))});
     putList(shuffled);
-    rebuild(*this);
+    rebuild();
 }
 
-void MainWindow1::wordlength(qint64 order)
+void wordLength(qint64 order)
 {
     if (Globals::wcnt <= 0)
         return;
@@ -78,11 +86,11 @@ void MainWindow1::wordlength(qint64 order)
     auto list = takeList();
     WordLists::orderByLength(list, static_cast<int>(order));
     putList(list);
-    rebuild(*this);
+    rebuild();
     platform::setArrowCursor();
 }
 
-void MainWindow1::wordalpha(qint64 order)
+void wordAlpha(qint64 order)
 {
     if (Globals::wcnt <= 0)
         return;
@@ -90,12 +98,14 @@ void MainWindow1::wordalpha(qint64 order)
     auto list = takeList();
     WordLists::orderAlpha(list, static_cast<int>(order));
     putList(list);
-    rebuild(*this);
+    rebuild();
     platform::setArrowCursor();
 }
 
-void MainWindow1::wordlengthsortbigsmall(qint64 order)
+void wordLengthSortBigSmall(qint64 order)
 {
     (void)order; // longest first whatever is asked
-    wordlength(1);
+    wordLength(1);
 }
+
+} // namespace WordLists

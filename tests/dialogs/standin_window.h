@@ -67,6 +67,10 @@ public:
         unused.RemoveRow(row);
     }
     void restorePlacement() override { calls << "restorePlacement"; }
+    void renderGrid() override { calls << "renderGrid"; }
+    void placeGraphic() override { calls << "placeGraphic"; }
+    void showSaveNotice() override { calls << "showSaveNotice"; }
+    void showImportPreview() override { calls << "showImportPreview"; }
 };
 
 // Registers a document window for the life of the object, and puts the one before it back.

@@ -7,6 +7,7 @@
 #include "mainwindow/mw_links.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
+#include "wordlists/no_window.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -75,6 +76,30 @@ TEST_F(SaveTest, FirstSaveAsksForANameThenWritesWithoutAsking)
     EXPECT_TRUE(w.SaveFW());
     EXPECT_TRUE(Dialogs::asked().empty());
     EXPECT_TRUE(readAll(file).contains("\r\nCAR\r\n"));
+}
+
+// Saving is the files' own work: with no window the file is written all the same, and the
+// cancelled dialog is told to the caller's flag, not the window's.
+TEST_F(SaveTest, SaveAndSaveAsRunWithNoWindow)
+{
+    w.setWindowTitle("Vorpalix V6 - before");
+    const QString file = path("Alone.vpxtext");
+    bool cancelled = false;
+    {
+        NoWindow none;
+        Dialogs::script(DialogAnswer::file(file));
+        EXPECT_TRUE(PuzzleFiles::saveFW(cancelled));
+        EXPECT_FALSE(cancelled);
+        Dialogs::script(DialogAnswer::cancel());
+        EXPECT_FALSE(PuzzleFiles::saveFWAs(cancelled));
+        EXPECT_TRUE(cancelled);
+    }
+    EXPECT_TRUE(readAll(file).contains("\r\nCOW\r\n"));
+    EXPECT_EQ(Globals::savevolfile, file);
+    EXPECT_EQ(Globals::currentfile, "Alone.vpxtext");
+    EXPECT_FALSE(Globals::gsavecrossword);
+    EXPECT_FALSE(w.savecancel);
+    EXPECT_EQ(w.windowTitle(), "Vorpalix V6 - before");
 }
 
 TEST_F(SaveTest, SuggestedNames)

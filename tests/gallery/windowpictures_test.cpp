@@ -20,7 +20,7 @@
 #include "mainwindow/saveprogresswnd.h"
 #include "platform/controls.h"
 #include "web/printhtmlwnd.h"
-#include "wordlists/importpreviewwnd.h"
+#include "dialogs/importpreviewwnd.h"
 
 #include <QAction>
 #include <QLabel>

@@ -4,9 +4,12 @@
 #include "print/crossword_fixture.h"
 #include "web/pagefile.h"
 
+#include "mainwindow/aboutwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "web/staticpage.h"
+#include "web/webcommands.h"
+#include "wordlists/no_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +213,49 @@ TEST_F(StaticPageTest, FooterLinkTakesOnlyAWebAddress)
             << c.setting;
     }
     settings.remove(QStringLiteral("Help/WebSupport"));
+}
+
+// The About window and Help > Web Support open the address the footer links: one setting,
+// one default.
+TEST_F(StaticPageTest, TheAboutWindowAndTheFooterReadOneAddress)
+{
+    QSettings settings;
+    settings.remove(QStringLiteral("Help/WebSupport"));
+    EXPECT_EQ(About::webAddress(), QStringLiteral("https://vorpalix.example.org/support"));
+    EXPECT_EQ(WebPages::siteAddress(), QStringLiteral("https://vorpalix.example.org/support"));
+    settings.setValue(QStringLiteral("Help/WebSupport"), QStringLiteral("https://example.org/puzzles"));
+    EXPECT_EQ(About::webAddress(), QStringLiteral("https://example.org/puzzles"));
+    EXPECT_EQ(WebPages::siteAddress(), QStringLiteral("https://example.org/puzzles"));
+    settings.remove(QStringLiteral("Help/WebSupport"));
+}
+
+// The web pages ask nothing of the main window: with none, the static page, its solution page
+// and the interactive page are written as the window's commands write them.
+TEST_F(StaticPageTest, TheExportsRunWithNoWindow)
+{
+    printhtmlsol = true;
+    Dialogs::script({DialogAnswer::file(path(QStringLiteral("Alone.html"))),
+                     DialogAnswer::file(path(QStringLiteral("AloneSol.html"))),
+                     DialogAnswer::file(path(QStringLiteral("Play.html")))});
+    {
+        NoWindow none;
+        WebPages::exportHTML();
+        EXPECT_TRUE(WebPages::exportHTMLP4());
+    }
+    exportTo(QStringLiteral("Window.html"), QStringLiteral("WindowSol.html"));
+    Dialogs::script(DialogAnswer::file(path(QStringLiteral("WindowPlay.html"))));
+    EXPECT_TRUE(MainWindow1::instance().ExportHTMLP4());
+
+    const QStringList alone = readLines(path(QStringLiteral("Alone.html")));
+    ASSERT_EQ(alone.size(), 82);
+    EXPECT_EQ(alone[14], QStringLiteral("<TD><FONT COLOR=#000000 SIZE=5><B><FONT SIZE=5><B>Tiny</B></FONT></B></FONT></TD>"));
+    // The page names its own file; the rest is the window's page line for line.
+    QStringList window = readLines(path(QStringLiteral("Window.html")));
+    window[3].replace(QStringLiteral("Window.html"), QStringLiteral("Alone.html"));
+    EXPECT_EQ(alone, window);
+    EXPECT_EQ(readLines(path(QStringLiteral("AloneSol.html"))), readLines(path(QStringLiteral("WindowSol.html"))));
+    EXPECT_EQ(readLines(path(QStringLiteral("Play.html"))), readLines(path(QStringLiteral("WindowPlay.html"))));
+    EXPECT_FALSE(readLines(path(QStringLiteral("Play.html"))).isEmpty());
 }
 
 TEST_F(StaticPageTest, SolutionPageFollowsInItsOwnDialog)

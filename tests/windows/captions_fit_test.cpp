@@ -40,7 +40,7 @@
 #include "prefs/preferencewnd.h"
 #include "text/app.h"
 #include "web/printhtmlwnd.h"
-#include "wordlists/importpreviewwnd.h"
+#include "dialogs/importpreviewwnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>

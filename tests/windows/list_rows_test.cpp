@@ -10,7 +10,7 @@
 #include "dialogs/createwnd.h"
 #include "dictionary/dictwnd.h"
 #include "model/globals.h"
-#include "wordlists/importpreviewwnd.h"
+#include "dialogs/importpreviewwnd.h"
 
 #include <QApplication>
 

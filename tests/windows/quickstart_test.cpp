@@ -11,7 +11,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/random.h"
-#include "wordlists/importpreviewwnd.h"
+#include "dialogs/importpreviewwnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>

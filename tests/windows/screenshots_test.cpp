@@ -8,7 +8,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/menu_bar.h"
 #include "model/globals.h"
-#include "wordlists/importpreviewwnd.h"
+#include "dialogs/importpreviewwnd.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // window, and its own buttons (and Escape) end it.
 #include "common/testing.h"
 
+#include "dialogs/importpreviewwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
-#include "wordlists/importpreviewwnd.h"
 
 #include <QApplication>
 #include <QPushButton>

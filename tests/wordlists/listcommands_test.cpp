@@ -1,13 +1,15 @@
 // The main window's list routines end to end: files chosen in scripted dialogs, the import
 // preview answered through the dialog layer, the clipboard of the offscreen platform, and
 // the files written compared with small expected files.
+#include "dialogs/importpreviewwnd.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/clipboard.h"
 #include "platform/random.h"
 #include "platform/textlookup.h"
-#include "wordlists/importpreviewwnd.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listrules.h"
+#include "wordlists/no_window.h"
 
 #include "common/testing.h"
 
@@ -810,6 +812,49 @@ TEST_F(ListCommands, SmallHelpers)
     EXPECT_EQ(totalwords, 2);
     EXPECT_EQ(mw.ListBox1->Cell(1, 0), QStringLiteral("TWO"));
     mw.hide();
+}
+
+// ---- with no window ----
+
+// The commands that work on the tables alone run in a program with no window: the clue and
+// word-and-clue writers, the second grid's reader and the word orders, and the window shows
+// nothing of them.
+TEST_F(ListCommands, TheTableCommandsRunWithNoWindow)
+{
+    placeThreeWords();
+    MainWindow1& mw = MainWindow1::instance();
+    mw.CurrentClueEF->SetText(QStringLiteral("shown before"));
+    const QString clueFile = tmp.filePath(QStringLiteral("clues.txt"));
+    const QString tab = tmp.filePath(QStringLiteral("tab.txt"));
+    const QString second = write(QStringLiteral("second.txt"), "zebra\r\ncat\r\n");
+    {
+        NoWindow none;
+        Dialogs::script({DialogAnswer::file(clueFile), DialogAnswer::file(tab), DialogAnswer::file(second)});
+        WordLists::exportFormattedClues();
+        sseparator = 0;
+        WordLists::exportWordClueList();
+        worksheet = 8;
+        EXPECT_EQ(WordLists::loadSecondGridList(), second);
+        EXPECT_EQ(fwcnt, 2);
+        EXPECT_EQ(fwords(1), QStringLiteral("CAT"));
+        EXPECT_EQ(fwords(2), QStringLiteral("ZEBRA"));
+
+        const char* w[] = {"WOLF", "CAT", "LION", "BEAR"};
+        wcnt = 4;
+        for (int i = 0; i < 4; ++i) {
+            words(i + 1) = QString::fromLatin1(w[i]);
+            clues(i + 1) = QStringLiteral("clue ") + QString::fromLatin1(w[i]);
+        }
+        gsavecrossword = false;
+        WordLists::wordAlpha(1);
+    }
+    EXPECT_EQ(bytesOf(clueFile), bytesOf(dataFile(QStringLiteral("clues_expected.txt"))));
+    EXPECT_EQ(bytesOf(tab), bytesOf(dataFile(QStringLiteral("wordclue_tab_expected.txt"))));
+    EXPECT_EQ(wordList(), (QStringList{"BEAR", "CAT", "LION", "WOLF"}));
+    EXPECT_EQ(clues(2), QStringLiteral("clue CAT"));
+    EXPECT_GT(totalwords, 0);
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_EQ(mw.CurrentClueEF->Text(), QStringLiteral("shown before"));
 }
 
 } // namespace

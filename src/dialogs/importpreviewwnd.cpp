@@ -1,8 +1,7 @@
-#include "wordlists/importpreviewwnd.h"
+#include "dialogs/importpreviewwnd.h"
 
-#include "dictionary/dictlanguages.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -12,6 +11,7 @@
 #include "platform/rtf.h"
 #include "text/app.h"
 #include "text/letters.h"
+#include "wordlists/listcommands.h"
 #include "wordlists/listrules.h"
 
 #include <QFont>
@@ -262,12 +262,12 @@ void ImportPreviewWnd::ProcessRawTA()
 void ImportPreviewWnd::OKBtn_Action()
 {
     using namespace Globals;
-    MainWindow1& w = MainWindow1::instance();
+    DocumentWindow& w = DocumentWindow::instance();
     const int rows = ListBox1->ListCount();
     if (importfile != 1 || rows == 0) {
         // Nothing is taken over, and the counts stay those of the tables as they are: an
         // empty puzzle must not claim words it does not hold.
-        wcnt = w.oldwcnt;
+        wcnt = WordLists::wordCountBeforeImport();
         MessageOkCancel(App::kErrorAlert(), App::kErrorAlert1());
         hide();
         return;
@@ -278,34 +278,34 @@ void ImportPreviewWnd::OKBtn_Action()
         words(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0)).trimmed();
         clues(k) = ListBox1->Cell(static_cast<int>(k - 1), 1).toUpper().trimmed();
     }
-    w.nohtmlselected = true;
-    w.noexportselected = true;
+    w.setOffered(DocumentWindow::Offer::WebPage, true);
+    w.setOffered(DocumentWindow::Offer::ListExports, true);
     regen = 1;
     resetwords();
     relnum = totalwords;
     pick = totalwords;
     oldpick = totalwords;
-    w.CurrentClueEF->SetText(clist(totalwords));
+    w.clueField().SetText(clist(totalwords));
     gsavecrossword = true;
     srego = true;
     saveaction = 2;
     sarego = true;
-    w.Canvas1->Invalidate(true);
+    w.gridView().Invalidate(true);
     hide();
 }
 
 void ImportPreviewWnd::PushButton2_Action()
 {
     Globals::importfile = 0;
-    Globals::wcnt = MainWindow1::instance().oldwcnt;
+    Globals::wcnt = WordLists::wordCountBeforeImport();
     hide();
 }
 
 void ImportPreviewWnd::Present()
 {
-    MainWindow1& main = MainWindow1::instance();
-    if (parentWidget() != &main)
-        setParent(&main, windowFlags());
+    QWidget* main = DocumentWindow::instance().widget();
+    if (parentWidget() != main)
+        setParent(main, windowFlags());
     setWindowModality(Qt::NonModal);
     setModal(false);
     show();
