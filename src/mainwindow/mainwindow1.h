@@ -57,6 +57,8 @@ public:
     platform::Canvas& gridView() override;
     bool offered(Offer what) const override;
     void setOffered(Offer what, bool on) override;
+    // the dictionary's windows
+    bool savePrompt() override;
 
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).

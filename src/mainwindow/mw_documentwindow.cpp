@@ -1,6 +1,9 @@
 // The main window's side of DocumentWindow: each service is what the window's own commands do.
 #include "mainwindow/mainwindow1.h"
 
+// the dictionary's windows
+#include "mainwindow/menu_commands.h"
+
 void MainWindow1::newPuzzle() { newfw(); }
 
 void MainWindow1::enableMenuItems() { Event_EnableMenuItems(); }
@@ -48,3 +51,6 @@ void MainWindow1::setOffered(Offer what, bool on)
     case Offer::RemoveGraphic: nographicselected = on; break;
     }
 }
+
+// the dictionary's windows
+bool MainWindow1::savePrompt() { return MenuCommands::savePrompt(true); }

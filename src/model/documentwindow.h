@@ -52,4 +52,10 @@ public:
     enum class Offer { ListExports, WebPage, RemoveGraphic };
     virtual bool offered(Offer what) const = 0;
     virtual void setOffered(Offer what, bool on) = 0;
+
+    // the dictionary's windows
+    // The save prompt over the window before a word source replaces the puzzle, asked when
+    // there are unsaved changes and placed words; false when the source stops there ("Cancel",
+    // or "Save" that did not write the file).
+    virtual bool savePrompt() = 0;
 };

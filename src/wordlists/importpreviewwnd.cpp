@@ -1,6 +1,6 @@
 #include "wordlists/importpreviewwnd.h"
 
-#include "dictionary/dictlanguages.h"
+#include "dictdata/dictlanguages.h"
 #include "gallery/apppictures.h"
 #include "mainwindow/mainwindow1.h"
 #include "model/fill.h"

@@ -3,7 +3,7 @@
 #include "dictfixture.h"
 #include "sourcefixture.h"
 
-#include "dictionary/adictionary.h"
+#include "dictdata/adictionary.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
 #include "text/app.h"
