@@ -1,6 +1,6 @@
 // Loading the English dictionary and searching it with the patterns the window offers.
-#include "dictionary/adictionary.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictlanguages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
 

@@ -3,11 +3,11 @@
 #include "dictionary/dictwnd.h"
 #include "dictionary/sourcecontrols.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/menu_commands.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -44,7 +44,7 @@ T* made(const Row& row, QWidget* parent)
 AutoWnd& AutoWnd::instance()
 {
     if (!g_window)
-        g_window = new AutoWnd(MainWindow1::exists() ? &MainWindow1::instance() : nullptr);
+        g_window = new AutoWnd(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr);
     return *g_window;
 }
 
@@ -117,23 +117,18 @@ void AutoWnd::WordlistBtn_Action()
     Close();
     Globals::worksheet = 1;
     // The list replaces the puzzle: unsaved work is offered for saving first.
-    if (!MenuCommands::savePrompt(true))
+    if (!DocumentWindow::instance().savePrompt())
         return;
-    MainWindow1::instance().Loadlist();
+    WordLists::loadList();
 }
 
 void AutoWnd::WordlistClueBtn_Action()
 {
     Close();
     Globals::worksheet = 1;
-    const MenuCommands::Guard answer = MenuCommands::saveGuard(true, false);
-    if (answer == MenuCommands::Guard::Stop)
-        return;
-    // With no placed words "Save" wrote nothing, and the document keeps its name until a
-    // list is read.
-    if (answer != MenuCommands::Guard::NothingSaved)
-        MenuCommands::newDocument();
-    MainWindow1::instance().LoadWordClue();
+    // The same as File > Import Word/Clue List: its save prompt (with no placed words "Save"
+    // writes nothing, and the document keeps its name until a list is read), then the list.
+    DocumentWindow::instance().menuCommand(QStringLiteral("FileImportWordClue"));
 }
 
 void AutoWnd::DictBtn_Action()
@@ -142,7 +137,7 @@ void AutoWnd::DictBtn_Action()
     // The window makes standard crosswords: the found words go to one, whatever type the
     // gallery left behind. The hand-over asks the save prompt itself.
     Globals::worksheet = 1;
-    DictWnd::instance().ShowModalWithin(&MainWindow1::instance());
+    DictWnd::instance().ShowModalWithin(DocumentWindow::instance().widget());
 }
 
 void AutoWnd::PushButton4_Action() { Close(); }

@@ -3,7 +3,7 @@
 #include "dictionary/dictwnd.h"
 #include "dictionary/sourcecontrols.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
@@ -41,7 +41,7 @@ QWidget* windowInFront()
 {
     if (QWidget* w = QApplication::activeWindow())
         return w;
-    return MainWindow1::exists() ? &MainWindow1::instance() : nullptr;
+    return DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
 }
 
 } // namespace
@@ -168,7 +168,7 @@ void CurrentWnd::DictionaryButton_Action()
     Close();
     Globals::loadpuzzle = 0;
     Globals::currentclueless = 0;
-    DictWnd::instance().ShowModalWithin(&MainWindow1::instance());
+    DictWnd::instance().ShowModalWithin(DocumentWindow::instance().widget());
 }
 
 void CurrentWnd::Canvas1_Paint(platform::Graphics& g)

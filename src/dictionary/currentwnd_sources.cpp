@@ -2,14 +2,14 @@
 // file (Open...) and the current crossword (Use Current). Each ends in the print dialog of
 // the chosen type, opened with its plain show.
 #include "dictionary/currentwnd.h"
-#include "dictionary/dicthandover.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/menu_commands.h"
-#include "mainwindow/menu_links.h"
+#include "dictionary/handoverwindows.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
+#include "wordlists/listcommands.h"
 
 namespace {
 
@@ -20,18 +20,17 @@ using Globals::Integer;
 void OpenForCrosswordVariant(Integer type)
 {
     using namespace Globals;
-    if (!MenuCommands::savePrompt(true))
+    if (!DocumentWindow::instance().savePrompt())
         return;
-    MainWindow1& mw = MainWindow1::instance();
-    if (!mw.Loadlist())
+    if (!WordLists::loadList())
         return;
     worksheet = type;
-    mw.Instruct();
+    PuzzlePages::instance().Instruct();
     DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }
 
 // A second-grid list from a file; false when no file came back.
-bool ReadSecondGridList() { return !MainWindow1::instance().LoadFlist().isEmpty(); }
+bool ReadSecondGridList() { return !WordLists::loadSecondGridList().isEmpty(); }
 
 // The placed words in placement order with their clues, as both lists of the second grid,
 // which then hold nothing else.
@@ -67,14 +66,14 @@ void CurrentWnd::OpenButton_Action()
     using namespace Globals;
     Close();
     loadpuzzle = 0;
-    MainWindow1& mw = MainWindow1::instance();
+    PuzzlePages& pages = PuzzlePages::instance();
     switch (worksheet) {
     case 1:
         // The file replaces the crossword: unsaved work is offered for saving first.
-        if (!MenuCommands::savePrompt(true))
+        if (!DocumentWindow::instance().savePrompt())
             return;
         // Only a list that was read still needs its clues.
-        if (mw.Loadlist())
+        if (WordLists::loadList())
             MessageOk(App::kErrorAlert(), App::kErrorAlert19(), QString());
         return;
     case 2:
@@ -83,7 +82,7 @@ void CurrentWnd::OpenButton_Action()
         currentclueless = 0;
         if (!ReadSecondGridList())
             return;
-        mw.Instruct();
+        pages.Instruct();
         DictHandOver::ShowPrintDialog("PrintCluelessWnd");
         return;
     case 5:
@@ -97,14 +96,14 @@ void CurrentWnd::OpenButton_Action()
     case 10:
         if (!ReadSecondGridList())
             return;
-        mw.Instruct();
+        pages.Instruct();
         DictHandOver::ShowPrintDialog(worksheet == 7 ? "PrintCircleWnd" : worksheet == 8 ? "PrintJumbleWnd" : "CartoonJumbleWnd");
         return;
     case 13:
     case 15:
         if (!ReadSecondGridList())
             return;
-        mw.Instruct();
+        pages.Instruct();
         MessageOk(App::kErrorAlert(), worksheet == 13 ? App::kErrorAlert20() : App::kErrorAlert21(), QString());
         DictHandOver::ShowPrintDialog("PrintScramWnd");
         return;
@@ -118,14 +117,14 @@ void CurrentWnd::CurrentButton_Action()
     Close();
     loadpuzzle = 0;
     worksheet = Pworksheet;
-    MainWindow1& mw = MainWindow1::instance();
+    PuzzlePages& pages = PuzzlePages::instance();
     switch (Pworksheet) {
     case 1:
         regen = 1;
         resetwords2();
         relnum = totalwords;
         pick = totalwords;
-        mw.Instruct();
+        pages.Instruct();
         DictHandOver::ShowPrintDialog("PrintWnd");
         return;
     case 2:
@@ -135,12 +134,12 @@ void CurrentWnd::CurrentButton_Action()
             return;
         }
         CopyPlacedWords();
-        mw.Instruct();
+        pages.Instruct();
         DictHandOver::ShowPrintDialog(Pworksheet == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
         return;
     case 3:
         currentclueless = 1;
-        mw.Instruct();
+        pages.Instruct();
         CopyInputWords(false);
         ftotalwords = totalwords;
         DictHandOver::ShowPrintDialog("PrintCluelessWnd");
@@ -159,13 +158,13 @@ void CurrentWnd::CurrentButton_Action()
     case 9:
     case 10:
     case 12:
-        mw.Instruct();
+        pages.Instruct();
         CopyPlacedWords();
         DictHandOver::ShowPrintDialog(Pworksheet == 10 ? "CartoonJumbleWnd" : "PrintJumbleWnd");
         return;
     case 11:
     case 13:
-        mw.Instruct();
+        pages.Instruct();
         CopyPlacedWords();
         DictHandOver::ShowPrintDialog("PrintScramWnd");
         return;

@@ -1,7 +1,7 @@
 #include "dictionary/dictextrawordswnd.h"
 
-#include "dictionary/dicthandover.h"
-#include "mainwindow/mainwindow1.h"
+#include "dictionary/handoverwindows.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -21,7 +21,7 @@ DictExtraWordsWnd* g_window = nullptr;
 DictExtraWordsWnd& DictExtraWordsWnd::instance()
 {
     if (!g_window) {
-        QWidget* parent = MainWindow1::exists() ? &MainWindow1::instance() : nullptr;
+        QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
         g_window = new DictExtraWordsWnd(parent);
         g_window->LanguagePopup_Open();
         g_window->Event_Open();

@@ -1,10 +1,10 @@
 #include "dictionary/dictsearchwindow.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/chinesescript.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/chinesescript.h"
+#include "dictdata/dictlanguages.h"
 #include "gallery/apppictures.h"
-#include "mainwindow/mainwindow1.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -322,9 +322,9 @@ void DictSearchWindow::Event_Open()
     using namespace Globals;
     // Centred across the main window, 50 pixels below its top; not kept on the screen.
     const int frameWidth = width();
-    if (MainWindow1::exists()) {
-        const MainWindow1& mw = MainWindow1::instance();
-        move(mw.x() + (mw.width() - frameWidth) / 2, mw.y() + 50);
+    if (DocumentWindow::exists()) {
+        const QWidget& window = *DocumentWindow::instance().widget();
+        move(window.x() + (window.width() - frameWidth) / 2, window.y() + 50);
     }
     MaxWords = 30;
     EFMaxWords->SetText(QStringLiteral("30"));

@@ -1,9 +1,8 @@
 #include "dictionary/dictwnd.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/dicthandover.h"
-#include "dictionary/dictlanguages.h"
-#include "mainwindow/mainwindow1.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictlanguages.h"
+#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -27,7 +26,7 @@ DictWnd* g_window = nullptr;
 DictWnd& DictWnd::instance()
 {
     if (!g_window) {
-        QWidget* parent = MainWindow1::exists() ? &MainWindow1::instance() : nullptr;
+        QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
         g_window = new DictWnd(parent);
         g_window->LanguagePopup_Open();
         g_window->Event_Open();

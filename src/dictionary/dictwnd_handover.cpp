@@ -1,17 +1,17 @@
 // The search window's OK: the words found handed to the puzzle type being built. The
 // crossword types get a new crossword in the main window; the others get the second-grid
 // lists, and each type's print dialog takes over from there.
-#include "dictionary/dicthandover.h"
 #include "dictionary/dictwnd.h"
-#include "mainwindow/mainwindow1.h"
-#include "mainwindow/menu_commands.h"
-#include "mainwindow/menu_links.h"
+#include "dictionary/handoverwindows.h"
+#include "model/documentwindow.h"
 #include "model/fill.h"
+#include "model/fillview.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
+#include "print/puzzlepages.h"
 #include "text/app.h"
 
 #include <QPushButton>
@@ -105,12 +105,12 @@ void DictWnd::UseForCrossword()
     const HandedWords read =
         ReadWithClues(found, [this](const DictHandOver::FoundWord& f) { return DictHandOver::ClueFor(f.row, WCRadioBtn); });
     // Replacing the document: unsaved work is offered for saving first.
-    if (!MenuCommands::savePrompt(true))
+    if (!DocumentWindow::instance().savePrompt())
         return;
     platform::setArrowCursor();
     regen = 1;
     const platform::PicturePtr picture = Clipart;
-    MainWindow1::instance().newfw();
+    DocumentWindow::instance().newPuzzle();
     Clipart = picture;
     if (picture)
         newbmp = 1;
@@ -141,12 +141,12 @@ void DictWnd::UseForCrosswordVariant()
         return;
     const HandedWords read =
         ReadWithClues(found, [this](const DictHandOver::FoundWord& f) { return DictHandOver::PlainClueFor(f.row, WCRadioBtn); });
-    if (!MenuCommands::savePrompt(true))
+    DocumentWindow& window = DocumentWindow::instance();
+    if (!window.savePrompt())
         return;
     platform::setWaitCursor();
     regen = 1;
-    MainWindow1& mw = MainWindow1::instance();
-    mw.newfw();
+    window.newPuzzle();
     worksheet = type;
     lettercase = 1;
     gposition = 0;
@@ -163,13 +163,13 @@ void DictWnd::UseForCrosswordVariant()
     oldpick = totalwords;
     pick = totalwords;
     platform::setArrowCursor();
-    mw.Canvas1->Invalidate(true);
-    mw.nohtmlselected = true;
-    mw.noexportselected = true;
+    fillView().repaintGrid();
+    window.setOffered(DocumentWindow::Offer::WebPage, true);
+    window.setOffered(DocumentWindow::Offer::ListExports, true);
     gsavecrossword = true;
     srego = true;
     saveaction = 2;
-    mw.Instruct();
+    PuzzlePages::instance().Instruct();
     DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }
 
@@ -222,17 +222,17 @@ void DictWnd::UseForListPuzzle()
     if (rows.empty())
         return;
     const Integer type = worksheet;
-    MainWindow1& mw = MainWindow1::instance();
+    PuzzlePages& pages = PuzzlePages::instance();
     // Word match and word definitions print a definition for every word.
     const bool alwaysDefined = type == 11 || type == 13;
     const char* dialog = type == 10 ? "CartoonJumbleWnd" : alwaysDefined ? "PrintScramWnd" : "PrintJumbleWnd";
     if (alwaysDefined)
-        mw.Instruct();
+        pages.Instruct();
     platform::setWaitCursor();
     lettercase = 1;
     gposition = 0;
     if (type == 13)
-        mw.nographicselected = false;
+        DocumentWindow::instance().setOffered(DocumentWindow::Offer::RemoveGraphic, false);
     // Every word and clue is read before the list is replaced, so a failing look-up leaves
     // the earlier list whole.
     const HandedWords read = ReadWithClues(rows, [this, alwaysDefined](const DictHandOver::FoundWord& f) {
@@ -245,10 +245,10 @@ void DictWnd::UseForListPuzzle()
         DictHandOver::ShowPrintDialog(dialog);
     } else if (type == 10) {
         platform::setArrowCursor();
-        mw.Instruct();
+        pages.Instruct();
         DictHandOver::ShowPrintDialog(dialog);
     } else {
-        mw.Instruct();
+        pages.Instruct();
         DictHandOver::ShowPrintDialog(dialog);
         platform::setArrowCursor();
     }

@@ -68,6 +68,8 @@ public:
     void placeGraphic() override;
     void showSaveNotice() override;
     void showImportPreview() override;
+    // the dictionary's windows
+    bool savePrompt() override;
 
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).

@@ -5,7 +5,7 @@
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/dictlanguages.h"
 #include "dictionary/savechanges.h"
 #include "gallery/menuwnd.h"
 #include "files/puzzlefile.h"

@@ -10,6 +10,9 @@
 
 #include <QAction>
 
+// the dictionary's windows
+#include "mainwindow/menu_commands.h"
+
 void MainWindow1::newPuzzle() { newfw(); }
 
 void MainWindow1::enableMenuItems() { Event_EnableMenuItems(); }
@@ -100,3 +103,6 @@ void MainWindow1::placeGraphic() { SetGraphicLocation(); }
 void MainWindow1::showSaveNotice() { MainWindowLinks::showSaveNotice(); }
 
 void MainWindow1::showImportPreview() { ImportPreviewWnd::ShowPreview(); }
+
+// the dictionary's windows
+bool MainWindow1::savePrompt() { return MenuCommands::savePrompt(true); }

@@ -76,4 +76,10 @@ public:
     // The import preview over the word-and-clue lines handed over in Globals (tempwc,
     // sseparator, textformat, RTFtext); not modal, its buttons act when pressed.
     virtual void showImportPreview() = 0;
+
+    // the dictionary's windows
+    // The save prompt over the window before a word source replaces the puzzle, asked when
+    // there are unsaved changes and placed words; false when the source stops there ("Cancel",
+    // or "Save" that did not write the file).
+    virtual bool savePrompt() = 0;
 };

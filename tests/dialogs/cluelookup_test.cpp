@@ -4,8 +4,8 @@
 
 #include "dialogs/clueentrywnd_lookup.h"
 #include "dictionary/dictfixture.h"
-#include "dictionary/adictionary.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictlanguages.h"
 #include "model/messages.h"
 #include "platform/controls.h"
 

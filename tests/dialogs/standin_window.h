@@ -71,6 +71,11 @@ public:
     void placeGraphic() override { calls << "placeGraphic"; }
     void showSaveNotice() override { calls << "showSaveNotice"; }
     void showImportPreview() override { calls << "showImportPreview"; }
+    bool savePrompt() override
+    {
+        calls << "savePrompt";
+        return true;
+    }
 };
 
 // Registers a document window for the life of the object, and puts the one before it back.

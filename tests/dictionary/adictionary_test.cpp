@@ -1,8 +1,8 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/dictkeyindex.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictkeyindex.h"
 #include "model/globals.h"
 #include "platform/errors.h"
 

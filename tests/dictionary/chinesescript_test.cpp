@@ -2,11 +2,11 @@
 // locale's, and says which; the store keeps the meanings of both forms.
 #include "sourcefixture.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/chinesescript.h"
-#include "dictionary/dictdatabase.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/chinesescript.h"
+#include "dictdata/dictdatabase.h"
+#include "dictdata/dictlanguages.h"
 #include "dictionary/dictfixture.h"
-#include "dictionary/dictlanguages.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small encrypted dictionaries made from the text fixtures, in a folder of their own that
 // stands in for the resources folder.
-#include "dictionary/dictdatabase.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/dictdatabase.h"
+#include "dictdata/dictlanguages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/dictkeyindex.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictkeyindex.h"
+#include "dictdata/dictlanguages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
 

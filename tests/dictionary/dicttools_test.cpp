@@ -1,7 +1,7 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
-#include "dictionary/dicttextwriter.h"
+#include "dictdata/dicttextwriter.h"
 #include "model/globals.h"
 
 #include <QProcess>

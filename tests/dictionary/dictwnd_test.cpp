@@ -1,7 +1,7 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
-#include "dictionary/adictionary.h"
+#include "dictdata/adictionary.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dictionary/dictwnd.h"
 #include "mainwindow/mainwindow1.h"

@@ -3,7 +3,7 @@
 // each word keeps the definition the dictionary stores under its row.
 #include "sourcefixture.h"
 
-#include "dictionary/dicthandover.h"
+#include "dictdata/dicthandover.h"
 #include "model/fill.h"
 #include "wordlists/letters_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "dictfixture.h"
 #include "sourcefixture.h"
 
-#include "dictionary/adictionary.h"
+#include "dictdata/adictionary.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
 #include "text/app.h"
@@ -98,7 +98,11 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
             OldSecondGrid();
             wordplacement = 1;
             Puzzletitle = "Mine";
-            MainWindow1::instance().nographicselected = true;
+            MainWindow1& mw = MainWindow1::instance();
+            mw.nographicselected = true;
+            // A crossword built from the found words offers the web page and the list exports.
+            mw.nohtmlselected = false;
+            mw.noexportselected = false;
             worksheet = row.type;
             Pworksheet = row.type;
             DictWnd& w = WindowOnD();
@@ -146,7 +150,9 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
                 EXPECT_EQ(MaxWords, 12);
             }
             EXPECT_EQ(Puzzletitle, row.title[0] ? QString(row.title) : QString("Mine"));
-            EXPECT_EQ(MainWindow1::instance().nographicselected, row.type != 13);
+            EXPECT_EQ(mw.nographicselected, row.type != 13);
+            EXPECT_EQ(mw.nohtmlselected, row.target == Target::Crossword);
+            EXPECT_EQ(mw.noexportselected, row.target == Target::Crossword);
             EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
         }
     }
@@ -412,6 +418,9 @@ TEST_F(ExtraWordsTest, FoundWordsJoinTheListWhichIsRebuiltLongestFirst)
     }
     wcnt = 10;
     wordplacement = 2;
+    MainWindow1& mw = MainWindow1::instance();
+    mw.nohtmlselected = false;
+    mw.noexportselected = false;
     DictExtraWordsWnd& x = ExtraWindowOnD();
     Search(x, "30", "S{3}");
     ASSERT_EQ(x.FoundList->ListCount(), 5);
@@ -431,6 +440,8 @@ TEST_F(ExtraWordsTest, FoundWordsJoinTheListWhichIsRebuiltLongestFirst)
     EXPECT_EQ(startpos, 1);
     EXPECT_EQ(MaxWords, 0);
     EXPECT_GT(totalwords, 1);
+    EXPECT_TRUE(mw.nohtmlselected) << "the rebuilt crossword offers the web page";
+    EXPECT_TRUE(mw.noexportselected) << "and the list exports";
 }
 
 TEST_F(ExtraWordsTest, TheListStopsAt199Words)

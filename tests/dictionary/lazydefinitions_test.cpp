@@ -5,9 +5,9 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/dictdatabase.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictdatabase.h"
+#include "dictdata/dictlanguages.h"
 #include "dictionary/dictwnd.h"
 #include "model/globals.h"
 #include "text/app.h"

@@ -4,10 +4,10 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/dictdatabase.h"
-#include "dictionary/dictlanguages.h"
-#include "dictionary/sqlcipherlib.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictdatabase.h"
+#include "dictdata/dictlanguages.h"
+#include "dictdata/sqlcipherlib.h"
 #include "model/globals.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "dialogs/setsizewnd.h"
 #include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
-#include "dictionary/dictlanguages.h"
+#include "dictdata/dictlanguages.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/createwnd.h"

@@ -2,7 +2,7 @@
 // build runs it, on a small file of that layout.
 #include "tools/dicttool/sources.h"
 
-#include "dictionary/dictdatabase.h"
+#include "dictdata/dictdatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -11,8 +11,8 @@
 // instead of a database: the clue entry window's default dictionaries.
 //
 // Databases are written with the dictionary key setting; the key is never printed.
-#include "dictionary/dictdatabase.h"
-#include "dictionary/dicttextwriter.h"
+#include "dictdata/dictdatabase.h"
+#include "dictdata/dicttextwriter.h"
 #include "tools/dicttool/sources.h"
 #include "wordlists/listrules.h"
 

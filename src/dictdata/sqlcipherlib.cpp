@@ -1,4 +1,4 @@
-#include "dictionary/sqlcipherlib.h"
+#include "dictdata/sqlcipherlib.h"
 
 #include "platform/sharedlibrary.h"
 

@@ -1,4 +1,4 @@
-#include "dictionary/chinesescript.h"
+#include "dictdata/chinesescript.h"
 
 #include "platform/system.h"
 #include "text/app.h"

@@ -1,6 +1,6 @@
-#include "dictionary/adictionary.h"
+#include "dictdata/adictionary.h"
 
-#include "dictionary/dictdatabase.h"
+#include "dictdata/dictdatabase.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"

@@ -10,7 +10,7 @@
 // database holds each key's row id instead of its definition and reads the definition from
 // the database when it is asked for it; definitions from lines, and those given by the
 // editing operations, are held in one UTF-8 buffer of their own.
-#include "dictionary/dictkeyindex.h"
+#include "dictdata/dictkeyindex.h"
 #include "platform/array.h"
 
 #include <QByteArray>

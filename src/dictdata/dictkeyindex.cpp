@@ -1,4 +1,4 @@
-#include "dictionary/dictkeyindex.h"
+#include "dictdata/dictkeyindex.h"
 
 #include "wordlists/listrules.h"
 

@@ -5,7 +5,7 @@
 //
 // The passphrase is the dictionary layer's one key setting (DictKey); it is never written to
 // a message, a log or a file by this class.
-#include "dictionary/dictkeyindex.h"
+#include "dictdata/dictkeyindex.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,10 +1,10 @@
-#include "dictionary/dictdatabase.h"
+#include "dictdata/dictdatabase.h"
 
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "wordlists/listrules.h"
 
-#include "dictionary/sqlcipherlib.h"
+#include "dictdata/sqlcipherlib.h"
 
 #include <QCoreApplication>
 #include <QDir>

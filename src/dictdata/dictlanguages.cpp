@@ -1,8 +1,8 @@
-#include "dictionary/dictlanguages.h"
+#include "dictdata/dictlanguages.h"
 
-#include "dictionary/adictionary.h"
-#include "dictionary/dictdatabase.h"
-#include "dictionary/sqlcipherlib.h"
+#include "dictdata/adictionary.h"
+#include "dictdata/dictdatabase.h"
+#include "dictdata/sqlcipherlib.h"
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"

@@ -1,4 +1,4 @@
-#include "dictionary/dicttextwriter.h"
+#include "dictdata/dicttextwriter.h"
 
 #include "model/globals.h"
 #include "model/messages.h"

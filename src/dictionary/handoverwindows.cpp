@@ -1,0 +1,121 @@
+#include "dictionary/handoverwindows.h"
+
+#include "dialogs/cartoonjumblewnd.h"
+#include "dialogs/printcfwnd.h"
+#include "dialogs/printcirclewnd.h"
+#include "dialogs/printcluelesswnd.h"
+#include "dialogs/printcommwnd.h"
+#include "dialogs/printfwnd.h"
+#include "dialogs/printjumblewnd.h"
+#include "dialogs/printnopeekywnd.h"
+#include "dialogs/printscramwnd.h"
+#include "dialogs/printwnd.h"
+#include "model/documentwindow.h"
+#include "model/fill.h"
+#include "model/fillview.h"
+#include "model/messages.h"
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/errors.h"
+#include "text/letters.h"
+
+#include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace DictHandOver {
+
+bool RowsReady(const platform::ListBox& found, Globals::Integer rows)
+{
+    if (rows < 1 || rows > 199 || found.ListCount() < rows)
+        return false;
+    return found.Cell(0, 0) != QLatin1String(kNoWordsRow);
+}
+
+std::vector<FoundWord> FoundWords(const platform::ListBox& found, Globals::Integer rows)
+{
+    std::vector<FoundWord> out;
+    const Globals::Integer n = std::min<Globals::Integer>(rows, found.ListCount());
+    for (Globals::Integer r = 0; r < n; ++r) {
+        const QString row = found.Cell(static_cast<int>(r), 0);
+        QString word = Letters::composed(row);
+        if (!Letters::holdsNonCellCharacter(word))
+            out.push_back({row, std::move(word)});
+    }
+    return out;
+}
+
+QString PlainClueFor(const QString& word, const QRadioButton* wordsAndClues)
+{
+    if (!platform::deref(wordsAndClues, "radio button").isChecked())
+        return QString();
+    return DefinitionOf(word);
+}
+
+QString ClueFor(const QString& word, const QRadioButton* wordsAndClues)
+{
+    if (!platform::deref(wordsAndClues, "radio button").isChecked())
+        return QString();
+    QString clue = DefinitionOf(word);
+    const QString code = Globals::PrintLanguage.toUpper();
+    if (code != QLatin1String("DEFAULT"))
+        clue += QStringLiteral(" (") + code + QStringLiteral(")");
+    return clue;
+}
+
+void RebuildAndShow()
+{
+    using namespace Globals;
+    regen = 1;
+    // The fill engine builds the crossword from words/clues 1..wcnt.
+    resetwords2();
+    oldpick = totalwords;
+    pick = totalwords;
+    DocumentWindow& window = DocumentWindow::instance();
+    window.clueField().SetText(clist.at(totalwords));
+    platform::setArrowCursor();
+    fillView().repaintGrid();
+    window.unusedList().viewport()->update();
+    window.placedList().viewport()->update();
+    window.listTabs().update();
+    window.setOffered(DocumentWindow::Offer::WebPage, true);
+    window.setOffered(DocumentWindow::Offer::ListExports, true);
+    gsavecrossword = true;
+    srego = true;
+    saveaction = 2;
+}
+
+void ReportUseFailure()
+{
+    platform::setArrowCursor();
+    Globals::MessageOkCancel(QStringLiteral("Dictionary Error"),
+                             QStringLiteral("Problem Using dictionary. Please contact Talvane Software."), QString());
+}
+
+void ShowPrintDialog(const char* window)
+{
+    const QLatin1String name(window);
+    if (name == QLatin1String("PrintWnd"))
+        PrintWnd::ShowModal();
+    else if (name == QLatin1String("PrintCommWnd"))
+        PrintCommWnd::Show();
+    else if (name == QLatin1String("PrintNoPeekyWnd"))
+        PrintNoPeekyWnd::Show();
+    else if (name == QLatin1String("PrintCluelessWnd"))
+        PrintCluelessWnd::Show();
+    else if (name == QLatin1String("PrintFWnd"))
+        PrintFWnd::Show();
+    else if (name == QLatin1String("PrintCFWnd"))
+        PrintCFWnd::Show();
+    else if (name == QLatin1String("PrintCircleWnd"))
+        PrintCircleWnd::Show();
+    else if (name == QLatin1String("PrintJumbleWnd"))
+        PrintJumbleWnd::Show();
+    else if (name == QLatin1String("CartoonJumbleWnd"))
+        CartoonJumbleWnd::Show();
+    else if (name == QLatin1String("PrintScramWnd"))
+        PrintScramWnd::Show();
+}
+
+} // namespace DictHandOver
