@@ -1,6 +1,5 @@
 #include "gallery/menuwnd.h"
 
-#include "dictionary/currentwnd.h"
 #include "gallery/apppictures.h"
 #include "gallery/bevelbuttonreplacement.h"
 #include "model/documentwindow.h"
@@ -261,7 +260,7 @@ void MenuWnd::CreateBtn_Action()
 {
     Globals::worksheet = Globals::Pworksheet;
     Globals::Puzzleshape = 0;
-    CurrentWnd::instance().Show();
+    DocumentWindow::instance().showWordSources();
 }
 
 void MenuWnd::CancelBtn_Action()

@@ -70,6 +70,8 @@ public:
     void showImportPreview() override;
     // the dictionary's windows
     bool savePrompt() override;
+    // the gallery
+    void showWordSources() override;
 
     static MainWindow1& instance();
     // True once the window exists (the fill can run without one in a few tools).

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow1.h"
 // the files and word lists
 #include "dialogs/importpreviewwnd.h"
+#include "dictionary/currentwnd.h"
 #include "mainwindow/mw_links.h"
 
 #include "mainwindow/gv_measures.h"
@@ -106,3 +107,6 @@ void MainWindow1::showImportPreview() { ImportPreviewWnd::ShowPreview(); }
 
 // the dictionary's windows
 bool MainWindow1::savePrompt() { return MenuCommands::savePrompt(true); }
+
+// the gallery
+void MainWindow1::showWordSources() { CurrentWnd::instance().Show(); }

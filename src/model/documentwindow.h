@@ -82,4 +82,9 @@ public:
     // there are unsaved changes and placed words; false when the source stops there ("Cancel",
     // or "Save" that did not write the file).
     virtual bool savePrompt() = 0;
+
+    // ---- the gallery ----
+    // The word sources' window for the chosen puzzle type (Globals::worksheet), as the
+    // gallery's Create button opens it: the two windows call each other only through here.
+    virtual void showWordSources() = 0;
 };

@@ -76,6 +76,7 @@ public:
         calls << "savePrompt";
         return true;
     }
+    void showWordSources() override { calls << "showWordSources"; }
 };
 
 // Registers a document window for the life of the object, and puts the one before it back.
