@@ -46,7 +46,6 @@ public:
     QWidget* widget() override { return this; }
     void newPuzzle() override;
     void enableMenuItems() override;
-    void bringForward() override;
     void highlightWord() override;
     bool menuCommand(const QString& name) override;
     platform::ListBox& placedList() override;
@@ -56,7 +55,6 @@ public:
     platform::TextField& sizeField() override;
     platform::TextField& wordEntry() override;
     platform::Canvas& gridView() override;
-    bool offered(Offer what) const override;
     void setOffered(Offer what, bool on) override;
     // the editors, the preferences and the gallery
     void enableMenuItem(const QString& name, bool on) override;

@@ -18,13 +18,6 @@ void MainWindow1::newPuzzle() { newfw(); }
 
 void MainWindow1::enableMenuItems() { Event_EnableMenuItems(); }
 
-void MainWindow1::bringForward()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 void MainWindow1::highlightWord() { highlightword(); }
 
 bool MainWindow1::menuCommand(const QString& name) { return MenuCommand(name); }
@@ -42,16 +35,6 @@ platform::TextField& MainWindow1::sizeField() { return *SizeEF; }
 platform::TextField& MainWindow1::wordEntry() { return *EFHelp; }
 
 platform::Canvas& MainWindow1::gridView() { return *Canvas1; }
-
-bool MainWindow1::offered(Offer what) const
-{
-    switch (what) {
-    case Offer::ListExports: return noexportselected;
-    case Offer::WebPage: return nohtmlselected;
-    case Offer::RemoveGraphic: return nographicselected;
-    }
-    return false;
-}
 
 void MainWindow1::setOffered(Offer what, bool on)
 {

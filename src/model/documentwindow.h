@@ -32,8 +32,6 @@ public:
     virtual void newPuzzle() = 0;
     // The menu items' enabled states from the document flags.
     virtual void enableMenuItems() = 0;
-    // Shows the window, brings it forward and gives it the focus.
-    virtual void bringForward() = 0;
     // Outlines the selected placed word (Globals::pick) in the grid picture.
     virtual void highlightWord() = 0;
     // Runs a menu command by its item's name, as choosing it does; true when it was handled.
@@ -50,7 +48,6 @@ public:
 
     // The document flags by which the menus offer their items.
     enum class Offer { ListExports, WebPage, RemoveGraphic };
-    virtual bool offered(Offer what) const = 0;
     virtual void setOffered(Offer what, bool on) = 0;
 
     // ---- the editors, the preferences and the gallery ----

@@ -34,7 +34,6 @@ public:
     QWidget* widget() override { return frame.get(); }
     void newPuzzle() override { calls << "newPuzzle"; }
     void enableMenuItems() override { calls << "enableMenuItems"; }
-    void bringForward() override { calls << "bringForward"; }
     void highlightWord() override { calls << "highlightWord"; }
     bool menuCommand(const QString& name) override
     {
@@ -48,10 +47,6 @@ public:
     platform::TextField& sizeField() override { return size; }
     platform::TextField& wordEntry() override { return entry; }
     platform::Canvas& gridView() override { return grid; }
-    bool offered(Offer what) const override
-    {
-        return what == Offer::ListExports ? exports : what == Offer::WebPage ? webPage : removeGraphic;
-    }
     void setOffered(Offer what, bool on) override
     {
         (what == Offer::ListExports ? exports : what == Offer::WebPage ? webPage : removeGraphic) = on;
