@@ -40,7 +40,9 @@ public:
 
     // ---- what the printed pages ask of the window ----
     void showClipboardPicture() override;
-    QWidget* dialogParent() override { return this; }
+    // the printer and a print's problems (mw_printtarget.cpp)
+    std::unique_ptr<Printer> printTarget() override;
+    void printProblem(const QString& title, const QString& text) override;
 
     // ---- what the windows, files and word lists below ask of it (mw_documentwindow.cpp) ----
     QWidget* widget() override { return this; }

@@ -102,21 +102,24 @@ bool PrinterSetup::pageSetup()
     return ok;
 }
 
-std::unique_ptr<PrintJob> PrinterSetup::startWithDialog()
+bool PrinterSetup::choose()
 {
     bool recordOnly = false;
     lastSheets().clear();
     if (!Dialogs::print(*printer_, recordOnly))
-        return nullptr;
+        return false;
+    recordOnly_ = recordOnly;
     fixUnits();
-    return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), recordOnly, pageWidth(), pageHeight()));
+    return true;
 }
+
+std::unique_ptr<PrintJob> PrinterSetup::startWithDialog() { return choose() ? start() : nullptr; }
 
 std::unique_ptr<PrintJob> PrinterSetup::start()
 {
     lastSheets().clear();
     fixUnits();
-    return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), false, pageWidth(), pageHeight()));
+    return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), recordOnly_, pageWidth(), pageHeight()));
 }
 
 // ---- PrintJob ----

@@ -41,6 +41,13 @@ public:
 
     // The page-setup dialog, without an owner window; true when confirmed.
     bool pageSetup();
+    // Shows the print dialog and keeps what the user chose there (printer, paper, pages, or
+    // no file at all: the sheets only recorded) for the jobs that follow; false when the user
+    // cancelled, which keeps the setup as it was.
+    bool choose();
+    // From now on a job records its sheets (PrintJob::recordedSheets) and prints them nowhere:
+    // a program that prints with no one to ask keeps its sheets itself.
+    void setRecordOnly() { recordOnly_ = true; }
     // Shows the print dialog; a job on the chosen printer, or none when the user cancelled.
     std::unique_ptr<PrintJob> startWithDialog();
     // A job with the current settings and no dialog; none when the printer does not open.
@@ -49,6 +56,7 @@ public:
 private:
     void fixUnits();
     std::unique_ptr<QPrinter> printer_;
+    bool recordOnly_ = false;
 };
 
 class PrintJob {

@@ -14,13 +14,6 @@ const QColor kBlack(0, 0, 0);
 int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
 QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : kBlack; }
 
-PuzzlePages& mainWindow()
-{
-    if (!PuzzlePages::exists())
-        throw platform::NilObjectError(QStringLiteral("MainWindow1 is nil"));
-    return PuzzlePages::instance();
-}
-
 // Puts back the options the solution sheet changes, on every way out of it.
 struct SolutionSheetScope {
     Page& page;
@@ -41,6 +34,10 @@ struct SolutionSheetScope {
     }
 };
 } // namespace
+
+CrosswordReport::CrosswordReport(PuzzlePages& pages) : CrosswordReport() { pages_ = &pages; }
+
+PuzzlePages& CrosswordReport::pages() const { return pages_ ? *pages_ : PuzzlePages::instance(); }
 
 CrosswordReport::CrosswordReport()
 {
@@ -213,7 +210,7 @@ void CrosswordReport::Event_DrawBody()
     if (!printer.isPrinting())
         return;
     using namespace Globals;
-    PuzzlePages& w = mainWindow();
+    PuzzlePages& w = pages();
     const double W = p.g().Width();
     const qint64 x = newbmp == 1 ? itrunc((W - 500) / 2 - 3) : itrunc((W - 500) / 2);
     w.drawpgrid(p, x);
@@ -310,5 +307,5 @@ void CrosswordReport::solutionPage()
     p.FontBold(false);
     p.NextLine(0.5);
     const double W = p.g().Width();
-    mainWindow().drawpgrid(p, itrunc((W - 500) / 2));
+    pages().drawpgrid(p, itrunc((W - 500) / 2));
 }

@@ -1,7 +1,12 @@
 #pragma once
 // What the page routines ask of the window they print from: the few things that need a window
-// of their own. The main window implements it; a program with no window has none.
-class QWidget;
+// of their own. The pages draw; the window asks the user and tells the user. The main window
+// implements it; a program with no window has none.
+#include <QString>
+
+#include <memory>
+
+class Printer;
 
 class PageWindow {
 public:
@@ -10,6 +15,9 @@ public:
     // (hint letters, grid style, colour, size) go into Globals, where the clipboard pictures
     // read them.
     virtual void showClipboardPicture() = 0;
-    // The window the print dialog opens over.
-    virtual QWidget* dialogParent() = 0;
+    // The printer a printout goes to, asked of the user in the print dialog: the printer,
+    // paper and pages chosen, ready to start its job; none when the user cancelled.
+    virtual std::unique_ptr<Printer> printTarget() = 0;
+    // A problem met while printing, told to the user: `title` and `text`, with an OK button.
+    virtual void printProblem(const QString& title, const QString& text) = 0;
 };

@@ -25,6 +25,10 @@ std::unique_ptr<Page> Printer::StartPrinting() { return startPage(mPrinterSetup.
 
 std::unique_ptr<Page> Printer::StartPrintingWithDialog(QWidget*) { return startPage(mPrinterSetup.startWithDialog()); }
 
+bool Printer::ChooseWithDialog(QWidget*) { return mPrinterSetup.choose(); }
+
+void Printer::RecordOnly() { mPrinterSetup.setRecordOnly(); }
+
 void Printer::EndPrinting()
 {
     mFinished = true;

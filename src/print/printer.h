@@ -1,7 +1,8 @@
 #pragma once
 // The printer of one report: holds the printer setup, starts the job (with or without the
-// print dialog) and hands out its Page, and tells whether the job is still running. It asks
-// the platform whether the user wants to cancel each time it is asked whether it prints.
+// print dialog, or on what the dialog chose before) and hands out its Page, and tells whether
+// the job is still running. It asks the platform whether the user wants to cancel each time it
+// is asked whether it prints.
 #include "platform/printer.h"
 
 #include <QString>
@@ -23,6 +24,12 @@ public:
     std::unique_ptr<Page> StartPrinting();
     // The print dialog, shown without an owner (parent is not passed on); none when cancelled.
     std::unique_ptr<Page> StartPrintingWithDialog(QWidget* parent);
+    // The print dialog alone, shown as StartPrintingWithDialog shows it: what the user chose is
+    // kept for StartPrinting; false when cancelled. The window asks this before a printout, so
+    // the printout itself asks nothing.
+    bool ChooseWithDialog(QWidget* parent);
+    // Its jobs record their sheets and print them nowhere (a program with no window to ask).
+    void RecordOnly();
     void EndPrinting();
 
     QString SetupString() const;

@@ -1,4 +1,5 @@
-// The one entry point of every printout: runs the crossword report behind the print dialog.
+// The one entry point of every printout: runs the crossword report on the printer the window
+// asks the user for.
 #include "print/puzzlepages.h"
 #include "print/pagewindow.h"
 #include "model/globals.h"
@@ -6,6 +7,17 @@
 #include "platform/errors.h"
 #include "print/reporttemplate.h"
 #include "text/app.h"
+
+std::unique_ptr<Printer> PuzzlePages::printoutTarget()
+{
+    if (window_)
+        return window_->printTarget();
+    // No one to ask: the sheets are kept for the program, on Letter, the paper the pages'
+    // places are drawn for (the default printer's paper follows the machine's locale).
+    auto printer = std::make_unique<Printer>(QStringLiteral("paper=Letter"));
+    printer->RecordOnly();
+    return printer;
+}
 
 void PuzzlePages::PrintGPage()
 {
@@ -24,15 +36,22 @@ void PuzzlePages::PrintGPage()
     // comes first, whatever it holds.
     Globals::solution = 0;
     try {
-        CrosswordReport report;
-        report.Run(true, pageWindow() ? pageWindow()->dialogParent() : nullptr);
+        std::unique_ptr<Printer> printer = printoutTarget();
+        if (!printer)
+            return;
+        // The printer is chosen already: the run starts its job on it without a dialog.
+        CrosswordReport report(*this);
+        report.myPrinter = std::move(printer);
+        report.Run(false, nullptr);
     } catch (const std::exception& e) {
+        if (!window_)
+            throw;
         QString text;
         if (auto* re = dynamic_cast<const platform::RuntimeException*>(&e))
             text = re->message();
         else
             text = QString::fromLocal8Bit(e.what());
-        Globals::MessageOk(App::kPrintErrorMsg(), Globals::ErrorKindLabel(e) + QStringLiteral(": ") + text);
+        window_->printProblem(App::kPrintErrorMsg(), Globals::ErrorKindLabel(e) + QStringLiteral(": ") + text);
     }
 }
 

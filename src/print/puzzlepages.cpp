@@ -4,26 +4,35 @@
 #include "platform/errors.h"
 #include "model/fillerletters.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
-// The routines in use; each one made stands in front of the one before it until it goes.
-PuzzlePages* g_current = nullptr;
+// The routines alive, in the order they were made; each one leaves the list wherever it stands
+// when it goes, so the last entry is always one that is still alive. The list itself is never
+// destroyed, so routines that outlive the program's statics can still leave it.
+std::vector<PuzzlePages*>& alive()
+{
+    static auto* pages = new std::vector<PuzzlePages*>;
+    return *pages;
+}
 } // namespace
 
-PuzzlePages::PuzzlePages(PageWindow* window) : window_(window), previous_(g_current) { g_current = this; }
+PuzzlePages::PuzzlePages(PageWindow* window) : window_(window) { alive().push_back(this); }
 
 PuzzlePages::~PuzzlePages()
 {
-    if (g_current == this)
-        g_current = previous_;
+    auto& pages = alive();
+    pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
 }
 
 PuzzlePages& PuzzlePages::instance()
 {
-    if (!g_current)
+    if (alive().empty())
         throw platform::NilObjectError(QStringLiteral("PuzzlePages is nil"));
-    return *g_current;
+    return *alive().back();
 }
 
-bool PuzzlePages::exists() { return g_current != nullptr; }
+bool PuzzlePages::exists() { return !alive().empty(); }
 
 void PuzzlePages::fillletters() { FillerLetters::draw(); }

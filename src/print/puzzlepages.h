@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Page;
 class PageWindow;
 class Printer;
@@ -20,8 +22,8 @@ public:
     PuzzlePages(const PuzzlePages&) = delete;
     PuzzlePages& operator=(const PuzzlePages&) = delete;
 
-    // The routines in use: the last made of those still alive. Throws platform::NilObjectError
-    // when there are none.
+    // The routines in use: the last made of those still alive, whichever of them went first.
+    // Throws platform::NilObjectError when there are none.
     static PuzzlePages& instance();
     static bool exists();
 
@@ -39,7 +41,10 @@ public:
     void fillletters();
 
     // ---- print run (src/print/) ----
-    // Every printout: runs the crossword report behind the print dialog (options from Globals).
+    // Every printout: runs the crossword report (options from Globals) on the printer the
+    // window asks the user for; a problem on the way is told through the window. With no
+    // window it asks nothing: the sheets are recorded (platform::PrintJob::recordedSheets) and
+    // printed nowhere, and a problem passes to the caller as the error it is.
     void PrintGPage();
     // The Preview buttons of the jumble and circle dialogs call this; there is no preview.
     void PrintPreviewPuzzle();
@@ -147,6 +152,7 @@ protected:
     PageWindow* pageWindow() const { return window_; }
 
 private:
+    // The printer of a printout: the window's choice, or one that only records with no window.
+    std::unique_ptr<Printer> printoutTarget();
     PageWindow* window_ = nullptr;
-    PuzzlePages* previous_ = nullptr;
 };

@@ -12,13 +12,15 @@
 #include <map>
 #include <memory>
 
+class PuzzlePages;
 class QWidget;
 
 class ReportTemplate {
 public:
     virtual ~ReportTemplate();
 
-    // Runs the report once; with showDialog the user picks the printer in the print dialog.
+    // Runs the report once; with showDialog the user picks the printer in the print dialog,
+    // without it the job starts on myPrinter as it is set (a printer chosen beforehand).
     // Returns at once, raising nothing, when no page comes (dialog cancelled, no printer).
     // An error raised by a handler ends the run there and passes to the caller.
     virtual void Run(bool showDialog, QWidget* parent);
@@ -39,10 +41,13 @@ private:
     std::map<QString, std::function<void()>> handlers_;
 };
 
-// The crossword report: every printout of the program is one run of it.
+// The crossword report: every printout of the program is one run of it. Its body draws with
+// the page routines it was made for, or, made without, with the routines in use when it draws
+// (a platform::NilObjectError when there are none).
 class CrosswordReport : public ReportTemplate {
 public:
     CrosswordReport();
+    explicit CrosswordReport(PuzzlePages& pages);
 
     void Event_DrawBody();
     void Event_DefineHeaders();
@@ -56,5 +61,7 @@ public:
     Page* page() { return myPage.get(); }
 
 private:
+    PuzzlePages& pages() const;
     void solutionPage();
+    PuzzlePages* pages_ = nullptr;
 };

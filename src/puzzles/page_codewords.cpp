@@ -4,12 +4,12 @@
 // printout; only the letters A to Z have a number, any other character prints as it is.
 #include "print/puzzlepages.h"
 #include "model/globals.h"
-#include "model/messages.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "print/codecracker.h"
 #include "print/page.h"
+#include "print/pagewindow.h"
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
@@ -261,19 +261,22 @@ void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g)
 
 void PuzzlePages::DrawCodeWords(Page& page, Graphics& g)
 {
-    // A failure ends the drawing with a message; the print run goes on.
+    // A failure ends the drawing with a message through the window; the print run goes on.
+    // With no window to tell it, the failure ends the printout and reaches its caller.
     try {
         drawPuzzle(*this, page, g);
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
-        Globals::MessageOkCancel(QStringLiteral("Puzzle Error"),
-                                 QStringLiteral("There has been a problem creating the puzzle. (Code Words NilObject)"),
-                                 QString());
+        if (!pageWindow())
+            throw;
+        pageWindow()->printProblem(QStringLiteral("Puzzle Error"),
+                                   QStringLiteral("There has been a problem creating the puzzle. (Code Words NilObject)"));
     } catch (const platform::IndexError&) {
         platform::setArrowCursor();
-        Globals::MessageOkCancel(QStringLiteral("Puzzle Error"),
-                                 QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"),
-                                 QString());
+        if (!pageWindow())
+            throw;
+        pageWindow()->printProblem(QStringLiteral("Puzzle Error"),
+                                   QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"));
     }
 }
 

@@ -130,12 +130,13 @@ void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth,
             layout = columnsFor(page, entry, refWidth);
         }
     }
-    const auto [cols, left, pitch] = layout;
+    const Integer cols = layout.cols;
     for (Integer i = 1; i <= n && !page.Finished(); i += cols) {
         if (entry[static_cast<size_t>(i)].isEmpty())
             continue;
         for (Integer c = 0; c < cols && i + c <= n; ++c)
-            g.DrawString(entry[static_cast<size_t>(i + c)], left + static_cast<double>(c) * pitch, page.CurrentLine);
+            g.DrawString(entry[static_cast<size_t>(i + c)], layout.left + static_cast<double>(c) * layout.pitch,
+                         page.CurrentLine);
         const int sheet = page.SheetNumber();
         FindAWordPages::advance(page, 1.0, i + cols <= n);
         if (page.SheetNumber() != sheet && !page.Finished())

@@ -158,29 +158,27 @@ QString leaderFor(const platform::Graphics& g, double room)
 
 BlankRow fitBlankRow(const RowPlace& p)
 {
-    const auto [count, left, pitch, blank, textEnd, right, minPitch, ownLineLeft] = p;
-    BlankRow row{std::max(left, textEnd + kTextGap), pitch, blank, false};
-    if (count <= 0)
-        return BlankRow{left, pitch, blank, false};
-    const double span = pitch * (count - 1) + blank; // the row's length at the page's pitch
-    // Read through the place: clang 14 does not let a lambda capture a structured binding.
+    BlankRow row{std::max(p.left, p.textEnd + kTextGap), p.pitch, p.blank, false};
+    if (p.count <= 0)
+        return BlankRow{p.left, p.pitch, p.blank, false};
+    const double span = p.pitch * (p.count - 1) + p.blank; // the row's length at the page's pitch
     const auto end = [&p](const BlankRow& r) { return r.x(p.count) + r.blank; };
-    if (row.left == left && end(row) <= right)
+    if (row.left == p.left && end(row) <= p.right)
         return row;
-    if (end(row) > right) {
-        const double ratio = (right - row.left) / span;
-        if (ratio > 0 && pitch * ratio >= minPitch) {
-            row.pitch = pitch * ratio;
-            row.blank = blank * ratio;
+    if (end(row) > p.right) {
+        const double ratio = (p.right - row.left) / span;
+        if (ratio > 0 && p.pitch * ratio >= p.minPitch) {
+            row.pitch = p.pitch * ratio;
+            row.blank = p.blank * ratio;
         } else {
-            const double r = std::min(1.0, minPitch / pitch);
-            row.pitch = pitch * r;
-            row.blank = blank * r;
-            row.left = right - span * r;
-            if (row.left < textEnd + kTextGap) {
+            const double r = std::min(1.0, p.minPitch / p.pitch);
+            row.pitch = p.pitch * r;
+            row.blank = p.blank * r;
+            row.left = p.right - span * r;
+            if (row.left < p.textEnd + kTextGap) {
                 // No room beside the text: a line of its own, narrowed as far as it must be.
-                const double own = std::min(1.0, (right - ownLineLeft) / span);
-                return BlankRow{ownLineLeft, pitch * own, blank * own, true};
+                const double own = std::min(1.0, (p.right - p.ownLineLeft) / span);
+                return BlankRow{p.ownLineLeft, p.pitch * own, p.blank * own, true};
             }
         }
     }

@@ -1,0 +1,232 @@
+// The page routines with no window of the program's own: which routines are in use as they
+// come and go in any order, a printout with no window (it asks nothing, keeps its sheets and
+// hands a failure to its caller), and a printout through a window of the test's own, which is
+// asked for the printer and told the problems.
+#include "common/testing.h"
+#include "puzzles/jumble_list.h"
+
+#include "model/globals.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+#include "print/pagewindow.h"
+#include "print/printer.h"
+#include "print/puzzlepages.h"
+#include "print/reporttemplate.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::Dialogs;
+using platform::GraphicsOp;
+
+// ---- the routines in use ----
+
+TEST(PuzzlePagesInUse, TheLastMadeOfThoseAliveWhicheverGoesFirst)
+{
+    ASSERT_FALSE(PuzzlePages::exists());
+    auto first = std::make_unique<PuzzlePages>(nullptr);
+    auto second = std::make_unique<PuzzlePages>(nullptr);
+    auto third = std::make_unique<PuzzlePages>(nullptr);
+    EXPECT_EQ(&PuzzlePages::instance(), third.get());
+    second.reset(); // not the one in use
+    EXPECT_EQ(&PuzzlePages::instance(), third.get());
+    third.reset();
+    EXPECT_EQ(&PuzzlePages::instance(), first.get()) << "the one made before the last, not the one gone";
+    first.reset();
+    EXPECT_FALSE(PuzzlePages::exists());
+    EXPECT_THROW(PuzzlePages::instance(), platform::NilObjectError);
+}
+
+TEST(PuzzlePagesInUse, TheFirstMadeGoingFirstLeavesNothingBehind)
+{
+    auto first = std::make_unique<PuzzlePages>(nullptr);
+    auto second = std::make_unique<PuzzlePages>(nullptr);
+    first.reset();
+    EXPECT_EQ(&PuzzlePages::instance(), second.get());
+    second.reset();
+    EXPECT_FALSE(PuzzlePages::exists()) << "no routines are left to be in use";
+    EXPECT_THROW(PuzzlePages::instance(), platform::NilObjectError);
+}
+
+// ---- printouts ----
+
+// The crossword the printouts print: CAT across and COW down from (1, 1) on a 5 x 5 grid.
+void twoWords()
+{
+    using namespace Globals;
+    worksheet = 1;
+    xzone = 5;
+    yzone = 5;
+    printclues = true;
+    printsolution = false;
+    cluecolumns = 2;
+    printborder = true;
+    printfooter = true;
+    wordlisttype = 1; // the clues as written
+    Puzzletitle = QStringLiteral("Alone");
+    const struct {
+        const char* word;
+        Integer x, y, d;
+        const char* clue;
+    } words[] = {{"CAT", 1, 1, 2, "Pet"}, {"COW", 1, 1, 1, "Farm animal"}};
+    totalwords = 0;
+    for (const auto& w : words) {
+        const QString word = QString::fromLatin1(w.word);
+        ++totalwords;
+        list(totalwords) = word;
+        listx(totalwords) = w.x;
+        listy(totalwords) = w.y;
+        listd(totalwords) = w.d;
+        clist(totalwords) = QString::fromLatin1(w.clue);
+        for (int i = 0; i < word.size(); ++i)
+            letter(w.d == 2 ? w.x + i : w.x, w.d == 2 ? w.y : w.y + i) = word.mid(i, 1);
+    }
+}
+
+// Whether the last job drew a text that starts with `text`.
+bool printed(const QString& text)
+{
+    for (const auto& sheet : platform::PrintJob::recordedSheets())
+        for (const GraphicsOp& op : sheet)
+            if (op.kind == GraphicsOp::Text && op.text.startsWith(text))
+                return true;
+    return false;
+}
+
+std::unique_ptr<Printer> recordingPrinter()
+{
+    auto printer = std::make_unique<Printer>(QString());
+    printer->RecordOnly();
+    return printer;
+}
+
+// A window that answers the printer it is given (none: the user cancelled) and writes down
+// what it is asked and told.
+class TestWindow : public PageWindow {
+public:
+    bool cancel = false;
+    int asked = 0;
+    std::vector<std::pair<QString, QString>> told;
+
+    void showClipboardPicture() override {}
+    std::unique_ptr<Printer> printTarget() override
+    {
+        ++asked;
+        return cancel ? nullptr : recordingPrinter();
+    }
+    void printProblem(const QString& title, const QString& text) override { told.emplace_back(title, text); }
+};
+
+class Printout : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        twoWords();
+    }
+};
+
+TEST_F(Printout, WithNoWindowAsksNothingAndKeepsItsSheets)
+{
+    PuzzlePages pages(nullptr);
+    pages.PrintGPage();
+    EXPECT_TRUE(Dialogs::asked().empty()) << "no print dialog, no message";
+    ASSERT_EQ(platform::PrintJob::recordedSheets().size(), 1u);
+    EXPECT_TRUE(printed(QStringLiteral("Alone")));
+    EXPECT_TRUE(printed(QStringLiteral("Farm animal")));
+    // On Letter whatever the machine's paper: the border's frame inside margins of 0.3 inch at
+    // the sides, 0.4 at the top and the footer's band at the foot of 612 x 792.
+    const GraphicsOp* frame = nullptr;
+    for (const GraphicsOp& op : platform::PrintJob::recordedSheets()[0])
+        if (op.kind == GraphicsOp::RoundRect && !frame)
+            frame = &op;
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(QRectF(frame->x, frame->y, frame->w, frame->h), QRectF(21, 28, 568, 716));
+}
+
+TEST_F(Printout, WithNoWindowAFailureReachesTheCaller)
+{
+    PuzzlePages pages(nullptr);
+    Globals::totalwords = 201; // beyond the placed-word tables: the numbering fails
+    EXPECT_THROW(pages.PrintGPage(), platform::IndexError);
+    EXPECT_TRUE(Dialogs::asked().empty()) << "no message box";
+
+    // The failed printout let go of its turn: the next one prints.
+    twoWords();
+    pages.PrintGPage();
+    EXPECT_TRUE(printed(QStringLiteral("Alone")));
+}
+
+TEST_F(Printout, AReportWithNoRoutinesAliveNamesWhatIsMissing)
+{
+    ASSERT_FALSE(PuzzlePages::exists());
+    CrosswordReport report;
+    report.myPrinter = recordingPrinter();
+    try {
+        report.Run(false, nullptr);
+        ADD_FAILURE() << "the body drew with no routines";
+    } catch (const platform::NilObjectError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("PuzzlePages is nil"));
+    }
+}
+
+TEST_F(Printout, TheWindowIsAskedForThePrinter)
+{
+    TestWindow window;
+    PuzzlePages pages(&window);
+    window.cancel = true;
+    Globals::Puzzletitle = QStringLiteral("Cancelled");
+    pages.PrintGPage();
+    EXPECT_EQ(window.asked, 1);
+    EXPECT_FALSE(printed(QStringLiteral("Cancelled"))) << "cancelled: nothing printed";
+    Globals::Puzzletitle = QStringLiteral("Alone");
+
+    window.cancel = false;
+    pages.PrintGPage();
+    EXPECT_EQ(window.asked, 2);
+    EXPECT_TRUE(printed(QStringLiteral("Alone")));
+    EXPECT_TRUE(window.told.empty());
+    EXPECT_TRUE(Dialogs::asked().empty()) << "the pages asked nothing themselves";
+}
+
+TEST_F(Printout, AFailureIsToldThroughTheWindow)
+{
+    TestWindow window;
+    PuzzlePages pages(&window);
+    Globals::totalwords = 201;
+    EXPECT_NO_THROW(pages.PrintGPage());
+    ASSERT_EQ(window.told.size(), 1u);
+    EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
+    EXPECT_TRUE(window.told[0].second.startsWith(QStringLiteral("Out Of Bounds Exception: "))) << window.told[0].second;
+    EXPECT_TRUE(Dialogs::asked().empty());
+}
+
+TEST_F(Printout, AFailedPageIsToldByTheWindowOfThePagesThatPrintIt)
+{
+    // A code words page whose secret letter no word holds reads the list past its table's end:
+    // the page tells it and the printout goes on. Other routines made after these are the ones
+    // in use; the printout draws with its own all the same, so the page's own message comes
+    // through these routines' window and the run is not broken off.
+    TestWindow window;
+    PuzzlePages pages(&window);
+    PuzzlePages later(nullptr);
+    Globals::worksheet = 12;
+    jumbletest::list({QStringLiteral("BONE"), QStringLiteral("TEA")}, QStringLiteral("Z"));
+    Globals::ftotalwords = 201;
+    pages.PrintGPage();
+    ASSERT_EQ(window.told.size(), 1u);
+    EXPECT_EQ(window.told[0].first, QStringLiteral("Puzzle Error"));
+    EXPECT_EQ(window.told[0].second,
+              QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"));
+    EXPECT_EQ(platform::PrintJob::recordedSheets().size(), 1u) << "the printout went on to its end";
+
+    // With no window to tell it, the page's failure ends the printout and reaches its caller.
+    PuzzlePages alone(nullptr);
+    EXPECT_THROW(alone.PrintGPage(), platform::IndexError);
+    EXPECT_TRUE(Dialogs::asked().empty());
+}
+
+} // namespace
