@@ -14,9 +14,33 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
+
+// A test that writes the web address setting writes it in a settings folder of its own: the
+// test programs run side by side in one test home, and a page another test writes meanwhile
+// would take up the address it set.
+class OwnSettings {
+public:
+    OwnSettings()
+    {
+        for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, dir_.path());
+    }
+    ~OwnSettings()
+    {
+        const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        for (QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, shared);
+    }
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+
+private:
+    QTemporaryDir dir_;
+};
 
 using namespace Globals;
 using platform::DialogAnswer;
@@ -197,6 +221,7 @@ TEST_F(StaticPageTest, ColourStringsAreCheckedBeforeTheyAreWritten)
 
 TEST_F(StaticPageTest, FooterLinkTakesOnlyAWebAddress)
 {
+    OwnSettings own;
     QSettings settings;
     struct Case {
         const char* setting;
@@ -219,6 +244,7 @@ TEST_F(StaticPageTest, FooterLinkTakesOnlyAWebAddress)
 // one default.
 TEST_F(StaticPageTest, TheAboutWindowAndTheFooterReadOneAddress)
 {
+    OwnSettings own;
     QSettings settings;
     settings.remove(QStringLiteral("Help/WebSupport"));
     EXPECT_EQ(About::webAddress(), QStringLiteral("https://vorpalix.example.org/support"));
