@@ -101,7 +101,7 @@ void MainWindow1::_CreateControls0()
     // Inside the frame the places are given from the frame's corner (window 20, 60).
     TabPanel1 = new platform::TabPanel(RoundRectangle1);
     place(TabPanel1, "TabPanel1", 574 - 20, 80 - 60, 193, 487);
-    ListBox1 = new platform::ListBox(TabPanel1);
+    ListBox1 = new platform::ListBox(TabPanel1, 1, new RowColourDelegate(false, nullptr));
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox2 = new UnusedListBox(TabPanel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
@@ -112,7 +112,6 @@ void MainWindow1::_CreateControls0()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setFocusPolicy(Qt::StrongFocus);
-        box->setItemDelegate(new RowColourDelegate(box == ListBox2, box));
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
     }
