@@ -137,7 +137,10 @@ VPX_FOLDING quint32 crcByFolding(quint32 c, const uchar* p, qsizetype size)
 
 bool canFold()
 {
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    static const bool can = [] {
+        __builtin_cpu_init(); // harmless when already done; needed if asked before main
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    }();
     return can;
 }
 #endif
