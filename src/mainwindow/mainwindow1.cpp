@@ -101,7 +101,7 @@ void MainWindow1::_CreateControls0()
     // Inside the frame the places are given from the frame's corner (window 20, 60).
     TabPanel1 = new platform::TabPanel(RoundRectangle1);
     place(TabPanel1, "TabPanel1", 574 - 20, 80 - 60, 193, 487);
-    ListBox1 = new platform::ListBox(TabPanel1);
+    ListBox1 = new platform::ListBox(TabPanel1, 1, new RowColourDelegate(false, nullptr));
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox2 = new UnusedListBox(TabPanel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
@@ -112,7 +112,6 @@ void MainWindow1::_CreateControls0()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setFocusPolicy(Qt::StrongFocus);
-        box->setItemDelegate(new RowColourDelegate(box == ListBox2, box));
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
     }
@@ -220,10 +219,15 @@ void MainWindow1::Event_Open()
     TabPanel1->SetCaption(1, unusedCaption(ucnt));
     EFHelp->SetFocus();
     EFHelp->setSelection(0, 300);
-    const double fieldSize = EFHelp->height() / 3.0 * 2 + 1;
-    SetTextSize(EFHelp, fieldSize);
-    SetTextSize(CurrentClueEF, fieldSize);
-    SetTextSize(SizeEF, fieldSize);
+    // Where the content's first resize is still to come on a wide display, that resize sets
+    // the fields' text size from their height then, before anything is painted: a size set
+    // here as well would only build their fonts once more, at a size never shown.
+    if (!(displayIsWide() && content_->testAttribute(Qt::WA_PendingResizeEvent))) {
+        const double fieldSize = EFHelp->height() / 3.0 * 2 + 1;
+        SetTextSize(EFHelp, fieldSize);
+        SetTextSize(CurrentClueEF, fieldSize);
+        SetTextSize(SizeEF, fieldSize);
+    }
     drawgrid4();
     gridFreshFromOpen_ = static_cast<bool>(Globals::Buffpicture);
     Canvas1->Invalidate(true);
@@ -362,15 +366,20 @@ void MainWindow1::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
 }
 
-void MainWindow1::Event_Resized()
+bool MainWindow1::displayIsWide()
 {
-    using namespace Globals;
     int displayWidth = displayWidthOverride;
     if (displayWidth <= 0) {
         const auto screens = QGuiApplication::screens();
         displayWidth = screens.isEmpty() ? 0 : screens.first()->geometry().width();
     }
-    if (displayWidth > 800) {
+    return displayWidth > 800;
+}
+
+void MainWindow1::Event_Resized()
+{
+    using namespace Globals;
+    if (displayIsWide()) {
         if (!bIHaveBeenInited)
             return;
         // The entry row's six text sizes follow the entry box's new height just below, so

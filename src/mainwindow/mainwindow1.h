@@ -125,6 +125,8 @@ public:
     void Event_Paint();
     // Main display width the resize handler compares with 800; 0 reads the real display.
     static int displayWidthOverride;
+    // Whether that display is wider than 800: the controls then follow the window's size.
+    static bool displayIsWide();
 
     // ---- menu enabling ----
     // Sets the enabled states of the menu items from the document flags. Runs after every

@@ -6,6 +6,7 @@
 // properties: "AutoEnable" (enabled at every menu update without being named),
 // "ShortcutText" (the shortcut as written, "Ctrl+Shift+S"), "ItemKind" ("MenuItem",
 // "QuitMenuItem", "PrefsMenuItem" or "ApplicationMenuItem") and "MenuTitle" (a menu title).
+// "AutoEnable" and "MenuTitle" are set only where they are true (read with toBool()).
 #include <QMenuBar>
 #include <QObject>
 #include <QToolBar>

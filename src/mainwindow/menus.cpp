@@ -134,9 +134,13 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
             connect(a, &QAction::triggered, this, [this, a] { chosen(a); });
     }
     a->setObjectName(QLatin1String(row.name));
-    a->setProperty("AutoEnable", row.autoEnable);
+    // The two flags are set where they hold: an item without one reads it as false, and
+    // setting a property by name costs a lookup and an event for each of the hundred items.
+    if (row.autoEnable)
+        a->setProperty("AutoEnable", true);
     a->setProperty("ItemKind", QLatin1String(kindName(static_cast<int>(row.kind))));
-    a->setProperty("MenuTitle", title);
+    if (title)
+        a->setProperty("MenuTitle", true);
     a->setVisible(row.visible);
     if (row.shortcut) {
         a->setProperty("ShortcutText", QLatin1String(row.shortcut));

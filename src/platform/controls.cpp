@@ -106,9 +106,15 @@ void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->displayAlignment = (option->displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
 }
 
-ListBox::ListBox(QWidget* parent, int columns) : QTreeWidget(parent)
+ListBox::ListBox(QWidget* parent, int columns) : ListBox(parent, columns, nullptr) {}
+
+ListBox::ListBox(QWidget* parent, int columns, ListRowDelegate* rows) : QTreeWidget(parent)
 {
-    setItemDelegate(new ListRowDelegate(this));
+    if (rows)
+        rows->setParent(this);
+    else
+        rows = new ListRowDelegate(this);
+    setItemDelegate(rows);
     setColumnCount(columns);
     setHeaderHidden(true);
     setRootIsDecorated(false);

@@ -53,6 +53,9 @@ protected:
 class ListBox : public QTreeWidget {
 public:
     explicit ListBox(QWidget* parent = nullptr, int columns = 1);
+    // With a delegate of the window's own for its rows, which the list takes: setting one
+    // later would leave the first to be made, connected and dropped for nothing.
+    ListBox(QWidget* parent, int columns, ListRowDelegate* rows);
 
     void DeleteAllRows();
     void AddRow(const QString& text);

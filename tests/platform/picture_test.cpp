@@ -498,12 +498,21 @@ TEST(PictureStore, ChunkCheckIsTheCrcOfPng)
     const QByteArray nine("123456789");
     EXPECT_EQ(platform::png::crc(reinterpret_cast<const uchar*>(nine.constData()), nine.size()), 0xcbf43926u);
     QRandomGenerator random(7);
-    for (const int size : {0, 1, 7, 8, 9, 15, 16, 17, 1000, 4099}) {
-        QByteArray bytes(size, '\0');
+    // Long runs are checked 64 bytes a step and what is left over 16 and then 1 at a time:
+    // sizes on each side of those steps, from starts at each alignment.
+    for (const int size : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 79, 80, 81, 127, 128, 129, 143, 1000, 4099, 262164}) {
+        QByteArray bytes(size + 3, '\0');
         for (char& b : bytes)
             b = char(random.bounded(256));
-        EXPECT_EQ(platform::png::crc(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()), slowCrc(bytes)) << size;
+        for (const int start : {0, 1, 3}) {
+            const QByteArray part = bytes.mid(start, size);
+            EXPECT_EQ(platform::png::crc(reinterpret_cast<const uchar*>(bytes.constData()) + start, size), slowCrc(part))
+                << size << " from " << start;
+        }
     }
+    const QByteArray ones(200, '\xff'), zeros(200, '\0');
+    for (const QByteArray& bytes : {ones, zeros})
+        EXPECT_EQ(platform::png::crc(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()), slowCrc(bytes));
 }
 
 // Every viewer shows a file by its image data: so does every file a user chooses here, and a
