@@ -4,7 +4,6 @@
 #include "model/globals.h"
 #include "model/messages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -12,8 +11,6 @@
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
