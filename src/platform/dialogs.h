@@ -14,7 +14,9 @@
 #include <optional>
 #include <vector>
 
-class QPrinter;
+namespace PrintSupportEntry {
+class Printer;
+}
 
 namespace platform {
 
@@ -117,7 +119,7 @@ public:
     // The print dialog for `printer`, shown without an owner window (printdialog.cpp). True
     // when the user chose to print; the choices are then in `printer`. `recordOnly` is set
     // when a test's answer prints to no file.
-    static bool print(QPrinter& printer, bool& recordOnly);
+    static bool print(PrintSupportEntry::Printer& printer, bool& recordOnly);
 
     // The filter entries of a dialog filter ("A (*.a);;B (*.b)" gives both entries).
     static QStringList filterEntries(const QString& filter);

@@ -1,14 +1,14 @@
 // The print dialog, reached through the dialog seam so that tests answer it.
 #include "platform/dialogs.h"
+#include "platform/printsupport/printsupportentry.h"
 
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <algorithm>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace platform {
 
-bool Dialogs::print(QPrinter& printer, bool& recordOnly)
+bool Dialogs::print(PrintSupportEntry::Printer& printer, bool& recordOnly)
 {
     recordOnly = false;
     DialogRequest req;
@@ -22,25 +22,20 @@ bool Dialogs::print(QPrinter& printer, bool& recordOnly)
             const QPageSize::PageSizeId id = a->paper.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0
                 ? QPageSize::A4
                 : QPageSize::Letter;
-            printer.setPageSize(QPageSize(id));
+            printer.device()->setPageSize(QPageSize(id));
         }
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPdfOutput();
         printer.setOutputFileName(a->path);
         recordOnly = a->path.isEmpty();
         if (a->fromPage > 0 || a->toPage > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRange(true);
             printer.setFromTo(std::max(1, a->fromPage), std::max(a->fromPage, a->toPage));
         } else {
-            printer.setPrintRange(QPrinter::AllPages);
+            printer.setPageRange(false);
         }
         return true;
     }
-    // No owner window: the dialog stands on its own, as the printing routines expect.
-    QPrintDialog dialog(&printer, nullptr);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    return printer.printDialog();
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/sharedlibrary.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QProgressDialog>
 
 #include <climits>
@@ -21,9 +22,45 @@ std::vector<std::vector<GraphicsOp>>& lastSheets()
 }
 } // namespace
 
+// ---- PrintSupportModule ----
+
+PrintSupportModule::PrintSupportModule(const QString& fileName) : fileName_(fileName)
+{
+    handle_ = openLibrary(fileName, failure_);
+    if (handle_)
+        make_ = reinterpret_cast<PrintSupportEntry::Make>(librarySymbol(handle_, PrintSupportEntry::kName, failure_));
+}
+
+PrintSupportModule::~PrintSupportModule() { closeLibrary(handle_); }
+
+const PrintSupportModule& PrintSupportModule::program()
+{
+    // Never destroyed: the print support library loads plugins and keeps state of its own to
+    // the process's end.
+    static const PrintSupportModule* const module = new PrintSupportModule(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFileName));
+    return *module;
+}
+
 // ---- PrinterSetup ----
 
-PrinterSetup::PrinterSetup(const QString& settings) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+namespace {
+std::unique_ptr<PrintSupportEntry::Printer> makePrinter(const PrintSupportModule& module)
+{
+    if (!module.make())
+        throw RuntimeException(QStringLiteral("The print support module %1 could not be loaded: %2")
+                                   .arg(module.fileName(), module.failure()));
+    std::unique_ptr<PrintSupportEntry::Printer> printer(module.make()(PrintSupportEntry::kVersion));
+    if (!printer)
+        throw RuntimeException(
+            QStringLiteral("The print support module %1 belongs to another build of the program").arg(module.fileName()));
+    return printer;
+}
+} // namespace
+
+PrinterSetup::PrinterSetup(const QString& settings) : PrinterSetup(settings, PrintSupportModule::program()) {}
+
+PrinterSetup::PrinterSetup(const QString& settings, const PrintSupportModule& module) : printer_(makePrinter(module))
 {
     fixUnits();
     if (!settings.isEmpty())
@@ -46,11 +83,11 @@ QString PrinterSetup::settings() const
     QStringList lines;
     lines << QStringLiteral("printer=") + printer_->printerName();
     lines << QStringLiteral("file=") + printer_->outputFileName();
-    lines << QStringLiteral("paper=") + printer_->pageLayout().pageSize().key();
+    lines << QStringLiteral("paper=") + printer_->device()->pageLayout().pageSize().key();
     lines << QStringLiteral("orientation=")
-            + QString::number(printer_->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
+            + QString::number(printer_->device()->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
     lines << QStringLiteral("copies=") + QString::number(printer_->copyCount());
-    lines << QStringLiteral("colour=") + QString::number(printer_->colorMode() == QPrinter::Color ? 1 : 0);
+    lines << QStringLiteral("colour=") + QString::number(printer_->colour() ? 1 : 0);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -66,38 +103,38 @@ void PrinterSetup::applySettings(const QString& settings)
             printer_->setPrinterName(value);
         } else if (key == QLatin1String("file")) {
             if (!value.isEmpty()) {
-                printer_->setOutputFormat(QPrinter::PdfFormat);
+                printer_->setPdfOutput();
                 printer_->setOutputFileName(value);
             }
         } else if (key == QLatin1String("paper")) {
             for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
                 const QPageSize size(static_cast<QPageSize::PageSizeId>(id));
                 if (size.key() == value) {
-                    printer_->setPageSize(size);
+                    printer_->device()->setPageSize(size);
                     break;
                 }
             }
         } else if (key == QLatin1String("orientation")) {
-            printer_->setPageOrientation(value == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer_->device()->setPageOrientation(value == QLatin1String("1") ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
         } else if (key == QLatin1String("copies")) {
             const int n = value.toInt();
             if (n >= 1 && n <= 999)
                 printer_->setCopyCount(n);
         } else if (key == QLatin1String("colour")) {
-            printer_->setColorMode(value == QLatin1String("1") ? QPrinter::Color : QPrinter::GrayScale);
+            printer_->setColour(value == QLatin1String("1"));
         }
     }
     fixUnits();
 }
 
-int PrinterSetup::pageWidth() const { return printer_->pageLayout().fullRectPoints().width(); }
+int PrinterSetup::pageWidth() const { return printer_->device()->pageLayout().fullRectPoints().width(); }
 
-int PrinterSetup::pageHeight() const { return printer_->pageLayout().fullRectPoints().height(); }
+int PrinterSetup::pageHeight() const { return printer_->device()->pageLayout().fullRectPoints().height(); }
 
 bool PrinterSetup::pageSetup()
 {
-    QPageSetupDialog dialog(printer_.get(), nullptr);
-    const bool ok = dialog.exec() == QDialog::Accepted;
+    const bool ok = printer_->pageSetupDialog();
     fixUnits();
     return ok;
 }
@@ -124,10 +161,10 @@ std::unique_ptr<PrintJob> PrinterSetup::start()
 
 // ---- PrintJob ----
 
-PrintJob::PrintJob(QPrinter* printer, bool recordOnly, int width, int height)
+PrintJob::PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int width, int height)
     : printer_(printer), recordOnly_(recordOnly), width_(width), height_(height)
 {
-    if (printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 0) {
+    if (printer_->pageRange() && printer_->fromPage() > 0) {
         first_ = printer_->fromPage();
         last_ = std::max(first_, printer_->toPage());
     } else {
@@ -136,7 +173,7 @@ PrintJob::PrintJob(QPrinter* printer, bool recordOnly, int width, int height)
     }
     // The range is honoured by the page layer, which sends only the sheets asked for; the
     // printer itself must then print everything it gets.
-    printer_->setPrintRange(QPrinter::AllPages);
+    printer_->setPageRange(false);
     printer_->setFromTo(0, 0);
 }
 
@@ -161,7 +198,7 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
         return;
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(printer_)) {
+        if (!painter_->begin(printer_->device())) {
             failed_ = true;
             return;
         }
@@ -169,7 +206,7 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
         out_ = std::make_unique<Graphics>(painter_.get(), width_, height_);
         out_->setRecording(false);
     } else {
-        printer_->newPage();
+        printer_->device()->newPage();
     }
     ++emitted_;
     out_->replay(sheet);

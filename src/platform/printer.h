@@ -6,7 +6,12 @@
 // The sheets are laid out on a recording Graphics (72 dpi, the size of the sheet) and sent
 // to the job as recorded calls. Printer sheets cannot be taken back, so the page layer
 // records each sheet and sends only those the user asked for (see print/page.h).
+//
+// The printer itself and its dialogs are in the print support module (platform/printsupport/,
+// a library of its own beside the program), loaded when the first setup is made: a start of
+// the program does not map Qt's print support library.
 #include "platform/graphics.h"
+#include "platform/printsupport/printsupportentry.h"
 
 #include <QString>
 
@@ -14,17 +19,51 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
 
 namespace platform {
 
 class PrintJob;
 
+// The print support module. One that is missing, or not the program's, is reported, never
+// called.
+class PrintSupportModule {
+public:
+    // The module's file name beside the program.
+    static constexpr char kFileName[] = "libvpx_printsupport.so";
+
+    // Loads `fileName` (a path, or a name the system loader looks up) and finds its entry.
+    explicit PrintSupportModule(const QString& fileName);
+    ~PrintSupportModule();
+    PrintSupportModule(const PrintSupportModule&) = delete;
+    PrintSupportModule& operator=(const PrintSupportModule&) = delete;
+
+    // The entry point, or null when the module could not be loaded or has none.
+    PrintSupportEntry::Make make() const { return make_; }
+    QString fileName() const { return fileName_; }
+    // Why there is no entry point, in the system loader's words; empty when there is one.
+    QString failure() const { return failure_; }
+
+    // The module beside the program, loaded on the first call and kept to the end of the run
+    // (Qt's print support keeps its plugins and state to the process's end); one that failed is
+    // not retried.
+    static const PrintSupportModule& program();
+
+private:
+    QString fileName_;
+    void* handle_ = nullptr;
+    PrintSupportEntry::Make make_ = nullptr;
+    QString failure_;
+};
+
 class PrinterSetup {
 public:
     // The default printer and settings; a non-empty settings string (read from settings())
-    // is applied on top.
+    // is applied on top. The printer is made by the program's print support module; when that
+    // cannot be loaded, or turns the program away, this throws a RuntimeException that names
+    // the module and says why, and no printer is made.
     explicit PrinterSetup(const QString& settings = QString());
+    // The same with the printer made by `module`, which outlives the setup.
+    PrinterSetup(const QString& settings, const PrintSupportModule& module);
     ~PrinterSetup();
     PrinterSetup(const PrinterSetup&) = delete;
     PrinterSetup& operator=(const PrinterSetup&) = delete;
@@ -55,7 +94,7 @@ public:
 
 private:
     void fixUnits();
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintSupportEntry::Printer> printer_;
     bool recordOnly_ = false;
 };
 
@@ -82,10 +121,10 @@ public:
 
 private:
     friend class PrinterSetup;
-    PrintJob(QPrinter* printer, bool recordOnly, int width, int height);
+    PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int width, int height);
     void paintSheet(const std::vector<GraphicsOp>& sheet);
 
-    QPrinter* printer_;
+    PrintSupportEntry::Printer* printer_;
     bool recordOnly_;
     int width_, height_;
     std::unique_ptr<QPainter> painter_;
