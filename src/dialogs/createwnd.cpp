@@ -180,8 +180,7 @@ void CreateWnd::Display()
     using namespace Globals;
     for (Integer i = 1; i <= wcnt; ++i)
         myListbox->AddRow(words(i));
-    if (myListbox->ListCount() > 0)
-        myListbox->scrollToItem(myListbox->topLevelItem(myListbox->ListCount() - 1));
+    myListbox->ScrollToLastRow();
     myListbox->SetListIndex(static_cast<int>(wcnt) - 1);
     clearEntryField();
 }

@@ -68,7 +68,7 @@ ImportPreviewWnd::ImportPreviewWnd()
     setMinimumSize(64, 64);
     resize(kBaseWidth, kBaseHeight);
 
-    ListBox1 = new platform::ListBox(this, 2);
+    ListBox1 = new platform::ColumnListBox(this, 2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setHeaderHidden(false);
     ListBox1->setHeaderLabels(App::kImportTitle3().split(QLatin1Char('\t')));

@@ -37,7 +37,7 @@ public:
     void OKBtn_Action();
     void PushButton2_Action();
 
-    platform::ListBox* ListBox1 = nullptr; // column 0 word, column 1 clue
+    platform::ColumnListBox* ListBox1 = nullptr; // column 0 word, column 1 clue
     QPushButton* OKBtn = nullptr;
     QPushButton* PushButton2 = nullptr;    // Cancel
     QLabel* StaticText1 = nullptr;

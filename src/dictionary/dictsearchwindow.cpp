@@ -158,7 +158,7 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     FindButton->setDefault(true);
     FindButton->setFont(SystemFont(12));
 
-    FoundList = new platform::ListBox(this, 1);
+    FoundList = new platform::ColumnListBox(this, 1);
     place(FoundList, 385, 20, 187, 271);
     FoundList->setHeaderHidden(false);
     FoundList->setHeaderLabels({App::kWordList()});

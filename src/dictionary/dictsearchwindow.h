@@ -22,7 +22,7 @@ public:
     QPushButton* CancelButton = nullptr;
     QPushButton* OpenButton = nullptr; // DictWnd only
     QPushButton* FindButton = nullptr;
-    platform::ListBox* FoundList = nullptr;
+    platform::ColumnListBox* FoundList = nullptr;
     QLabel* SearchPatternLabel = nullptr;
     QLabel* StaticText1 = nullptr;
     QLabel* StaticText5 = nullptr;

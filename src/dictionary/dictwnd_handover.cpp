@@ -24,7 +24,7 @@ namespace {
 
 // The found rows to hand over as words; none (after the failure notice) when every row
 // holds a character no grid cell holds, and nothing is replaced then.
-std::vector<DictHandOver::FoundWord> WordsToHandOver(const platform::ListBox& found, Globals::Integer rows)
+std::vector<DictHandOver::FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows)
 {
     std::vector<DictHandOver::FoundWord> words = DictHandOver::FoundWords(found, rows);
     if (words.empty())

@@ -26,14 +26,14 @@
 
 namespace DictHandOver {
 
-bool RowsReady(const platform::ListBox& found, Globals::Integer rows)
+bool RowsReady(const platform::ColumnListBox& found, Globals::Integer rows)
 {
     if (rows < 1 || rows > 199 || found.ListCount() < rows)
         return false;
     return found.Cell(0, 0) != QLatin1String(kNoWordsRow);
 }
 
-std::vector<FoundWord> FoundWords(const platform::ListBox& found, Globals::Integer rows)
+std::vector<FoundWord> FoundWords(const platform::ColumnListBox& found, Globals::Integer rows)
 {
     std::vector<FoundWord> out;
     const Globals::Integer n = std::min<Globals::Integer>(rows, found.ListCount());

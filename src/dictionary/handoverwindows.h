@@ -12,7 +12,7 @@
 
 class QRadioButton;
 namespace platform {
-class ListBox;
+class ColumnListBox;
 }
 
 namespace DictHandOver {
@@ -22,7 +22,7 @@ inline constexpr const char* kNoWordsRow = "No Words";
 
 // True when the found list holds at least `rows` rows (1..199) to read and is not the
 // "No Words" row of a failed search.
-bool RowsReady(const platform::ListBox& found, Globals::Integer rows);
+bool RowsReady(const platform::ColumnListBox& found, Globals::Integer rows);
 // A found row handed over as a word: `row` as the dictionary stores it (its definitions are
 // looked up by it), `word` the same text composed (NFC) for the grid.
 struct FoundWord {
@@ -32,7 +32,7 @@ struct FoundWord {
 // The first `rows` rows of the found list as words, in their order. A row that still holds a
 // character no grid cell holds (a loose accent, a character beyond the Basic Multilingual
 // Plane) is left out, as the word-list readers leave such a word out.
-std::vector<FoundWord> FoundWords(const platform::ListBox& found, Globals::Integer rows);
+std::vector<FoundWord> FoundWords(const platform::ColumnListBox& found, Globals::Integer rows);
 // The clue of a found word: empty with "Words Only", else its definition, followed by
 // " (XX)" for a language other than English.
 QString ClueFor(const QString& word, const QRadioButton* wordsAndClues);

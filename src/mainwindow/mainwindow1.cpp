@@ -101,7 +101,7 @@ void MainWindow1::_CreateControls0()
     // Inside the frame the places are given from the frame's corner (window 20, 60).
     TabPanel1 = new platform::TabPanel(RoundRectangle1);
     place(TabPanel1, "TabPanel1", 574 - 20, 80 - 60, 193, 487);
-    ListBox1 = new platform::ListBox(TabPanel1, 1, new RowColourDelegate(false, nullptr));
+    ListBox1 = new platform::ListBox(TabPanel1, new RowColourDelegate(false, nullptr));
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox2 = new UnusedListBox(TabPanel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));

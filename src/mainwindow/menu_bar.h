@@ -7,15 +7,38 @@
 // "ShortcutText" (the shortcut as written, "Ctrl+Shift+S"), "ItemKind" ("MenuItem",
 // "QuitMenuItem", "PrefsMenuItem" or "ApplicationMenuItem") and "MenuTitle" (a menu title).
 // "AutoEnable" and "MenuTitle" are set only where they are true (read with toBool()).
+// An item that is neither a title nor a submenu parent is a MenuItem, which holds its
+// "AutoEnable" and "ItemKind" itself.
+#include <QAction>
 #include <QMenuBar>
 #include <QObject>
 #include <QToolBar>
 
 #include <functional>
 
-class QAction;
 class QMenu;
 class QUrl;
+
+// An item of a menu: its two flags read by name as every entry's are, but held in the item
+// (a dynamic property costs a name lookup and an event each time it is set, and the bar sets
+// them on a hundred items at every start).
+class MenuItem : public QAction {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoEnable READ autoEnable CONSTANT)
+    Q_PROPERTY(QString ItemKind READ itemKind CONSTANT)
+
+public:
+    MenuItem(const QString& caption, QObject* parent, bool autoEnable, const char* kind)
+        : QAction(caption, parent), autoEnable_(autoEnable), kind_(kind)
+    {
+    }
+    bool autoEnable() const { return autoEnable_; }
+    QString itemKind() const { return QLatin1String(kind_); }
+
+private:
+    bool autoEnable_;
+    const char* kind_;
+};
 
 class Menu : public QMenuBar {
 public:

@@ -127,20 +127,23 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
         // A "-" row is a separator line: it carries no text, or the style would draw the
         // dash beside the line.
         const bool separator = row.caption == QLatin1String("-");
-        a = new QAction(separator ? QString() : row.caption, parent->menu());
+        a = new MenuItem(separator ? QString() : row.caption, parent->menu(), row.autoEnable,
+                         kindName(static_cast<int>(row.kind)));
         if (separator)
             a->setSeparator(true);
         else
             connect(a, &QAction::triggered, this, [this, a] { chosen(a); });
     }
     a->setObjectName(QLatin1String(row.name));
-    // The two flags are set where they hold: an item without one reads it as false, and
-    // setting a property by name costs a lookup and an event for each of the hundred items.
-    if (row.autoEnable)
-        a->setProperty("AutoEnable", true);
-    a->setProperty("ItemKind", QLatin1String(kindName(static_cast<int>(row.kind))));
-    if (title)
-        a->setProperty("MenuTitle", true);
+    // A title or submenu parent is the menu's own action, which carries the flags as dynamic
+    // properties, each set only where it holds: an item without one reads it as false.
+    if (title || row.submenu) {
+        if (row.autoEnable)
+            a->setProperty("AutoEnable", true);
+        a->setProperty("ItemKind", QLatin1String(kindName(static_cast<int>(row.kind))));
+        if (title)
+            a->setProperty("MenuTitle", true);
+    }
     a->setVisible(row.visible);
     if (row.shortcut) {
         a->setProperty("ShortcutText", QLatin1String(row.shortcut));
@@ -300,7 +303,9 @@ void Menu::Untitled4()
 void Menu::Update()
 {
     for (QAction* a : allItems()) {
-        if (a->property("MenuTitle").toBool())
+        if (const auto* item = qobject_cast<const MenuItem*>(a))
+            a->setEnabled(item->autoEnable());
+        else if (a->property("MenuTitle").toBool())
             a->setEnabled(true);
         else
             a->setEnabled(a->property("AutoEnable").toBool());

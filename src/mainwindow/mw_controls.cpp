@@ -161,7 +161,7 @@ void RowColourDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     platform::ListRowDelegate::paint(painter, opt, index);
 }
 
-UnusedListBox::UnusedListBox(QWidget* parent) : platform::ListBox(parent, 1, new RowColourDelegate(true, nullptr))
+UnusedListBox::UnusedListBox(QWidget* parent) : platform::ListBox(parent, new RowColourDelegate(true, nullptr))
 {
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);

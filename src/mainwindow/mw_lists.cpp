@@ -73,8 +73,7 @@ bool MainWindow1::ListBox1_KeyDown(int key)
     EFHelp->SetText(QString());
     EFHelp->SetFocus();
     highlightword();
-    if (ListBox1->ListCount() > 0)
-        ListBox1->scrollToItem(ListBox1->topLevelItem(ListBox1->ListCount() - 1));
+    ListBox1->ScrollToLastRow();
     ListBox1->viewport()->repaint();
     TabPanel1->SetCaption(0, WordListTabCaption());
     Event_EnableMenuItems();

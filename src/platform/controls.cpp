@@ -106,135 +106,231 @@ void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->displayAlignment = (option->displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
 }
 
-ListBox::ListBox(QWidget* parent, int columns) : ListBox(parent, columns, nullptr) {}
+namespace {
 
-ListBox::ListBox(QWidget* parent, int columns, ListRowDelegate* rows) : QTreeWidget(parent)
+// What the two item widgets call alike by other names.
+template <class Widget>
+struct ItemsOf;
+
+template <>
+struct ItemsOf<QListWidget> {
+    using Item = QListWidgetItem;
+    static int count(const QListWidget& w) { return w.count(); }
+    static Item* at(const QListWidget& w, int row) { return w.item(row); }
+    static Item* make(const QString& text) { return new QListWidgetItem(text); }
+    static void insert(QListWidget& w, int row, Item* item) { w.insertItem(row, item); }
+    static Item* take(QListWidget& w, int row) { return w.takeItem(row); }
+    static int rowOf(const QListWidget& w, Item* item) { return w.row(item); }
+    static bool hasColumn(const QListWidget&, int column) { return column == 0; }
+    static QString text(const Item* item, int) { return item->text(); }
+    static void setText(Item* item, int, const QString& text) { item->setText(text); }
+    static bool plain(const Item* item, Qt::ItemFlags fresh) { return item->flags() == fresh; }
+    static void sort(QListWidget& w, int) { w.sortItems(Qt::AscendingOrder); }
+    static void addAll(QListWidget& w, const QStringList& texts) { w.addItems(texts); }
+};
+
+template <>
+struct ItemsOf<QTreeWidget> {
+    using Item = QTreeWidgetItem;
+    static int count(const QTreeWidget& w) { return w.topLevelItemCount(); }
+    static Item* at(const QTreeWidget& w, int row) { return w.topLevelItem(row); }
+    static Item* make(const QString& text) { return new QTreeWidgetItem(QStringList{text}); }
+    static void insert(QTreeWidget& w, int row, Item* item) { w.insertTopLevelItem(row, item); }
+    static Item* take(QTreeWidget& w, int row) { return w.takeTopLevelItem(row); }
+    static int rowOf(const QTreeWidget& w, Item* item) { return w.indexOfTopLevelItem(item); }
+    static bool hasColumn(const QTreeWidget&, int column) { return column >= 0; }
+    static QString text(const Item* item, int column) { return item->text(column); }
+    static void setText(Item* item, int column, const QString& text) { item->setText(column, text); }
+    // Only an item as AddRows makes it (one column, the usual flags) is taken over.
+    static bool plain(const Item* item, Qt::ItemFlags fresh)
+    {
+        return item->columnCount() == 1 && item->flags() == fresh && item->childCount() == 0;
+    }
+    static void sort(QTreeWidget& w, int column) { w.sortItems(column, Qt::AscendingOrder); }
+    static void addAll(QTreeWidget& w, const QStringList& texts)
+    {
+        QList<Item*> items;
+        items.reserve(texts.size());
+        for (const QString& text : texts)
+            items.append(make(text));
+        w.addTopLevelItems(items);
+    }
+};
+
+} // namespace
+
+template <class Widget>
+ListRows<Widget>::ListRows(QWidget* parent, ListRowDelegate* rows) : Widget(parent)
 {
     if (rows)
         rows->setParent(this);
     else
         rows = new ListRowDelegate(this);
-    setItemDelegate(rows);
-    setColumnCount(columns);
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformRowHeights(true);
-    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+    this->setItemDelegate(rows);
+    this->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(this, &Widget::itemSelectionChanged, this, [this] {
         if (onChange)
             onChange();
     });
 }
 
-void ListBox::DeleteAllRows()
+template <class Widget>
+void ListRows<Widget>::DeleteAllRows()
 {
-    clear();
+    this->clear();
     lastIndex_ = -1;
 }
 
-void ListBox::AddRow(const QString& text)
+template <class Widget>
+void ListRows<Widget>::AddRow(const QString& text)
 {
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    addTopLevelItem(item);
-    lastIndex_ = topLevelItemCount() - 1;
+    using Items = ItemsOf<Widget>;
+    Items::insert(*this, Items::count(*this), Items::make(text));
+    lastIndex_ = Items::count(*this) - 1;
 }
 
-void ListBox::AddRows(const QStringList& texts)
+template <class Widget>
+void ListRows<Widget>::AddRows(const QStringList& texts)
 {
     if (texts.isEmpty())
         return;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(texts.size());
-    for (const QString& text : texts)
-        items.append(new QTreeWidgetItem(QStringList{text}));
-    addTopLevelItems(items);
-    lastIndex_ = topLevelItemCount() - 1;
+    ItemsOf<Widget>::addAll(*this, texts);
+    lastIndex_ = ListCount() - 1;
 }
 
-void ListBox::SetRows(const QStringList& texts)
+template <class Widget>
+void ListRows<Widget>::SetRows(const QStringList& texts)
 {
+    using Items = ItemsOf<Widget>;
     // The selection goes first, as clear() lets it go before the rows.
-    selectionModel()->clear();
-    // Only an item as AddRows makes it (one column, the usual flags) is taken over.
-    static const Qt::ItemFlags fresh = QTreeWidgetItem().flags();
+    this->selectionModel()->clear();
+    static const Qt::ItemFlags fresh = typename Items::Item().flags();
     const int count = static_cast<int>(texts.size());
     int row = 0;
-    for (; row < count && row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
-        if (item->columnCount() != 1 || item->flags() != fresh || item->childCount() != 0)
+    for (; row < count && row < Items::count(*this); ++row) {
+        auto* item = Items::at(*this, row);
+        if (!Items::plain(item, fresh))
             break;
-        if (item->text(0) != texts[row])
-            item->setText(0, texts[row]);
+        if (Items::text(item, 0) != texts[row])
+            Items::setText(item, 0, texts[row]);
     }
-    for (int r = topLevelItemCount() - 1; r >= row; --r)
-        delete takeTopLevelItem(r);
+    for (int r = Items::count(*this) - 1; r >= row; --r)
+        delete Items::take(*this, r);
     AddRows(texts.mid(row));
     // What the view kept of the old rows (current row, hidden or expanded rows, open
     // editors) goes, as it does when the rows are all made anew.
-    reset();
-    lastIndex_ = topLevelItemCount() - 1;
+    this->reset();
+    lastIndex_ = Items::count(*this) - 1;
 }
 
-void ListBox::InsertRow(int row, const QString& text, int indent)
+template <class Widget>
+void ListRows<Widget>::InsertRow(int row, const QString& text, int indent)
 {
     (void)indent;
-    row = std::clamp(row, 0, topLevelItemCount());
-    insertTopLevelItem(row, new QTreeWidgetItem(QStringList{text}));
+    using Items = ItemsOf<Widget>;
+    row = std::clamp(row, 0, Items::count(*this));
+    Items::insert(*this, row, Items::make(text));
     lastIndex_ = row;
 }
 
-void ListBox::RemoveRow(int row)
+template <class Widget>
+void ListRows<Widget>::RemoveRow(int row)
 {
-    if (row < 0 || row >= topLevelItemCount())
+    if (row < 0 || row >= ListCount())
         throw IndexError(QStringLiteral("List row %1 does not exist").arg(row));
-    delete takeTopLevelItem(row);
+    delete ItemsOf<Widget>::take(*this, row);
 }
 
-int ListBox::ListCount() const { return topLevelItemCount(); }
-
-int ListBox::ListIndex() const
+template <class Widget>
+int ListRows<Widget>::ListCount() const
 {
-    const auto sel = selectedItems();
+    return ItemsOf<Widget>::count(*this);
+}
+
+template <class Widget>
+int ListRows<Widget>::ListIndex() const
+{
+    const auto sel = this->selectedItems();
     if (sel.isEmpty())
         return -1;
-    return indexOfTopLevelItem(sel.first());
+    return ItemsOf<Widget>::rowOf(*this, sel.first());
 }
 
-void ListBox::SetListIndex(int row)
+template <class Widget>
+void ListRows<Widget>::SetListIndex(int row)
 {
-    if (row < 0 || row >= topLevelItemCount()) {
-        clearSelection();
-        setCurrentItem(nullptr);
+    if (row < 0 || row >= ListCount()) {
+        this->clearSelection();
+        this->setCurrentItem(nullptr);
         return;
     }
-    QTreeWidgetItem* item = topLevelItem(row);
-    if (item->isSelected() && currentItem() == item) {
+    auto* item = ItemsOf<Widget>::at(*this, row);
+    if (item->isSelected() && this->currentItem() == item) {
         // Selecting the selected row again still counts as a change for the handler.
         if (onChange)
             onChange();
         return;
     }
-    setCurrentItem(item);
+    this->setCurrentItem(item);
     item->setSelected(true);
 }
 
-QString ListBox::Cell(int row, int column) const
+template <class Widget>
+QString ListRows<Widget>::Cell(int row, int column) const
 {
-    if (row < 0 || row >= topLevelItemCount())
+    using Items = ItemsOf<Widget>;
+    if (row < 0 || row >= ListCount())
         throw IndexError(QStringLiteral("List row %1 does not exist").arg(row));
-    return topLevelItem(row)->text(column);
+    if (!Items::hasColumn(*this, column))
+        throw IndexError(QStringLiteral("List column %1 does not exist").arg(column));
+    return Items::text(Items::at(*this, row), column);
 }
 
-void ListBox::SetCell(int row, int column, const QString& text)
+template <class Widget>
+void ListRows<Widget>::SetCell(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= topLevelItemCount())
+    using Items = ItemsOf<Widget>;
+    if (row < 0 || row >= ListCount())
         throw IndexError(QStringLiteral("List row %1 does not exist").arg(row));
-    topLevelItem(row)->setText(column, text);
+    if (!Items::hasColumn(*this, column))
+        throw IndexError(QStringLiteral("List column %1 does not exist").arg(column));
+    Items::setText(Items::at(*this, row), column, text);
 }
 
-void ListBox::Sort() { sortItems(SortedColumn, Qt::AscendingOrder); }
+template <class Widget>
+void ListRows<Widget>::Sort()
+{
+    ItemsOf<Widget>::sort(*this, SortedColumn);
+}
 
-void ListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+template <class Widget>
+void ListRows<Widget>::SetFocus()
+{
+    this->setFocus(Qt::OtherFocusReason);
+}
+
+template <class Widget>
+void ListRows<Widget>::ScrollToLastRow()
+{
+    if (ListCount() > 0)
+        this->scrollToItem(ItemsOf<Widget>::at(*this, ListCount() - 1));
+}
+
+template class ListRows<QListWidget>;
+template class ListRows<QTreeWidget>;
+
+ListBox::ListBox(QWidget* parent, ListRowDelegate* rows) : ListRows<QListWidget>(parent, rows)
+{
+    setUniformItemSizes(true);
+}
+
+ColumnListBox::ColumnListBox(QWidget* parent, int columns) : ListRows<QTreeWidget>(parent, nullptr)
+{
+    setColumnCount(columns);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+}
 
 void TextField::keyPressEvent(QKeyEvent* e)
 {

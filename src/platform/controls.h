@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -49,14 +50,12 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
-// Rows have one height, taken afresh from the font at every change of it.
-class ListBox : public QTreeWidget {
+// The rows of a list in the windows' vocabulary, over one of Qt's item widgets: `ListBox`
+// (one column, a list widget) and `ColumnListBox` (columns, a tree widget that can show
+// their header). Rows have one height, taken afresh from the font at every change of it.
+template <class Widget>
+class ListRows : public Widget {
 public:
-    explicit ListBox(QWidget* parent = nullptr, int columns = 1);
-    // With a delegate of the window's own for its rows, which the list takes: setting one
-    // later would leave the first to be made, connected and dropped for nothing.
-    ListBox(QWidget* parent, int columns, ListRowDelegate* rows);
-
     void DeleteAllRows();
     void AddRow(const QString& text);
     // The rows in their order after the last one, added in one step.
@@ -79,13 +78,36 @@ public:
     void Sort();
     int SortedColumn = 0;
     void SetFocus();
+    // Shows the last row.
+    void ScrollToLastRow();
 
     // Runs whenever the selected row changes.
     std::function<void()> onChange;
 
+protected:
+    // With a delegate of the window's own for its rows, which the list takes: setting one
+    // later would leave the first to be made, connected and dropped for nothing.
+    ListRows(QWidget* parent, ListRowDelegate* rows);
+
 private:
     int lastIndex_ = -1;
 };
+
+// One column of rows: a list widget, which lays out and draws one column for less than a
+// tree widget does with its header and columns.
+class ListBox : public ListRows<QListWidget> {
+public:
+    explicit ListBox(QWidget* parent = nullptr, ListRowDelegate* rows = nullptr);
+};
+
+// Rows in `columns` columns, under a header the window may show.
+class ColumnListBox : public ListRows<QTreeWidget> {
+public:
+    explicit ColumnListBox(QWidget* parent = nullptr, int columns = 1);
+};
+
+extern template class ListRows<QListWidget>;
+extern template class ListRows<QTreeWidget>;
 
 // Its tabs share the panel's width: where the captions at the style's own spacing are wider
 // than the panel, each tab's spacing narrows (down to a few pixels) before a caption would

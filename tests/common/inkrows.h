@@ -4,14 +4,13 @@
 // it, in the same font and on the same background. Text is taken to be dark on a light
 // background (the light appearance).
 #include <QFont>
-#include <QHeaderView>
+#include <QAbstractItemView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -84,27 +83,27 @@ inline bool holdsInk(const InkSpan& shown, const InkSpan& whole, const QRect& ar
 
 // Each row of `list` shown whole: at least as tall as its font's line, each cell with all
 // the ink its text has when drawn freely. `what` names the list in failures.
-inline void expectRowsWhole(QTreeWidget* list, const char* what)
+inline void expectRowsWhole(QAbstractItemView* list, const char* what)
 {
     list->clearSelection();
-    list->setCurrentItem(nullptr);
+    list->setCurrentIndex(QModelIndex());
     list->viewport()->update();
     const QImage grab = list->viewport()->grab().toImage();
     const qreal ratio = grab.devicePixelRatio();
     const QFontMetrics fm(list->font());
-    ASSERT_GT(list->topLevelItemCount(), 0) << what;
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        QTreeWidgetItem* item = list->topLevelItem(r);
-        const QRect row = list->visualItemRect(item);
+    const QAbstractItemModel* rows = list->model();
+    ASSERT_GT(rows->rowCount(), 0) << what;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        const QRect row = list->visualRect(rows->index(r, 0));
         if (row.bottom() >= list->viewport()->height())
             break; // scrolled out of sight
-        EXPECT_GE(row.height(), fm.height()) << what << " row " << r << " " << item->text(0).toStdString();
-        for (int c = 0; c < list->columnCount(); ++c) {
-            const QString text = item->text(c);
+        EXPECT_GE(row.height(), fm.height()) << what << " row " << r << " "
+                                              << rows->index(r, 0).data().toString().toStdString();
+        for (int c = 0; c < rows->columnCount(); ++c) {
+            const QString text = rows->index(r, c).data().toString();
             if (text.isEmpty())
                 continue;
-            const int left = list->header()->sectionViewportPosition(c);
-            const QRect cell(left, row.top(), list->header()->sectionSize(c), row.height());
+            const QRect cell = list->visualRect(rows->index(r, c));
             const QRect px(std::lround(cell.left() * ratio), std::lround(cell.top() * ratio),
                            std::lround(cell.width() * ratio), std::lround(cell.height() * ratio));
             // The row's own background, at the cell's right end where no text reaches.

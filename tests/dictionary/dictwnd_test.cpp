@@ -20,7 +20,7 @@ namespace {
 using platform::DialogAnswer;
 using platform::Dialogs;
 
-QStringList Rows(const platform::ListBox* list)
+QStringList Rows(const platform::ColumnListBox* list)
 {
     QStringList out;
     for (int r = 0; r < list->ListCount(); ++r)

@@ -29,7 +29,7 @@ const QStringList kMarked = {QStringLiteral("ÄRMEL"), QStringLiteral("ÖL"), QS
 // In the row showing `word`, ink rises above the height of the capitals, and all of it lies
 // over the Ü: its dots. The capitals' height is measured up from the ink's bottom (the word
 // has no descender), so a row that cuts the dots off shows none above it.
-void expectDotsOverU(QTreeWidget* list, const QString& word)
+void expectDotsOverU(QListWidget* list, const QString& word)
 {
     const auto found = list->findItems(word, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << word.toStdString();

@@ -227,7 +227,7 @@ QStringList rowsOf(const platform::ListBox& box)
     return rows;
 }
 
-int currentRow(platform::ListBox& box) { return box.currentItem() ? box.indexOfTopLevelItem(box.currentItem()) : -1; }
+int currentRow(platform::ListBox& box) { return box.currentItem() ? box.row(box.currentItem()) : -1; }
 
 Shown shownBy(MainWindow1& w)
 {
@@ -298,7 +298,7 @@ TEST_F(ListsTest, ABuildOrRegenerateShowsWhatRowsMadeAnewShow)
         w.ListBox1->SetListIndex(1);
         w.ListBox2->SetListIndex(ucnt > 0 ? 0 : -1);
         QCoreApplication::processEvents();
-        w.ListBox1->scrollToItem(w.ListBox1->topLevelItem(5), QAbstractItemView::PositionAtTop);
+        w.ListBox1->scrollToItem(w.ListBox1->item(5), QAbstractItemView::PositionAtTop);
         w.ListBox2->verticalScrollBar()->setValue(w.ListBox2->verticalScrollBar()->maximum() / 2);
         const Shown before = shownBy(w);
         const Integer regenBefore = regen;

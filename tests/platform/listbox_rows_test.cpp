@@ -5,8 +5,10 @@
 #include "common/testing.h"
 
 #include "platform/controls.h"
+#include "platform/errors.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QFontMetrics>
 
 namespace {
@@ -67,6 +69,66 @@ TEST(ListBoxRows, RowsMadeAnewKeepTheirRoom)
     list.InsertRow(0, QStringLiteral("MÜLLER"));
     QApplication::processEvents();
     vpxtest::expectRowsWhole(&list, "AddRow and InsertRow");
+}
+
+// The one-column list and the list of columns share the row vocabulary, and a one-column list
+// of either kind shows the same pixels: rows, selection, focus and scrolling alike.
+TEST(ListBoxRows, OneColumnListShowsWhatTheColumnListShows)
+{
+    QStringList rows;
+    for (int i = 0; i < 30; ++i)
+        rows << QStringLiteral("WORD%1 ÄÜ gjpq").arg(i);
+    platform::ListBox list;
+    platform::ColumnListBox columns(nullptr, 1);
+    // The pixels alone (an empty view is grabbed without an alpha channel or colour space),
+    // once both lists have laid out what changed.
+    const auto grab = [](QAbstractItemView& view) {
+        QImage image = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        image.setColorSpace(QColorSpace());
+        return image;
+    };
+    const auto expectSame = [&](const char* what) {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QImage one = grab(list);
+        const QImage shown = grab(columns);
+        EXPECT_EQ(one, shown) << what;
+    };
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(&list), static_cast<QAbstractItemView*>(&columns)}) {
+        view->setFont(platform::systemFont(12));
+        view->resize(200, 300);
+        view->show();
+    }
+    list.SetRows(rows);
+    columns.SetRows(rows);
+    expectSame("rows");
+    list.SetListIndex(3);
+    columns.SetListIndex(3);
+    expectSame("a row selected");
+    list.SetListIndex(29);
+    columns.SetListIndex(29);
+    expectSame("the last row selected, scrolled to");
+    list.DeleteAllRows();
+    columns.DeleteAllRows();
+    expectSame("no rows");
+}
+
+TEST(ListBoxRows, CellsOfTheirColumns)
+{
+    platform::ListBox list;
+    list.AddRows({QStringLiteral("ONE"), QStringLiteral("TWO")});
+    list.SetCell(1, 0, QStringLiteral("THREE"));
+    EXPECT_EQ(list.Cell(1, 0), QStringLiteral("THREE"));
+    EXPECT_THROW(list.Cell(0, 1), platform::IndexError) << "a one-column list has no second column";
+    EXPECT_THROW(list.SetCell(0, 1, QStringLiteral("X")), platform::IndexError);
+    EXPECT_THROW(list.Cell(2, 0), platform::IndexError);
+
+    platform::ColumnListBox columns(nullptr, 2);
+    columns.AddRow(QStringLiteral("WORD"));
+    columns.SetCell(columns.LastIndex(), 1, QStringLiteral("CLUE"));
+    EXPECT_EQ(columns.Cell(0, 0), QStringLiteral("WORD"));
+    EXPECT_EQ(columns.Cell(0, 1), QStringLiteral("CLUE"));
+    EXPECT_THROW(columns.Cell(1, 0), platform::IndexError);
 }
 
 } // namespace
