@@ -2,7 +2,6 @@
 
 #include "platform/sharedlibrary.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace platform {
@@ -70,23 +69,11 @@ CredentialStore::Status MemoryCredentialStore::write(const QString& secret)
     return Status::Ok;
 }
 
-KeychainModule::KeychainModule(const QString& fileName) : fileName_(fileName)
-{
-    handle_ = openLibrary(fileName, failure_);
-    if (handle_)
-        call_ = reinterpret_cast<KeychainEntry::Call>(librarySymbol(handle_, KeychainEntry::kName, failure_));
-}
-
-KeychainModule::~KeychainModule()
-{
-    closeLibrary(handle_);
-}
-
 const KeychainModule& KeychainModule::program()
 {
     // Never destroyed: the bus library keeps a thread and its own state to the process's end.
     static const KeychainModule* const module =
-        new KeychainModule(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFileName));
+        new KeychainModule(besideProgram(kFileName));
     return *module;
 }
 

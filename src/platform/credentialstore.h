@@ -3,6 +3,7 @@
 // player password) so that no file of the program carries it. The real store speaks to the
 // system's keychain service; tests install an in-memory one behind the same interface.
 #include "platform/keychain/keychainentry.h"
+#include "platform/sharedlibrary.h"
 
 #include <QString>
 
@@ -55,32 +56,19 @@ private:
 // keychain library is mapped only once a run reads or writes the password, not at every
 // start (the session bus library under it is: the Gui library needs it). A module that is missing, or not the
 // program's, is reported, never called.
-class KeychainModule {
+class KeychainModule : public LibraryModule {
 public:
     // The module's file name beside the program.
     static constexpr char kFileName[] = "libvpx_keychain.so";
 
-    // Loads `fileName` (a path, or a name the system loader looks up) and finds its entry.
-    explicit KeychainModule(const QString& fileName);
-    ~KeychainModule();
-    KeychainModule(const KeychainModule&) = delete;
-    KeychainModule& operator=(const KeychainModule&) = delete;
+    explicit KeychainModule(const QString& fileName) : LibraryModule(fileName, KeychainEntry::kName) {}
 
     // The entry point, or null when the module could not be loaded or has none.
-    KeychainEntry::Call call() const { return call_; }
-    QString fileName() const { return fileName_; }
-    // Why there is no entry point, in the system loader's words; empty when there is one.
-    QString failure() const { return failure_; }
+    KeychainEntry::Call call() const { return reinterpret_cast<KeychainEntry::Call>(entry()); }
 
     // The module beside the program, loaded on the first call and kept to the end of the run
     // (the bus library it brings runs threads of its own); one that failed is not retried.
     static const KeychainModule& program();
-
-private:
-    QString fileName_;
-    void* handle_ = nullptr;
-    KeychainEntry::Call call_ = nullptr;
-    QString failure_;
 };
 
 // The system's keychain (Secret Service on Linux) through the keychain module. Each call

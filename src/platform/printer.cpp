@@ -24,21 +24,11 @@ std::vector<std::vector<GraphicsOp>>& lastSheets()
 
 // ---- PrintSupportModule ----
 
-PrintSupportModule::PrintSupportModule(const QString& fileName) : fileName_(fileName)
-{
-    handle_ = openLibrary(fileName, failure_);
-    if (handle_)
-        make_ = reinterpret_cast<PrintSupportEntry::Make>(librarySymbol(handle_, PrintSupportEntry::kName, failure_));
-}
-
-PrintSupportModule::~PrintSupportModule() { closeLibrary(handle_); }
-
 const PrintSupportModule& PrintSupportModule::program()
 {
     // Never destroyed: the print support library loads plugins and keeps state of its own to
     // the process's end.
-    static const PrintSupportModule* const module = new PrintSupportModule(
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFileName));
+    static const PrintSupportModule* const module = new PrintSupportModule(besideProgram(kFileName));
     return *module;
 }
 

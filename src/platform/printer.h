@@ -12,6 +12,7 @@
 // the program does not map Qt's print support library.
 #include "platform/graphics.h"
 #include "platform/printsupport/printsupportentry.h"
+#include "platform/sharedlibrary.h"
 
 #include <QString>
 
@@ -26,33 +27,20 @@ class PrintJob;
 
 // The print support module. One that is missing, or not the program's, is reported, never
 // called.
-class PrintSupportModule {
+class PrintSupportModule : public LibraryModule {
 public:
     // The module's file name beside the program.
     static constexpr char kFileName[] = "libvpx_printsupport.so";
 
-    // Loads `fileName` (a path, or a name the system loader looks up) and finds its entry.
-    explicit PrintSupportModule(const QString& fileName);
-    ~PrintSupportModule();
-    PrintSupportModule(const PrintSupportModule&) = delete;
-    PrintSupportModule& operator=(const PrintSupportModule&) = delete;
+    explicit PrintSupportModule(const QString& fileName) : LibraryModule(fileName, PrintSupportEntry::kName) {}
 
     // The entry point, or null when the module could not be loaded or has none.
-    PrintSupportEntry::Make make() const { return make_; }
-    QString fileName() const { return fileName_; }
-    // Why there is no entry point, in the system loader's words; empty when there is one.
-    QString failure() const { return failure_; }
+    PrintSupportEntry::Make make() const { return reinterpret_cast<PrintSupportEntry::Make>(entry()); }
 
     // The module beside the program, loaded on the first call and kept to the end of the run
     // (Qt's print support keeps its plugins and state to the process's end); one that failed is
     // not retried.
     static const PrintSupportModule& program();
-
-private:
-    QString fileName_;
-    void* handle_ = nullptr;
-    PrintSupportEntry::Make make_ = nullptr;
-    QString failure_;
 };
 
 class PrinterSetup {

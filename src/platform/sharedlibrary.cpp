@@ -1,5 +1,6 @@
 #include "platform/sharedlibrary.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <memory>
@@ -40,6 +41,20 @@ void closeLibrary(void* handle)
         return;
     library->unload();
     delete library;
+}
+
+LibraryModule::LibraryModule(const QString& fileName, const char* entryName) : fileName_(fileName)
+{
+    handle_ = openLibrary(fileName, failure_);
+    if (handle_)
+        entry_ = librarySymbol(handle_, entryName, failure_);
+}
+
+LibraryModule::~LibraryModule() { closeLibrary(handle_); }
+
+QString LibraryModule::besideProgram(const char* fileName)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(fileName);
 }
 
 } // namespace platform
