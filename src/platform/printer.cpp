@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 
 #include <climits>
+#include <utility>
 
 namespace platform {
 
@@ -19,6 +20,12 @@ std::vector<std::vector<GraphicsOp>>& lastSheets()
 {
     static std::vector<std::vector<GraphicsOp>> sheets;
     return sheets;
+}
+
+QString& lastFailure()
+{
+    static QString failure;
+    return failure;
 }
 } // namespace
 
@@ -133,6 +140,7 @@ bool PrinterSetup::choose()
 {
     bool recordOnly = false;
     lastSheets().clear();
+    lastFailure().clear();
     if (!Dialogs::print(*printer_, recordOnly))
         return false;
     recordOnly_ = recordOnly;
@@ -145,6 +153,7 @@ std::unique_ptr<PrintJob> PrinterSetup::startWithDialog() { return choose() ? st
 std::unique_ptr<PrintJob> PrinterSetup::start()
 {
     lastSheets().clear();
+    lastFailure().clear();
     fixUnits();
     return std::unique_ptr<PrintJob>(new PrintJob(printer_.get(), recordOnly_, pageWidth(), pageHeight()));
 }
@@ -190,6 +199,10 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_->device())) {
             failed_ = true;
+            const QString file = printer_->outputFileName();
+            lastFailure() = file.isEmpty()
+                ? QStringLiteral("The printer %1 did not take the job.").arg(printer_->printerName())
+                : QStringLiteral("The file %1 could not be written.").arg(file);
             return;
         }
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -203,6 +216,8 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
 }
 
 const std::vector<std::vector<GraphicsOp>>& PrintJob::recordedSheets() { return lastSheets(); }
+
+QString PrintJob::takeFailure() { return std::exchange(lastFailure(), QString()); }
 
 // ---- PrintProgress ----
 

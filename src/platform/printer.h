@@ -77,7 +77,8 @@ public:
     void setRecordOnly() { recordOnly_ = true; }
     // Shows the print dialog; a job on the chosen printer, or none when the user cancelled.
     std::unique_ptr<PrintJob> startWithDialog();
-    // A job with the current settings and no dialog; none when the printer does not open.
+    // A job with the current settings and no dialog. A printer or file that does not open
+    // prints none of the sheets sent to it, and PrintJob::takeFailure() says why.
     std::unique_ptr<PrintJob> start();
 
 private:
@@ -106,6 +107,9 @@ public:
     // Test seam: the sheets of the most recent job, as sent to the printer, in order (also for
     // a job that printed to no file); emptied when the next job is asked for.
     static const std::vector<std::vector<GraphicsOp>>& recordedSheets();
+    // Why the most recent job printed none of the sheets sent to it (its printer or file did not
+    // open), handed over once: empty when it printed, or when this was asked since.
+    static QString takeFailure();
 
 private:
     friend class PrinterSetup;

@@ -20,7 +20,8 @@ public:
 
     // The page-setup dialog; the answer is not used.
     void PageSetup(QWidget* parent);
-    // A job with the current settings and no dialog; none when the printer does not open.
+    // A page of a job with the current settings and no dialog (a printer that does not open
+    // prints nothing of it: PuzzlePages::PrintGPage tells so).
     std::unique_ptr<Page> StartPrinting();
     // The print dialog, shown without an owner (parent is not passed on); none when cancelled.
     std::unique_ptr<Page> StartPrintingWithDialog(QWidget* parent);

@@ -39,10 +39,15 @@ void PuzzlePages::PrintGPage()
         std::unique_ptr<Printer> printer = printoutTarget();
         if (!printer)
             return;
-        // The printer is chosen already: the run starts its job on it without a dialog.
-        CrosswordReport report(*this);
-        report.myPrinter = std::move(printer);
-        report.Run(false, nullptr);
+        {
+            // The printer is chosen already: the run starts its job on it without a dialog.
+            CrosswordReport report(*this);
+            report.myPrinter = std::move(printer);
+            report.Run(false, nullptr);
+        } // the report lets go of its page, and the last sheet goes out
+        // A printer or file that did not open printed nothing: that is said, not passed over.
+        if (const QString why = platform::PrintJob::takeFailure(); !why.isEmpty())
+            throw platform::RuntimeException(why);
     } catch (const std::exception& e) {
         if (!window_)
             throw;

@@ -13,6 +13,10 @@
 #include "print/puzzlepages.h"
 #include "print/reporttemplate.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -109,13 +113,16 @@ class TestWindow : public PageWindow {
 public:
     bool cancel = false;
     int asked = 0;
+    QString setup; // the printer's setup; none: a printer that records its sheets only
     std::vector<std::pair<QString, QString>> told;
 
     void showClipboardPicture() override {}
     std::unique_ptr<Printer> printTarget() override
     {
         ++asked;
-        return cancel ? nullptr : recordingPrinter();
+        if (cancel)
+            return nullptr;
+        return setup.isEmpty() ? recordingPrinter() : std::make_unique<Printer>(setup);
     }
     void printProblem(const QString& title, const QString& text) override { told.emplace_back(title, text); }
 };
@@ -201,6 +208,35 @@ TEST_F(Printout, AFailureIsToldThroughTheWindow)
     ASSERT_EQ(window.told.size(), 1u);
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
     EXPECT_TRUE(window.told[0].second.startsWith(QStringLiteral("Out Of Bounds Exception: "))) << window.told[0].second;
+    EXPECT_TRUE(Dialogs::asked().empty());
+}
+
+TEST_F(Printout, AFileThatCannotBeWrittenIsToldAndPrintsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lost = dir.filePath(QStringLiteral("no such folder/puzzle.pdf"));
+    const QString kept = dir.filePath(QStringLiteral("puzzle.pdf"));
+    TestWindow window;
+    PuzzlePages pages(&window);
+
+    window.setup = QStringLiteral("file=") + lost;
+    pages.PrintGPage();
+    ASSERT_EQ(window.told.size(), 1u) << "a printout that printed nothing is not passed over";
+    EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
+    EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file ") + lost
+                                         + QStringLiteral(" could not be written."));
+    EXPECT_FALSE(QFile::exists(lost));
+
+    // The next printout that prints tells nothing, the failure before it included.
+    window.setup = QStringLiteral("file=") + kept;
+    pages.PrintGPage();
+    EXPECT_EQ(window.told.size(), 1u);
+    EXPECT_GT(QFileInfo(kept).size(), 0);
+    window.setup.clear();
+    pages.PrintGPage();
+    EXPECT_EQ(window.told.size(), 1u);
+    EXPECT_TRUE(printed(QStringLiteral("Alone")));
     EXPECT_TRUE(Dialogs::asked().empty());
 }
 
