@@ -467,6 +467,13 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
     // not letters only, and other patterns, meet the expression itself.
     const DictSearch::KeyIndex& keys = ourDict.keys;
     const auto steps = DictSearch::StepsOf(expression);
+    const auto ifMatched = [&](int i) {
+        const QString key = keys.keyAt(i);
+        if (re.match(key).hasMatch()) {
+            results.append(SpellingOf(key));
+            found = true;
+        }
+    };
     if (steps) {
         keys.search(
             *steps,
@@ -474,22 +481,12 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
                 results.append(SpellingOf(keys.keyAt(i)));
                 found = true;
             },
-            [&](int i) {
-                QString key = keys.keyAt(i);
-                if (re.match(key).hasMatch()) {
-                    results.append(SpellingOf(key));
-                    found = true;
-                }
-            });
+            ifMatched);
         platform::yieldToEventLoop();
         return found;
     }
     for (int i = 0; i < keys.size(); ++i) {
-        QString key = keys.keyAt(i);
-        if (re.match(key).hasMatch()) {
-            results.append(SpellingOf(key));
-            found = true;
-        }
+        ifMatched(i);
         platform::yieldToEventLoop();
     }
     return found;

@@ -97,6 +97,19 @@ bool findWordColumns(const Functions& f, sqlite3_stmt* st, int first, int& wordC
     return wordCol >= 0 && meaningCol >= 0;
 }
 
+// Runs one insert: `sql` with its values bound by `bind`; SQLITE_DONE when the row went in,
+// otherwise the code that stopped it.
+template <class Bind>
+int insertOne(const Functions& f, sqlite3* db, const char* sql, Bind bind)
+{
+    Statement s;
+    const int rc = f.prepare_v2(db, sql, -1, &s.st, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    bind(s.st);
+    return f.step(s.st);
+}
+
 } // namespace
 
 DictDatabase::~DictDatabase() { close(); }
@@ -215,16 +228,11 @@ bool DictDatabase::insertScript(const QString& word, WordScript script)
     const Functions* f = lib();
     if (!db_ || !f)
         return fail(SQLITE_MISUSE);
-    Statement s;
-    int rc = f->prepare_v2(db_, "INSERT INTO WordScript(word, script) VALUES(?1, ?2)", -1, &s.st, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    bindText(*f, s.st, 1, word);
-    f->bind_int64(s.st, 2, static_cast<sqlite3_int64>(script));
-    rc = f->step(s.st);
-    if (rc != SQLITE_DONE)
-        return fail(rc);
-    return true;
+    const int rc = insertOne(*f, db_, "INSERT INTO WordScript(word, script) VALUES(?1, ?2)", [&](sqlite3_stmt* st) {
+        bindText(*f, st, 1, word);
+        f->bind_int64(st, 2, static_cast<sqlite3_int64>(script));
+    });
+    return rc == SQLITE_DONE || fail(rc);
 }
 
 bool DictDatabase::readScripts(const std::function<void(QByteArrayView, WordScript)>& row)
@@ -258,38 +266,43 @@ bool DictDatabase::insertEntry(const QString& word, const QString& meaning)
     const Functions* f = lib();
     if (!db_ || !f)
         return fail(SQLITE_MISUSE);
-    Statement s;
-    int rc = f->prepare_v2(db_, "INSERT INTO MyDict(word, meaning) VALUES(?1, ?2)", -1, &s.st, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    bindText(*f, s.st, 1, word);
-    bindText(*f, s.st, 2, meaning);
-    rc = f->step(s.st);
-    if (rc != SQLITE_DONE)
-        return fail(rc);
-    return true;
+    const int rc = insertOne(*f, db_, "INSERT INTO MyDict(word, meaning) VALUES(?1, ?2)", [&](sqlite3_stmt* st) {
+        bindText(*f, st, 1, word);
+        bindText(*f, st, 2, meaning);
+    });
+    return rc == SQLITE_DONE || fail(rc);
 }
 
-std::optional<QStringList> DictDatabase::readLines()
+DictDatabase::WordQuery DictDatabase::beginWordQuery(const char* sql, int first, sqlite3_stmt** st, int& wordCol,
+                                                     int& meaningCol)
 {
     const Functions* f = lib();
     if (!db_ || !f) {
         fail(SQLITE_MISUSE);
-        return std::nullopt;
+        return WordQuery::Failed;
     }
-    Statement s;
-    int rc = f->prepare_v2(db_, "SELECT * FROM MyDict", -1, &s.st, nullptr);
+    const int rc = f->prepare_v2(db_, sql, -1, st, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc);
-        return std::nullopt;
+        return WordQuery::Refused;
     }
-    int wordCol = -1;
-    int meaningCol = -1;
-    if (!findWordColumns(*f, s.st, 0, wordCol, meaningCol)) {
+    if (!findWordColumns(*f, *st, first, wordCol, meaningCol)) {
         code_ = SQLITE_ERROR;
         error_ = QStringLiteral("table MyDict has no word or meaning column");
-        return std::nullopt;
+        return WordQuery::Failed;
     }
+    return WordQuery::Ready;
+}
+
+std::optional<QStringList> DictDatabase::readLines()
+{
+    Statement s;
+    int wordCol = -1;
+    int meaningCol = -1;
+    if (beginWordQuery("SELECT * FROM MyDict", 0, &s.st, wordCol, meaningCol) != WordQuery::Ready)
+        return std::nullopt;
+    const Functions* f = lib();
+    int rc;
     QStringList lines;
     while ((rc = f->step(s.st)) == SQLITE_ROW)
         lines << columnText(*f, s.st, wordCol) + QStringLiteral(" : ") + columnText(*f, s.st, meaningCol);
@@ -302,26 +315,18 @@ std::optional<QStringList> DictDatabase::readLines()
 
 DictDatabase::RowsRead DictDatabase::readWordRows(const std::function<bool(qint64, QByteArrayView)>& row)
 {
-    const Functions* f = lib();
-    if (!db_ || !f) {
-        fail(SQLITE_MISUSE);
-        return RowsRead::Failed;
-    }
     // The row id comes first; the table's own columns follow as "SELECT *" gives them, so
     // the rows come in the same order as for the readers of whole lines.
     Statement s;
-    int rc = f->prepare_v2(db_, "SELECT rowid, * FROM MyDict", -1, &s.st, nullptr);
-    if (rc != SQLITE_OK) {
-        fail(rc);
-        return RowsRead::Refused;
-    }
     int wordCol = -1;
     int meaningCol = -1;
-    if (!findWordColumns(*f, s.st, 1, wordCol, meaningCol)) {
-        code_ = SQLITE_ERROR;
-        error_ = QStringLiteral("table MyDict has no word or meaning column");
-        return RowsRead::Failed;
+    switch (beginWordQuery("SELECT rowid, * FROM MyDict", 1, &s.st, wordCol, meaningCol)) {
+    case WordQuery::Ready: break;
+    case WordQuery::Refused: return RowsRead::Refused;
+    case WordQuery::Failed: return RowsRead::Failed;
     }
+    const Functions* f = lib();
+    int rc;
     // Each page is read once here; a large cache would only keep the whole file in memory.
     execFixed("PRAGMA cache_size = 32");
     while ((rc = f->step(s.st)) == SQLITE_ROW) {

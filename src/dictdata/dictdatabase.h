@@ -97,6 +97,11 @@ public:
 private:
     bool fail(int code);
     bool execFixed(const char* sql);
+    // How a query of the word table begins (readLines, readWordRows).
+    enum class WordQuery { Ready, Refused, Failed };
+    // Prepares `sql`, a query of the word table, into `*st` and finds its word and meaning
+    // columns from column `first` on, keeping the reason when either fails.
+    WordQuery beginWordQuery(const char* sql, int first, struct sqlite3_stmt** st, int& wordCol, int& meaningCol);
 
     sqlite3* db_ = nullptr;
     QString error_;

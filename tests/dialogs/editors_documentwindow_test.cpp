@@ -2,6 +2,7 @@
 // registered in the main window's place gets every request they make, and with no window
 // registered they open on their own and still change the puzzle.
 #include "common/testing.h"
+#include "dialogs/grideditors_fixture.h"
 
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/createwnd.h"
@@ -33,12 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        if (SetSizeWnd::exists())
-            SetSizeWnd::instance().reject();
-        if (ManualWnd::exists())
-            ManualWnd::instance().reject();
-        if (ShapeWnd::exists())
-            ShapeWnd::instance().close();
+        vpxtest::closeGridEditors();
         if (CreateWnd::exists())
             CreateWnd::instance().close();
         if (ClueEntryWnd::exists())
@@ -50,12 +46,7 @@ protected:
         vpxtest::ProgramTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static void useWords(const QStringList& list)
-    {
-        for (int i = 0; i < list.size(); ++i)
-            words(i + 1) = list[i];
-        wcnt = list.size();
-    }
+    static void useWords(const QStringList& list) { vpxtest::useWordList(list); }
     // No document window from here on in the test.
     static void noWindow() { DocumentWindow::set(nullptr); }
 

@@ -1,5 +1,6 @@
 // The grid size dialog: the size rules, the shape it drops, and the rebuild after OK.
 #include "common/testing.h"
+#include "dialogs/grideditors_fixture.h"
 
 #include "dialogs/setsizewnd.h"
 #include "mainwindow/mainwindow1.h"
@@ -33,12 +34,7 @@ protected:
         vpxtest::ProgramTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static void useWords(const QStringList& list)
-    {
-        for (int i = 0; i < list.size(); ++i)
-            words(i + 1) = list[i];
-        wcnt = list.size();
-    }
+    static void useWords(const QStringList& list) { vpxtest::useWordList(list); }
     // Opens the dialog from the Edit menu, types the two fields and presses OK.
     void applySize(const QString& width, const QString& height)
     {

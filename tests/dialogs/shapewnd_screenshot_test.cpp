@@ -1,6 +1,7 @@
 // Pictures of the grid windows for docs/ (written when VPX_WRITE_DOCS=1), and a check that
 // every caption of the three windows shows whole in the fonts of this machine.
 #include "common/testing.h"
+#include "dialogs/grideditors_fixture.h"
 
 #include "dialogs/gridlock.h"
 #include "dialogs/manualwnd.h"
@@ -61,13 +62,7 @@ class GridWindowPictures : public vpxtest::ProgramTest {
 protected:
     void TearDown() override
     {
-        if (SetSizeWnd::exists())
-            SetSizeWnd::instance().reject();
-        if (ManualWnd::exists())
-            ManualWnd::instance().reject();
-        if (ShapeWnd::exists())
-            ShapeWnd::instance().close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vpxtest::closeGridEditors();
         MainWindow1::instance().hide();
         vpxtest::ProgramTest::TearDown();
     }

@@ -1,6 +1,7 @@
 // Every bound command name: registered once, enabled as the document's state says, and each
 // reaching its own handler with the result the command reports.
 #include "common/testing.h"
+#include "dialogs/grideditors_fixture.h"
 
 #include "dialogs/manualwnd.h"
 #include "dialogs/setsizewnd.h"
@@ -43,16 +44,7 @@ namespace {
 
 // The size, manual placement and shape windows that a command opened, closed again so that
 // none stays over the main window for the next case.
-inline void closeGridWindows()
-{
-    if (SetSizeWnd::exists())
-        SetSizeWnd::instance().reject();
-    if (ManualWnd::exists())
-        ManualWnd::instance().reject();
-    if (ShapeWnd::exists())
-        ShapeWnd::instance().close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void closeGridWindows() { vpxtest::closeGridEditors(); }
 
 
 const QStringList kBound = {

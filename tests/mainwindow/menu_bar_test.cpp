@@ -1,6 +1,7 @@
 // The menu bar's items (names, captions, shortcuts, enabling), the dispatch of each chosen
 // item to its handler, and the toolbar's items and commands.
 #include "common/testing.h"
+#include "dialogs/grideditors_fixture.h"
 
 #include "dialogs/manualwnd.h"
 #include "dialogs/setsizewnd.h"
@@ -40,16 +41,7 @@ namespace {
 
 // The size, manual placement and shape windows that a command opened, closed again so that
 // none stays over the main window for the next case.
-inline void closeGridWindows()
-{
-    if (SetSizeWnd::exists())
-        SetSizeWnd::instance().reject();
-    if (ManualWnd::exists())
-        ManualWnd::instance().reject();
-    if (ShapeWnd::exists())
-        ShapeWnd::instance().close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void closeGridWindows() { vpxtest::closeGridEditors(); }
 
 
 struct ItemRow {
