@@ -3,7 +3,7 @@
 // the chosen type, opened with its plain show.
 #include "dictionary/currentwnd.h"
 #include "dictionary/handoverwindows.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"

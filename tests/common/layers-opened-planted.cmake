@@ -54,7 +54,9 @@ set(_expected
   # climbing back out of a folder of the floor
   "src/wordlists/dotted.cpp (documents) opened src/web/page.h (windows, above it) and 1 more of it"
   # a digraph
-  "src/dialogs/digraph.cpp (windows) opened src/mainwindow/window.h (mainwindow, above it) and 1 more of it")
+  "src/dialogs/digraph.cpp (windows) opened src/mainwindow/window.h (mainwindow, above it) and 1 more of it"
+  # a widget of the platform, below the windows that own it
+  "src/files/widgets.cpp (documents) opened src/platform/controls.h (platform, for windows and above only)")
 foreach(e IN LISTS _expected)
   string(FIND "${_out}" "  ${e}\n" _at)
   if(_at LESS 0)
