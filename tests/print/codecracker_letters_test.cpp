@@ -325,6 +325,7 @@ protected:
         const QString file = dir.filePath(name + QStringLiteral(".pdf"));
         const auto words = printTo(file);
         EXPECT_EQ(printtest::pageCount(words), 2);
+        printtest::writeDocsPicture(file, 2, QStringLiteral("codecracker-key-") + name);
         std::vector<printtest::PdfWord> out;
         for (const auto& w : words)
             if (w.page == 2 && list.contains(w.text))
