@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -305,7 +306,8 @@ protected:
         Wordlistlines = false;
     }
     // The words printed on the key sheet (page 2) beside the grid's rows.
-    std::vector<printtest::PdfWord> printKey(const QStringList& list, const QString& name)
+    std::vector<printtest::PdfWord> printKey(const QStringList& list, const QString& name,
+                                             const QString& paper = QStringLiteral("Letter"))
     {
         // Straight onto the own grid, as the fill would lay them: one per row, across.
         for (Integer c = 0; c <= 25; ++c)
@@ -323,9 +325,10 @@ protected:
         }
         fxzone = fyzone = 15;
         const QString file = dir.filePath(name + QStringLiteral(".pdf"));
-        const auto words = printTo(file);
+        printtest::print(platform::DialogAnswer::print(file, 0, 0, paper));
+        const auto words = printtest::wordsOf(file);
         EXPECT_EQ(printtest::pageCount(words), 2);
-        printtest::writeDocsPicture(file, 2, QStringLiteral("codecracker-key-") + name);
+        lastFile = file;
         std::vector<printtest::PdfWord> out;
         for (const auto& w : words)
             if (w.page == 2 && list.contains(w.text))
@@ -333,12 +336,11 @@ protected:
         EXPECT_EQ(static_cast<int>(out.size()), list.size()) << "every word printed on the key";
         return out;
     }
+    QString lastFile;
 };
 
 TEST_F(CodeCrackerWordLists, FifteenLetterWordsStayInsideTheLetterPaper)
 {
-    // The own grid stands from trunc((612 - 285) / 2) = 163 to 163 + 300 = 463.
-    const double gridLeft = 163, gridRight = 463;
     struct Case {
         const char* name;
         QStringList words;
@@ -348,13 +350,20 @@ TEST_F(CodeCrackerWordLists, FifteenLetterWordsStayInsideTheLetterPaper)
                      "EXTRAORDINARYS", "WATERMELONSEED"}},
         {"wide", {"WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWWW", "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const auto& w : printKey(c.words, QString::fromLatin1(c.name))) {
-            EXPECT_GE(w.xMin, 0) << printtest::describe(w).toStdString();
-            EXPECT_LE(w.xMax, 612 - 10) << printtest::describe(w).toStdString();
-            // Left of the grid or right of it, never across it.
-            EXPECT_TRUE(w.xMax <= gridLeft || w.xMin >= gridRight) << printtest::describe(w).toStdString();
+    // The own grid stands 300 wide from trunc((paper width - 285) / 2).
+    const std::pair<QString, double> papers[] = {{QStringLiteral("Letter"), 612}, {QStringLiteral("A4"), 595.28}};
+    for (const auto& [paper, width] : papers) {
+        const double gridLeft = std::trunc((width - 285) / 2), gridRight = gridLeft + 300;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " on " << paper.toStdString());
+            for (const auto& w : printKey(c.words, QString::fromLatin1(c.name) + paper, paper)) {
+                EXPECT_GE(w.xMin, 0) << printtest::describe(w).toStdString();
+                EXPECT_LE(w.xMax, width - 10) << printtest::describe(w).toStdString();
+                // Left of the grid or right of it, never across it.
+                EXPECT_TRUE(w.xMax <= gridLeft || w.xMin >= gridRight) << printtest::describe(w).toStdString();
+            }
+            if (paper == QStringLiteral("Letter"))
+                printtest::writeDocsPicture(lastFile, 2, QStringLiteral("codecracker-key-") + QString::fromLatin1(c.name));
         }
     }
 }
