@@ -12,6 +12,7 @@
 #include "model/globals.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QSet>
 
@@ -148,6 +149,15 @@ TEST_F(LongEntries, FooterOnEverySheetWithTheBorderOff)
 
 // ---- grid numbers and the letters in their cells ----
 
+// The ink of a text as a reader's screen shows it: the font's hinted tight box at its size,
+// whole units (the measure the communicative sheets' two-digit numbers were judged by).
+QRectF hintedInkOf(const Op& t)
+{
+    QFont f(t.font);
+    f.setPointSizeF(t.size);
+    return QFontMetricsF(f).tightBoundingRect(t.text).translated(t.x, t.y);
+}
+
 // The ink of a text as drawn: its glyphs' outlines, taken at a hundred times its size.
 QRectF inkOf(const Op& t)
 {
@@ -162,8 +172,9 @@ QRectF inkOf(const Op& t)
 // Every clue number whose ink reaches over a letter drawn in its cell (the letter's left
 // within the cell) stands a unit clear of it, and the letter stays inside its cell. Answers
 // how many numbers stood over a letter.
-int expectNumbersClear(const std::vector<Op>& ops, int fromDigits = 1)
+int expectNumbersClear(const std::vector<Op>& ops, int fromDigits = 1, bool hinted = false)
 {
+    const auto ink = [hinted](const Op& t) { return hinted ? hintedInkOf(t) : inkOf(t); };
     std::vector<Op> numbers, cellLetters;
     for (const Op& t : printtest::ofKind(ops, Op::Text)) {
         if (t.font == QStringLiteral("Times"))
@@ -177,11 +188,11 @@ int expectNumbersClear(const std::vector<Op>& ops, int fromDigits = 1)
             continue;
         // A number stands 3 right of its cell's left edge, its baseline its size below the top.
         const double cellX = n.x - 3, cellY = n.y - n.size;
-        const QRectF nInk = inkOf(n);
+        const QRectF nInk = ink(n);
         for (const Op& a : cellLetters) {
             if (a.x < cellX || a.x >= cellX + 20 || a.y <= cellY || a.y > cellY + 20)
                 continue;
-            const QRectF aInk = inkOf(a);
+            const QRectF aInk = ink(a);
             EXPECT_LE(aInk.bottom(), cellY + 20) << "the letter " << a.text.toStdString() << " stays in its cell";
             if (nInk.right() + 1 <= aInk.left() || nInk.left() >= aInk.right() + 1)
                 continue; // side by side
@@ -243,7 +254,7 @@ TEST_F(GridNumbers, TwoDigitNumberClearOfALetterFromAnotherWord)
     for (const qint64 sheet : {1, 2}) {
         SCOPED_TRACE(sheet);
         const auto ops = communicative(sheet);
-        EXPECT_GE(expectNumbersClear(ops, 2), sheet == 1 ? 3 : 1);
+        EXPECT_GE(expectNumbersClear(ops, 2, true), sheet == 1 ? 3 : 1);
     }
     // The answer reads on one line: MOM's three letters share their column and stand 20 apart.
     const auto ops = communicative(2);
