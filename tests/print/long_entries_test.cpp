@@ -13,6 +13,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QSet>
 
@@ -265,6 +267,27 @@ TEST_F(GridNumbers, TwoDigitNumberClearOfALetterFromAnotherWord)
     ASSERT_EQ(ys.size(), 3u);
     EXPECT_EQ(ys[1] - ys[0], 20);
     EXPECT_EQ(ys[2] - ys[1], 20);
+    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") == 1) {
+        // The grid of sheet B, at three pixels a unit, numbers at 8 and at 10 points side by side.
+        QImage image(QSize(2 * 170, 240) * 3, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(2835); // 72 an inch: a point is a unit, as on the paper
+        image.setDotsPerMeterY(2835);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        for (const Integer size : {8, 10}) {
+            numbersize = size;
+            const auto sheet = communicative(2);
+            painter.save();
+            painter.scale(3, 3);
+            painter.translate(size == 8 ? -225 : 170 - 225, -140);
+            platform::Graphics(&painter, 612, 792).replay(sheet);
+            painter.restore();
+        }
+        painter.end();
+        image.save(QStringLiteral(VPX_SOURCE_DIR "/docs/communicative_sheet_b_numbers.png"));
+    }
 }
 
 // Numbers at 9 and 10 points reach down to the answers written in (communicative) and to the
