@@ -859,6 +859,10 @@ TEST_F(ListCommands, LoadFlistCutsATabLineAtItsTab)
               QStringLiteral("3 lines of the word list were not read:\n\n"
                              "Words of fewer than 2 or more than 25 letters (2): X, ABCDEFGHIJKLMNOPQRSTUVWXYZA.\n\n"
                              "Lines with no word before their colon or TAB (1)."));
+    // The message as it shows over the main window, for the docs.
+    QWidget& w = MainWindow1::instance();
+    w.show();
+    vpxtest::writeDoc(vpxtest::messageOver(w, Dialogs::asked()[1]), QStringLiteral("lines-not-read-message.png"));
 }
 
 // More than ten words of a wrong length: ten are named, the rest counted; a long line is cut
