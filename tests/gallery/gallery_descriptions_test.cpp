@@ -62,6 +62,10 @@ TEST_F(GalleryDescriptions, EveryDescriptionFitsItsArea)
             EXPECT_GT(copy.size().height(), d.viewport()->height());
         }
     }
+    // The longest, Cartoon Jumble's, as the teacher sees it.
+    w.buttonFor(10)->Action();
+    QApplication::processEvents();
+    gallerytest::writeDoc(w.grab().toImage(), QStringLiteral("gallery-cartoon-jumble.png"));
     // The short ones keep the area's own size.
     w.buttonFor(2)->Action();
     EXPECT_EQ(w.DescriptionEF->font().pixelSize(), 12);

@@ -148,6 +148,19 @@ TEST_F(MenuKeys, AltFOpensFileAndItsLettersChoose)
     EXPECT_TRUE(PrintHTMLWnd::instance().isVisible()) << "S chose Static Web Page";
 }
 
+// Alt pressed and let go alone puts the keyboard in the menu bar, on File; Down then opens it.
+TEST_F(MenuKeys, AltAloneGoesToTheMenuBar)
+{
+    MainWindow1& w = MainWindow1::instance();
+    QTest::keyPress(&w, Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyRelease(&w, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Menu::instance().activeAction(), title("File"));
+    QTest::keyClick(&Menu::instance(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_TRUE(title("File")->menu()->isVisible());
+}
+
 // Alt+H opens Help, whose letters reach Vorpalix Help and Crossword Samples.
 TEST_F(MenuKeys, AltHOpensHelp)
 {
