@@ -132,7 +132,11 @@ QString CurrentWnd::InstructionFor(long long type)
     case 1: return App::kWorksheetMsg12();
     case 2: return App::kWorksheetMsg();
     case 3: return App::kWorksheetMsg1();
-    case 4: return App::kWorksheetMsg2();
+    // Open... is off for the no-peeky crossword: its request names only the two sources it
+    // has, in the form of the other types' texts.
+    case 4:
+        return QStringLiteral("Create No Peeky Crossword Puzzle - Use the Current wordlist or create a Dictionary "
+                              "wordlist for this No Peeky Crossword Puzzle.\n");
     case 5: return App::kWorksheetMsg3();
     case 6: return App::kWorksheetMsg4();
     case 7: return App::kWorksheetMsg5();

@@ -4,27 +4,129 @@
 #include "dictionary/currentwnd.h"
 #include "dictionary/handoverwindows.h"
 #include "files/documentwindow.h"
+#include "files/puzzlefile.h"
 #include "model/fill.h"
+#include "model/fillview.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/rtf.h"
 #include "print/puzzlepages.h"
 #include "text/app.h"
 #include "wordlists/listcommands.h"
+#include "wordlists/listfiles.h"
+#include "wordlists/listrules.h"
+
+#include <utility>
 
 namespace {
 
 using Globals::Integer;
 
-// The communicative and no-peeky crosswords are printed from a crossword in the main
-// window; a word list becomes one as a standard crossword does, then keeps the type.
+// The message of the lines a word-list file gave no word for: how many and, for each reason,
+// how many; the words with a blank are named (the first ten), since their fix is the
+// teacher's to make. The same text the other types' Open... shows.
+QString LeftOutLinesText(const WordLists::SecondGridList& list)
+{
+    constexpr int kNamed = 10;
+    const int n = list.leftOut();
+    QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
+    if (!list.withBlank.isEmpty()) {
+        QString names = list.withBlank.mid(0, kNamed).join(QStringLiteral(", "));
+        if (list.withBlank.size() > kNamed)
+            names += App::kWordsLeftOutAnd() + QString::number(list.withBlank.size() - kNamed) + App::kWordsLeftOutMore();
+        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(names);
+    }
+    const std::pair<int, QString> counted[] = {{list.badLength, App::kListLeftOutLength()},
+                                               {list.junk, App::kListLeftOutJunk()},
+                                               {list.noWord, App::kListLeftOutNoWord()},
+                                               {list.overLimit, App::kListLeftOutOver()}};
+    for (const auto& [count, reason] : counted)
+        if (count > 0)
+            text += QStringLiteral("\n\n") + reason.arg(count);
+    return text;
+}
+
+// The words and clues of a word-list file chosen by the user: a plain list or a word-and-clue
+// list (a line holding a colon or a TAB gives its word and its clue), as the crossword opens
+// one. Empty when the dialog was cancelled, the file could not be read or it gave no word;
+// each refusal but the cancel is said here.
+struct ReadList {
+    bool chosen = false;
+    WordLists::SecondGridList found;
+};
+ReadList ReadCrosswordList()
+{
+    using namespace Globals;
+    ReadList read;
+    textformat = 0;
+    const QString file = platform::Dialogs::openFile(App::kWordListPrompt1(), WordLists::startFolder(),
+                                                     WordLists::plainAndRichFilter(), App::kWordListPrompt());
+    if (file.isEmpty())
+        return read;
+    currentdir = file;
+    QString text, error;
+    if (!WordLists::readTextFile(file, text, error)) {
+        WordLists::reportReadFailure(error);
+        return read;
+    }
+    const bool rich = WordLists::isRichTextName(file);
+    read.found = WordLists::secondGridList(WordLists::splitLines(rich ? platform::rtfToPlainText(text) : text));
+    if (read.found.words.isEmpty()) {
+        // Nothing to make a crossword of: the one in the window stays, and the teacher is told why.
+        MessageOk(read.found.leftOut() > 0 ? App::kListLinesLeftOut() : App::kListNoWords(),
+                  read.found.leftOut() > 0 ? LeftOutLinesText(read.found)
+                                           : App::kListNoWords1() + QStringLiteral("\n") + file);
+        return read;
+    }
+    read.chosen = true;
+    return read;
+}
+
+// The communicative and no-peeky crosswords are printed from the crossword in the main
+// window: a word-list file becomes a new crossword there, as the dictionary's words do, with
+// the clues the file gives. The file is read first, so that the save question is asked only
+// when the crossword is about to be replaced, and a cancelled or empty file changes nothing.
 void OpenForCrosswordVariant(Integer type)
 {
     using namespace Globals;
-    if (!DocumentWindow::instance().savePrompt())
+    const ReadList read = ReadCrosswordList();
+    if (!read.chosen)
         return;
-    if (!WordLists::loadList())
+    DocumentWindow& window = DocumentWindow::instance();
+    if (!window.savePrompt())
         return;
+    platform::setWaitCursor();
+    regen = 1;
+    window.newPuzzle();
+    // A new puzzle: the title no longer names the file it replaced.
+    window.widget()->setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
     worksheet = type;
+    lettercase = 1;
+    gposition = 0;
+    const Integer n = static_cast<Integer>(read.found.words.size());
+    for (Integer k = 1; k <= n; ++k) {
+        words.at(k) = read.found.words.at(k - 1);
+        clues.at(k) = read.found.clues.at(k - 1);
+    }
+    wcnt = n;
+    DictHandOver::OrderLongestFirst();
+    regen = 1;
+    resetwords2();
+    relnum = totalwords;
+    oldpick = totalwords;
+    pick = totalwords;
+    platform::setArrowCursor();
+    fillView().repaintGrid();
+    window.setOffered(DocumentWindow::Offer::WebPage, true);
+    window.setOffered(DocumentWindow::Offer::ListExports, true);
+    gsavecrossword = true;
+    srego = true;
+    saveaction = 2;
+    // Said before the print dialog opens, in one message.
+    if (read.found.leftOut() > 0)
+        MessageOk(App::kListLinesLeftOut(), LeftOutLinesText(read.found));
     PuzzlePages::instance().Instruct();
     DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -211,6 +212,23 @@ void MenuWnd::showType(long long type)
     TitleEF->setText(titleOf(type));
     PreviewCanvas->SetBackdrop(AppPictures::preview(type, platform::isDarkMode()));
     DescriptionEF->setPlainText(descriptionOf(type));
+    fitDescription(*DescriptionEF);
+}
+
+void MenuWnd::fitDescription(QTextEdit& field)
+{
+    // The area has no scroll bar: a description longer than it is set smaller, a pixel at a
+    // time, until its last line stands whole inside the frame. One that fits keeps 12.
+    constexpr int kSize = 12, kSmallest = 8;
+    const int inside = field.height() - 2 * field.frameWidth();
+    QTextDocument& doc = *field.document();
+    doc.setTextWidth(field.width() - 2 * field.frameWidth());
+    for (int size = kSize; size >= kSmallest; --size) {
+        field.setFont(platform::systemFont(size));
+        doc.setDefaultFont(field.font());
+        if (doc.size().height() <= inside)
+            break;
+    }
 }
 
 void MenuWnd::Event_Open()

@@ -79,6 +79,8 @@ private:
     explicit MenuWnd(QWidget* parent);
     // Title, preview and description of `type`.
     void showType(long long type);
+    // The description area's text size: 12, or smaller where the text is longer than the area.
+    static void fitDescription(QTextEdit& field);
     void Close();
     std::array<bevelButtonReplacement*, 12> buttons_{};
     bool closing_ = false;

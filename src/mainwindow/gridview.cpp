@@ -1,4 +1,5 @@
 #include "mainwindow/gv_measures.h"
+#include "mainwindow/gv_picture.h"
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_geometry.h"
 #include "mainwindow/mw_resources.h"
@@ -133,8 +134,12 @@ void MainWindow1::drawgrid4()
         }
 
         if (Clipart && newbmp == 1) {
+            // Over the cells the printed crossword puts it on, stretched or in proportion
+            // as the user chose.
+            const QRectF at = GridPicture::onScreen(*g, static_cast<double>(left), static_cast<double>(top),
+                                                    static_cast<double>(xbox), static_cast<double>(ybox));
             g->Transparency = 60;
-            g->DrawPicture(*Clipart, 0, 0, W, H);
+            g->DrawPicture(*Clipart, at.x(), at.y(), at.width(), at.height());
             g->Transparency = 0;
         } else if (logoGrid) {
             // A missing logo is drawn as nothing.

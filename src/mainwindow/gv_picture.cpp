@@ -1,3 +1,4 @@
+#include "mainwindow/gv_picture.h"
 #include "mainwindow/mainwindow1.h"
 
 #include "model/globals.h"
@@ -7,12 +8,15 @@
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "print/gridmeasures.h"
 #include "text/app.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 // The user's picture in the grid: choosing it, placing it with its block of reserved cells,
 // and taking it away again.
@@ -168,3 +172,45 @@ void MainWindow1::removegraphic()
     Canvas1->Invalidate(true);
     platform::setArrowCursor();
 }
+
+namespace GridPicture {
+
+QRectF onScreen(platform::Graphics& g, double left, double top, double xbox, double ybox)
+{
+    using namespace Globals;
+    // The printed crossword's measures of the blank edges, counted for the view and put back:
+    // the print counts them again itself.
+    const Integer keep[] = {xblankcntop, xblankcntbottom, yblankcntop, yblankcntbottom};
+    CalculateRows(g);
+    Integer firstCol = yblankcntop, firstRow = xblankcntop;
+    Integer cols = xzone - yblankcntop - yblankcntbottom;
+    Integer rows = yzone - xblankcntop - xblankcntbottom;
+    xblankcntop = keep[0];
+    xblankcntbottom = keep[1];
+    yblankcntop = keep[2];
+    yblankcntbottom = keep[3];
+    if (cols <= 0 || rows <= 0) {
+        firstCol = firstRow = 0;
+        cols = xzone;
+        rows = yzone;
+    }
+    // The block as the page has it, in units of a 20-unit cell, with the drop shadow's 5.
+    constexpr double kPitch = 20;
+    const double bw = static_cast<double>(cols) * kPitch + 5;
+    const double bh = static_cast<double>(rows) * kPitch + 5;
+    double x = 0, y = 0, w = bw, h = bh;
+    if (!stretch && Clipart && Clipart->Width() > 0 && Clipart->Height() > 0) {
+        // Scaled in proportion and centred, in whole units as the page's fitted picture is.
+        const double pw = Clipart->Width(), ph = Clipart->Height();
+        const double r = std::min(bw / pw, bh / ph);
+        x = static_cast<int>((bw - pw * r) / 2.0);
+        y = static_cast<int>((bh - ph * r) / 2.0);
+        w = static_cast<int>(pw * r);
+        h = static_cast<int>(ph * r);
+    }
+    const double sx = xbox / kPitch, sy = ybox / kPitch;
+    return QRectF(left + static_cast<double>(firstCol) * xbox + x * sx, top + static_cast<double>(firstRow) * ybox + y * sy,
+                  w * sx, h * sy);
+}
+
+} // namespace GridPicture

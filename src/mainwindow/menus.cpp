@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QUrl>
+
+#include <utility>
 
 // The menu bar: five menus built from fixed tables, every entry found by its item name; the
 // menu update that settles the enabled states; and the dispatch of a chosen item to the main
@@ -33,6 +37,81 @@ public:
 private:
     Menu* bar_;
 };
+
+// The letter a menu entry is chosen by from the keyboard (Alt and the letter for a title, the
+// letter alone in an open menu): the one desktop programs give it, where the entry is one of
+// theirs, else the first letter of a word of its caption that its menu has not given away,
+// else any such letter. Only the caption's display carries the mark; the text stays the
+// program's own.
+QChar conventionalMnemonic(const char* name)
+{
+    static const QHash<QString, QChar> letters = [] {
+        QHash<QString, QChar> h;
+        const std::pair<const char*, char> rows[] = {
+            {"File", 'F'},          {"Edit", 'E'},          {"Options", 'O'},        {"Puzzles", 'P'},
+            {"HelpMenu", 'H'},      {"FileNew", 'N'},       {"FileOpen", 'O'},       {"FileSave", 'S'},
+            {"FileSaveAs", 'A'},    {"FilePrint", 'P'},     {"FileQuit", 'X'},       {"FileExportHTML", 'H'},
+            {"FileImportWordClue", 'I'}, {"FileImportWordListFromClipboard", 'C'}, {"FileSaveAsPlayerFile", 'L'},
+            {"FileExport", 'W'},    {"FileExport2", 'E'},   {"EditCut", 'T'},  {"EditCopy", 'C'},       {"EditPaste", 'P'},
+            {"EditSelectAll", 'A'}, {"Preferences", 'E'},   {"HelpCrossword", 'H'},  {"AppleAbout", 'A'},
+        };
+        for (const auto& [item, letter] : rows)
+            h.insert(QLatin1String(item), QLatin1Char(letter));
+        return h;
+    }();
+    return letters.value(QLatin1String(name));
+}
+
+// The mnemonic letters the entries of `actions` already carry, upper-cased.
+QSet<QChar> mnemonicsOf(const QList<QAction*>& actions)
+{
+    QSet<QChar> used;
+    for (const QAction* a : actions) {
+        const QString t = a->text();
+        for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != QLatin1Char('&'))
+                continue;
+            if (t[i + 1] != QLatin1Char('&'))
+                used.insert(t[i + 1].toUpper());
+            ++i;
+        }
+    }
+    return used;
+}
+
+// `caption` with its ampersands doubled (shown as they are) and, with `mark`, the mark before
+// the letter chosen, when one is free.
+QString withMnemonic(const QString& caption, QChar preferred, const QSet<QChar>& used, bool mark = true)
+{
+    const auto free = [&](qsizetype i) {
+        return mark && caption[i].isLetterOrNumber() && !used.contains(caption[i].toUpper());
+    };
+    qsizetype at = -1;
+    // The conventional letter, at the start of a word if it stands there, else anywhere.
+    if (mark && !preferred.isNull() && !used.contains(preferred)) {
+        for (qsizetype i = 0; i < caption.size() && at < 0; ++i)
+            if (caption[i].toUpper() == preferred && (i == 0 || !caption[i - 1].isLetterOrNumber()))
+                at = i;
+        for (qsizetype i = 0; i < caption.size() && at < 0; ++i)
+            if (caption[i].toUpper() == preferred)
+                at = i;
+    }
+    for (qsizetype i = 0; i < caption.size() && at < 0; ++i)
+        if (free(i) && (i == 0 || !caption[i - 1].isLetterOrNumber()))
+            at = i;
+    for (qsizetype i = 0; i < caption.size() && at < 0; ++i)
+        if (free(i))
+            at = i;
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (i == at)
+            out += QLatin1Char('&');
+        out += caption[i];
+        if (caption[i] == QLatin1Char('&'))
+            out += QLatin1Char('&');
+    }
+    return out;
+}
 
 const char* kindName(int kind)
 {
@@ -118,17 +197,22 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
             throw std::runtime_error(std::string("menu parent not found: ") + step);
     }
     const bool title = path.size() == 0;
+    // A separator has no letter, nor has an entry never shown; every other entry gets one its
+    // menu has not given away.
+    const bool separator = row.caption == QLatin1String("-");
+    const QString caption =
+        separator ? QString()
+                  : withMnemonic(row.caption, conventionalMnemonic(row.name),
+                                 mnemonicsOf(title ? actions() : parent->menu()->actions()), row.visible);
     QAction* a = nullptr;
     if (title || row.submenu) {
-        auto* m = new QMenu(row.caption, parent ? static_cast<QWidget*>(parent->menu()) : this);
+        auto* m = new QMenu(caption, parent ? static_cast<QWidget*>(parent->menu()) : this);
         a = m->menuAction();
         connect(m, &QMenu::aboutToShow, this, [this] { Update(); });
     } else {
         // A "-" row is a separator line: it carries no text, or the style would draw the
         // dash beside the line.
-        const bool separator = row.caption == QLatin1String("-");
-        a = new MenuItem(separator ? QString() : row.caption, parent->menu(), row.autoEnable,
-                         kindName(static_cast<int>(row.kind)));
+        a = new MenuItem(caption, parent->menu(), row.autoEnable, kindName(static_cast<int>(row.kind)));
         if (separator)
             a->setSeparator(true);
         else

@@ -58,6 +58,15 @@ void tryFirstAtStart()
         clist(1) = currentclue;
 }
 
+// True when no start inside a shape can be drawn for a word of L letters in the direction
+// drawn: the starts are drawn from 0 up to the grid's extent less L (less one more for
+// Regenerate), and row or column 0 lies outside every shape. Such a word cannot start there;
+// drawing on would only test cells off the grid.
+bool noStartInShape(Integer L, bool down, Integer shorter)
+{
+    return (down ? yzone : xzone) - shorter - L <= 1;
+}
+
 // The build's first word inside a shape: draws until the word's end and start cells and then
 // every cell between them lie inside the shape.
 void buildFirstInShape()
@@ -67,6 +76,8 @@ void buildFirstInShape()
     while (draws < kFirstWordDrawLimit) {
         pdir = trunc(2 * r() + 1);
         const bool down = pdir == 1;
+        if (noStartInShape(L, down, 0))
+            break;
         Integer x = 0, y = 0;
         bool ends = false;
         while (draws < kFirstWordDrawLimit) {
@@ -110,6 +121,8 @@ void regenerateFirstInShape()
     while (draws < kFirstWordDrawLimit) {
         pdir = 1 + trunc(2 * r());
         const bool down = pdir == 1;
+        if (noStartInShape(L, down, 1))
+            break;
         Integer x = 0, y = 0;
         bool start = false;
         while (draws < kFirstWordDrawLimit) {
@@ -142,6 +155,23 @@ void regenerateFirstInShape()
         return;
     }
     KeepAsUnused();
+}
+
+// Takes `currword` off the unused words once it is placed. The search's notes of failures
+// stay by position: a note is only taken for a word of the very same letters, for which it
+// holds wherever it stands.
+void forgetUnused()
+{
+    const QString upper = currword.toUpper();
+    for (Integer i = 1; i <= ucnt; ++i) {
+        if (ulist(i).toUpper() != upper)
+            continue;
+        for (Integer k = i; k < ucnt; ++k)
+            ulist(k) = ulist(k + 1);
+        ulist(ucnt).clear();
+        ucnt -= 1;
+        return;
+    }
 }
 
 // The end of a build or a regenerate: the lists anew, the newest word selected, the grid
@@ -223,17 +253,26 @@ void fillFromList(const FillRun& run)
         FillSession session;
         totalwords = 0;
         usearch = 0;
+        // Until a word stands in the grid, each word is offered the first word's start: a
+        // word that cannot start (longer than the grid in the direction its start draws, or
+        // refused there) waits among the unused words, which the retries offer every
+        // crossing, and the next word starts instead; otherwise nothing could cross it and
+        // the whole list would be left out. A list whose first word starts goes as always.
+        bool started = false;
         for (Integer m = 1; m <= wcnt; ++m) {
             currword = words(m);
             currentclue = clues(m);
             const Integer L = currword.length();
-            if (m == 1) {
+            if (!started) {
                 // A blank entry is no word: it cannot start the crossword.
                 if (!currword.trimmed().isEmpty()) {
                     if (applyshape == 1)
                         run.firstInShape();
                     else
                         tryFirstAtStart();
+                    started = totalwords > 0;
+                    if (!started)
+                        KeepAsUnused();
                 }
             } else if (L <= xzone && L <= yzone) {
                 run.search(m);
@@ -313,7 +352,9 @@ void Setwords()
             }
             if (!placed)
                 KeepAsUnused();
-            else if (wcnt == 1)
+            else
+                forgetUnused(); // a word that could not start the build waits there
+            if (placed && wcnt == 1)
                 g_typedEntry = before + 1;
         } else {
             currword = words(wcnt);

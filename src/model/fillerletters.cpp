@@ -26,8 +26,10 @@ Alphabet Alphabet::of(const QStringList& words)
     qint64 latinCount = 0, otherCount = 0;
     for (const QString& word : words) {
         for (const QString& unit : ::Letters::letterUnits(word)) {
-            // A filler is one character, as a cell is; blanks are no letters.
-            if (unit.size() != 1 || unit.at(0).isSpace())
+            // A filler is one character, as a cell is, and a letter: a word's hyphen,
+            // apostrophe or digit stays in its own cell and fills no other (a filler of
+            // them would stand beside the word's as a false start); blanks are no letters.
+            if (unit.size() != 1 || !unit.at(0).isLetter())
                 continue;
             const QString capital = ::Letters::upperLetters(unit);
             if (isLatin(capital)) {

@@ -2,6 +2,10 @@
 
 #include "print/puzzlepages.h"
 
+#include <QFont>
+#include <QPainterPath>
+
+#include <algorithm>
 #include <cmath>
 
 namespace PrintGrid {
@@ -18,11 +22,71 @@ void startGrid(PuzzlePages& window)
 
 void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y)
 {
+    drawClueNumber(g, number, x, y, static_cast<double>(Globals::numbersize));
+}
+
+void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y, double size)
+{
     if (number <= 0)
         return;
     g.TextFont = QStringLiteral("Times");
-    g.TextSize = static_cast<double>(Globals::numbersize);
-    g.DrawString(QString::number(number), x + 3, y + static_cast<double>(Globals::numbersize));
+    g.TextSize = size;
+    g.DrawString(QString::number(number), x + 3, y + size);
+}
+
+namespace {
+
+// The ink of `text` in the context's current font, in units of the page, relative to its
+// origin on the baseline: the glyphs' outlines, unhinted, taken at a hundred times the size.
+QRectF inkOf(const platform::Graphics& g, const QString& text)
+{
+    constexpr double kScale = 100;
+    QFont font = g.currentFont();
+    font.setPixelSize(static_cast<int>(std::lround(g.TextSize * kScale)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF r = path.boundingRect();
+    return {r.x() / kScale, r.y() / kScale, r.width() / kScale, r.height() / kScale};
+}
+
+// Room kept between a number's ink and its letter's.
+constexpr double kNumberGap = 1;
+
+} // namespace
+
+NumberFit fitNumberOverLetter(platform::Graphics& g, Globals::Integer number, double x, double y, const QString& letter,
+                              double letterX, double baseline, double cellBottom)
+{
+    const double size = static_cast<double>(Globals::numbersize);
+    NumberFit fit{0, size};
+    const QString digits = QString::number(number);
+    if (number <= 0 || letter.isEmpty() || (digits.size() < 2 && size <= 8))
+        return fit;
+    const QRectF letterInk = inkOf(g, letter).translated(letterX, baseline);
+    const QString face = g.TextFont;
+    const double letterSize = g.TextSize;
+    g.TextFont = QStringLiteral("Times");
+    const auto numberInk = [&](double s) {
+        g.TextSize = s;
+        return inkOf(g, digits).translated(x + 3, y + s);
+    };
+    QRectF ink = numberInk(size);
+    // Side by side they never touch, whatever their heights.
+    if (ink.right() + kNumberGap > letterInk.left() && ink.left() - kNumberGap < letterInk.right()) {
+        const double missing = ink.bottom() + kNumberGap - letterInk.top();
+        if (missing > 0) {
+            fit.drop = std::clamp(cellBottom - 1 - letterInk.bottom(), 0.0, missing);
+            // Half a point at a time, down to the size every grid's numbers fit at.
+            while (fit.numberSize > 6 && ink.bottom() + kNumberGap > letterInk.top() + fit.drop) {
+                fit.numberSize -= 0.5;
+                ink = numberInk(fit.numberSize);
+            }
+        }
+    }
+    g.TextFont = face;
+    g.TextSize = letterSize;
+    return fit;
 }
 
 bool showsHint(const QString& text, Globals::Integer number)
@@ -39,8 +103,8 @@ bool showsHint(const QString& text, Globals::Integer number)
     }
 }
 
-void drawCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
-                    double k, double lift, bool whole)
+CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
+                           double k, double lift, bool whole)
 {
     using namespace Globals;
     const double S = static_cast<double>(scale);
@@ -53,7 +117,14 @@ void drawCellLetter(platform::Graphics& g, const QString& stored, double x, doub
         dy = std::trunc(dy);
         dx = std::trunc(dx);
     }
-    g.DrawString(lettercase == 1 ? stored : stored.toLower(), x + dx, y + k * S + dy);
+    return {lettercase == 1 ? stored : stored.toLower(), x + dx, y + k * S + dy};
+}
+
+void drawCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
+                    double k, double lift, bool whole)
+{
+    const CellLetter l = placeCellLetter(g, stored, x, y, scale, k, lift, whole);
+    g.DrawString(l.text, l.x, l.baseline);
 }
 
 } // namespace PrintGrid

@@ -18,6 +18,24 @@ void startGrid(PuzzlePages& window);
 // cell's left edge (x), its baseline numbersize below the top (y).
 void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y);
 
+// How a cell's clue number and the letter drawn under it keep clear of each other. Where the
+// number's ink (at Globals::numbersize, drawn as drawClueNumber draws it) comes within a unit
+// of the letter's (in the font in force, its baseline at `baseline`), the letter goes down
+// by `drop`, as far as the cell's foot (`cellBottom`) lets its ink go, and the number is set
+// in `numberSize`, smaller where the drop alone does not part them. Measured only for numbers
+// of two digits or more and for sizes over 8, which reach over the letter's column; others,
+// and cells where the two stand clear, are answered as drawn: no drop, Globals::numbersize.
+struct NumberFit {
+    double drop = 0;
+    double numberSize = 0;
+};
+NumberFit fitNumberOverLetter(platform::Graphics& g, Globals::Integer number, double x, double y, const QString& letter,
+                              double letterX, double baseline, double cellBottom);
+
+// drawClueNumber in `size` points instead of Globals::numbersize, its baseline `size` below
+// the top.
+void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y, double size);
+
 // Whether a cell shows its letter under Globals::hints: 1 the first letter of every answer
 // (numbered cells), 2 the vowels and 3 the other characters of the unnumbered cells. A cell
 // outside the shape ("~") or without a letter never does.
@@ -30,5 +48,13 @@ bool showsHint(const QString& text, Globals::Integer number);
 // less 1 (2 at 12 points) and less `lift`. `whole` cuts both offsets to whole units.
 void drawCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
                     double k, double lift, bool whole);
+// Where drawCellLetter would draw: the text (cased), its left and its baseline; it leaves the
+// letter's font in force.
+struct CellLetter {
+    QString text;
+    double x = 0, baseline = 0;
+};
+CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
+                           double k, double lift, bool whole);
 
 } // namespace PrintGrid

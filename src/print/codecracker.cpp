@@ -136,6 +136,22 @@ Integer numberOfMessageChar(QChar ch)
 
 QString codeLetter(Integer n) { return QString(QChar(static_cast<char16_t>(64 + Globals::solet(n)))); }
 
+QString givenText(const QString& cell)
+{
+    // "a" to "z" belong to the code as well: a cell holding one stays as the table leaves it.
+    if (cell.isEmpty() || cell == QLatin1String("~") || alphabetIndex(cell.at(0)) != 0)
+        return QString();
+    return cell;
+}
+
+QString givenMessageLetter(QChar ch)
+{
+    if (!ch.isLetter() || alphabetIndex(ch) != 0)
+        return QString();
+    // One character's own capital: "ß" keeps its one box instead of turning into "SS".
+    return QString(ch.toUpper());
+}
+
 void drawNewCode(PuzzlePages& w)
 {
     for (Integer n = 1; n <= 26; ++n) {
@@ -191,6 +207,13 @@ void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m)
                     g.TextSize = 12;
                     g.DrawString(codeLetter(n), x + 6, y + 19);
                 }
+            } else if (const QString given = k <= message.size() ? givenMessageLetter(message.at(k - 1)) : QString();
+                       !given.isEmpty()) {
+                // A letter without a code stands in its box on the puzzle and on the key,
+                // centred, since it has no number beside it.
+                g.TextSize = 12;
+                g.DrawString(given, x + std::trunc((20 - g.StringWidth(given)) / 2), y + 19);
+                g.TextSize = 6;
             }
             platform::yieldToEventLoop();
         }

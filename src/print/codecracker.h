@@ -5,7 +5,9 @@
 //
 // Only the capitals "A" to "Z" carry a code number in a grid; in the message and in the
 // placed words a small letter counts as its capital. No other character ever indexes the
-// code or the work arrays.
+// code or the work arrays: every other letter (Ä, Ñ, ß, a Greek or Han letter) and a word's own
+// sign stands as a given in each of its cells, on the puzzle and on the key alike, so the
+// table keeps its 26 codes and an A to Z puzzle prints as it always has.
 #include "model/globals.h"
 #include "platform/graphics.h"
 
@@ -30,6 +32,12 @@ Integer numberOfCell(const QString& cell);
 Integer numberOfMessageChar(QChar ch);
 // The capital that code number n stands for.
 QString codeLetter(Integer n);
+// What a grid cell shows as given because it has no code number: the cell's text for any
+// letter or sign beyond "A" to "Z"; empty for "A" to "Z" in either case, an empty cell and "~".
+QString givenText(const QString& cell);
+// The message character that a box shows as given: a letter beyond "A" to "Z", as a capital
+// where it has a single one; empty for a coded letter, a space, a digit or a mark.
+QString givenMessageLetter(QChar ch);
 
 // Draws a new letter code into Globals::solet(1..26): a random arrangement of 1..26, marking
 // the numbers taken in the window's tempc, which the caller has cleared.

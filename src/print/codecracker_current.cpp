@@ -99,7 +99,8 @@ void drawLetterCell(platform::Graphics& g, const QString& t, Integer c, Integer 
     g.DrawRect(x, y, 19, 21);
     if (const Integer n = numberOfCell(t))
         g.DrawString(QString::number(n), x + 2, y + 7);
-    if (hintDue(t, c, r)) {
+    // A cell without a code number shows its letter as a hint does, whatever the hints.
+    if (hintDue(t, c, r) || !givenText(t).isEmpty()) {
         // Placed by the stored letter's width, also when it is drawn in lower case.
         g.TextFont = puzzlefont;
         g.TextSize = 12;
@@ -130,7 +131,8 @@ void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
     }
 }
 
-// The solution grid: each letter cell with its number and its letter, a "-" as it is.
+// The solution grid: each letter cell with its number and its letter; a cell without a code
+// number (a "-", a letter beyond A to Z) with what it holds.
 void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
 {
     using namespace Globals;
@@ -152,9 +154,10 @@ void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
                     // Centred by the stored letter's width, also when drawn in lower case.
                     const double w = g.StringWidth(t);
                     g.DrawString(lettercase == 1 ? t : t.toLower(), x + (19 - w) / 2, y + 18);
-                } else if (t == QLatin1String("-")) {
+                } else if (!givenText(t).isEmpty()) {
                     g.TextSize = 12;
-                    g.DrawString(t, x + (19 - g.StringWidth(t)) / 2, y + 18);
+                    const double w = g.StringWidth(t);
+                    g.DrawString(lettercase == 1 ? t : t.toLower(), x + (19 - w) / 2, y + 18);
                 }
             }
             platform::yieldToEventLoop();

@@ -9,6 +9,7 @@
 #include "print/codecracker.h"
 #include "text/app.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,8 @@ void drawLetterCell(platform::Graphics& g, const QString& t, Integer c, Integer 
     g.DrawRect(x, y, 20, 22);
     if (const Integer n = numberOfCell(t))
         g.DrawString(QString::number(n), x + 2, y + 7);
-    if (hintDue(t, c, r)) {
+    // A cell without a code number shows its letter as a hint does, whatever the hints.
+    if (hintDue(t, c, r) || !givenText(t).isEmpty()) {
         const QString shown = lettercase == 1 ? t : t.toLower();
         g.TextFont = puzzlefont;
         g.TextSize = 12;
@@ -102,25 +104,80 @@ void drawSolutionCell(platform::Graphics& g, const QString& t, double x, double 
     g.ForeColor = kBlack;
     g.DrawRect(x, y, 20, 23);
     const Integer n = numberOfCell(t);
-    if (n == 0)
+    if (n != 0) {
+        g.TextSize = 6;
+        g.DrawString(QString::number(n), x + 2, y + 7);
+    } else if (givenText(t).isEmpty()) {
         return;
-    g.TextSize = 6;
-    g.DrawString(QString::number(n), x + 2, y + 7);
+    }
+    // A cell without a code number shows what it holds, as a coded one shows its letter.
     g.TextSize = 12;
     const QString shown = lettercase == 1 ? t : t.toLower();
     g.DrawString(shown, x + std::trunc((19 - g.StringWidth(shown)) / 2), y + 18);
 }
 
-// Line r of the word lists: words 2r - 1 and 2r, as many as were placed (at most 30 shown).
-void drawWordListLine(platform::Graphics& g, Integer r, double baseline)
+// A word-list column of the solution sheet: where its heading and words start and the size
+// its words are drawn in.
+struct ListColumn {
+    double left;
+    double size;
+};
+
+// Space kept between a word-list column and the grid, and between the right column and the
+// paper's edge (the left column's margin).
+constexpr double kListGap = 6;
+constexpr double kListMargin = 15;
+constexpr double kListSize = 12;
+
+// Words 2r - 1 + side for the lines r = 1..15 (at most 30 shown), as many as were placed.
+QString listWord(Integer r, int side)
 {
     using namespace Globals;
-    const double lefts[2] = {15, g.Width() - 115};
-    for (int side = 0; side < 2; ++side) {
-        const Integer k = 2 * r - 1 + side;
-        if (k <= ftotalwords && !flist(k).isEmpty())
-            g.DrawString(flist(k), lefts[side], baseline);
+    const Integer k = 2 * r - 1 + side;
+    return k <= ftotalwords ? flist(k) : QString();
+}
+
+// The column between `from` and `to` that starts at `wanted` when its heading and its
+// widest word fit there; otherwise it moves left as far as `from`, and words still too wide
+// are set smaller, all alike.
+ListColumn fitListColumn(platform::Graphics& g, int side, double wanted, double from, double to)
+{
+    g.TextFont = QStringLiteral("Times");
+    g.TextSize = kListSize;
+    const double heading = g.StringWidth(wordListHeading());
+    g.TextFont = QStringLiteral("Arial");
+    double widest = 0;
+    for (Integer r = 1; r <= kSide; ++r)
+        widest = std::max(widest, g.StringWidth(listWord(r, side)));
+    const double need = std::max(heading, widest);
+    ListColumn col{wanted, kListSize};
+    if (wanted + need <= to)
+        return col;
+    col.left = std::max(from, to - need);
+    const double room = to - col.left;
+    // Measured again at each size, since a text's width does not shrink exactly with it.
+    while (col.size > 1 && widest > room) {
+        col.size = std::floor(col.size * 2 - 1) / 2;
+        g.TextSize = col.size;
+        widest = 0;
+        for (Integer r = 1; r <= kSide; ++r)
+            widest = std::max(widest, g.StringWidth(listWord(r, side)));
     }
+    return col;
+}
+
+// Line r of the word lists: words 2r - 1 and 2r, in the font in force, each at its column's
+// size.
+void drawWordListLine(platform::Graphics& g, Integer r, double baseline, const ListColumn (&cols)[2])
+{
+    for (int side = 0; side < 2; ++side) {
+        const QString word = listWord(r, side);
+        if (word.isEmpty())
+            continue;
+        g.TextSize = cols[side].size;
+        g.DrawString(word, cols[side].left, baseline);
+    }
+    g.TextSize = kListSize;
 }
 
 } // namespace
@@ -194,12 +251,16 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
 
     const double gx = std::trunc((W - 285) / 2);
     const double gy = kSolutionTop;
+    // The columns stand at 15 and W - 115 while their words fit beside the grid and inside
+    // the paper, as they do for words of up to a dozen letters.
+    const ListColumn cols[2] = {fitListColumn(g, 0, kListMargin, kListMargin, gx - kListGap),
+                                fitListColumn(g, 1, W - 115, gx + 20 * kSide + kListGap, W - kListMargin)};
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
     g.Underline = true;
     g.ForeColor = kBlack;
-    g.DrawString(wordListHeading(), 15, gy);
-    g.DrawString(wordListHeading(), W - 115, gy);
+    g.DrawString(wordListHeading(), cols[0].left, gy);
+    g.DrawString(wordListHeading(), cols[1].left, gy);
     g.Underline = false;
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
@@ -214,7 +275,7 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
         }
         g.ForeColor = kBlack;
         g.TextSize = 12;
-        drawWordListLine(g, r, y + 23);
+        drawWordListLine(g, r, y + 23, cols);
         platform::yieldToEventLoop();
     }
 }

@@ -11,7 +11,9 @@
 #include "print/cellletters.h"
 #include "print/page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -29,19 +31,32 @@ enum class Placing { Hyphen, Across, Down };
 
 // A grid letter in its cell. Answers sit 2 units above the hyphens of the grid, so a hyphen
 // of an answer written in shows twice; in preview the hyphens and Down answers in stored
-// case sit 3 units higher, the Across answers do not move. An answer numbered with two digits
-// or more, whose number reaches over its first letter's column, sits where the hyphens do: 2
-// units up that letter would touch the number's foot.
-void drawLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how, bool underLongNumber = false)
+// case sit 3 units higher, the Across answers do not move. An answer with a number of two
+// digits or more in any of its cells (its own or another word's), which reaches over that
+// letter's column, sits where the hyphens do: 2 units up the letter would touch the number's
+// foot; `drop` takes it lower still where a large number would touch it even there.
+double letterTop(Placing how)
 {
     using namespace Globals;
-    double b = 8;
     if (lettercase != 1)
-        b = 7;
-    else if (preview == 1 && how != Placing::Across)
-        b = 5;
-    const double lift = how == Placing::Hyphen || underLongNumber ? 0 : 2;
-    PrintGrid::drawCellLetter(g, stored, x, y, 1, b, lift, true);
+        return 7;
+    if (preview == 1 && how != Placing::Across)
+        return 5;
+    return 8;
+}
+
+PrintGrid::CellLetter placeLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how,
+                                  bool low = false, double drop = 0)
+{
+    const double lift = how == Placing::Hyphen || low ? 0 : 2;
+    return PrintGrid::placeCellLetter(g, stored, x, y, 1, letterTop(how) + drop, lift, true);
+}
+
+void drawLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how, bool low = false,
+                double drop = 0)
+{
+    const PrintGrid::CellLetter l = placeLetter(g, stored, x, y, how, low, drop);
+    g.DrawString(l.text, l.x, l.baseline);
 }
 
 struct SheetGrid {
@@ -65,7 +80,20 @@ void drawPicture(platform::Graphics& g, double x0, double y0, Integer cols, Inte
     g.DrawPicture(*second, x0, y0, w, h, 0, 0, Clipart->Width(), Clipart->Height());
 }
 
-void drawLetterCell(platform::Graphics& g, const SheetGrid& f, Integer c, Integer r)
+// The answers a sheet writes in, laid out before the grid is drawn: where each answer's
+// letters sit, and the size of each number over a letter written in.
+struct Answer {
+    Integer length = 0; // 0: no answer of the sheet's direction starts here
+    bool low = false;
+    double drop = 0;
+};
+using Cell = std::pair<Integer, Integer>;
+struct SheetAnswers {
+    std::map<Cell, Answer> starts;
+    std::map<Cell, double> numberSizes;
+};
+
+void drawLetterCell(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& answers, Integer c, Integer r)
 {
     using namespace Globals;
     const double x = f.x(c);
@@ -83,7 +111,9 @@ void drawLetterCell(platform::Graphics& g, const SheetGrid& f, Integer c, Intege
         g.DrawRect(x, y, f.side, f.side);
     g.ForeColor = kBlack;
     const Integer number = clnum(c, r);
-    PrintGrid::drawClueNumber(g, number, x, y);
+    const auto size = answers.numberSizes.find({c, r});
+    PrintGrid::drawClueNumber(g, number, x, y,
+                              size == answers.numberSizes.end() ? static_cast<double>(numbersize) : size->second);
     if (letter(c, r) == QLatin1String("-"))
         drawLetter(g, letter(c, r), x, y, Placing::Hyphen);
 }
@@ -102,28 +132,72 @@ void drawEmptyCell(platform::Graphics& g, const SheetGrid& f, Integer c, Integer
     g.DrawRect(x, y, f.side, f.side);
 }
 
-// The answer of one direction that starts in cell (c, r), if any, written in from the grid's
-// own letters; only the placed word's length is taken from the word list.
-void writeAnswer(platform::Graphics& g, const SheetGrid& f, Integer c, Integer r, bool across)
+// The length of the answer of one direction that starts in cell (c, r), 0 if none; only the
+// placed word's length is taken from the word list.
+Integer answerLength(Integer c, Integer r, bool across)
+{
+    using namespace Globals;
+    const Integer number = clnum(c, r);
+    if (number <= 0)
+        return 0;
+    const Integer count = across ? ac : dc;
+    for (Integer n = 1; n <= count; ++n)
+        if ((across ? aq(n) : dq(n)) == number)
+            return static_cast<Integer>(list(across ? acl(n) : dcl(n)).size());
+    return 0;
+}
+
+Cell cellOf(Integer c, Integer r, Integer step, bool across) { return across ? Cell{c + step, r} : Cell{c, r + step}; }
+
+// Every answer of the sheet's direction: it sits low where a cell of it holds a number of two
+// digits or more, and lower, with the number set smaller, where a large number would still
+// touch a letter. The whole answer moves together, so that it reads on one line.
+SheetAnswers layAnswers(platform::Graphics& g, const SheetGrid& f, bool across)
+{
+    using namespace Globals;
+    SheetAnswers out;
+    const Placing how = across ? Placing::Across : Placing::Down;
+    for (Integer r = 1; r <= yzone; ++r)
+        for (Integer c = 1; c <= xzone; ++c) {
+            if (letter(c, r).isEmpty())
+                continue;
+            Answer a;
+            a.length = answerLength(c, r, across);
+            if (a.length == 0)
+                continue;
+            for (Integer m = 0; m < a.length; ++m) {
+                const auto [cc, rr] = cellOf(c, r, m, across);
+                a.low = a.low || clnum(cc, rr) >= 10;
+            }
+            for (Integer m = 0; m < a.length; ++m) {
+                const auto [cc, rr] = cellOf(c, r, m, across);
+                if (clnum(cc, rr) <= 0 || (clnum(cc, rr) < 10 && numbersize <= 8))
+                    continue; // a small number of one digit stands clear of its letter
+                const PrintGrid::CellLetter l = placeLetter(g, letter(cc, rr), f.x(cc), f.y(rr), how, a.low);
+                const PrintGrid::NumberFit fit =
+                    PrintGrid::fitNumberOverLetter(g, clnum(cc, rr), f.x(cc), f.y(rr), l.text, l.x, l.baseline, f.y(rr) + 20);
+                a.drop = std::max(a.drop, fit.drop);
+                if (fit.numberSize != static_cast<double>(numbersize))
+                    out.numberSizes[{cc, rr}] = fit.numberSize;
+            }
+            out.starts[{c, r}] = a;
+        }
+    return out;
+}
+
+// The answer that starts in cell (c, r), if any, written in from the grid's own letters.
+void writeAnswer(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& answers, Integer c, Integer r,
+                 bool across)
 {
     using namespace Globals;
     g.ForeColor = answerColour();
-    const Integer number = clnum(c, r);
-    if (number <= 0)
+    const auto it = answers.starts.find({c, r});
+    if (it == answers.starts.end())
         return;
-    const Integer count = across ? ac : dc;
-    for (Integer n = 1; n <= count; ++n) {
-        if ((across ? aq(n) : dq(n)) != number)
-            continue;
-        const qsizetype k = list(across ? acl(n) : dcl(n)).size();
-        for (qsizetype m = 0; m < k; ++m) {
-            const Integer step = static_cast<Integer>(m);
-            const Integer cc = across ? c + step : c;
-            const Integer rr = across ? r : r + step;
-            // The whole answer moves with its first letter, so that it reads on one line.
-            drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, number >= 10);
-        }
-        return;
+    const Answer& a = it->second;
+    for (Integer m = 0; m < a.length; ++m) {
+        const auto [cc, rr] = cellOf(c, r, m, across);
+        drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, a.low, a.drop);
     }
 }
 
@@ -147,6 +221,17 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
     f.side = preview == 1 ? 21 : 20;
     f.shape = applyshape != 0;
 
+    const bool across = sheet == 1 || sheet == 3;
+    const bool down = sheet == 2 || sheet == 4;
+    SheetAnswers answers;
+    if (totalwords > 0 && (across || down)) {
+        const QString face = g.TextFont;
+        const double size = g.TextSize;
+        answers = layAnswers(g, f, across);
+        g.TextFont = face;
+        g.TextSize = size;
+    }
+
     g.ForeColor = kFirstColour;
     for (Integer r = 1; r <= yzone; ++r) {
         for (Integer c = 1; c <= xzone; ++c) {
@@ -154,14 +239,12 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
                 if (letter(c, r).isEmpty())
                     drawEmptyCell(g, f, c, r);
                 else
-                    drawLetterCell(g, f, c, r);
+                    drawLetterCell(g, f, answers, c, r);
             }
             platform::yieldToEventLoop();
         }
     }
 
-    const bool across = sheet == 1 || sheet == 3;
-    const bool down = sheet == 2 || sheet == 4;
     if (!across && !down)
         return;
     // Across answers row by row, Down answers column by column.
@@ -172,7 +255,7 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
             const Integer c = across ? j : i;
             const Integer r = across ? i : j;
             if (totalwords > 0 && !letter(c, r).isEmpty())
-                writeAnswer(g, f, c, r, across);
+                writeAnswer(g, f, answers, c, r, across);
             platform::yieldToEventLoop();
         }
     }

@@ -119,7 +119,10 @@ void Page::Print()
         return;
     }
     if (job_->firstPage() <= sheet_) {
-        DrawHeaderAndFooter();
+        // The sheet was framed when it was started; the border is drawn over it once more as
+        // it always was, a footer alone is not printed over itself.
+        if (Globals::printborder)
+            DrawHeaderAndFooter();
         sendSheet();
         topCursors();
     }
@@ -234,7 +237,8 @@ void Page::DrawRight(const QString& text)
 
 void Page::DrawHeaderAndFooter()
 {
-    if (!hasG() || !Globals::printborder)
+    // A footer the user asked for is on every sheet, with or without the border round it.
+    if (!hasG() || (!Globals::printborder && !Globals::printfooter))
         return;
     const int line = CurrentLine;
     const QString face = g_->TextFont;

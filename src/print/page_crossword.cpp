@@ -69,7 +69,10 @@ double hintOffset(bool firstLetter)
     return asStored ? 7 : 6;
 }
 
-void drawCentredLetter(platform::Graphics& g, const QString& text, double X, double Y, double d, bool measureFirst)
+// Where a letter centred in its cell is drawn: its text as cased, its left and its baseline;
+// the letter font is left in force.
+PrintGrid::CellLetter placeCentredLetter(platform::Graphics& g, const QString& text, double X, double Y, double d,
+                                         bool measureFirst)
 {
     using namespace Globals;
     const double size = scaletofit != 0 ? 12 : 10;
@@ -83,7 +86,13 @@ void drawCentredLetter(platform::Graphics& g, const QString& text, double X, dou
     const double a = std::trunc(size == 12 ? h - 2 : h - 1);
     const double w = g.StringWidth(text);
     const double b = std::trunc((20 * scalecrossx - w) / 2 + 1);
-    g.DrawString(lettercase == 1 ? text : text.toLower(), X + b, Y + d + a);
+    return {lettercase == 1 ? text : text.toLower(), X + b, Y + d + a};
+}
+
+void drawCentredLetter(platform::Graphics& g, const QString& text, double X, double Y, double d, bool measureFirst)
+{
+    const PrintGrid::CellLetter l = placeCentredLetter(g, text, X, Y, d, measureFirst);
+    g.DrawString(l.text, l.x, l.baseline);
 }
 
 bool givesHint(const QString& text, Integer number)
@@ -120,9 +129,17 @@ void drawLetterCell(platform::Graphics& g, const GridFrame& f, Integer j, Intege
 
     g.ForeColor = kBlack;
     const Integer number = clnum(j, i);
-    PrintGrid::drawClueNumber(g, number, X, Y);
-    if (givesHint(text, number))
-        drawCentredLetter(g, text, X, Y, hintOffset(hints == 1), false);
+    const bool hint = givesHint(text, number);
+    // A hint under a large number goes down (and the number is set smaller) as far as the
+    // two would otherwise touch.
+    PrintGrid::NumberFit fit{0, static_cast<double>(numbersize)};
+    if (hint && (number >= 10 || (number > 0 && numbersize > 8))) {
+        const PrintGrid::CellLetter l = placeCentredLetter(g, text, X, Y, hintOffset(hints == 1), false);
+        fit = PrintGrid::fitNumberOverLetter(g, number, X, Y, l.text, l.x, l.baseline, Y + f.boxH);
+    }
+    PrintGrid::drawClueNumber(g, number, X, Y, fit.numberSize);
+    if (hint)
+        drawCentredLetter(g, text, X, Y, hintOffset(hints == 1) + fit.drop, false);
     if (text == QStringLiteral("-"))
         drawCentredLetter(g, text, X, Y, hintOffset(false), true);
 }

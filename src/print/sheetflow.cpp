@@ -1,5 +1,6 @@
 #include "print/sheetflow.h"
 
+#include "model/globals.h"
 #include "platform/graphics.h"
 
 #include <QTextBoundaryFinder>
@@ -8,6 +9,18 @@
 #include <vector>
 
 namespace PrintPages {
+
+PlainSheets::PlainSheets() : border_(Globals::printborder), footer_(Globals::printfooter)
+{
+    Globals::printborder = false;
+    Globals::printfooter = false;
+}
+
+PlainSheets::~PlainSheets()
+{
+    Globals::printborder = border_;
+    Globals::printfooter = footer_;
+}
 
 qsizetype linesThatFit(const QStringList& lines, qsizetype from, double room,
                        const std::function<double(const QString&)>& height)
@@ -40,7 +53,7 @@ bool isBlank(QChar c)
 // The word in pieces no wider than `width`, cut between characters as the reader sees them
 // (never inside a letter with its accents or a pair of surrogates); each piece holds at least
 // one such character, however narrow the width.
-QString cutWord(const platform::Graphics& g, const QString& word, double width)
+QString cutWord(const platform::Graphics& g, const QString& word, double width, double firstWidth)
 {
     std::vector<qsizetype> cuts;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
@@ -54,7 +67,7 @@ QString cutWord(const platform::Graphics& g, const QString& word, double width)
         size_t lo = first, hi = cuts.size() - 1;
         while (lo < hi) {
             const size_t mid = (lo + hi + 1) / 2;
-            if (g.StringWidth(word.mid(start, cuts[mid] - start)) <= width)
+            if (g.StringWidth(word.mid(start, cuts[mid] - start)) <= (out.isEmpty() ? firstWidth : width))
                 lo = mid;
             else
                 hi = mid - 1;
@@ -70,7 +83,7 @@ QString cutWord(const platform::Graphics& g, const QString& word, double width)
 
 } // namespace
 
-QString breakWideWords(const platform::Graphics& g, const QString& text, double width)
+QString breakWideWords(const platform::Graphics& g, const QString& text, double width, double firstLineIndent)
 {
     const double widest = g.MaxCharWidth();
     if (width <= 0 || widest <= 0)
@@ -83,6 +96,7 @@ QString breakWideWords(const platform::Graphics& g, const QString& text, double 
     // Most texts have no word to cut: they are answered as they are, nothing copied.
     QString out;
     qsizetype copied = 0; // text before this is in `out` already
+    bool first = true;     // the next word is the text's first: its line begins at the indent
     for (qsizetype i = 0; i < text.size();) {
         if (isBlank(text.at(i))) {
             ++i;
@@ -94,12 +108,20 @@ QString breakWideWords(const platform::Graphics& g, const QString& text, double 
         if (j - i > safe) {
             const QString word = text.mid(i, j - i);
             if (g.StringWidth(word) > width) {
+                // The first word's first piece shares its line with the indent (and any
+                // blanks before it); cut to the width alone, its last character would wrap
+                // onto a line of its own.
+                double firstWidth = width;
+                const QString before = text.left(i);
+                if (first && firstLineIndent > 0 && !before.contains(QChar(13)) && !before.contains(QChar(10)))
+                    firstWidth = width - firstLineIndent - (i > 0 ? g.StringWidth(before) : 0);
                 out.reserve(text.size() + 8);
                 out += QStringView(text).mid(copied, i - copied);
-                out += cutWord(g, word, width);
+                out += cutWord(g, word, width, firstWidth);
                 copied = j;
             }
         }
+        first = false;
         i = j;
     }
     if (copied == 0)

@@ -22,6 +22,19 @@ struct SheetFlow {
     bool canBreak() const { return static_cast<bool>(nextSheet); }
 };
 
+// For the length of a scope, further sheets are started without border or footer, as a
+// solution page's first sheet is; the border setting is put back at its end.
+class PlainSheets {
+public:
+    PlainSheets();
+    ~PlainSheets();
+    PlainSheets(const PlainSheets&) = delete;
+    PlainSheets& operator=(const PlainSheets&) = delete;
+
+private:
+    bool border_, footer_;
+};
+
 // How many of `lines`, from `from` on, make a text (joined by CR) that `height` measures at
 // most `room` high; 0 when not even the first does. It measures a handful of texts whatever
 // the number of lines: the run is estimated from the pitch of two sample lines and then
@@ -31,7 +44,9 @@ qsizetype linesThatFit(const QStringList& lines, qsizetype from, double room,
 
 // `text` with every word wider than `width` in the context's current font cut into pieces
 // that fit, each piece but the last ending its line (CR): wrapped at `width`, nothing runs
-// past the right edge. Words that fit are left as they are.
-QString breakWideWords(const platform::Graphics& g, const QString& text, double width);
+// past the right edge. Words that fit are left as they are. Where the text's first line
+// begins `firstLineIndent` right of the others (a prefix drawn in front of it), the first
+// piece of a first word that is cut fits what is left of that line.
+QString breakWideWords(const platform::Graphics& g, const QString& text, double width, double firstLineIndent = 0);
 
 } // namespace PrintPages

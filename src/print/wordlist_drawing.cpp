@@ -16,6 +16,9 @@ namespace {
 
 using Globals::Integer;
 
+// Room kept between two columns' entries, and between an entry and the sheet's edge.
+constexpr double kGap = 5;
+
 QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(0, 0, 0); }
 
 // The entries in ascending order at 1..n; element 0 is the empty one, which sorts first.
@@ -55,15 +58,28 @@ void PuzzlePages::Wordlist(platform::Graphics& g)
     g.TextSize = static_cast<double>(cluesize);
 
     // The measured width only centres the block and picks the column count; the columns
-    // themselves stand 125 apart.
+    // themselves stand 125 apart, further where an entry would reach the next column.
     double colw = 50;
     for (Integer i = 1; i <= n; ++i) {
         colw = std::max(colw, std::trunc(g.StringWidth(entry[static_cast<size_t>(i)])));
         platform::yieldToEventLoop();
     }
+    const double widest = colw;
     colw += 30;
-    const Integer cols = colw < 121 ? 4 : 3;
-    double x0 = std::trunc(20 + (g.Width() - static_cast<double>(cols) * colw) / 2);
+    Integer cols = colw < 121 ? 4 : 3;
+    const double pitch = widest + kGap > 125 ? colw : 125;
+    const auto blockLeft = [&](Integer c) { return std::trunc(20 + (g.Width() - static_cast<double>(c) * colw) / 2); };
+    // The block of columns from `x`: where it would pass the paper's edge (or, on a further
+    // sheet, its border line) fewer columns stand side by side, kept within the sheet.
+    const auto fitted = [&](double x, double left, double right) {
+        const auto end = [&](Integer c, double from) { return from + pitch * static_cast<double>(c - 1) + widest; };
+        if (x >= left && end(cols, x) <= right)
+            return x;
+        while (cols > 1 && end(cols, left) > right)
+            --cols;
+        return std::clamp(x, left, std::max(left, right - end(cols, 0)));
+    };
+    double x0 = fitted(blockLeft(cols), kGap, g.Width() - kGap);
 
     for (Integer k = 1; k <= n; k += cols) {
         if (entry[static_cast<size_t>(k)].isEmpty())
@@ -71,7 +87,7 @@ void PuzzlePages::Wordlist(platform::Graphics& g)
         QString last;
         for (Integer c = 0; c < cols && k + c <= n; ++c) {
             last = entry[static_cast<size_t>(k + c)];
-            g.DrawString(last, x0 + 125 * static_cast<double>(c), y);
+            g.DrawString(last, x0 + pitch * static_cast<double>(c), y);
         }
         y = std::trunc(g.StringHeight(last, 145) + y + 2);
         const double bottom = std::trunc(g.Height() - 60);
@@ -92,7 +108,7 @@ void PuzzlePages::Wordlist(platform::Graphics& g)
             g.ForeColor = inColour(WordlistColour);
             g.TextSize = 12;
             y = 100;
-            x0 = std::trunc((g.Width() - 530) / 2);
+            x0 = fitted(std::trunc((g.Width() - 530) / 2), 1 + kGap, g.Width() - 29 - kGap);
         }
         platform::yieldToEventLoop();
     }

@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Room kept between the list and the border line drawn on the print area's edge.
+constexpr int kInside = 5;
+} // namespace
+
 void PuzzlePages::WordlistPuzzle1(Page& page, Printer&)
 {
     using namespace Globals;
@@ -38,9 +43,24 @@ void PuzzlePages::WordlistPuzzle1(Page& page, Printer&)
     int colw = 50;
     for (Integer i = 1; i <= n; ++i)
         colw = std::max(colw, static_cast<int>(std::trunc(g.StringWidth(table[static_cast<size_t>(i)]))));
+    const int widest = colw;
     colw += 30;
-    const int cols = colw < 121 ? 4 : 3;
-    const int x0 = static_cast<int>(std::trunc(20 + (W - cols * colw) / 2));
+    int cols = colw < 121 ? 4 : 3;
+    const auto blockLeft = [&](int c) { return static_cast<int>(std::trunc(20 + (W - c * colw) / 2)); };
+    int x0 = blockLeft(cols);
+    // A long word widens every column: where the block would cross the border line (or the
+    // paper's edge), fewer columns stand side by side, and the block is kept inside the
+    // print area; a word wider than that is set smaller.
+    const int left = page.PrintAreaLeft() + kInside;
+    const int right = page.PrintAreaRight() - kInside;
+    const auto blockRight = [&](int c, int x) { return x + (c - 1) * colw + widest; };
+    if (x0 < left || blockRight(cols, x0) > right) {
+        while (cols > 1 && blockRight(cols, std::max(left, blockLeft(cols))) > right)
+            --cols;
+        if (widest > right - left)
+            g.TextSize = 0.98 * g.TextSize * (right - left) / widest;
+        x0 = std::clamp(blockLeft(cols), left, std::max(left, right - blockRight(cols, 0)));
+    }
 
     for (Integer k = 1; k <= n; k += cols) {
         g.ForeColor = wordColour;

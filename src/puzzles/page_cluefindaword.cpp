@@ -63,8 +63,7 @@ double continuedSheet(Page& page, platform::Graphics& g)
     using namespace Globals;
     page.NewSheet();
     g.ForeColor = inColour(BorderColour);
-    if (printborder)
-        page.DrawHeaderAndFooter();
+    page.DrawHeaderAndFooter();
     g.TextSize = 14;
     g.ForeColor = inColour(WordlistHeadingColour);
     g.Underline = true;
@@ -188,8 +187,7 @@ void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g)
         if (y + 3 > page.FooterTop()) {
             page.NewSheet();
             g.ForeColor = inColour(BorderColour);
-            if (printborder)
-                page.DrawHeaderAndFooter();
+            page.DrawHeaderAndFooter();
             g.ForeColor = inColour(WordlistColour);
             g.TextSize = 12;
             y = page.PrintAreaTop() + 60;

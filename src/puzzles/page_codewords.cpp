@@ -135,7 +135,8 @@ Rows drawRows(Page& page, Graphics& g, int y, bool solution)
 }
 
 // The secret word's boxes from x 120 (narrowed to stay within the margins), each with the
-// code number of its letter under it (and the letter in it on the solution).
+// code number of its letter under it (and the letter in it on the solution). A character
+// without a number stands in its box on the puzzle as well, as it does in the coded rows.
 void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
 {
     const QString& secret = Globals::Jumbleword;
@@ -156,7 +157,7 @@ void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
         const QString number = codeOf(c);
         if (!number.isEmpty())
             g.DrawString(number, centred(g, number, x, row.blank), y + 30);
-        if (withLetters) {
+        if (withLetters || number.isEmpty()) {
             const QString s(c);
             g.DrawString(s, centred(g, s, x, row.blank), y + 14);
         }

@@ -83,7 +83,9 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
                 g.DrawString(label, W - 370, y);
             g.DrawLine(lineX, y, W - 35, y);
             y += s;
-            if (y > page.FooterTop()) {
+            // A further sheet is started only for something still to come: after the last
+            // word's last line it would hold the headings alone.
+            if (y > page.FooterTop() && (l < Lines || k + 1 < n)) {
                 y = continueEntries(page, g);
                 if (y < 0)
                     return;
@@ -99,6 +101,8 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
 void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
 {
     using namespace Globals;
+    // Every sheet of the key is drawn as its first one is, without border or footer.
+    const PrintPages::PlainSheets plain;
     wordlisttype = 1;
     g.TextSize = 14;
     g.TextFont = puzzlefont;

@@ -140,6 +140,8 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
 void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
 {
     using namespace Globals;
+    // Every sheet of the key is drawn as its first one is, without border or footer.
+    const PrintPages::PlainSheets plain;
     wordlisttype = 1;
     // The rows are the words the puzzle page collected, each with its own clue and key.
     const Integer n = std::min<Integer>(TempFlist.count(), TempFClues.count());
@@ -159,11 +161,16 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
     const double wordX =
         afterLabel(g, widestLabel(g, static_cast<int>(n), QStringLiteral("("), QStringLiteral(") ")), 50, 75);
     bool fresh = false;
+    const QString keyPrefix = QStringLiteral("- ");
+    const double keyPrefixWidth = g.StringWidth(keyPrefix);
     for (Integer j = 0; j < n;) {
         g.TextSize = cluesize; // a further sheet's header and footer may have left another
         const QString clue = PrintPages::breakWideWords(g, TempFClues(j), 270);
         const QString word = QStringLiteral(" -  ") + TempFlist(j);
-        const QString keyClue = PrintPages::breakWideWords(g, QStringLiteral("- ") + clue, 270);
+        // The clue's first line begins after the prefix: a run cut to fit it fits that line.
+        const QString keyClue = clue == TempFClues(j)
+                                    ? keyPrefix + clue
+                                    : keyPrefix + PrintPages::breakWideWords(g, TempFClues(j), 270, keyPrefixWidth);
         // The word is set smaller where it would reach the clue.
         const Fitted fitted = fitWords(g, word, W - 300 - kTextGap - wordX, 275 - (wordX - 75));
         // Each column moves the next row down by what it takes as drawn, prefix and all.

@@ -70,10 +70,50 @@ QString cleaned(const QString& text)
     return out;
 }
 
+namespace {
+
+// True when a character of the text may take part in composing: every combining mark, every
+// character composing joins to the one before it and every one it reorders lies at U+0300 or
+// above, so text without one is composed as it stands.
+bool mayCompose(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x300)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString composed(const QString& text)
 {
     // Text of plain ASCII is clean and composed already; most word lists are.
-    return asciiOnly(text) ? text : cleaned(text).normalized(QString::NormalizationForm_C);
+    if (asciiOnly(text))
+        return text;
+    const QString clean = cleaned(text);
+    if (!mayCompose(clean))
+        return clean;
+    // Composed a line at a time: composing one text takes time that grows with the square of
+    // its length once it joins many letters and accents (each join moves the rest of the
+    // text), which a list of half a million accented letters makes seconds. A line end joins
+    // nothing before or after it and no mark is reordered across it, so the lines compose as
+    // the whole text would.
+    QString out;
+    out.reserve(clean.size());
+    for (qsizetype from = 0; from < clean.size();) {
+        qsizetype to = from;
+        while (to < clean.size() && clean.at(to) != u'\n' && clean.at(to) != u'\r')
+            ++to;
+        const QStringView line = QStringView(clean).mid(from, to - from);
+        if (mayCompose(line))
+            out += line.toString().normalized(QString::NormalizationForm_C);
+        else
+            out += line;
+        if (to < clean.size())
+            out += clean.at(to);
+        from = to + 1;
+    }
+    return out;
 }
 
 bool isControlOrLayout(QChar c)

@@ -26,6 +26,14 @@ namespace {
 
 PrintHTMLWnd* g_window = nullptr;
 
+// The title this window's OK took last: the one title, besides the crossword's own, that the
+// next opening keeps.
+QString& titleTakenHere()
+{
+    static QString title;
+    return title;
+}
+
 constexpr int kTitleLimit = 32;
 constexpr int kInstructionsLimit = 180;
 
@@ -176,9 +184,11 @@ void PrintHTMLWnd::Event_Open()
     // The window's own default replaces any other default text; the user's own words stay.
     instructions = PrintOptionRules::instructionsFor(instructions, App::kHTMLTitleInstructions());
     AnswerLenBox->setChecked(answerlength);
-    // The page is the crossword's: after a print of another type (a jumble, a find-a-word) its
-    // title is the crossword's own copy, not the one that print left.
-    if (worksheet != 1 && !savepuzzletitle.isEmpty())
+    // The page is the crossword's: after a print of another type (a jumble, a find-a-word, the
+    // communicative crossword) its title is the crossword's own copy, not the one that print
+    // left, also once the gallery has set the type back to the crossword. A title typed here
+    // stays for the next page.
+    if (!savepuzzletitle.isEmpty() && Puzzletitle != titleTakenHere())
         Puzzletitle = savepuzzletitle;
     if (Puzzletitle.isEmpty())
         Puzzletitle = QStringLiteral("Web Crossword");
@@ -274,6 +284,7 @@ void PrintHTMLWnd::OKBtn_Action()
     ButtonPressed = QString();
     wordlisttype = RadioButton6->isChecked() ? 3 : RadioButton5->isChecked() ? 2 : 1;
     Puzzletitle = EditField1->text();
+    titleTakenHere() = Puzzletitle;
     instructions = EditField2->toPlainText().replace(QChar(13), QChar(' ')).replace(QChar(39), QChar('-'));
     printhtmlsol = PrintHTMLSolCB->isChecked();
     answerlength = AnswerLenBox->isChecked();

@@ -1,5 +1,6 @@
 #include "wordlists/listrules.h"
 
+#include "text/app.h"
 #include "text/letters.h"
 
 #include <QRegularExpression>
@@ -177,19 +178,36 @@ QStringList clipboardWords(const QString& text)
 
 // ---- second grid ----
 
+namespace {
+
+// The line without its blanks at either end and without white space at its end. A TAB at its
+// start stays: it ends the line's first field, which is then empty.
+QString trimmedKeepingLeadingTab(const QString& line)
+{
+    qsizetype from = 0, to = line.size();
+    while (to > 0 && line.at(to - 1).isSpace())
+        --to;
+    while (from < to && line.at(from).isSpace() && line.at(from) != QLatin1Char('\t'))
+        ++from;
+    return line.mid(from, to - from);
+}
+
+} // namespace
+
 SecondGridList secondGridList(const QStringList& lines)
 {
     SecondGridList out;
     std::vector<Entry> taken;
     for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+        const QString line = trimmedKeepingLeadingTab(raw);
         if (line.isEmpty())
             continue;
         // A word-and-clue line gives its word to the grid and its clue to the types with clues;
-        // read whole, its clue would run into the word.
-        qsizetype cut = line.indexOf(QLatin1Char(':'));
+        // read whole, its clue would run into the word. A TAB is the field's end wherever it
+        // stands: the TAB-separated files are written with clues as typed, colons and all.
+        qsizetype cut = line.indexOf(QLatin1Char('\t'));
         if (cut < 0)
-            cut = line.indexOf(QLatin1Char('\t'));
+            cut = line.indexOf(QLatin1Char(':'));
         const QString word = cut < 0 ? line : line.left(cut);
         const QString clue = cut < 0 ? QString() : Letters::composed(line.mid(cut + 1).trimmed());
         // Trimmed again: a deleted sign at the end leaves no blank behind.
@@ -199,8 +217,10 @@ SecondGridList secondGridList(const QStringList& lines)
             ++out.noWord;
         else if (holdsJunk(w))
             ++out.junk;
-        else if (n < 2 || n > 25)
+        else if (n < 2 || n > 25) {
             ++out.badLength;
+            out.withBadLength << Letters::upperLetters(w);
+        }
         else if (holdsBlank(w))
             out.withBlank << Letters::upperLetters(w);
         else
@@ -219,6 +239,20 @@ SecondGridList secondGridList(const QStringList& lines)
 }
 
 QStringList flistWords(const QStringList& lines) { return secondGridList(lines).words; }
+
+QString namedLeftOutWords(const QStringList& words)
+{
+    // A line of a hundred letters, named whole, would widen the box past the screen.
+    constexpr int kNamed = 10;
+    constexpr int kLongest = 30;
+    QStringList shown;
+    for (const QString& w : words.mid(0, kNamed))
+        shown << (w.size() > kLongest ? w.left(kLongest - 1) + QChar(0x2026) : w);
+    QString names = shown.join(QStringLiteral(", "));
+    if (words.size() > kNamed)
+        names += App::kWordsLeftOutAnd() + QString::number(words.size() - kNamed) + App::kWordsLeftOutMore();
+    return names;
+}
 
 // ---- word-and-clue lists ----
 
@@ -306,8 +340,14 @@ PreviewParse parsePreview(const QStringList& lines, int separator)
             out.rows.push_back(row);
         } else if (separator == kColon) {
             const QStringList fields = line.split(QLatin1Char(':'));
-            if (fields.size() != 2 || charCount(fields.at(0)) >= 20 || holdsJunk(fields.at(0).trimmed()))
+            if (fields.size() != 2 || holdsJunk(fields.at(0).trimmed()))
                 continue;
+            // The word is counted as it is placed: the blanks around it, before the colon
+            // above all, are no letters of it.
+            if (charCount(fields.at(0).trimmed()) >= 20) {
+                out.tooLong << fields.at(0).trimmed();
+                continue;
+            }
             out.rows.push_back({fields.at(0), fields.at(1).trimmed()});
             if (holdsBlank(fields.at(0).trimmed()))
                 out.warning = true;

@@ -74,19 +74,25 @@ struct SecondGridList {
     QStringList clues;     // one per word: the text after a line's colon or TAB, else empty
     QStringList withBlank; // words not taken for a blank inside them (no grid cell shows one)
     int badLength = 0;     // words of fewer than 2 or more than 25 characters
+    QStringList withBadLength; // those words, upper-cased, in the order of the file
     int junk = 0;          // words holding a character no cell can hold
     int noWord = 0;        // lines with no word before their colon or TAB
     int overLimit = 0;     // words beyond the first kMostWords, in ascending order
     int leftOut() const { return static_cast<int>(withBlank.size()) + badLength + junk + noWord + overLimit; }
 };
-// Each line trimmed; a blank line is no entry. A line holding a colon or a TAB is a word and its
-// clue, split at the first colon (else the first TAB), as the word-and-clue files are written.
+// Each line trimmed of blanks (a TAB before the word ends an empty word); a blank line is no
+// entry. A line holding a TAB is a word and its clue cut at the first TAB, as the TAB-separated
+// word-and-clue files are written (their clues may hold colons); else a line holding a colon is
+// cut at the first colon.
 // The word: TAB and the signs 33..64 other than the hyphen and the digits deleted, the rest
 // composed and trimmed, 2 to 25 characters with no blank and no junk, upper-cased. Repeats are
 // kept; the words are sorted (each clue with its word) and the first 199 taken.
 SecondGridList secondGridList(const QStringList& lines);
 // The words alone of secondGridList.
 QStringList flistWords(const QStringList& lines);
+// Words a reader left out, as its message names them: the first ten, each cut short past 30
+// characters, then how many more.
+QString namedLeftOutWords(const QStringList& words);
 
 // ---- word-and-clue list files ----
 
@@ -116,6 +122,7 @@ struct PreviewParse {
     bool valid = true;            // false: a TAB-rule word broke the rules, the parse stopped
     bool stopped = false;         // the parse did not reach the last line
     bool warning = false;         // a colon-rule word holds a blank
+    QStringList tooLong;          // colon-rule words left out for 20 or more characters, trimmed
 };
 // The preview's reading of the lines by the separator in force. A line that is blank after
 // trimming, or whose trimmed word holds junk, gives no row under either rule.

@@ -57,20 +57,17 @@ void prepareSecondGrid()
 bool takesClues(Globals::Integer type) { return type == 6 || type == 8 || type == 10; }
 
 // The message's text: how many lines were not read and, for each reason, how many; the words
-// with a blank are named (the first ten), since their fix is the teacher's to make.
+// with a blank and those of a length no grid takes are named, since their fix is the
+// teacher's to make and she must find them in her file.
 QString leftOutLinesText(const WordLists::SecondGridList& list)
 {
-    constexpr int kNamed = 10;
     const int n = list.leftOut();
     QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
-    if (!list.withBlank.isEmpty()) {
-        QString names = list.withBlank.mid(0, kNamed).join(QStringLiteral(", "));
-        if (list.withBlank.size() > kNamed)
-            names += App::kWordsLeftOutAnd() + QString::number(list.withBlank.size() - kNamed) + App::kWordsLeftOutMore();
-        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(names);
-    }
-    const std::pair<int, QString> counted[] = {{list.badLength, App::kListLeftOutLength()},
-                                               {list.junk, App::kListLeftOutJunk()},
+    if (!list.withBlank.isEmpty())
+        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(namedLeftOutWords(list.withBlank));
+    if (list.badLength > 0)
+        text += QStringLiteral("\n\n") + App::kListLeftOutLength().arg(list.badLength).arg(namedLeftOutWords(list.withBadLength));
+    const std::pair<int, QString> counted[] = {{list.junk, App::kListLeftOutJunk()},
                                                {list.noWord, App::kListLeftOutNoWord()},
                                                {list.overLimit, App::kListLeftOutOver()}};
     for (const auto& [count, reason] : counted)

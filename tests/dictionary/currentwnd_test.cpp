@@ -614,7 +614,7 @@ TEST_F(CurrentWndTest, OpenLeavesOutAndNamesWhatItDoesNotRead)
         EXPECT_EQ(Dialogs::asked()[1].explanation,
                   QStringLiteral("2 lines of the word list were not read:\n\n"
                                  "Words with a blank in them, which no grid cell can show (1): ICE CREAM.\n\n"
-                                 "Words of fewer than 2 or more than 25 letters (1)."));
+                                 "Words of fewer than 2 or more than 25 letters (1): ABCDEFGHIJKLMNOPQRSTUVWXYZA."));
         EXPECT_EQ(sourcetest::openedWindows(), QStringList{type == 5 ? "PrintFWnd.show" : "PrintCircleWnd.show"});
         if (type == 5) {
             // Laid on the grid: every cell of every placed word holds a letter.

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "recordingview.h"
 
+#include <cstdint>
 #include <vector>
 
 using namespace Globals;
@@ -86,6 +87,14 @@ const std::vector<Placed> kNinePlaced = {
     {"BOW", 17, 9, 1, "knot"},         // crosses ZEBU (newest) although CROSSWORD also has O and W
     {"SWORD", 16, 11, 2, "blade"},     // the W of BOW, letter 2 (S has no crossing there)
 };
+
+void applyFullShape(Integer state)
+{
+    applyshape = 1;
+    for (int c = 1; c <= 25; ++c)
+        for (int r = 1; r <= 20; ++r)
+            grid(c, r) = state;
+}
 
 class BuildTest : public vpxtest::ProgramTest {};
 
@@ -196,7 +205,6 @@ TEST_F(BuildTest, FirstWordStartTable)
         {1, 25, 19, "APPLE", 1, 13, 8, 1},   // (19 - 5) / 2 + 1 = 8
         {2, 25, 20, "APPLE", 1, 11, 10, 2},
         {2, 25, 19, "APPLE", 1, 11, 10, 2},  // odd height: 19 / 2 + 1 = 10.5 -> 10
-        {1, 25, 20, "ABCDEFGHIJKLMNOPQRSTU", 0, 0, 0, 0}, // start row 0: not placed
         {2, 25, 20, "ABCDEFGHIJKLMNOPQRSTU", 1, 3, 10, 2},
     };
     for (const Case& c : cases) {
@@ -213,11 +221,86 @@ TEST_F(BuildTest, FirstWordStartTable)
             EXPECT_EQ(listd(1), c.d);
             EXPECT_EQ(clist(1), "clue");
         }
-        // The later word has nothing to cross; a first word that could not be placed is
-        // neither placed nor unused.
+        // The later word has nothing to cross.
         EXPECT_EQ(ucnt, 1);
         EXPECT_EQ(ulist(1), "ZZZ");
     }
+}
+
+// A first word longer than the grid in the direction its start takes cannot start the build:
+// it waits among the unused words and the next word starts as the first word would, in the
+// centre. 21 letters Down on 20 rows give start row 0.
+TEST_F(BuildTest, FirstWordThatCannotStartWaitsAndTheNextWordStarts)
+{
+    startpos = 1;
+    setList({{"ABCDEFGHIJKLMNOPQRSTU", "alphabet"}, {"ZZZ", "buzz"}});
+    for (auto fill : {&resetwords2, &resetwords}) {
+        fill();
+        ASSERT_EQ(totalwords, 1);
+        EXPECT_EQ(list(1), "ZZZ");
+        EXPECT_EQ(listx(1), 13);
+        EXPECT_EQ(listy(1), 9); // (20 - 3) / 2 + 1 = 9.5 -> 9
+        EXPECT_EQ(listd(1), 1);
+        EXPECT_EQ(clist(1), "buzz");
+        ASSERT_EQ(ucnt, 1);
+        EXPECT_EQ(ulist(1), "ABCDEFGHIJKLMNOPQRSTU");
+        MainWindow1& w = MainWindow1::instance();
+        EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (1)     ");
+        EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
+        ASSERT_EQ(w.ListBox2->ListCount(), 1);
+        EXPECT_EQ(w.ListBox2->List(0), "ABCDEFGHIJKLMNOPQRSTU");
+    }
+    // A blank first entry is no word: the next word starts, and nothing blank is listed.
+    setList({{"", ""}, {"ZZZ", "buzz"}, {"ZOO", ""}});
+    resetwords2();
+    EXPECT_EQ(totalwords, 2);
+    EXPECT_EQ(list(1), "ZZZ");
+    EXPECT_EQ(ucnt, 0);
+}
+
+// The list of a teacher: a 22-letter word first, then three short ones, on 25 x 20. Every
+// start setting, several seeds, the build and Regenerate, with and without a shape: each word
+// is placed once or stands once on the unused list, and the short words are laid; the long
+// one, which fits Across, crosses them where a crossing lets it.
+TEST_F(BuildTest, ALongFirstWordLosesNeitherItselfNorTheList)
+{
+    const QString longWord = QStringLiteral("ABRACADABRAWANDSPELLSX"); // 22 letters, with A, N, R, S, W
+    ASSERT_EQ(longWord.size(), 22);
+    const QStringList words{longWord, "RAIN", "SNOW", "BRAIN"};
+    int crossedLong = 0;
+    for (Integer start : {0, 1, 2}) {
+        for (bool shaped : {false, true}) {
+            for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+                SCOPED_TRACE(testing::Message() << "startpos " << start << " shape " << shaped << " seed " << seed);
+                for (auto fill : {&resetwords2, &resetwords}) {
+                    vpxtest::resetProgram();
+                    startpos = start;
+                    if (shaped)
+                        applyFullShape(2);
+                    setList({{words[0], ""}, {words[1], "wet"}, {words[2], "cold"}, {words[3], "mind"}});
+                    platform::random().seed(seed);
+                    platform::Dialogs::clear();
+                    fill();
+                    EXPECT_TRUE(platform::Dialogs::asked().empty());
+                    QStringList placed, unused;
+                    for (Integer k = 1; k <= totalwords; ++k)
+                        placed << list(k);
+                    for (Integer k = 1; k <= ucnt; ++k)
+                        unused << ulist(k);
+                    for (const QString& word : words)
+                        EXPECT_EQ(placed.count(word) + unused.count(word), 1) << qPrintable(word);
+                    EXPECT_EQ(totalwords + ucnt, 4);
+                    EXPECT_GE(totalwords, 2) << "the short words start and cross each other";
+                    crossedLong += placed.contains(longWord) ? 1 : 0;
+                    // The window shows the tables.
+                    MainWindow1& w = MainWindow1::instance();
+                    EXPECT_EQ(w.ListBox1->ListCount(), totalwords);
+                    EXPECT_EQ(w.ListBox2->ListCount(), ucnt);
+                }
+            }
+        }
+    }
+    EXPECT_GT(crossedLong, 0) << "the long word never found a crossing Across";
 }
 
 TEST_F(BuildTest, RandomFirstWordStaysInsideTheGrid)
@@ -242,14 +325,6 @@ TEST_F(BuildTest, RandomFirstWordStaysInsideTheGrid)
     }
     EXPECT_GT(downs, 50);
     EXPECT_GT(acrosses, 50);
-}
-
-void applyFullShape(Integer state)
-{
-    applyshape = 1;
-    for (int c = 1; c <= 25; ++c)
-        for (int r = 1; r <= 20; ++r)
-            grid(c, r) = state;
 }
 
 TEST_F(BuildTest, ShapedFirstWordKeepsOffTheLastRowsAndColumns)
@@ -478,17 +553,19 @@ TEST_F(BuildTest, TypedWordThatFreesAnUnusedWordCountsBoth)
 TEST_F(BuildTest, TypedWordWithNothingPlacedStartsWithTheListsFirstWord)
 {
     startpos = 1;
-    // 21 letters down: the build could not place the first word.
-    setList({{"ABCDEFGHIJKLMNOPQRSTU", ""}, {"CAT", ""}});
+    // 21 and 22 letters down: no word of the list can start the build; both wait.
+    setList({{"ABCDEFGHIJKLMNOPQRSTU", ""}, {"ABCDEFGHIJKLMNOPQRSTUV", ""}});
     resetwords2();
     ASSERT_EQ(totalwords, 0);
+    ASSERT_EQ(ucnt, 2);
     startpos = 2;
     type("DOG");
     ASSERT_EQ(totalwords, 1);
     EXPECT_EQ(list(1), "ABCDEFGHIJKLMNOPQRSTU");
     EXPECT_EQ(SetwordsEntry(), 0);
-    EXPECT_EQ(ucnt, 1); // CAT from the build; DOG waits for the next build
-    EXPECT_EQ(ulist(1), "CAT");
+    // The word placed leaves the unused list; DOG waits for the next build.
+    EXPECT_EQ(ucnt, 1);
+    EXPECT_EQ(ulist(1), "ABCDEFGHIJKLMNOPQRSTUV");
 }
 
 TEST_F(BuildTest, TypedFirstWordThatCannotStandIsKeptVisible)

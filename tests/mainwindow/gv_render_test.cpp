@@ -213,11 +213,16 @@ TEST_F(GridRenderTest, PictureBehindLettersWithShadowsAndNoEmptyCells)
     smallPuzzle();
     newbmp = 1;
     Clipart = std::make_shared<platform::Picture>(40, 30, QColor(255, 0, 0));
+    stretch = false;
     const auto ops = render(508, 464);
     ASSERT_GE(ops.size(), 2u);
     EXPECT_EQ(ops[1].kind, GraphicsOp::Picture);
-    EXPECT_EQ(ops[1].w, 508);
-    EXPECT_EQ(ops[1].h, 464);
+    // Over the used 3 x 3 cells as the page has them (65 x 65 units), in proportion: 65 x 48
+    // units, 8 down, on cells of 19 x 23 pixels from (206, 174).
+    EXPECT_DOUBLE_EQ(ops[1].x, 206);
+    EXPECT_DOUBLE_EQ(ops[1].y, 174 + 8 * 23 / 20.0);
+    EXPECT_DOUBLE_EQ(ops[1].w, 65 * 19 / 20.0);
+    EXPECT_DOUBLE_EQ(ops[1].h, 48 * 23 / 20.0);
     EXPECT_EQ(ops[1].transparency, 60);
     EXPECT_EQ(ops[2].transparency, 0);
     // Shadow before the cell, 4 pixels right and down, in black.

@@ -86,9 +86,27 @@ TEST_F(GridScreenshotTest, PicturePlacedBehindTheLetters)
     MainWindow1::instance().SetGraphicLocation();
     const QImage image = shot("grid-picture.png");
     EXPECT_FALSE(image.isNull());
-    // An empty cell shows the picture through it, not the plain background.
+    // An empty cell among the letters shows the picture through it, not the plain background
+    // (the picture lies over the cells the page prints it on: the block the letters use).
+    Integer c0 = 25, c1 = 0, r0 = 20, r1 = 0;
+    for (Integer c = 1; c <= xzone; ++c)
+        for (Integer r = 1; r <= yzone; ++r)
+            if (!letter(c, r).isEmpty()) {
+                c0 = std::min(c0, c);
+                c1 = std::max(c1, c);
+                r0 = std::min(r0, r);
+                r1 = std::max(r1, r);
+            }
+    Integer ec = 0, er = 0;
+    for (Integer c = c0; c <= c1 && ec == 0; ++c)
+        for (Integer r = r0; r <= r1 && ec == 0; ++r)
+            if (letter(c, r).isEmpty()) {
+                ec = c;
+                er = r;
+            }
+    ASSERT_GT(ec, 0) << "an empty cell among the letters";
     const QImage canvas = MainWindow1::instance().Canvas1->grab().toImage();
-    EXPECT_NE(canvas.pixelColor(gridx(2, 2) + 5, gridy(2, 2) + 5), QColor(209, 234, 255));
+    EXPECT_NE(canvas.pixelColor(gridx(ec, er) + 5, gridy(ec, er) + 5), QColor(209, 234, 255));
 }
 
 } // namespace

@@ -196,7 +196,15 @@ TEST_F(MenuTest, EveryItemInMenuOrderWithItsFields)
         QAction* a = item(row.name);
         ASSERT_NE(a, nullptr);
         const bool separator = QLatin1String(row.caption) == QLatin1String("-");
-        EXPECT_EQ(separator ? QStringLiteral("-") : a->text(), QString::fromUtf8(row.caption));
+        // The text as shown: the mark of the entry's keyboard letter is no part of it.
+        const QString text = a->text();
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+                ++i; // "&x" shows x, "&&" shows one ampersand
+            shown += text[i];
+        }
+        EXPECT_EQ(separator ? QStringLiteral("-") : shown, QString::fromUtf8(row.caption));
         EXPECT_EQ(a->isSeparator(), separator);
         EXPECT_EQ(a->property("AutoEnable").toBool(), row.autoEnable);
         EXPECT_EQ(a->property("ItemKind").toString(), row.kind);

@@ -443,7 +443,8 @@ TEST_F(ListsTest, AFailedBuildWithAShapeLeavesListsAsTheTables)
         ASSERT_EQ(ucnt, 7);
         ASSERT_EQ(w.ListBox2->ListCount(), 7);
 
-        // A shape over the whole grid but one column; no word of 26 letters enters it.
+        // A shape over the whole grid but one column; no word of 26 letters enters it, so each
+        // waits on the unused list; then the build fails at an entry the list does not have.
         applyshape = 1;
         for (int c = 0; c <= 25; ++c)
             for (int r = 0; r <= 20; ++r)
@@ -452,6 +453,7 @@ TEST_F(ListsTest, AFailedBuildWithAShapeLeavesListsAsTheTables)
         for (int i = 0; i < 7; ++i)
             longWords << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY") + QChar(u'A' + i);
         setwords(longWords);
+        wcnt = 201;
         Dialogs::clear();
         Dialogs::script({DialogAnswer::press("OK")});
         fill();

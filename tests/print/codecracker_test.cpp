@@ -652,7 +652,7 @@ TEST_F(CodeCracker, OwnGridSolutionListsThePlacedWords)
                 EXPECT_FALSE(word && word->text.startsWith(QStringLiteral("WORD"))) << k;
             }
         }
-        // Cells 20 x 23 side by side from (163, 155); the "-" an empty box.
+        // Cells 20 x 23 side by side from (163, 155); the "-" without a number.
         EXPECT_TRUE(hasOp(ops, Op::Rect, 163, 155, 20, 23));
         ASSERT_TRUE(textAt(ops, 165, 162));
         EXPECT_EQ(textAt(ops, 165, 162)->text, QString::number(numberOf('C')));

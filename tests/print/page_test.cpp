@@ -290,10 +290,19 @@ TEST_F(PageTest, FramingOfALaterSheet)
     EXPECT_EQ(page->CurrentLine, 0) << "the cursor is put back";
     EXPECT_EQ(page->FontSize(), 12) << "and the font";
 
+    // A footer the user asked for is on every sheet, with the border off too.
     page->g().clearOps();
     Globals::printborder = false;
     page->DrawHeaderAndFooter();
-    EXPECT_TRUE(page->g().ops().empty()) << "no border: neither frame nor footer";
+    EXPECT_TRUE(ofKind(page->g().ops(), GraphicsOp::RoundRect).empty()) << "no border";
+    EXPECT_EQ(ofKind(page->g().ops(), GraphicsOp::Rect).size(), 1u) << "the footer's band";
+    EXPECT_TRUE(findText(page->g().ops(), "Page 1")) << "and its text";
+    EXPECT_EQ(page->CurrentLine, 0) << "the cursor is put back";
+
+    page->g().clearOps();
+    Globals::printfooter = false;
+    page->DrawHeaderAndFooter();
+    EXPECT_TRUE(page->g().ops().empty()) << "neither border nor footer: nothing";
     EXPECT_EQ(page->ReplaceConstants("*PageNumber* of *PageNumber*"), "1 of 1");
 }
 

@@ -9,6 +9,7 @@
 // under docs/.
 #include "common/everytype.h"
 #include "print/pdf_readback.h"
+#include "print/typedialogs.h"
 
 #include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/printwnd.h"
@@ -32,6 +33,8 @@
 namespace {
 
 using printtest::describe;
+using printtest::openDialog;
+using printtest::shownDialog;
 using printtest::PdfWord;
 
 struct Span {
@@ -56,45 +59,6 @@ class PagesAlone : public printtest::PrintTest {
 protected:
     QTemporaryDir dir;
 };
-
-QDialog* shownDialog()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible()
-            && (d->findChild<QPushButton*>(QStringLiteral("OKBtn")) || d->findChild<QPushButton*>(QStringLiteral("PushButton1"))))
-            return d;
-    }
-    return nullptr;
-}
-
-// The type's print dialog, opened as a teacher opens it on the crossword in the window: File >
-// Print for the crossword, Use Current for the others (the word scramble, which no menu
-// offers, on the placed words as the word sources hand them over).
-QDialog* openDialog(const EveryType::Type& t)
-{
-    using namespace Globals;
-    if (t.code == 1) {
-        PrintWnd::ShowModal();
-    } else if (t.code == 15) {
-        for (Integer i = 0; i <= fwords.ubound(); ++i) {
-            fwords(i).clear();
-            fclues(i).clear();
-            flist(i).clear();
-        }
-        for (Integer k = 1; k <= totalwords; ++k) {
-            fwords(k) = flist(k) = list(k);
-            fclues(k) = clist(k);
-        }
-        fwcnt = ftotalwords = totalwords;
-        MainWindow1::instance().Instruct();
-        PrintScramWnd::Show();
-    } else {
-        CurrentWnd::instance().CurrentButton_Action();
-    }
-    QApplication::processEvents();
-    return shownDialog();
-}
 
 // The page settings as the preferences give them (no border, name line or solution page, a
 // footer of its own, 20-point titles), and the print through the dialog with the title and
@@ -125,8 +89,7 @@ void printThroughTheDialog(const EveryType::Type& t, const QString& pdf, const Q
         words->setCurrentIndex(row);
     }
     platform::Dialogs::script(platform::DialogAnswer::print(pdf));
-    auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
-    (ok ? ok : d->findChild<QPushButton*>(QStringLiteral("PushButton1")))->click();
+    printtest::okButton(d)->click();
     QApplication::processEvents();
     ASSERT_FALSE(d->isVisible());
 }

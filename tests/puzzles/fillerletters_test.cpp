@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -310,6 +312,122 @@ TEST_F(Fillers, AHanListWithOneLatinWordKeepsItsGridHan)
     ASSERT_EQ(ringCells, 160);
     EXPECT_GT(ringLatin, 12);
     EXPECT_LT(ringLatin, 55);
+}
+
+} // namespace
+
+namespace {
+
+using namespace fawtest;
+using namespace Globals;
+
+bool isLetterCell(const QString& cell) { return cell.size() == 1 && cell.at(0).isLetter(); }
+
+// The cells of a list whose words hold signs and digits, drawn on the find-a-word page, the
+// clue find-a-word page and the circle: a cell that is no letter is a cell of a word holding
+// that very sign, so the grid's non-letters are exactly the words' own. Where the words'
+// letters are A..Z, every filler is the A..Z letter drawn for that cell, as for any A..Z list.
+class FillerSigns : public Fillers {
+protected:
+    // Lays the words one to a row from (1, 1); the count of their cells that are no letter.
+    int layRows(const QStringList& words)
+    {
+        int signs = 0;
+        for (int i = 0; i < words.size(); ++i) {
+            lay(i + 1, words[i], 1, i + 1, 2);
+            for (QChar ch : words[i])
+                signs += ch.isLetter() ? 0 : 1;
+        }
+        return signs;
+    }
+    // The text drawn in each cell of a grid at (left, top) on a 20-unit pitch, by (column, row).
+    std::map<std::pair<int, int>, QString> cellTexts(double left, double top, int cols, int rows)
+    {
+        std::map<std::pair<int, int>, QString> out;
+        for (const auto& op : printtest::texts(ops())) {
+            const int c = 1 + static_cast<int>(std::floor((op.x - left) / 20.0));
+            const int r = 1 + static_cast<int>(std::floor((op.y - 15 - top) / 20.0 + 0.5));
+            if (op.x >= left && c <= cols && r >= 1 && r <= rows)
+                out[{c, r}] += op.text;
+        }
+        return out;
+    }
+    // Each drawn cell: a word's cell shows the word's character; a free cell shows a letter,
+    // the stored A..Z filler where the words' letters are A..Z. The count of drawn non-letters.
+    int checkCells(const std::map<std::pair<int, int>, QString>& cells, int cols, int rows, bool atoz)
+    {
+        int nonLetters = 0;
+        EXPECT_EQ(cells.size(), static_cast<size_t>(cols * rows));
+        for (const auto& [at, text] : cells) {
+            const auto [c, r] = at;
+            if (!isLetterCell(text)) {
+                ++nonLetters;
+                EXPECT_EQ(text, fletter(c, r)) << "a sign in a cell no word holds, at " << c << "," << r;
+            }
+            if (fletter(c, r).isEmpty() && atoz)
+                EXPECT_EQ(text, fill(c, r)) << c << "," << r;
+        }
+        return nonLetters;
+    }
+};
+
+TEST_F(FillerSigns, TheGridsNonLettersAreTheWordsOwn)
+{
+    struct Case {
+        const char* what;
+        QStringList words;
+        bool atoz; // the words' letters are A..Z alone
+    };
+    const Case cases[] = {
+        {"hyphen", {"X-RAY", "APPLE", "TIGER", "HOUSE", "GARDEN", "PENCIL"}, true},
+        {"digits", {"R2D2", "C3PO", "ROBOT", "DROID"}, true},
+        {"apostrophe", {"O'NEIL", "SMITH", "JONES", "BROWN"}, true},
+        {"signs beside German letters", {"X-RAY", "O'NEIL", "R2D2", "ÄPFEL", "STRAßE"}, false},
+        {"signs beside Han", {"T-恤", "中国", "卡拉OK", "R2D2"}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(seed);
+            // The find-a-word page, 20 x 20 as the request window lays it.
+            clearGrid();
+            platform::random().seed(seed);
+            MainWindow1::instance().fillletters();
+            fxzone = fyzone = 20;
+            const int signs = layRows(k.words);
+            g().clearOps();
+            MainWindow1::instance().DrawStandard(*page, g(), 50);
+            const auto rects = printtest::ofKind(ops(), GraphicsOp::Rect);
+            ASSERT_FALSE(rects.empty());
+            EXPECT_EQ(checkCells(cellTexts(rects.front().x, rects.front().y, 20, 20), 20, 20, k.atoz), signs);
+
+            // The clue find-a-word page, 18 x 18.
+            g().clearOps();
+            MainWindow1::instance().DrawClueFword(*page, g(), 56);
+            const auto clueRects = printtest::ofKind(ops(), GraphicsOp::Rect);
+            ASSERT_EQ(clueRects.size(), 324u);
+            EXPECT_EQ(checkCells(cellTexts(clueRects.front().x, clueRects.front().y, 18, 18), 18, 18, k.atoz), signs);
+
+            // The circle: its eight rings of 20.
+            clearGrid();
+            platform::random().seed(seed);
+            layRows(k.words);
+            MainWindow1::instance().Setcircle();
+            int ringSigns = 0;
+            for (Integer r = 1; r <= 8; ++r) {
+                const QString ring = circlet(r);
+                ASSERT_EQ(ring.size(), 20) << r;
+                for (int c = 1; c <= 20; ++c) {
+                    const QString cell = ring.mid(c - 1, 1);
+                    if (isLetterCell(cell))
+                        continue;
+                    ++ringSigns;
+                    EXPECT_EQ(cell, fletter(c, r)) << "a sign on ring " << r << " where no word stands, place " << c;
+                }
+            }
+            EXPECT_EQ(ringSigns, signs);
+        }
+    }
 }
 
 } // namespace

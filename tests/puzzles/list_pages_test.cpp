@@ -192,9 +192,10 @@ TEST_F(ListPages, CodeWordsPrintAHyphenUnnumbered)
     for (const GraphicsOp& op : printtest::texts(s))
         hyphens += op.text == QStringLiteral("-") ? 1 : 0;
     EXPECT_GE(hyphens, 1);
-    // No number stands for it: every number printed is a code number 1..26.
+    // No number stands for it: every number printed is a code number 1..26. The secret row's
+    // "-" stands in its box as itself, at the boxes' 10 points.
     for (const GraphicsOp& op : printtest::texts(s))
-        if (op.size == 10) {
+        if (op.size == 10 && op.text != QStringLiteral("-")) {
             bool ok = false;
             const int n = op.text.toInt(&ok);
             EXPECT_TRUE(ok && n >= 1 && n <= 26) << op.text.toStdString();

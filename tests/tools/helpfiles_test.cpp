@@ -142,18 +142,19 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryTypeATeacherCanMake)
         {QStringLiteral("Word Definitions"), "Column A"},
     };
     // The pages in runs, one per type: a puzzle page with the type's footer first, its
-    // solution page last, no other solution page between.
+    // solution page last, no other solution page between. A further puzzle sheet carries the
+    // footer too (the communicative crossword's second answer sheet); the key has none.
     QStringList order;
     std::map<QString, std::pair<int, int>> runs;
     for (int i = 0; i < pages.size(); ++i) {
         const QString type = footerType(pages[i]);
-        if (type.isEmpty())
+        if (type.isEmpty() || (!order.isEmpty() && order.back() == type))
             continue;
         SCOPED_TRACE(type.toStdString());
         order << type;
         EXPECT_FALSE(solutionPage(pages[i]));
         int end = i + 1;
-        while (end < pages.size() && footerType(pages[end]).isEmpty())
+        while (end < pages.size() && (footerType(pages[end]).isEmpty() || footerType(pages[end]) == type))
             ++end;
         runs[type] = {i, end};
         ASSERT_LT(i + 1, end) << "a solution page follows";

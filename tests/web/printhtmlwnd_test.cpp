@@ -68,7 +68,8 @@ TEST_F(WebOptionsTest, FirstOpeningPutsInTheDefaults)
 }
 
 // The page is the crossword's: after a jumble was printed, the window opens with the
-// crossword's title, not the jumble's; after the crossword's own print its title stays.
+// crossword's title, not the jumble's; so too after a communicative print once the gallery
+// has set the type back to the crossword; after the crossword's own print its title stays.
 TEST_F(WebOptionsTest, OpensWithTheCrosswordsTitleAfterAnotherTypesPrint)
 {
     struct Case {
@@ -79,7 +80,8 @@ TEST_F(WebOptionsTest, OpensWithTheCrosswordsTitleAfterAnotherTypesPrint)
     const Case cases[] = {
         {8, "Word Jumble", "Our Crossword"},
         {5, "Find-A-Word Puzzle", "Our Crossword"},
-        {1, "Typed for the web", "Typed for the web"},
+        {1, "Communicative Crossword Puzzle", "Our Crossword"},
+        {1, "Our Crossword", "Our Crossword"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastTitle);

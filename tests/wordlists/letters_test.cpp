@@ -266,6 +266,44 @@ TEST_F(LetterLists, SharpSAndCapitalSharpSNeverShareACell)
     }
 }
 
+// A list is composed a line, a word, at a time (composing one long text takes time growing with
+// the square of its length): the result is exactly the NFC of the whole cleaned text, also
+// where a mark follows a line end, a blank or a TAB, where a removed character stood between a
+// letter and its accent, and where marks are reordered.
+TEST(Letters, ALongListIsComposedAPieceAtATimeAsTheWholeWouldBe)
+{
+    auto whole = [](const QString& t) { return Letters::cleaned(t).normalized(QString::NormalizationForm_C); };
+    const QString acute(QChar(0x0301));
+    const struct {
+        const char* what;
+        QString in;
+    } cases[] = {
+        {"a mark after a line end", QStringLiteral("CAFE\n") + acute + QStringLiteral("X")},
+        {"a mark after CR LF", QStringLiteral("E\r\n") + acute},
+        {"a mark after a blank", QStringLiteral("E ") + acute},
+        {"a mark after a TAB", QStringLiteral("E\t") + acute + QStringLiteral("\tclue")},
+        {"a jamo after a line end", QStringLiteral("\u1100\u1161\n\u11A8")},
+        {"a removed character between", QStringLiteral("CAFE\u200B") + acute + QStringLiteral("\r\nTE\u00ADA")},
+        {"a next line made a blank", QStringLiteral("E\u0085") + acute},
+        {"marks reordered within a word", QStringLiteral("A\u0302\u0323 O\u0323\u0302")},
+        {"no line end at all", QStringLiteral("NAI\u0308VE")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Letters::composed(c.in), whole(c.in)) << c.what;
+    EXPECT_EQ(Letters::composed(QStringLiteral("CAFE") + acute + QStringLiteral("\r\nTE")), QStringLiteral("CAF\u00C9\r\nTE"));
+
+    // 20,000 decomposed É, five to a line, and a word with its clue: the same NFC as the
+    // whole text.
+    QString list;
+    for (int i = 0; i < 4000; ++i)
+        list += QStringLiteral("E%1E%1E%1E%1E%1\r\n").arg(acute);
+    list += QStringLiteral("PE") + acute + QStringLiteral("RE : le pe") + acute + QStringLiteral("re\n");
+    const QString got = Letters::composed(list);
+    EXPECT_EQ(got, whole(list));
+    EXPECT_EQ(got.count(QChar(0x00C9)), 20000 + 1);
+    EXPECT_EQ(Letters::composed(QStringLiteral("PLAIN TEXT")), QStringLiteral("PLAIN TEXT"));
+}
+
 TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
 {
     const QChar acute(0x0301);

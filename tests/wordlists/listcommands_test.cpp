@@ -165,6 +165,31 @@ TEST_F(ListCommands, LoadlistBuildsTheCrosswordLongestFirst)
     EXPECT_EQ(sseparator, -1);
 }
 
+// A 22-letter word and RAIN, SNOW, BRAIN on 25 x 20, the first word Down in the centre: the
+// long word, first by length, cannot start there; it waits among the unused words, BRAIN
+// starts, and every word is in one of the two tabs.
+TEST_F(ListCommands, LoadlistWithALongFirstWordBuildsTheRest)
+{
+    const QString file = write(QStringLiteral("weather.txt"), "rain\r\nsnow\r\nbrain\r\nabracadabrawandspellsx\r\n");
+    startpos = 1;
+    Dialogs::script(DialogAnswer::file(file));
+    MainWindow1::instance().Loadlist();
+    EXPECT_EQ(wordList(), (QStringList{"ABRACADABRAWANDSPELLSX", "BRAIN", "RAIN", "SNOW"}));
+    QStringList placed, unused;
+    for (Integer k = 1; k <= totalwords; ++k)
+        placed << list(k);
+    for (Integer k = 1; k <= ucnt; ++k)
+        unused << ulist(k);
+    EXPECT_EQ(placed.size() + unused.size(), 4) << placed.join(' ') << " | " << unused.join(' ');
+    for (const QString& w : wordList())
+        EXPECT_EQ(placed.count(w) + unused.count(w), 1) << qPrintable(w);
+    ASSERT_FALSE(placed.isEmpty());
+    EXPECT_EQ(placed.first(), QStringLiteral("BRAIN"));
+    const MainWindow1& w = MainWindow1::instance();
+    EXPECT_EQ(w.TabPanel1->Caption(0), QStringLiteral("Wordlist (%1)     ").arg(totalwords));
+    EXPECT_EQ(w.TabPanel1->Caption(1), QStringLiteral("Unused (%1)").arg(ucnt));
+}
+
 // A list read in place of a saved puzzle is a new, unnamed puzzle: the window's title no
 // longer names the file it replaced (Save then asks for a name).
 TEST_F(ListCommands, LoadlistLeavesTheWindowTitleUntitled)
@@ -472,6 +497,45 @@ TEST_F(ListCommands, MoreThan199RowsWarnAndOnly199AreTaken)
     EXPECT_EQ(clues(199), QStringLiteral("CLUE 198"));
 }
 
+// Words of 19, 20 and 25 letters beside their colon, in the layout the manual shows: the 19
+// is imported, blank and all; the others are counted and named in one message before the
+// preview, so that none goes missing unsaid.
+TEST_F(ListCommands, WordClueImportTellsTheWordsTooLong)
+{
+    const QByteArray w19 = "ABCDEFGHIJKLMNOPQRS";
+    const QByteArray w20 = w19 + "T", w25 = w20 + "UVWXY";
+    const QString file = write(QStringLiteral("long.txt"),
+                               w19 + " : a clue\r\n" + w25 + " : longer\r\n" + w20 + " : long\r\nCAT : pet\r\n");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadWordClue();
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 3) << a.join('\n');
+    EXPECT_EQ(a.at(1), QStringLiteral("message||Lines Not Read from the Word List|"
+                                      "2 lines of the word list were not read:\n\n"
+                                      "Words of 20 or more letters, more than a crossword's word may have (2): ")
+                           + QString::fromLatin1(w20 + ", " + w25 + "."));
+    EXPECT_EQ(a.at(2), QStringLiteral("window|Import Preview|2 words successfully imported|Plain Text, : delimiter detected"));
+    EXPECT_EQ(wordList(), (QStringList{QString::fromLatin1(w19), "CAT"}));
+    EXPECT_EQ(clueList(), (QStringList{"A CLUE", "PET"}));
+
+    // One line: said in the singular, by the desktop's colon reader and the one that keeps
+    // the puzzle as well.
+    const QString one = write(QStringLiteral("one.txt"), "dog : bark\r\n" + w20 + " : long\r\n");
+    for (void (MainWindow1::*load)() : {&MainWindow1::LoadWordClue1, &MainWindow1::LoadWordClueEncrypted}) {
+        Dialogs::script({DialogAnswer::file(one), DialogAnswer::press(QStringLiteral("OK")),
+                         DialogAnswer::press(QStringLiteral("Cancel"))});
+        (MainWindow1::instance().*load)();
+        const QStringList b = asked();
+        ASSERT_EQ(b.size(), 3) << b.join('\n');
+        EXPECT_EQ(b.at(1), QStringLiteral("message||Lines Not Read from the Word List|"
+                                          "1 line of the word list was not read:\n\n"
+                                          "Words of 20 or more letters, more than a crossword's word may have (1): ")
+                               + QString::fromLatin1(w20 + "."));
+        EXPECT_EQ(b.at(2), QStringLiteral("window|Import Preview|1 words successfully imported|Plain Text, : delimiter detected"));
+    }
+}
+
 TEST_F(ListCommands, VariantWordClueLoadersKeepThePuzzle)
 {
     wcnt = 3;
@@ -740,7 +804,7 @@ TEST_F(ListCommands, LoadFlistFillsTheSecondGridList)
     EXPECT_EQ(Dialogs::asked()[1].explanation,
               QStringLiteral("2 lines of the word list were not read:\n\n"
                              "Words with a blank in them, which no grid cell can show (1): ICE CREAM.\n\n"
-                             "Words of fewer than 2 or more than 25 letters (1)."));
+                             "Words of fewer than 2 or more than 25 letters (1): Q."));
     EXPECT_EQ(fwcnt, 3);
     EXPECT_EQ(fwords(1), QStringLiteral("CAT"));
     EXPECT_EQ(fwords(2), QStringLiteral("TEA"));
@@ -765,6 +829,59 @@ TEST_F(ListCommands, LoadFlistFillsTheSecondGridList)
     EXPECT_EQ(Dialogs::asked()[1].explanation, QStringLiteral("No line of this file gives a word for the puzzle:\n") + empty);
     EXPECT_EQ(fwcnt, 3);
     EXPECT_EQ(fwords(3), QStringLiteral("ZEBRA"));
+}
+
+// A TAB-separated file as Export Word/Clue List > Tab Separated writes it, its clues holding
+// colons, read for the clue find-a-word: each word whole, each clue beside it; a line with no
+// word before its TAB is counted, and the words too short or too long are named.
+TEST_F(ListCommands, LoadFlistCutsATabLineAtItsTab)
+{
+    worksheet = 6;
+    const QString file = write(QStringLiteral("tabs.txt"),
+                               "CAT\tpet: a furry animal\r\n"
+                               "\xe7\x94\xb5\xe8\x84\x91\tcomputer: a machine\r\n" // 电脑
+                               "\tclue\r\n"
+                               "dog : best friend\r\n"
+                               "x\tshort\r\n"
+                               "abcdefghijklmnopqrstuvwxyza\tlong: very\r\n");
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    EXPECT_EQ(MainWindow1::instance().LoadFlist(), file);
+    QStringList got, gotClues;
+    for (Integer i = 1; i <= fwcnt; ++i) {
+        got << fwords(i);
+        gotClues << fclues(i);
+    }
+    EXPECT_EQ(got, (QStringList{"CAT", "DOG", QStringLiteral("电脑")}));
+    EXPECT_EQ(gotClues, (QStringList{"pet: a furry animal", "best friend", "computer: a machine"}));
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("Lines Not Read from the Word List"));
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              QStringLiteral("3 lines of the word list were not read:\n\n"
+                             "Words of fewer than 2 or more than 25 letters (2): X, ABCDEFGHIJKLMNOPQRSTUVWXYZA.\n\n"
+                             "Lines with no word before their colon or TAB (1)."));
+    // The message as it shows over the main window, for the docs.
+    QWidget& w = MainWindow1::instance();
+    w.show();
+    vpxtest::writeDoc(vpxtest::messageOver(w, Dialogs::asked()[1]), QStringLiteral("lines-not-read-message.png"));
+}
+
+// More than ten words of a wrong length: ten are named, the rest counted; a long line is cut
+// short in the message so the box stays on the screen.
+TEST_F(ListCommands, LoadFlistNamesTenWordsOfAWrongLength)
+{
+    worksheet = 5;
+    QByteArray text = "apple\r\n" + QByteArray(60, 'z') + "\r\n";
+    for (char c = 'a'; c <= 'k'; ++c)
+        text += QByteArray(1, c) + "\r\n";
+    const QString file = write(QStringLiteral("short.txt"), text);
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    MainWindow1::instance().LoadFlist();
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    const QString cut = QString(29, QLatin1Char('Z')) + QChar(0x2026);
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              QStringLiteral("12 lines of the word list were not read:\n\n"
+                             "Words of fewer than 2 or more than 25 letters (12): ")
+                  + cut + QStringLiteral(", A, B, C, D, E, F, G, H, I, and 2 more."));
 }
 
 TEST_F(ListCommands, LoadFlistForTheClueFindAWordLeavesTheCrosswordSize)

@@ -201,7 +201,7 @@ TEST(FlistRules, TrimsDeletesAndLeavesOutWordsWithABlank)
         {"a", {}, {}, {}, 1, 0},
         {letters(25), {letters(25).toUpper()}, {""}, {}, 0, 0},
         {letters(26), {}, {}, {}, 1, 0},
-        {"\tab\t", {"AB"}, {""}, {}, 0, 0},
+        {"\tab\t", {}, {}, {}, 0, 1}, // a TAB first ends an empty word
         {"   ", {}, {}, {}, 0, 0}, // a blank line is no entry at all
         {"PÈRE : le papa", {"PÈRE"}, {"le papa"}, {}, 0, 0},
         {"père:le papa: et plus", {"PÈRE"}, {"le papa: et plus"}, {}, 0, 0},
@@ -211,6 +211,15 @@ TEST(FlistRules, TrimsDeletesAndLeavesOutWordsWithABlank)
         {"... : dots", {}, {}, {}, 0, 1},
         {"x : too short", {}, {}, {}, 1, 0},
         {"chat :", {"CHAT"}, {""}, {}, 0, 0},
+        // A line holding a TAB is cut at its TAB, as Export Word/Clue List > Tab Separated
+        // writes it: the clue may hold a colon, and the word never runs into it.
+        {"CAT\tpet: a furry animal", {"CAT"}, {"pet: a furry animal"}, {}, 0, 0},
+        {"电脑\tcomputer: a machine", {"电脑"}, {"computer: a machine"}, {}, 0, 0},
+        {"  dog\tbest friend: loyal\t", {"DOG"}, {"best friend: loyal"}, {}, 0, 0},
+        {"\tclue", {}, {}, {}, 0, 1},
+        {" \tpet: a furry animal", {}, {}, {}, 0, 1},
+        {"cat : pet\t", {"CAT"}, {"pet"}, {}, 0, 0}, // a TAB at the end ends nothing
+        {"ice cream\tcold: very", {}, {}, {"ICE CREAM"}, 0, 0},
     };
     for (const Case& c : cases) {
         const SecondGridList l = secondGridList({c.line});
@@ -218,6 +227,7 @@ TEST(FlistRules, TrimsDeletesAndLeavesOutWordsWithABlank)
         EXPECT_EQ(l.clues, c.clues) << c.line;
         EXPECT_EQ(l.withBlank, c.withBlank) << c.line;
         EXPECT_EQ(l.badLength, c.badLength) << c.line;
+        EXPECT_EQ(l.withBadLength.size(), c.badLength) << c.line;
         EXPECT_EQ(l.noWord, c.noWord) << c.line;
         EXPECT_EQ(l.leftOut(), c.withBlank.size() + c.badLength + c.noWord) << c.line;
         EXPECT_EQ(flistWords({c.line}), c.words) << c.line;
@@ -346,7 +356,9 @@ TEST(PreviewParse, ColonRule)
         {{":a clue"}, {{"", "a clue"}}, false},
         {{"a:b:c"}, {}, false},
         {{w19 + ":ok"}, {{w19, "ok"}}, false},
-        {{w19 + " :too long with its blank"}, {}, false},
+        // The word is counted as it is placed: trimmed, never with the blank before its colon.
+        {{w19 + " :not too long with its blank"}, {{w19 + " ", "not too long with its blank"}}, false},
+        {{"ABCDEFGHIJKLMNOPQRS : a clue"}, {{"ABCDEFGHIJKLMNOPQRS ", "a clue"}}, false},
         {{"ICE CREAM:cold", "HOT DOG:food"}, {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, true},
         {{"CAT\tpet"}, {}, false},                       // no colon: one field
         {{"CAT\t:pet"}, {{"CAT\t", "pet"}}, false},     // a TAB is no blank; OK trims it away
@@ -363,6 +375,45 @@ TEST(PreviewParse, ColonRule)
         EXPECT_EQ(p.warning, c.warning) << c.lines.join(QLatin1Char('|'));
     }
     EXPECT_TRUE(parsePreview({"CAT:pet", "DOG\tbark"}, kNoSeparator).rows.empty());
+}
+
+// Words of 19, 20 and 25 letters beside a colon, with and without blanks about them: 19 is
+// taken; 20 and more are left out and each is told, trimmed, so the import can say so.
+TEST(PreviewParse, ColonRuleTellsTheWordsTooLong)
+{
+    const QString w19 = QStringLiteral("ABCDEFGHIJKLMNOPQRS");
+    const QString w20 = w19 + QStringLiteral("T");
+    const QString w25 = w20 + QStringLiteral("UVWXY");
+    struct Case {
+        QString line;
+        QStringList taken; // trimmed
+        QStringList tooLong;
+    };
+    const Case cases[] = {
+        {w19 + " : a clue", {w19}, {}},
+        {"  " + w19 + "\t:a clue", {w19}, {}},
+        {w19 + ":a clue", {w19}, {}},
+        {w20 + ":a clue", {}, {w20}},
+        {w20 + " : a clue", {}, {w20}},
+        {" " + w25 + " : a clue", {}, {w25}},
+        {w25 + ":", {}, {w25}},
+        {w25 + ":a:b", {}, {}}, // three fields: not a word and clue at all
+    };
+    for (const Case& c : cases) {
+        const PreviewParse p = parsePreview({c.line}, kColon);
+        QStringList taken;
+        for (const PreviewRow& row : p.rows)
+            taken << row.word.trimmed();
+        EXPECT_EQ(taken, c.taken) << c.line;
+        EXPECT_EQ(p.tooLong, c.tooLong) << c.line;
+        EXPECT_FALSE(p.warning) << c.line;
+    }
+    // Several in one file, in the file's order, beside a word taken.
+    const PreviewParse p = parsePreview({w25 + " : x", "CAT : pet", w20 + " : y"}, kColon);
+    ASSERT_EQ(p.rows.size(), 1u);
+    EXPECT_EQ(p.tooLong, (QStringList{w25, w20}));
+    // The TAB rule is as it was: a word of 20 stops the parse, the row in view.
+    EXPECT_TRUE(parsePreview({w20 + "\tclue"}, kTab).tooLong.isEmpty());
 }
 
 // ---- junk ----

@@ -1,0 +1,164 @@
+// Every field of a print's description reaches the state the print run reads: each field set
+// away from the value a dialog opens with, prepared for a type whose print uses it, leaves the
+// literal value the pages then read. A field the description drops, or overwrites with a
+// value of its own, fails its row.
+#include "print/printrequest.h"
+
+#include "model/globals.h"
+#include "print/puzzlepages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using PrintRequest::PrintLists;
+using PrintRequest::PrintOptions;
+using PrintRequest::preparePrint;
+
+QString text(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString text(Globals::Integer n) { return QString::number(n); }
+QString text(const QString& s) { return s; }
+
+struct Field {
+    const char* name;
+    int type;
+    std::function<void(PrintOptions&)> set;
+    const char* state;
+    std::function<QString()> read;
+    QString expected;
+};
+
+#define VPX_STATE(name) #name, [] { return text(Globals::name); }
+
+const std::vector<Field>& fields()
+{
+    static const std::vector<Field> table = {
+        {"title", 8, [](PrintOptions& o) { o.title = QStringLiteral("Weather words"); }, VPX_STATE(Puzzletitle),
+         QStringLiteral("Weather words")},
+        {"instructions", 8, [](PrintOptions& o) { o.instructions = QStringLiteral("Unjumble\rthem."); },
+         VPX_STATE(instructions), QStringLiteral("Unjumble them.")},
+        {"puzzle", 1, [](PrintOptions& o) { o.puzzle = o.solution = false; }, VPX_STATE(printpuzzle), QStringLiteral("false")},
+        {"clues", 1, [](PrintOptions& o) { o.clues = false; }, VPX_STATE(printclues), QStringLiteral("false")},
+        {"clues (clueless message)", 3, [](PrintOptions& o) { o.clues = false; }, VPX_STATE(message),
+         QStringLiteral("false")},
+        {"solution", 1, [](PrintOptions& o) { o.solution = false; }, VPX_STATE(printsolution), QStringLiteral("false")},
+        {"wordList", 1, [](PrintOptions& o) { o.wordList = true; }, VPX_STATE(printwordlist), QStringLiteral("true")},
+        {"border", 1, [](PrintOptions& o) { o.border = false; }, VPX_STATE(printborder), QStringLiteral("false")},
+        {"footer", 1, [](PrintOptions& o) { o.footer = true; }, VPX_STATE(printfooter), QStringLiteral("true")},
+        {"date", 1, [](PrintOptions& o) { o.date = false; }, VPX_STATE(PrintDate), QStringLiteral("false")},
+        {"colour", 1, [](PrintOptions& o) { o.colour = true; }, VPX_STATE(printpuzzcolour), QStringLiteral("true")},
+        {"colour (circle rings)", 7, [](PrintOptions& o) { o.colour = true; }, VPX_STATE(printcolour),
+         QStringLiteral("true")},
+        {"answerLengths", 1, [](PrintOptions& o) { o.answerLengths = false; }, VPX_STATE(answerlength),
+         QStringLiteral("false")},
+        {"solutionClue", 8, [](PrintOptions& o) { o.solutionClue = true; }, VPX_STATE(printjumblesolclue),
+         QStringLiteral("true")},
+        {"clueStyle", 1, [](PrintOptions& o) { o.clueStyle = 3; }, VPX_STATE(wordlisttype), QStringLiteral("3")},
+        {"hints", 1, [](PrintOptions& o) { o.hints = 2; }, VPX_STATE(hints), QStringLiteral("2")},
+        {"columns", 1, [](PrintOptions& o) { o.columns = 1; }, VPX_STATE(cluecolumns), QStringLiteral("1")},
+        {"gridStyle", 1, [](PrintOptions& o) { o.gridStyle = 2; }, VPX_STATE(blackouts), QStringLiteral("2")},
+        {"letterCase (find-a-word)", 5, [](PrintOptions& o) { o.letterCase = 1; }, VPX_STATE(flettercase),
+         QStringLiteral("1")},
+        {"letterCase (clue find-a-word)", 6, [](PrintOptions& o) { o.letterCase = 1; }, VPX_STATE(lettercase),
+         QStringLiteral("1")},
+        {"letterCase (circle letters)", 7, [](PrintOptions& o) { o.letterCase = 1; }, VPX_STATE(flettercase),
+         QStringLiteral("1")},
+        {"letterCase (circle words)", 7, [](PrintOptions& o) { o.letterCase = 1; }, VPX_STATE(lettercase),
+         QStringLiteral("1")},
+        {"letterCase (jumble)", 8, [](PrintOptions& o) { o.letterCase = 1; }, VPX_STATE(flettercase),
+         QStringLiteral("1")},
+        {"direction", 5, [](PrintOptions& o) { o.direction = 2; }, VPX_STATE(direction), QStringLiteral("2")},
+        {"gridWidth", 5, [](PrintOptions& o) { o.gridWidth = 14; }, VPX_STATE(fxzone), QStringLiteral("14")},
+        {"gridHeight", 5, [](PrintOptions& o) { o.gridHeight = 11; }, VPX_STATE(fyzone), QStringLiteral("11")},
+        {"level", 3, [](PrintOptions& o) { o.level = 3; }, VPX_STATE(level), QStringLiteral("3")},
+        {"secretMessage", 3, [](PrintOptions& o) { o.secretMessage = QStringLiteral("RAIN"); }, VPX_STATE(cmess),
+         QStringLiteral("RAIN")},
+        {"sheets", 2, [](PrintOptions& o) { o.sheets = 1; }, VPX_STATE(Communicative), QStringLiteral("1")},
+        {"secretWord", 8, [](PrintOptions& o) { o.secretWord = QStringLiteral("PLUM"); }, VPX_STATE(Jumbleword),
+         QStringLiteral("PLUM")},
+        {"secretClue", 8, [](PrintOptions& o) { o.secretClue = QStringLiteral("A stone fruit"); },
+         VPX_STATE(JumbleClue), QStringLiteral("A stone fruit")},
+        {"caption", 10, [](PrintOptions& o) { o.caption = QStringLiteral("What falls?"); }, VPX_STATE(Caption),
+         QStringLiteral("What falls?")},
+        {"answerLines", 13, [](PrintOptions& o) { o.answerLines = 4; }, VPX_STATE(Lines), QStringLiteral("4")},
+        {"language", 1, [](PrintOptions& o) { o.language = QStringLiteral("FR"); }, VPX_STATE(PrintLanguage),
+         QStringLiteral("FR")},
+        {"footerText", 1, [](PrintOptions& o) { o.footerText = QStringLiteral("Class 4B"); }, VPX_STATE(footer),
+         QStringLiteral("Class 4B")},
+        {"titleFont", 1, [](PrintOptions& o) { o.titleFont = QStringLiteral("Courier"); }, VPX_STATE(titlefont),
+         QStringLiteral("Courier")},
+        {"clueFont", 1, [](PrintOptions& o) { o.clueFont = QStringLiteral("Times"); }, VPX_STATE(cluefont),
+         QStringLiteral("Times")},
+        {"puzzleFont", 1, [](PrintOptions& o) { o.puzzleFont = QStringLiteral("Helvetica"); }, VPX_STATE(puzzlefont),
+         QStringLiteral("Helvetica")},
+        {"titleSize", 1, [](PrintOptions& o) { o.titleSize = 24; }, VPX_STATE(titlesize), QStringLiteral("24")},
+        {"clueSize", 1, [](PrintOptions& o) { o.clueSize = 14; }, VPX_STATE(cluesize), QStringLiteral("14")},
+        {"numberSize", 1, [](PrintOptions& o) { o.numberSize = 10; }, VPX_STATE(numbersize), QStringLiteral("10")},
+        {"acrossTitle", 1, [](PrintOptions& o) { o.acrossTitle = QStringLiteral("Horizontal"); },
+         VPX_STATE(acrosstitle), QStringLiteral("Horizontal")},
+        {"downTitle", 1, [](PrintOptions& o) { o.downTitle = QStringLiteral("Vertical"); }, VPX_STATE(downtitle),
+         QStringLiteral("Vertical")},
+        {"solutionType", 1, [](PrintOptions& o) { o.solutionType = 2; }, VPX_STATE(solutiontype), QStringLiteral("2")},
+    };
+    return table;
+}
+
+#undef VPX_STATE
+
+class PrintOptionFields : public ::testing::TestWithParam<size_t> {
+protected:
+    void SetUp() override
+    {
+        Globals::ResetState();
+        Globals::wordir(0) = 2;
+        Globals::wordir(1) = 4;
+        Globals::wordir(2) = 8;
+        Globals::xzone = 25;
+        Globals::yzone = 20;
+    }
+    void TearDown() override { Globals::ResetState(); }
+
+    // Four fruit with their clues, as the crossword's placed words (the types that print from
+    // a second list take them as handed over).
+    static PrintLists fruit()
+    {
+        PrintLists l;
+        l.words = {QStringLiteral("APPLE"), QStringLiteral("PEAR"), QStringLiteral("PLUM"), QStringLiteral("LEMON")};
+        l.clues = {QStringLiteral("Red or green"), QStringLiteral("Pear-shaped"), QStringLiteral("Purple"),
+                   QStringLiteral("Sour")};
+        l.placed = true;
+        return l;
+    }
+
+    PuzzlePages pages_{nullptr};
+};
+
+TEST_P(PrintOptionFields, AFieldSetAwayFromItsDefaultIsWhatThePrintReads)
+{
+    const Field& f = fields().at(GetParam());
+    SCOPED_TRACE(f.name);
+    // Prepared from the defaults, the state does not already hold the row's value.
+    preparePrint(f.type, fruit(), PrintOptions());
+    ASSERT_NE(f.read(), f.expected) << f.state << " holds the row's value with every field at its default";
+
+    SetUp();
+    PrintOptions o;
+    f.set(o);
+    preparePrint(f.type, fruit(), o);
+    EXPECT_EQ(f.read(), f.expected) << "the print reads " << f.state;
+}
+
+std::string fieldName(const ::testing::TestParamInfo<size_t>& info)
+{
+    std::string name = fields().at(info.param).name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, PrintOptionFields, ::testing::Range<size_t>(0, fields().size()), fieldName);
+
+} // namespace
