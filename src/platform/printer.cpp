@@ -40,7 +40,7 @@ QString& lastFailure()
 bool pdfWrittenWhole(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 size = f.size();
     constexpr qint64 kTail = 64;
