@@ -98,7 +98,7 @@ void PrintCircleWnd::Event_Open()
     // while the box starts unticked: the box's handler runs even where the box stays as
     // created, so that the rings print as the box shows.
     ColourBtn_Action();
-    endOpening(withHint(instructions));
+    endOpening(hinted());
 }
 
 void PrintCircleWnd::style(Globals::Integer type)

@@ -102,7 +102,7 @@ void PrintFWnd::Event_Open()
     beginOpening();
     loadListStyle();
     loadShared(flettercase);
-    endOpening(withHint(instructions));
+    endOpening(hinted());
 }
 
 void PrintFWnd::PopupMenu1_Change() { Globals::flettercase = ctl<QComboBox>("PopupMenu1")->currentIndex(); }

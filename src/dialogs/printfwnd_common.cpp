@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using DialogLayout::LimitedTextArea;
 
 FindAWordOptionsWnd::FindAWordOptionsWnd(const char* className, const QString& title, int width, int height,
@@ -42,13 +44,20 @@ void FindAWordOptionsWnd::bindClose(FindAWordOptionsWnd** instance)
 
 QString FindAWordOptionsWnd::withHint(const QString& instructions) { return PrintRequest::withHint(instructions); }
 
+QString FindAWordOptionsWnd::withoutHint(const QString& instructions)
+{
+    static const QRegularExpression hint(QStringLiteral("\\(Hint: \\d* directions\\)$"));
+    QString plain = instructions;
+    plain.remove(hint);
+    return plain;
+}
+
+QString FindAWordOptionsWnd::hinted() { return withHint(withoutHint(Globals::instructions)); }
+
 bool FindAWordOptionsWnd::isDefaultInstructions(const QString& text)
 {
     // A default text stays one with the direction hint the dialogs append to it.
-    static const QRegularExpression hint(QStringLiteral("\\(Hint: \\d* directions\\)$"));
-    QString plain = text;
-    plain.remove(hint);
-    return PrintOptionRules::isDefaultInstructions(plain);
+    return PrintOptionRules::isDefaultInstructions(withoutHint(text));
 }
 
 void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
@@ -123,7 +132,7 @@ void FindAWordOptionsWnd::DateCB_Action() { Globals::PrintDate = ctl<QCheckBox>(
 void FindAWordOptionsWnd::setDirection(Globals::Integer direction)
 {
     Globals::direction = direction;
-    showInstructions(EditField2(), withHint(Globals::instructions));
+    showInstructions(EditField2(), hinted());
 }
 
 PrintRequest::PrintOptions FindAWordOptionsWnd::typedOptions() const
@@ -168,17 +177,36 @@ void FindAWordOptionsWnd::styleWithHint(Globals::Integer type)
 {
     Globals::wordlisttype = type;
     PuzzlePages::instance().Instruct();
-    showInstructions(EditField2(), withHint(Globals::instructions));
+    showInstructions(EditField2(), hinted());
 }
 
-QString FindAWordOptionsWnd::leftOutText(const QStringList& words)
+namespace {
+// How many words are left out and the first of them, as one sentence.
+QString leftOutNames(const QStringList& words)
 {
     const qsizetype n = words.size();
     QString text = QString::number(n) + (n == 1 ? App::kWordsLeftOut1() : App::kWordsLeftOut2()) +
-                   words.mid(0, kLeftOutNamed).join(QStringLiteral(", "));
-    if (n > kLeftOutNamed)
-        text += App::kWordsLeftOutAnd() + QString::number(n - kLeftOutNamed) + App::kWordsLeftOutMore();
-    return text + QStringLiteral(".\n\n") + App::kWordsLeftOutGoBack();
+                   words.mid(0, FindAWordOptionsWnd::kLeftOutNamed).join(QStringLiteral(", "));
+    if (n > FindAWordOptionsWnd::kLeftOutNamed)
+        text += App::kWordsLeftOutAnd() + QString::number(n - FindAWordOptionsWnd::kLeftOutNamed) +
+                App::kWordsLeftOutMore();
+    return text + QStringLiteral(".");
+}
+} // namespace
+
+QString FindAWordOptionsWnd::leftOutText(const QStringList& words)
+{
+    return leftOutNames(words) + QStringLiteral("\n\n") + App::kWordsLeftOutGoBack();
+}
+
+QString FindAWordOptionsWnd::noWordFitsText(const QStringList& words, Globals::Integer across, Globals::Integer down)
+{
+    // The grid's longest line, across or down, is the longest word any direction can hold.
+    const Globals::Integer longest = std::max(across, down);
+    const bool allLonger = std::all_of(words.begin(), words.end(),
+                                       [longest](const QString& w) { return w.size() > longest; });
+    return leftOutNames(words) + QStringLiteral("\n\n") +
+           (allLonger ? App::kNoWordFitsLonger() : App::kNoWordFits()).arg(across).arg(down);
 }
 
 bool FindAWordOptionsWnd::printWithoutLeftOut(const QStringList& words)
@@ -192,9 +220,18 @@ bool FindAWordOptionsWnd::printWithoutLeftOut(const QStringList& words)
 void FindAWordOptionsWnd::layAndPrint(Globals::Integer type, const PrintRequest::PrintOptions& o)
 {
     PrintRequest::preparePrint(type, PrintRequest::PrintLists::handedOver(), o);
+    const QStringList& out = Globals::fwordsLeftOut();
+    if (Globals::ftotalwords == 0 && !out.isEmpty()) {
+        // Words were given and none went on the grid: the words are named and why, and the
+        // dialog stays open with every setting as the teacher left it; there is nothing to
+        // print, so nothing offers to.
+        platform::Dialogs::message(App::kWordsLeftOut(), noWordFitsText(out, Globals::fxzone, Globals::fyzone), 0,
+                                   {{App::kGoBack(), platform::ButtonRole::Cancel}});
+        return;
+    }
     // A sheet handed out must not be believed to hold words it does not: say which are missing,
     // and let the teacher go back and make the grid larger or the list shorter.
-    if (const QStringList& out = Globals::fwordsLeftOut(); Globals::ftotalwords > 0 && !out.isEmpty())
+    if (Globals::ftotalwords > 0 && !out.isEmpty())
         if (!printWithoutLeftOut(out))
             return;
     closeForPrinting();

@@ -17,6 +17,12 @@ public:
 
     // The instructions, directly followed by "(Hint: N directions)" for Globals::direction.
     static QString withHint(const QString& instructions);
+    // The instructions without the direction hint at their end, if they have one: what OK
+    // stores holds the hint it printed, and a dialog left open after OK (Go Back, a refusal)
+    // must put its next hint in that one's place, not after it.
+    static QString withoutHint(const QString& instructions);
+    // Globals::instructions as the field shows them: with one hint, that of Globals::direction.
+    static QString hinted();
     // True when the text is a default instruction text of any puzzle type, style or window
     // (in the print language or the default one), with or without a direction hint after it.
     static bool isDefaultInstructions(const QString& text);
@@ -44,6 +50,9 @@ public:
     // The message's text for the words left out: how many, the first of them, and what OK and
     // Go Back do.
     static QString leftOutText(const QStringList& words);
+    // The message's text when no word went on the grid of `across` by `down` squares: the words
+    // as leftOutText names them, why none fits, and that only Go Back is left.
+    static QString noWordFitsText(const QStringList& words, Globals::Integer across, Globals::Integer down);
 
 protected:
     FindAWordOptionsWnd(const char* className, const QString& title, int width, int height,
@@ -77,7 +86,8 @@ protected:
     // Lays the second grid for type `type` with these options, then closes the dialog and
     // prints it or shows "Printing Error". Words the grid could not hold are named in one
     // message before the print: OK goes on with it, Go Back leaves the dialog open and prints
-    // nothing.
+    // nothing. Where none of the words given went on the grid the message names them too and
+    // offers Go Back alone: there is nothing to print, and the dialog stays as it was.
     void layAndPrint(Globals::Integer type, const PrintRequest::PrintOptions& o);
     // The message itself; true when the teacher chose to print without the words.
     static bool printWithoutLeftOut(const QStringList& words);

@@ -1,6 +1,7 @@
 #include "dictionary/autownd.h"
 
 #include "dictionary/dictwnd.h"
+#include "dictionary/savechanges.h"
 #include "dictionary/sourcecontrols.h"
 #include "gallery/apppictures.h"
 #include "files/documentwindow.h"
@@ -90,6 +91,10 @@ AutoWnd::AutoWnd(QWidget* parent)
 
 void AutoWnd::Show()
 {
+    // The toolbar's Auto asks the save prompt before it shows the window; a source chosen here
+    // is the rest of that command, which asks once. Save has saved, Cancel never gets here.
+    if (SaveChanges::answerOfThisTurn() == QLatin1String("DontSave"))
+        answered_ = SaveChanges::answerOfThisTurn();
     platform::showModalOverParent(*this);
 }
 
@@ -114,6 +119,7 @@ void AutoWnd::closeEvent(QCloseEvent* e)
 
 void AutoWnd::WordlistBtn_Action()
 {
+    const SaveChanges::Standing asked(answered_);
     Close();
     Globals::worksheet = 1;
     // The list replaces the puzzle: unsaved work is offered for saving first.
@@ -124,6 +130,7 @@ void AutoWnd::WordlistBtn_Action()
 
 void AutoWnd::WordlistClueBtn_Action()
 {
+    const SaveChanges::Standing asked(answered_);
     Close();
     Globals::worksheet = 1;
     // The same as File > Import Word/Clue List: its save prompt (with no placed words "Save"
@@ -133,11 +140,15 @@ void AutoWnd::WordlistClueBtn_Action()
 
 void AutoWnd::DictBtn_Action()
 {
+    const QString answered = answered_;
     Close();
     // The window makes standard crosswords: the found words go to one, whatever type the
-    // gallery left behind. The hand-over asks the save prompt itself.
+    // gallery left behind. The hand-over asks the save prompt itself, unless it was asked
+    // already for this command: the answer stands while the search window is there.
     Globals::worksheet = 1;
-    DictWnd::instance().ShowModalWithin(DocumentWindow::instance().widget());
+    DictWnd& search = DictWnd::instance();
+    SaveChanges::standWhile(search, answered);
+    search.ShowModalWithin(DocumentWindow::instance().widget());
 }
 
 void AutoWnd::PushButton4_Action() { Close(); }

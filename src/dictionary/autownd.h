@@ -46,4 +46,7 @@ protected:
 private:
     explicit AutoWnd(QWidget* parent);
     bool closing_ = false;
+    // "DontSave" when the command that showed the window asked the save prompt already and was
+    // told so: its sources go on without asking again.
+    QString answered_;
 };

@@ -6,13 +6,62 @@
 #include "platform/livewindows.h"
 #include "text/app.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
 // Button indexes, in the order the dialog layer is told them.
 enum { kDontSave = 0, kCancel = 1, kSave = 2 };
+
+// The answer that stands for the command in hand, and the one given on this turn.
+QString g_standing;
+QString g_thisTurn;
+unsigned g_turnAnswers = 0;
+
+// A click or a key starts the next command: the answer given before it is not that one's.
+class NextCommand : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+            g_thisTurn.clear();
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+void noteAnswer(const QString& answer)
+{
+    g_thisTurn = answer;
+    const unsigned mine = ++g_turnAnswers;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    static QPointer<NextCommand> next; // goes with the application it watches
+    if (!next) {
+        next = new NextCommand;
+        next->setParent(app);
+        app->installEventFilter(next);
+    }
+    // Gone at the loop's next turn as well: the command that asked has run to its end.
+    QTimer::singleShot(0, app, [mine] {
+        if (g_turnAnswers == mine)
+            g_thisTurn.clear();
+    });
+}
 
 // Only Save answers Return, whichever button has the focus.
 QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
@@ -71,8 +120,54 @@ void SaveChanges::press(int index)
 
 void SaveChanges::reject() { press(kCancel); }
 
+QString SaveChanges::answerOfThisTurn() { return g_thisTurn; }
+
+SaveChanges::Standing::Standing(const QString& answer) : previous_(g_standing)
+{
+    if (!answer.isEmpty())
+        g_standing = answer;
+}
+
+SaveChanges::Standing::~Standing() { g_standing = previous_; }
+
+namespace {
+// An answer standing while its window is there: it ends when the window is hidden (closed) or
+// destroyed, whichever comes first.
+class StandingWhileShown : public QObject {
+public:
+    StandingWhileShown(QObject& owner, const QString& answer) : QObject(&owner), standing_(answer)
+    {
+        owner.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == parent() && e->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            standing_.reset();
+        }
+        return false;
+    }
+
+private:
+    std::optional<SaveChanges::Standing> standing_;
+};
+} // namespace
+
+void SaveChanges::standWhile(QObject& owner, const QString& answer)
+{
+    if (!answer.isEmpty())
+        new StandingWhileShown(owner, answer);
+}
+
 void SaveChanges::ShowModalWithin(QWidget* parent)
 {
+    if (!g_standing.isEmpty()) {
+        Globals::ButtonPressed = g_standing;
+        return;
+    }
     platform::DialogRequest req;
     req.name = QStringLiteral("SaveChanges");
     req.title = windowTitle();
@@ -96,4 +191,5 @@ void SaveChanges::ShowModalWithin(QWidget* parent)
     // A real window has stored its answer itself; a scripted one presses its button here.
     if (!ranForReal)
         press(pressed == kSave || pressed == kDontSave ? pressed : kCancel);
+    noteAnswer(Globals::ButtonPressed);
 }

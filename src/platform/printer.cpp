@@ -5,10 +5,14 @@
 #include "platform/sharedlibrary.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QTemporaryFile>
 
 #include <climits>
 #include <utility>
@@ -26,6 +30,48 @@ QString& lastFailure()
 {
     static QString failure;
     return failure;
+}
+
+// Whether the PDF at `path` was written to its end. The PDF writer opens the file itself and
+// does not say when a write fails (a full disk, a pulled stick): it goes on counting the bytes
+// it meant to write. Its last lines point at the cross-reference table by that count, so a
+// file that holds them, with the table where they point, lost none of its bytes. Two short
+// reads, whatever the file's size.
+bool pdfWrittenWhole(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 size = f.size();
+    constexpr qint64 kTail = 64;
+    if (size < kTail || !f.seek(size - kTail))
+        return false;
+    const QByteArray tail = f.read(kTail).trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0)
+        return false;
+    bool number = false;
+    const qint64 xref = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed().toLongLong(&number);
+    if (!number || xref <= 0 || xref >= size || !f.seek(xref))
+        return false;
+    return f.read(4) == "xref";
+}
+
+// Copies the file `from` to `to` (a device or a pipe) with every write checked.
+bool copyChecked(const QString& from, const QString& to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            return false;
+    }
+    out.close();
+    return out.error() == QFileDevice::NoError;
 }
 } // namespace
 
@@ -174,13 +220,47 @@ PrintJob::PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int wid
     // printer itself must then print everything it gets.
     printer_->setPageRange(false);
     printer_->setFromTo(0, 0);
+    target_ = printer_->outputFileName();
+    if (!recordOnly_ && !target_.isEmpty()) {
+        const QFileInfo file(target_);
+        if (file.exists() && !file.isFile()) {
+            staged_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("vorpalix-print-XXXXXX.pdf")));
+            if (staged_->open()) {
+                staged_->close();
+                printer_->setOutputFileName(staged_->fileName());
+            } else {
+                staged_.reset();
+            }
+        }
+    }
 }
 
 PrintJob::~PrintJob()
 {
     out_.reset();
-    if (painter_ && painter_->isActive())
+    if (painter_ && painter_->isActive()) {
         painter_->end();
+        complete();
+    }
+    if (staged_)
+        printer_->setOutputFileName(target_);
+}
+
+void PrintJob::fail()
+{
+    failed_ = true;
+    lastFailure() = target_.isEmpty() ? QStringLiteral("The printer %1 did not take the job.").arg(printer_->printerName())
+                                      : QStringLiteral("The file %1 could not be written.").arg(target_);
+}
+
+void PrintJob::complete()
+{
+    if (target_.isEmpty() || failed_)
+        return;
+    const bool written = staged_ ? pdfWrittenWhole(staged_->fileName()) && copyChecked(staged_->fileName(), target_)
+                                 : pdfWrittenWhole(target_);
+    if (!written)
+        fail();
 }
 
 void PrintJob::emitSheet(const std::vector<GraphicsOp>& sheet) { emitSheet(std::vector<GraphicsOp>(sheet)); }
@@ -198,11 +278,7 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_->device())) {
-            failed_ = true;
-            const QString file = printer_->outputFileName();
-            lastFailure() = file.isEmpty()
-                ? QStringLiteral("The printer %1 did not take the job.").arg(printer_->printerName())
-                : QStringLiteral("The file %1 could not be written.").arg(file);
+            fail();
             return;
         }
         painter_->setRenderHint(QPainter::TextAntialiasing, true);

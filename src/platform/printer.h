@@ -20,6 +20,7 @@
 #include <vector>
 
 class QPainter;
+class QTemporaryFile;
 
 namespace platform {
 
@@ -107,14 +108,25 @@ public:
     // Test seam: the sheets of the most recent job, as sent to the printer, in order (also for
     // a job that printed to no file); emptied when the next job is asked for.
     static const std::vector<std::vector<GraphicsOp>>& recordedSheets();
-    // Why the most recent job printed none of the sheets sent to it (its printer or file did not
-    // open), handed over once: empty when it printed, or when this was asked since.
+    // Why the most recent job did not print the sheets sent to it (its printer or file did not
+    // open, or its file could not be written to its end), handed over once: empty when it
+    // printed, or when this was asked since. A file's writes are known to have failed only once
+    // the job is complete.
     static QString takeFailure();
 
 private:
     friend class PrinterSetup;
     PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int width, int height);
     void paintSheet(const std::vector<GraphicsOp>& sheet);
+    // The job's end: the file checked as written, or copied to the device it goes to.
+    void complete();
+    void fail();
+
+    // The file the user chose; empty for a printer.
+    QString target_;
+    // A device or pipe chosen as the file (nothing to read back from): the job is printed
+    // into this file, then copied to it with every write checked.
+    std::unique_ptr<QTemporaryFile> staged_;
 
     PrintSupportEntry::Printer* printer_;
     bool recordOnly_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
 #include <QProcess>
@@ -12,7 +13,30 @@ namespace platform {
 
 namespace {
 long long g_beeps = 0;
+int g_openersRunning = 0;
+
+std::function<long long()>& openerClock()
+{
+    static std::function<long long()> clock;
+    return clock;
 }
+
+long long openerNow()
+{
+    if (openerClock())
+        return openerClock()();
+    static QElapsedTimer steady = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return steady.elapsed();
+}
+} // namespace
+
+void setOpenerClock(std::function<long long()> clock) { openerClock() = std::move(clock); }
+
+int openersRunning() { return g_openersRunning; }
 
 void beep()
 {
@@ -42,6 +66,7 @@ bool openExternally(const QUrl& url, int waitMs, std::function<void()> lateRefus
     opener->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     bool ended = false, opened = false;
+    long long started = 0;
     {
         QEventLoop wait;
         // The loop is the connections' context: they end with it, before the flags go.
@@ -57,16 +82,21 @@ bool openExternally(const QUrl& url, int waitMs, std::function<void()> lateRefus
             wait.quit();
         });
         QTimer::singleShot(waitMs, &wait, &QEventLoop::quit);
+        started = openerNow();
         opener->start();
         if (!ended)
             wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (!ended) {
-        // A refusal that comes after the wait is still a refusal: it is said when it comes.
+        // A refusal that comes after the wait is still a refusal: it is said when it comes, as
+        // long as it can be one; later, the failure is that of a viewer the user has closed.
+        ++g_openersRunning;
         QObject::connect(opener, &QProcess::finished, opener,
-                         [opener, lateRefusal = std::move(lateRefusal)](int code, QProcess::ExitStatus status) {
+                         [opener, started, lateRefusal = std::move(lateRefusal)](int code, QProcess::ExitStatus status) {
                              opener->deleteLater();
-                             if ((status != QProcess::NormalExit || code != 0) && lateRefusal)
+                             --g_openersRunning;
+                             const bool failed = status != QProcess::NormalExit || code != 0;
+                             if (failed && lateRefusal && openerNow() - started <= kLateRefusalMs)
                                  lateRefusal();
                          });
         return true;

@@ -122,7 +122,7 @@ TEST_F(AutoWndTest, TheMenuOpensAtOnceAndTheToolbarAsksFirst)
     Dialogs::script(DialogAnswer::press("Don't Save"));
     mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
     EXPECT_TRUE(AutoWnd::exists());
-    EXPECT_TRUE(gsavecrossword) << "still unsaved: a source that replaces it asks again";
+    EXPECT_TRUE(gsavecrossword) << "still unsaved, and the command has been asked about it";
     AutoWnd::instance().Close();
 
     // No placed words: nothing to lose, no prompt.
@@ -197,20 +197,27 @@ TEST_F(AutoWndTest, DictionaryHandsTheFoundWordsToANewCrossword)
 }
 
 // Each button with unsaved work: Cancel keeps it, a Save whose dialog is cancelled keeps it,
-// Don't Save lets the source replace it. The Dictionary asks at its hand-over, once.
+// Don't Save lets the source replace it. The Dictionary asks at its hand-over, once. Opened from
+// the toolbar, whose Auto asked already, the question is not asked again: the command's
+// "Don't Save" stands.
 TEST_F(AutoWndTest, SavePromptForEachSource)
 {
     enum class Button { WordlistOnly, WordlistClues, Dictionary };
     for (const bool fromToolbar : {false, true})
     for (const Button button : {Button::WordlistOnly, Button::WordlistClues, Button::Dictionary}) {
         for (const char* answer : {"Cancel", "Save?", "Don't Save"}) {
+            if (fromToolbar && QString(answer) != "Don't Save")
+                continue; // the toolbar's own answer is the command's
             SCOPED_TRACE(QString("%1 / %2 / %3").arg(fromToolbar ? "toolbar" : "menu").arg(int(button)).arg(answer).toStdString());
+            // Each case is a command of its own, on a later turn of the event loop.
+            QApplication::processEvents();
             Fresh();
             MenuLinks::calls().clear();
             PlaceCat(true);
             const bool goesOn = QString(answer) == "Don't Save";
             if (fromToolbar) {
-                // "Don't Save" before the window leaves the work unsaved: the source asks again.
+                // "Don't Save" before the window leaves the work unsaved, and answers for the
+                // source chosen in it.
                 MainWindow1& mw = MainWindow1::instance();
                 Dialogs::script(DialogAnswer::press("Don't Save"));
                 mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
@@ -228,11 +235,14 @@ TEST_F(AutoWndTest, SavePromptForEachSource)
                 Search(d, "30", "{3,5}");
                 Dialogs::clear();
             }
-            if (QString(answer) == "Save?")
-                Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
-            else
-                Dialogs::script(DialogAnswer::press(answer));
-            QStringList expected{"SaveChanges"};
+            QStringList expected;
+            if (!fromToolbar) {
+                if (QString(answer) == "Save?")
+                    Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
+                else
+                    Dialogs::script(DialogAnswer::press(answer));
+                expected << "SaveChanges";
+            }
             if (QString(answer) == "Save?")
                 expected << "saveFile";
             if (goesOn && button != Button::Dictionary) {
@@ -264,6 +274,50 @@ TEST_F(AutoWndTest, SavePromptForEachSource)
             case Button::Dictionary: EXPECT_EQ(Entries(words, 1, wcnt).size(), 12); break;
             }
         }
+    }
+}
+
+// The toolbar's Auto asks before its window; the source chosen there is the same command and
+// asks no more, so a Return at a second question cannot open a save dialog. The answer is
+// that command's alone: the next command asks again while the work is unsaved.
+TEST_F(AutoWndTest, TheSaveQuestionIsAskedOncePerCommand)
+{
+    MainWindow1& mw = MainWindow1::instance();
+    PlaceCat(true);
+    Dialogs::script({DialogAnswer::press("Don't Save"), DialogAnswer::cancel()});
+    mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+    ASSERT_TRUE(AutoWnd::exists());
+    Click(AutoWnd::instance().WordlistClueBtn);
+    EXPECT_EQ(AskedKinds(), (QStringList{"SaveChanges", "openFile"}));
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
+    QApplication::processEvents();
+
+    // Don't Save at the toolbar, the window cancelled: the work is still unsaved, and the next
+    // command, the menu's Auto Create with its Wordlist Only, asks for itself.
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled);
+        Fresh();
+        PlaceCat(true);
+        Dialogs::clear();
+        if (cancelled)
+            Dialogs::script(DialogAnswer::press("Don't Save"));
+        else
+            Dialogs::script({DialogAnswer::press("Don't Save"), DialogAnswer::cancel()});
+        mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
+        ASSERT_TRUE(AutoWnd::exists());
+        Click(cancelled ? AutoWnd::instance().PushButton4 : AutoWnd::instance().WordlistBtn);
+        if (!cancelled)
+            EXPECT_EQ(AskedKinds(), (QStringList{"SaveChanges", "openFile"}));
+        QApplication::processEvents();
+        if (!cancelled)
+            continue;
+        EXPECT_TRUE(CatStillThere());
+        Dialogs::clear();
+        Dialogs::script(DialogAnswer::press("Cancel"));
+        AutoWnd& w = Opened();
+        Click(w.WordlistBtn);
+        EXPECT_EQ(AskedKinds(), QStringList{"SaveChanges"});
+        EXPECT_TRUE(CatStillThere());
     }
 }
 

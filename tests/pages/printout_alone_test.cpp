@@ -15,7 +15,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <utility>
@@ -238,6 +243,112 @@ TEST_F(Printout, AFileThatCannotBeWrittenIsToldAndPrintsNothing)
     EXPECT_EQ(window.told.size(), 1u);
     EXPECT_TRUE(printed(QStringLiteral("Alone")));
     EXPECT_TRUE(Dialogs::asked().empty());
+}
+
+// The bytes of a PDF with its creation date blanked: two prints of the same page differ in
+// nothing else.
+QByteArray withoutDate(QByteArray pdf)
+{
+    const qsizetype at = pdf.indexOf("/CreationDate");
+    if (at >= 0)
+        pdf.replace(at, pdf.indexOf(')', at) - at, QByteArray(pdf.indexOf(')', at) - at, ' '));
+    return pdf;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file that opens and takes no byte (the device that is always full, as a disk can be): told
+// once, naming the file, as a file that does not open is; a device that takes every byte and
+// the next print to a writable file tell nothing.
+TEST_F(Printout, AFileWhoseWritesFailIsToldOnceNamingIt)
+{
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestWindow window;
+    PuzzlePages pages(&window);
+
+    window.setup = QStringLiteral("file=/dev/full");
+    pages.PrintGPage();
+    ASSERT_EQ(window.told.size(), 1u) << "a printout whose writes failed is not passed over";
+    EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
+    EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file /dev/full could not be written."));
+    EXPECT_TRUE(platform::PrintJob::takeFailure().isEmpty()) << "told once";
+
+    const QString kept = dir.filePath(QStringLiteral("puzzle.pdf"));
+    window.setup = QStringLiteral("file=") + kept;
+    pages.PrintGPage();
+    EXPECT_EQ(window.told.size(), 1u);
+    EXPECT_TRUE(contents(kept).startsWith("%PDF"));
+    window.setup = QStringLiteral("file=/dev/null");
+    pages.PrintGPage();
+    EXPECT_EQ(window.told.size(), 1u) << "a device that takes every byte printed";
+}
+
+// A disk that fills while the file is written: the file holds its first bytes only. Told as
+// the full device is; the same print with room for it tells nothing.
+TEST_F(Printout, AFileCutShortIsTold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestWindow window;
+    PuzzlePages pages(&window);
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    window.setup = QStringLiteral("file=") + whole;
+    pages.PrintGPage();
+    ASSERT_TRUE(window.told.empty());
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_GT(size, 2000);
+
+    // The process may write no file longer than half of it, as a disk with that room left.
+    const QString cut = dir.filePath(QStringLiteral("cut.pdf"));
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit half = before;
+    half.rlim_cur = static_cast<rlim_t>(size / 2);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &half), 0);
+    window.setup = QStringLiteral("file=") + cut;
+    pages.PrintGPage();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(QFileInfo(cut).size(), size / 2) << "the limit did not cut the file";
+    ASSERT_EQ(window.told.size(), 1u);
+    EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file ") + cut
+                                         + QStringLiteral(" could not be written."));
+}
+
+// A pipe as the file: the job is printed aside and copied into it, byte for byte what a plain
+// file receives.
+TEST_F(Printout, APipeReceivesTheBytesAFileDoes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestWindow window;
+    PuzzlePages pages(&window);
+    const QString file = dir.filePath(QStringLiteral("file.pdf"));
+    window.setup = QStringLiteral("file=") + file;
+    pages.PrintGPage();
+
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The reader opens the pipe itself: an open for reading waits for the writer.
+    QProcess reader;
+    reader.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$0\" > \"$1\""), fifo,
+                                        dir.filePath(QStringLiteral("read.pdf"))});
+    ASSERT_TRUE(reader.waitForStarted());
+    window.setup = QStringLiteral("file=") + fifo;
+    pages.PrintGPage();
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_TRUE(window.told.empty());
+    const QByteArray printed = contents(file), piped = contents(dir.filePath(QStringLiteral("read.pdf")));
+    ASSERT_GT(printed.size(), 2000);
+    EXPECT_EQ(withoutDate(piped), withoutDate(printed));
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the pipe was replaced by a file";
 }
 
 TEST_F(Printout, AFailedPageIsToldByTheWindowOfThePagesThatPrintIt)

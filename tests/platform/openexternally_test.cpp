@@ -6,9 +6,9 @@
 #include "platform/system.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -31,6 +31,31 @@ protected:
         f.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + bin.filePath(QStringLiteral("arg")).toLocal8Bit() + "'\n" + body + "\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    // The body of an opener that ends with `end` once the test lets it go (the file "go"),
+    // noting its end first (the file "ended"); it gives up waiting by itself after a minute.
+    QByteArray heldUntilLetGo(const char* end)
+    {
+        QFile::remove(bin.filePath(QStringLiteral("go")));
+        QFile::remove(bin.filePath(QStringLiteral("ended")));
+        const QByteArray go = bin.filePath(QStringLiteral("go")).toLocal8Bit();
+        const QByteArray ended = bin.filePath(QStringLiteral("ended")).toLocal8Bit();
+        return "i=0; while [ ! -e '" + go + "' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done; touch '" + ended +
+               "'; " + end;
+    }
+    // Lets the opener go and waits for the hand-over to hear its end: each turn of the loop
+    // waits for an event, and the opener's end is one. A timer wakes the loop now and then, so
+    // that an end never heard fails the test after so many turns instead of holding it.
+    void letGoAndWaitForTheEnd()
+    {
+        QFile go(bin.filePath(QStringLiteral("go")));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+        go.close();
+        QTimer wake;
+        wake.start(50);
+        for (int turns = 0; platform::openersRunning() > 0 && turns < 2000; ++turns)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_EQ(platform::openersRunning(), 0) << "the opener's end was never heard";
     }
     QString argument()
     {
@@ -60,48 +85,65 @@ TEST_F(OpenExternally, NoOpenerAtAllIsARefusal)
 }
 
 // An opener still at work when the wait is over (it may be the viewer itself) has opened the
-// file: the answer comes at the end of the wait, not when the opener ends.
+// file: the answer comes at the end of the wait, not when the opener ends. The opener here ends
+// only when the test lets it (or gives up by itself much later, so that a hand-over that waits
+// for its end shows as one that did, rather than as a test that never ends).
 TEST_F(OpenExternally, AnOpenerThatRunsOnCountsAsOpened)
 {
-    opener("sleep 3");
-    QElapsedTimer clock;
-    clock.start();
+    opener(heldUntilLetGo("exit 0"));
     EXPECT_TRUE(platform::openExternally(QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")), 300));
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_FALSE(QFile::exists(bin.filePath(QStringLiteral("ended")))) << "the hand-over waited for the opener to end";
+    EXPECT_EQ(platform::openersRunning(), 1);
+    letGoAndWaitForTheEnd();
+    EXPECT_EQ(platform::openersRunning(), 0);
 }
 
 // The system's opener that tries one browser after another and gives up after the wait: the
 // hand-over has counted it as opened, and the refusal is heard when it comes, from the event
-// loop (the program goes on meanwhile). One that ends well after the wait is not a refusal, and
-// neither is one that was a refusal at once (its answer was the return value).
-TEST_F(OpenExternally, ARefusalAfterTheWaitIsHeardWhenItComes)
+// loop (the program goes on meanwhile). One that ends well is not a refusal, neither is one that
+// was a refusal at once (its answer was the return value), nor one that fails after the bound,
+// when the failure is that of a viewer the user has closed. The opener's clock is the test's:
+// it stands where each case puts it when the opener ends.
+TEST_F(OpenExternally, ARefusalAfterTheWaitIsHeardWhileItCanBeOne)
 {
     struct Case {
-        const char* body;
+        const char* end;
+        long long endsAt; // on the opener's clock, its start being 1000
         bool returned;
         int lateRefusals;
     };
+    const long long bound = platform::kLateRefusalMs;
     const Case cases[] = {
-        {"sleep 1; exit 3", true, 1},
-        {"sleep 1; kill -9 $$", true, 1},
-        {"sleep 1; exit 0", true, 0},
-        {"exit 3", false, 0},
+        {"exit 3", 1000 + 2500, true, 1},
+        {"kill -9 $$", 1000 + 2500, true, 1},
+        {"exit 3", 1000 + bound, true, 1},
+        {"exit 0", 1000 + 2500, true, 0},
+        {"exit 4", 1000 + bound + 1, true, 0},
+        {"kill -9 $$", 1000 + 10 * bound, true, 0},
     };
+    long long now = 0;
+    platform::setOpenerClock([&now] { return now; });
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        opener(c.body);
+        SCOPED_TRACE(std::string(c.end) + " at " + std::to_string(c.endsAt));
+        opener(heldUntilLetGo(c.end));
         int refusals = 0;
-        QElapsedTimer clock;
-        clock.start();
+        now = 1000;
         EXPECT_EQ(platform::openExternally(QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")), 300, [&refusals] { ++refusals; }),
                   c.returned);
-        EXPECT_LT(clock.elapsed(), 900) << "the hand-over waited for the opener to end";
+        EXPECT_FALSE(QFile::exists(bin.filePath(QStringLiteral("ended")))) << "the hand-over waited for the opener to end";
         EXPECT_EQ(refusals, 0) << "heard before the opener ended";
-        // Well past the opener's end (a second after it started).
-        while (clock.elapsed() < 1700)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        now = c.endsAt;
+        letGoAndWaitForTheEnd();
         EXPECT_EQ(refusals, c.lateRefusals);
     }
+    // A refusal at once is the answer itself, and nothing is heard later.
+    opener("exit 3");
+    int refusals = 0;
+    EXPECT_FALSE(platform::openExternally(QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")), 300, [&refusals] { ++refusals; }));
+    EXPECT_EQ(platform::openersRunning(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusals, 0);
+    platform::setOpenerClock({});
 }
 
 } // namespace
