@@ -376,7 +376,10 @@ TEST_F(ChineseDictionary, TheProvincesAreWordsWithMeaningsThatNeitherHoldNorSpel
     for (const auto& c : cases) {
         const QString word = QString::fromUtf8(c.word);
         SCOPED_TRACE(c.word);
-        ASSERT_TRUE(meaningOf.contains(word));
+        if (!meaningOf.contains(word)) {
+            ADD_FAILURE() << "no such word";
+            continue;
+        }
         const QString meaning = meaningOf.value(word);
         EXPECT_TRUE(meaning.contains(QString::fromUtf8(c.names))) << meaning.toStdString();
         EXPECT_FALSE(meaning.contains(word)) << meaning.toStdString();
