@@ -243,16 +243,28 @@ bool ADictionary::TakeRow(DictDb::LoadedRows& rows, qint64 rowid, QByteArrayView
     return true;
 }
 
+void ADictionary::TakeScript(DictDb::LoadedRows& rows, QByteArrayView word, Script script)
+{
+    int at = rows.keys.find(word);
+    if (at < 0 && !PlainAsciiKey(word)) {
+        QString key, value;
+        CutLine(RowLine(QString::fromUtf8(word), QString()), key, value);
+        at = rows.keys.find(key.toUtf8());
+    }
+    if (at < 0)
+        return;
+    if (rows.scripts.empty())
+        rows.scripts.assign(static_cast<size_t>(rows.keys.size()), std::uint8_t(Script::Both));
+    rows.scripts[static_cast<size_t>(at)] = static_cast<std::uint8_t>(script);
+}
+
 void ADictionary::buildFromRows(DictDb::LoadedRows& loaded)
 {
     rows_ = std::make_shared<DictRowReader>(std::move(loaded.db));
     ourDict.keys = std::move(loaded.keys);
     ourDict.source = std::move(loaded.rowIds);
+    ourDict.scripts = std::move(loaded.scripts);
     spellings_ = std::move(loaded.spellings);
-    traditionalOnly_.reserve(loaded.scripts.size());
-    for (auto it = loaded.scripts.cbegin(); it != loaded.scripts.cend(); ++it)
-        traditionalOnly_.insert(it.key(), it.value() == DictDatabase::WordScript::TraditionalOnly);
-    loaded.scripts.clear();
     const int n = ourDict.keys.size();
     ReserveWordList(n);
     for (int i = 0; i < n; ++i) {
@@ -263,10 +275,10 @@ void ADictionary::buildFromRows(DictDb::LoadedRows& loaded)
 
 ADictionary::Script ADictionary::ScriptOf(const QString& word) const
 {
-    const auto it = traditionalOnly_.constFind(normalKey(word));
-    if (it == traditionalOnly_.constEnd())
+    if (ourDict.scripts.empty())
         return Script::Both;
-    return *it ? Script::TraditionalOnly : Script::SimplifiedOnly;
+    const int at = position(word);
+    return at < 0 ? Script::Both : Script(ourDict.scripts[static_cast<size_t>(at)]);
 }
 
 std::uint32_t ADictionary::hold(const QString& definition)
@@ -286,6 +298,9 @@ void ADictionary::store(const QString& key, const QString& value)
 {
     ourDict.keys.append(key.toUtf8());
     ourDict.source.push_back(hold(value));
+    // A word the user adds is written in both scripts as far as the store knows.
+    if (!ourDict.scripts.empty())
+        ourDict.scripts.push_back(std::uint8_t(Script::Both));
 }
 
 int ADictionary::position(const QString& word) const { return ourDict.keys.find(normalKey(word).toUtf8()); }
@@ -393,6 +408,8 @@ bool ADictionary::RemoveFromDictionary(const QString& word)
     spellings_.remove(ourDict.keys.keyAt(at));
     ourDict.keys.removeAt(at);
     ourDict.source.erase(ourDict.source.begin() + at);
+    if (!ourDict.scripts.empty())
+        ourDict.scripts.erase(ourDict.scripts.begin() + at);
     DictionaryChanged = true;
     for (qsizetype i = 0; i < wordList.size(); ++i) {
         if (wordList.at(i).compare(word, Qt::CaseInsensitive) == 0) {
@@ -445,7 +462,7 @@ void ADictionary::SaveCustomDictionary(const QString& file)
     DictionaryChanged = false;
 }
 
-bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<QString>& results)
+bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<QString>& results, Script leftOut)
 {
     Globals::dictclues.redim(-1);
     results.redim(-1);
@@ -467,7 +484,13 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
     // not letters only, and other patterns, meet the expression itself.
     const DictSearch::KeyIndex& keys = ourDict.keys;
     const auto steps = DictSearch::StepsOf(expression);
+    // The one-script search: each key's script was set at the load, so leaving the other
+    // script's keys out is one comparison a key.
+    const std::uint8_t* scripts = leftOut != Script::Both && !ourDict.scripts.empty() ? ourDict.scripts.data() : nullptr;
+    const auto leftOutAt = [&](int i) { return scripts && scripts[i] == std::uint8_t(leftOut); };
     const auto ifMatched = [&](int i) {
+        if (leftOutAt(i))
+            return;
         const QString key = keys.keyAt(i);
         if (re.match(key).hasMatch()) {
             results.append(SpellingOf(key));
@@ -478,6 +501,8 @@ bool ADictionary::FindInDictionary(const QString& pattern, platform::GrowArray<Q
         keys.search(
             *steps,
             [&](int i) {
+                if (leftOutAt(i))
+                    return;
                 results.append(SpellingOf(keys.keyAt(i)));
                 found = true;
             },

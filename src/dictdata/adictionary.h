@@ -94,18 +94,23 @@ public:
     bool EditDictionaryEntry(const QString& word, const QString& text, bool rename);
     // The word of `key` as its line or row spells it, upper-cased a letter at a time.
     QString SpellingOf(const QString& key) const { return spellings_.isEmpty() ? key : spellings_.value(key, key); }
-    // Fills `results` with the spellings of the keys that fit the pattern, in table order. Throws
+    // Which script a word is written in, as the database's second table says; Both for a word
+    // it does not name and for every word of a store without that table.
+    enum class Script : std::uint8_t { Both, SimplifiedOnly, TraditionalOnly };
+    // Fills `results` with the spellings of the keys that fit the pattern, in table order,
+    // leaving out the keys of the script `leftOut` (none for Both). Throws
     // platform::RegExException for a refused character or a malformed expression.
-    bool FindInDictionary(const QString& pattern, platform::GrowArray<QString>& results);
+    bool FindInDictionary(const QString& pattern, platform::GrowArray<QString>& results,
+                          Script leftOut = Script::Both);
 
     // The table in insertion order.
     int Count() const { return ourDict.keys.size(); }
     QString KeyAt(int position) const;
     bool HasKey(const QString& word) const { return position(word) >= 0; }
-    // Which script a word is written in, as the database's second table says; Both for a word
-    // it does not name and for every word of a store without that table.
-    enum class Script { Both, SimplifiedOnly, TraditionalOnly };
     Script ScriptOf(const QString& word) const;
+    // For the database read, after the rows: the script of the word of a row taken (its key
+    // made as TakeRow makes it); a word no row gave is passed over.
+    static void TakeScript(DictDb::LoadedRows& rows, QByteArrayView word, Script script);
     // Definitions read from the database so far (each use reads again).
     long long DefinitionsRead() const { return definitionsRead_; }
 
@@ -123,6 +128,8 @@ private:
         std::vector<std::uint32_t> source;
         QByteArray heldText;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> held; // offset, bytes in heldText
+        // The script of each key (a Script), in key order; empty when every key is of both.
+        std::vector<std::uint8_t> scripts;
     };
 
     static QString normalKey(const QString& word) { return word.toUpper(); }
@@ -139,8 +146,6 @@ private:
     Table ourDict;
     // Only the keys whose spelling differs from them.
     QHash<QString, QString> spellings_;
-    // Keys of one script only: true for traditional only, false for simplified only.
-    QHash<QString, bool> traditionalOnly_;
     std::shared_ptr<DictRowReader> rows_;
     mutable bool readFailureShown_ = false;
     mutable long long definitionsRead_ = 0;

@@ -143,8 +143,9 @@ struct LoadedRows {
     // The spelling of a key whose row's word, upper-cased a letter at a time, is not the key
     // (STRAßE for STRASSE).
     QHash<QString, QString> spellings;
-    // The keys of the words of one script only (WordScript), with their script.
-    QHash<QString, DictDatabase::WordScript> scripts;
+    // The script of each key, in key order (a WordScript, 0 for both); empty when the table
+    // names none.
+    std::vector<std::uint8_t> scripts;
     std::shared_ptr<sqlite3> db;
 };
 void leaveRows(std::unique_ptr<LoadedRows> rows);

@@ -1,6 +1,7 @@
 #include "dictdata/dictlanguages.h"
 
 #include "dictdata/adictionary.h"
+#include "dictdata/chinesescript.h"
 #include "dictdata/dictdatabase.h"
 #include "dictdata/sqlcipherlib.h"
 #include "model/globals.h"
@@ -93,6 +94,9 @@ Notice noticeFor(const QString& upperCode)
         {"SV", "The default dictionary is Swedish", "Standardordboken är Svenska"},
         {"PL", "The default dictionary is Polish", "Domyślnym słownikiem jest polski"},
     };
+    // A class that reads traditional characters reads the notice in them too.
+    if (upperCode == QLatin1String("CN") && ChineseScript::current() == ChineseScript::Script::Traditional)
+        return {QStringLiteral("The default dictionary is Chinese"), QStringLiteral("默認詞典是中文")};
     for (const Row& r : rows)
         if (upperCode == QLatin1String(r.code))
             return {QString::fromUtf8(r.title), QString::fromUtf8(r.text)};
@@ -142,9 +146,13 @@ void SQLExtractData()
         read = db.readWordRows([&](qint64 id, QByteArrayView word) { return ADictionary::TakeRow(*rows, id, word); });
     }
     if (read == DictDatabase::RowsRead::Read) {
-        // The script of each word written in one only (the Chinese dictionary's), by its key.
+        // The script of each word written in one only (the Chinese dictionary's), kept with
+        // its key once here, so that a search compares it and looks nothing up.
         db.readScripts([&](QByteArrayView word, DictDatabase::WordScript script) {
-            rows->scripts.insert(QString::fromUtf8(word).toUpper(), script);
+            ADictionary::TakeScript(*rows, word,
+                                    script == DictDatabase::WordScript::TraditionalOnly
+                                        ? ADictionary::Script::TraditionalOnly
+                                        : ADictionary::Script::SimplifiedOnly);
         });
     }
     if (read != DictDatabase::RowsRead::Refused) {

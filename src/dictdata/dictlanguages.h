@@ -35,7 +35,8 @@ QString resourcePath(const QString& fileName);
 QString loadedCode();
 void setLoadedCode(const QString& code);
 
-// Title and text of the one-time notice for an upper-cased code.
+// Title and text of the one-time notice for an upper-cased code; Chinese in the script of the
+// system's locale (ChineseScript::current).
 struct Notice {
     QString title;
     QString text;

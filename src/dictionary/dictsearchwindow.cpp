@@ -448,19 +448,12 @@ void DictSearchWindow::FindButton_Action()
     try {
         platform::GrowArray<QString> matches;
         ADictionary& dictionary = platform::deref(myDictionary, "dictionary");
-        bool found = dictionary.FindInDictionary(pattern, matches);
-        if (found && code == QLatin1String("CN")) {
-            // One script to a search: a puzzle of the class's script, never a mix of both.
-            const ADictionary::Script other = ChineseScript::current() == ChineseScript::Script::Traditional
-                                                  ? ADictionary::Script::SimplifiedOnly
-                                                  : ADictionary::Script::TraditionalOnly;
-            platform::GrowArray<QString> kept;
-            for (long long i = 0; i < matches.count(); ++i)
-                if (dictionary.ScriptOf(matches.at(i)) != other)
-                    kept.append(matches.at(i));
-            matches = std::move(kept);
-            found = matches.count() > 0;
-        }
+        // One script to a Chinese search: a puzzle of the class's script, never a mix of both.
+        const ADictionary::Script other = code != QLatin1String("CN") ? ADictionary::Script::Both
+                                          : ChineseScript::current() == ChineseScript::Script::Traditional
+                                              ? ADictionary::Script::SimplifiedOnly
+                                              : ADictionary::Script::TraditionalOnly;
+        const bool found = dictionary.FindInDictionary(pattern, matches, other);
         if (!found) {
             MaxWords = 0;
             MessageOk(App::kDictionaryError(), NoMatchText(), QString());

@@ -29,6 +29,24 @@ TEST(ChineseScript, TaiwanHongKongAndMacaoReadTraditionalCharactersEveryOtherLoc
         EXPECT_EQ(ChineseScript::forLocale(QString::fromUtf8(locale)), script) << locale;
 }
 
+// The notice the first search shows names the dictionary in the characters the class reads.
+TEST(ChineseScript, TheDictionaryNoticeIsWrittenInTheLocalesScript)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN", "默认词典是中文"}, {"zh_SG", "默认词典是中文"}, {"en_US", "默认词典是中文"},
+        {"zh_TW", "默認詞典是中文"}, {"zh_HK", "默認詞典是中文"}, {"zh_Hant_MO", "默認詞典是中文"},
+    };
+    for (const auto& [locale, text] : cases) {
+        ChineseScript::setLocale(QString::fromUtf8(locale));
+        const auto notice = DictLanguages::noticeFor(QStringLiteral("CN"));
+        EXPECT_EQ(notice.title, QStringLiteral("The default dictionary is Chinese")) << locale;
+        EXPECT_EQ(notice.text, QString::fromUtf8(text)) << locale;
+        // The other languages' notices are the same under every locale.
+        EXPECT_EQ(DictLanguages::noticeFor(QStringLiteral("DE")).text, QStringLiteral("Das Standardwörterbuch ist Deutsch"));
+    }
+    ChineseScript::setLocale(QString());
+}
+
 class ChineseScriptSearch : public SourceTest {
 protected:
     void SetUp() override

@@ -5,13 +5,16 @@
 #include "dictdata/dictdatabase.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -105,6 +108,9 @@ TEST_F(CedictTest, SimplifiedAndTraditionalWordsWithTheirGlossesJoined)
                                               "卡拉OK : karaoke\n"
                                               "吃飯 : to eat a meal, to make a living\n"
                                               "吃饭 : to eat a meal, to make a living\n"
+                                              // Its one gloss points to 吃飯 (and holds its own
+                                              // simplified form): it takes that one's meaning.
+                                              "喫飯 : to eat a meal, to make a living\n"
                                               "好看 : good-looking, nice-looking\n"
                                               "干挠 : variant of g\u0101n r\u01CEo, to interfere\n"
                                               "干撓 : variant of g\u0101n r\u01CEo, to interfere\n"
@@ -114,16 +120,20 @@ TEST_F(CedictTest, SimplifiedAndTraditionalWordsWithTheirGlossesJoined)
                                               "\u8C48人 : a compatibility form\n"
                                               "電腦 : computer\n");
     EXPECT_EQ(out, expected);
-    // What was kept and left out, counted by hand: 14 simplified forms and 6 traditional
+    // What was kept and left out, counted by hand: 14 simplified forms and 7 traditional
     // ones kept; 7 forms of other characters (3D打印, 一，二, e书, e書, 中 国, the rare
     // character's, x), 2 of other lengths (人, the 26), 3 without a gloss (水壶, 水壺, 茶杯),
-    // 5 that lost every gloss (喫飯, 临时抱佛脚, 臨時抱佛腳, 发廊, 髮廊); glosses: 3 holding
-    // their word (喫飯's, 丁丁's, 髮廊's), 2 pointers (好看's, 臨時抱佛腳's), 2 rewritten (干撓's, 三寶's).
-    EXPECT_EQ(log, QStringLiteral("27 entries: 14 words in simplified form, 6 more in traditional form; forms left "
-                                  "out: 7 for their characters, 2 for their length, 3 without a gloss, 5 with every "
-                                  "gloss left out; 0 with the meaning their pointers point to; glosses left out: 3 holding their own word, 2 pointers, 0 of "
-                                  "Chinese characters only; 2 glosses with their references written in pinyin\n")
-                       + file(QStringLiteral("zh.sqlite")) + QStringLiteral(": 20 entries\n"));
+    // 4 that lost every gloss (临时抱佛脚, 臨時抱佛腳, 发廊, 髮廊), 1 given its pointer's
+    // meaning (喫飯); glosses: 5 pointers, read before their own word (喫飯's, 好看's,
+    // 臨時抱佛腳's, 髮廊's, and 丁丁's, nothing but brackets and a reference), 2 rewritten
+    // (干撓's, 三寶's).
+    EXPECT_EQ(log.toStdString(), (QStringLiteral("27 entries: 14 words in simplified form, 7 more in traditional form; forms left "
+                                  "out: 7 for their characters, 2 for their length, 3 without a gloss, 4 with every "
+                                  "gloss left out; 1 with the meaning their pointers point to; glosses left out: 0 "
+                                  "holding their own word, 5 pointers, 0 of Chinese characters only; 0 glosses kept "
+                                  "without the part holding their own word; 2 glosses with their references written "
+                                  "in pinyin\n")
+                       + file(QStringLiteral("zh.sqlite")) + QStringLiteral(": 21 entries\n")).toStdString());
 
     // The clue entry window's file holds the same entries as lines.
     ASSERT_EQ(Run({QStringLiteral("cedict"), data, file(QStringLiteral("zh.txt")), QStringLiteral("--text")}), 0);
@@ -186,22 +196,69 @@ TEST_F(CedictTest, DataOfAnotherShapeIsRefusedAndTheOldOutputStays)
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.sqlite"))));
 }
 
-// The repeat check of a word's glosses looks each one up once: an entry of 100,000 glosses
-// (every one twice) is read in a moment, not in the quarter of a minute a search of the
-// glosses kept so far took for each.
-TEST_F(CedictTest, AWordOfAHundredThousandGlossesIsReadInLinearTime)
+// The instructions the dictionary tool runs to read `data` into a database, as callgrind
+// counts them: unlike a time, the count does not move with the machine's load. -1 when
+// valgrind is not there to count.
+long long InstructionsToRead(const QString& dir, const QByteArray& data, const QString& name)
 {
-    QByteArray glosses;
-    for (int i = 0; i < 100000; ++i)
-        glosses += (i ? ",\"" : "\"") + QByteArray("sense ") + QByteArray::number(i % 50000) + "\"";
-    const QString data = Write(QStringLiteral("many.js"),
-                               "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",[" + glosses + "],[],[]]]}");
-    QElapsedTimer clock;
-    clock.start();
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return -1;
+    const QString js = QDir(dir).filePath(name + QStringLiteral(".js"));
+    QFile f(js);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    f.close();
+    const QString out = QDir(dir).filePath(name + QStringLiteral(".callgrind"));
+    QProcess p;
+    p.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out,
+                       QStringLiteral(VPX_BINARY_DIR "/vorpalix-dicttool"), QStringLiteral("cedict"), js,
+                       QDir(dir).filePath(name + QStringLiteral(".sqlite"))});
+    EXPECT_TRUE(p.waitForFinished(280000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile counted(out);
+    EXPECT_TRUE(counted.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : counted.readAll().split('\n'))
+        if (line.startsWith("summary:") || line.startsWith("totals:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+    ADD_FAILURE() << "callgrind wrote no total";
+    return 0;
+}
+
+// Reading n and 4n units of the same data costs about four times as much beyond the cost of
+// reading one unit (the tool's start, the database): a linear reader. A reader that looks
+// over what it read so far for each unit costs sixteen times as much.
+void ExpectLinear(const QString& dir, const std::function<QByteArray(int)>& data, int n)
+{
+    const long long base = InstructionsToRead(dir, data(1), QStringLiteral("one"));
+    if (base < 0)
+        GTEST_SKIP() << "valgrind is not installed: the instructions cannot be counted";
+    const long long small = InstructionsToRead(dir, data(n), QStringLiteral("small"));
+    const long long large = InstructionsToRead(dir, data(4 * n), QStringLiteral("large"));
+    ASSERT_GT(small, base);
+    const double ratio = double(large - base) / double(small - base);
+    EXPECT_LT(ratio, 6.0) << "instructions beyond one unit: " << (small - base) << " for " << n << ", "
+                          << (large - base) << " for " << 4 * n;
+}
+
+// The repeat check of a word's glosses looks each one up once: an entry of many glosses (every
+// one twice) costs in proportion to them, not to their square as a search of the glosses kept
+// so far did (a quarter of a minute for 100,000).
+TEST_F(CedictTest, AWordOfManyGlossesIsReadInLinearTime)
+{
+    auto entry = [](int count) {
+        QByteArray glosses;
+        for (int i = 0; i < count; ++i)
+            glosses += (i ? ",\"" : "\"") + QByteArray("sense ") + QByteArray::number(i % std::max(1, count / 2)) + "\"";
+        return "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",[" + glosses + "],[],[]]]}";
+    };
+    ExpectLinear(dir.path(), entry, 5000);
+
+    // What is kept: each gloss once, in order.
+    const QString data = Write(QStringLiteral("many.js"), entry(100000));
     std::vector<DictSources::Entry> entries;
     QString error;
     ASSERT_TRUE(DictSources::ReadCedict(data, 0, entries, error)) << error.toStdString();
-    EXPECT_LT(clock.elapsed(), 8000);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].meaning.count(QStringLiteral(", ")), 49999);
     EXPECT_TRUE(entries[0].meaning.startsWith(QStringLiteral("sense 0, sense 1, sense 2,")));
@@ -246,6 +303,17 @@ TEST(CedictGlosses, APointerIsAGlossAReferenceIsAllOf)
         {"same as 烏魯克恰提|乌鲁克恰提 in Xinjiang", true},
         {"(fig.) to scramble (see 臨時抱佛腳|临时抱佛脚[lin2 shi2 bao4 fo2 jiao3])", false},
         {"the Buddha 佛, the Dharma 法", false},
+        // A name that spells the reference's reading is no meaning beside a pointing word
+        // ("see Jiang Ziya"), and a synonym's label after a pointer says nothing more; a name
+        // alone, or two joined, name what they name.
+        {"see Jiang Ziya 姜子牙[Jiang1 Zi3 ya2]", true},
+        {"see 牛屄[niu2 bi1] (euphemistic synonym of 牛屄[niu2 bi1])", true},
+        {"Li Bai 李白[Li3 Bai2] and Du Fu 杜甫[Du4 Fu3]", false},
+        {"Chengdu 成都[Cheng2 du1]", false},
+        {"abbr. for Yupian 玉篇[Yu4 pian1] and Guangyun 廣韻|广韵[Guang3 yun4]", false},
+        {"see Jiang Ziya 姜子牙[Jiang1 Zi3 ya2], sage of Zhou", false},
+        // A pattern's reading with its ellipsis.
+        {"used in 就…[jiu4 …]", true},
     };
     for (const auto& [gloss, pointer] : cases)
         EXPECT_EQ(DictSources::PointsElsewhere(QString::fromUtf8(gloss)), pointer) << gloss;
@@ -283,6 +351,10 @@ TEST(CedictGlosses, ReferencesAreWrittenInPinyinWithToneMarks)
         {"the 3C[san1 C] products", "the s\u0101n C products"},
         {"words with letters (e.g. PM2.5, γ射線|γ射线[γ she4 xian4])", "words with letters (e.g. PM2.5, \u03B3 sh\u00E8 xi\u00E0n)"},
         {"(from Taiwanese, Tai-lo pr. [ue-\u00E1-tsh\u00E0i])", "(from Taiwanese, Tai-lo pr. [ue-\u00E1-tsh\u00E0i])"},
+        // A pattern's reading holds its ellipsis, as one character or as three dots.
+        {"used in 就…[jiu4 …]", "used in ji\u00F9 \u2026"},
+        {"(preceded by 就…|就…[jiu4 ...]) only then", "(preceded by ji\u00F9 \u2026) only then"},
+        {"the pattern 一…就…[yi1 … jiu4 …]", "the pattern y\u012B \u2026 ji\u00F9 \u2026"},
     };
     for (const auto& [gloss, readable] : cases)
         EXPECT_EQ(DictSources::ReadableGloss(QString::fromUtf8(gloss)), QString::fromUtf8(readable)) << gloss;
@@ -356,6 +428,82 @@ TEST_F(CedictTest, EveryGlossGivesAMeaningAReaderCanUse)
     EXPECT_EQ(entries.size(), std::size(expected) + 4);
 }
 
+// A word that points to a longer form of itself ("see 四川省[...]") holds its own word in
+// that pointer: where it points is read first, so it takes the longer form's meaning instead
+// of being left out. A gloss, or a meaning taken, loses only the part that holds the word or
+// spells its reading, and a word with nothing else left is left out. Worked out by hand.
+TEST_F(CedictTest, APointerToALongerFormOfItselfGivesItThatOnesMeaning)
+{
+    const QByteArray data = "export default {\"all\":["
+        "[\"四川\",\"四川\",\"Si4 chuan1\",\"see 四川省[Si4 chuan1 Sheng3]\",[],[]],"
+        "[\"四川省\",\"四川省\",\"Si4 chuan1 Sheng3\",\"Sichuan Province, capital Chengdu 成都市[Cheng2 du1 Shi4] (abbr. to 川[Chuan1])\",[],[]],"
+        "[\"廣東\",\"广东\",\"Guang3 dong1\",\"see 廣東省|广东省[Guang3 dong1 Sheng3]\",[],[]],"
+        "[\"廣東省\",\"广东省\",\"Guang3 dong1 Sheng3\",\"Guangdong Province\",[],[]],"
+        // The first target's meaning holds the word and says nothing else: the next one's.
+        "[\"西安\",\"西安\",\"Xi1 an1\",[\"see 西安市[Xi1 an1 Shi4]\",\"see 西安區|西安区[Xi1 an1 Qu1]\"],[],[]],"
+        "[\"西安市\",\"西安市\",\"Xi1 an1 Shi4\",\"city of 西安[Xi1 an1]\",[],[]],"
+        "[\"西安區\",\"西安区\",\"Xi1 an1 Qu1\",\"Xi'an district of Liaoyuan city\",[],[]],"
+        // A real gloss with its word in a reference keeps the rest.
+        "[\"北愛\",\"北爱\",\"Bei3 Ai4\",\"abbr. for 北愛爾蘭|北爱尔兰[Bei3 Ai4 er3 lan2], Northern Ireland\",[],[]],"
+        // The target's meaning holds the word in brackets: they go, the rest is its meaning.
+        "[\"臨時抱佛腳\",\"临时抱佛脚\",\"lin2 shi2 bao4 fo2 jiao3\",\"(idiom) see 抱佛腳|抱佛脚[bao4 fo2 jiao3]\",[],[]],"
+        "[\"抱佛腳\",\"抱佛脚\",\"bao4 fo2 jiao3\",\"(fig.) to cram for an exam (cf. 平時不燒香，臨時抱佛腳|平时不烧香，临时抱佛脚[ping2 shi2 bu4 shao1 xiang1 , lin2 shi2 bao4 fo2 jiao3])\",[],[]],"
+        // Every meaning there is holds the word: left out.
+        "[\"鬼扯\",\"鬼扯\",\"gui3 che3\",\"see 鬼扯蛋[gui3 che3 dan4]\",[],[]],"
+        "[\"鬼扯蛋\",\"鬼扯蛋\",\"gui3 che3 dan4\",\"more of 鬼扯[gui3 che3]\",[],[]],"
+        // A variant of the same reading spells the word in pinyin: it takes the meaning.
+        "[\"紀錄\",\"纪录\",\"ji4 lu4\",\"variant of 記錄|记录[ji4 lu4] (but in Taiwan, not for the verb)\",[],[]],"
+        "[\"記錄\",\"记录\",\"ji4 lu4\",\"to record\",[],[]],"
+        // Pointers that name their target, or say "synonym", point only.
+        "[\"呂望\",\"吕望\",\"Lu:3 Wang4\",\"see Jiang Ziya 姜子牙[Jiang1 Zi3 ya2]\",[],[]],"
+        "[\"姜子牙\",\"姜子牙\",\"Jiang1 Zi3 ya2\",\"Jiang Ziya, sage advisor to King Wen of Zhou 周文王[Zhou1 Wen2 wang2]\",[],[]],"
+        "[\"牛叉\",\"牛叉\",\"niu2 cha1\",\"see 牛屄[niu2 bi1] (euphemistic synonym of 牛屄[niu2 bi1])\",[],[]],"
+        "[\"牛屄\",\"牛屄\",\"niu2 bi1\",\"(slang) awesome\",[],[]],"
+        "[\"大李杜\",\"大李杜\",\"da4 Li3 Du4\",\"Li Bai 李白[Li3 Bai2] and Du Fu 杜甫[Du4 Fu3]\",[],[]],"
+        // A reading the data cut over two glosses, and one holding a pattern's ellipsis.
+        "[\"考查\",\"考查\",\"kao3 cha2\",[\"to examine, as in an examination 考試|考试[kao3\",\"shi4]\"],[],[]],"
+        "[\"才怪\",\"才怪\",\"cai2 guai4\",\"strange indeed (preceded by 才…[cai2 …])\",[],[]]"
+        "]}";
+    const QString path = Write(QStringLiteral("pointers.js"), data);
+    std::vector<DictSources::Entry> entries;
+    QString error;
+    DictSources::CedictCounts counts;
+    ASSERT_TRUE(DictSources::ReadCedict(path, 0, entries, error, &counts)) << error.toStdString();
+    QHash<QString, QString> meaning;
+    for (const auto& e : entries)
+        meaning.insert(e.word, e.meaning);
+    const std::pair<const char*, const char*> expected[] = {
+        {"四川", "Sichuan Province, capital Chengdu Ch\u00E9ng d\u016B Sh\u00EC (abbr. to Chu\u0101n)"},
+        {"广东", "Guangdong Province"},
+        {"廣東", "Guangdong Province"},
+        {"西安", "Xi'an district of Liaoyuan city"},
+        {"西安市", "city of X\u012B \u0101n"},
+        {"北爱", "Northern Ireland"},
+        {"北愛", "Northern Ireland"},
+        {"抱佛脚", "(fig.) to cram for an exam"},
+        {"临时抱佛脚", "(fig.) to cram for an exam"},
+        {"臨時抱佛腳", "(fig.) to cram for an exam"},
+        {"纪录", "to record"},
+        {"紀錄", "to record"},
+        {"吕望", "Jiang Ziya, sage advisor to King Wen of Zhou Zh\u014Du W\u00E9n w\u00E1ng"},
+        {"牛叉", "(slang) awesome"},
+        {"大李杜", "Li Bai L\u01D0 B\u00E1i and Du Fu D\u00F9 F\u01D4"},
+        {"考查", "to examine, as in an examination k\u01CEo sh\u00EC"},
+        {"才怪", "strange indeed (preceded by c\u00E1i \u2026)"},
+    };
+    for (const auto& [word, text] : expected)
+        EXPECT_EQ(meaning.value(QString::fromUtf8(word)), QString::fromUtf8(text)) << word;
+    // The only meaning 鬼扯 could take holds it.
+    EXPECT_FALSE(meaning.contains(QStringLiteral("鬼扯")));
+    for (const auto& e : entries)
+        EXPECT_FALSE(e.meaning.contains(QLatin1Char('['))) << e.word.toStdString() << ": " << e.meaning.toStdString();
+    // 四川, 广东, 廣東, 西安, 临时抱佛脚, 臨時抱佛腳, 纪录, 紀錄, 吕望, 呂望, 牛叉, 鬼扯 pointed
+    // elsewhere; 鬼扯 alone found nothing there.
+    EXPECT_EQ(counts.targetMeanings, 11);
+    // 北爱's and 北愛's gloss lost its pointer, 抱佛脚's and 抱佛腳's their brackets.
+    EXPECT_EQ(counts.ownWordCut, 2);
+}
+
 // Which script each word is written in goes into the database for the search.
 TEST_F(CedictTest, TheDatabaseNamesTheWordsOfOneScript)
 {
@@ -383,19 +531,27 @@ TEST_F(CedictTest, TheDatabaseNamesTheWordsOfOneScript)
     EXPECT_EQ(db.rowCount(), 5);
 }
 
-// A damaged gloss of many brackets and one closing one is read in a moment: the reference
-// scanner looked ahead for "]" from every "[" (95 seconds for this one).
-TEST(CedictGlosses, AGlossOfManyBracketsIsReadInLinearTime)
+// A damaged gloss of many brackets and one closing one costs in proportion to its length: the
+// reference scanner looked ahead for "]" from every "[" (95 seconds for 40,000 of them).
+TEST_F(CedictTest, AGlossOfManyBracketsIsReadInLinearTime)
 {
-    QString gloss;
-    for (int i = 0; i < 40000; ++i)
-        gloss += QStringLiteral("[a ");
-    gloss += QStringLiteral("] 國[guo2]");
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(DictSources::PointsElsewhere(gloss));
-    const QString readable = DictSources::ReadableGloss(gloss);
-    EXPECT_LT(clock.elapsed(), 3000);
+    auto gloss = [](int brackets) {
+        QString g;
+        for (int i = 0; i < brackets; ++i)
+            g += QStringLiteral("[a ");
+        return g + QStringLiteral("] 國[guo2]");
+    };
+    ExpectLinear(
+        dir.path(),
+        [&](int brackets) {
+            return "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",[\"" + gloss(brackets).toUtf8()
+                   + "\"],[],[]]]}";
+        },
+        2000);
+
+    const QString g = gloss(40000);
+    EXPECT_FALSE(DictSources::PointsElsewhere(g));
+    const QString readable = DictSources::ReadableGloss(g);
     EXPECT_TRUE(readable.endsWith(QStringLiteral("] gu\u00F3"))) << readable.right(20).toStdString();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/random.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +31,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -317,10 +320,12 @@ TEST_F(ChineseDictionary, TheBuiltDatabaseHoldsBothFormsWithMeaningsThatNeverGiv
     EXPECT_TRUE(meaningOf.value(QStringLiteral("香桂")).contains(QStringLiteral("Chinese cinnamon")));
     EXPECT_TRUE(meaningOf.value(QStringLiteral("撒但")).contains(QStringLiteral("Satan")));
     // A word whose glosses only point elsewhere takes the meaning of what they point to: a
-    // word, or a saying that is none; 临时抱佛脚 points to 抱佛脚, whose gloss holds its own
-    // word, and so has none.
-    EXPECT_FALSE(meaningOf.contains(QStringLiteral("临时抱佛脚")));
-    EXPECT_FALSE(meaningOf.contains(QStringLiteral("抱佛脚")));
+    // word, or a saying that is none; 临时抱佛脚 points to 抱佛脚, whose gloss holds
+    // 临时抱佛脚 in brackets: both keep that gloss without them.
+    for (const char* w : {"临时抱佛脚", "抱佛脚"}) {
+        EXPECT_TRUE(meaningOf.value(QString::fromUtf8(w)).startsWith(QStringLiteral("(fig.) to scramble"))) << w;
+        EXPECT_FALSE(meaningOf.value(QString::fromUtf8(w)).contains(QStringLiteral("b\u00E0o f\u00F3 ji\u01CEo"))) << w;
+    }
     ASSERT_TRUE(meaningOf.contains(QStringLiteral("于是")));
     EXPECT_EQ(meaningOf.value(QStringLiteral("于焉")), meaningOf.value(QStringLiteral("于是")));
     EXPECT_TRUE(meaningOf.value(QStringLiteral("丈二金刚摸不着头脑")).contains(QStringLiteral("at a total loss")))
@@ -343,6 +348,87 @@ TEST_F(ChineseDictionary, TheBuiltDatabaseHoldsBothFormsWithMeaningsThatNeverGiv
     ASSERT_EQ(size_t(lines.size()), rows.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         ASSERT_EQ(lines[i], rows[size_t(i)].first + QStringLiteral(" : ") + rows[size_t(i)].second);
+}
+
+// A geography list of a Chinese class: the provinces and cities whose entries only point to
+// their longer forms ("see 四川省[...]") are words with the longer forms' meanings, in both
+// scripts, and like every meaning they neither hold their word nor spell its reading; no
+// meaning only points elsewhere.
+TEST_F(ChineseDictionary, TheProvincesAreWordsWithMeaningsThatNeitherHoldNorSpellThem)
+{
+    QHash<QString, QString> meaningOf;
+    for (const auto& [word, meaning] : Rows())
+        meaningOf.insert(word, meaning);
+    // The word, its reading with tone marks (from the data's pinyin, worked out by hand) and a
+    // word its meaning names.
+    const struct {
+        const char* word;
+        const char* reading;
+        const char* names;
+    } cases[] = {
+        {"四川", "S\u00EC chu\u0101n", "Sichuan"},   {"云南", "Y\u00FAn n\u00E1n", "Yunnan"},
+        {"雲南", "Y\u00FAn n\u00E1n", "Yunnan"},      {"广东", "Gu\u01CEng d\u014Dng", "Guangdong"},
+        {"廣東", "Gu\u01CEng d\u014Dng", "Guangdong"}, {"新疆", "X\u012Bn ji\u0101ng", "Xinjiang"},
+        {"西藏", "X\u012B z\u00E0ng", "Tibet"},        {"西安", "X\u012B \u0101n", "Xi'an"},
+        {"长春", "Ch\u00E1ng ch\u016Bn", "Changchun"}, {"長春", "Ch\u00E1ng ch\u016Bn", "Changchun"},
+        {"北爱", "B\u011Bi \u00C0i", "Northern Ireland"}, {"北愛", "B\u011Bi \u00C0i", "Northern Ireland"},
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromUtf8(c.word);
+        SCOPED_TRACE(c.word);
+        if (!meaningOf.contains(word)) {
+            ADD_FAILURE() << "no such word";
+            continue;
+        }
+        const QString meaning = meaningOf.value(word);
+        EXPECT_TRUE(meaning.contains(QString::fromUtf8(c.names))) << meaning.toStdString();
+        EXPECT_FALSE(meaning.contains(word)) << meaning.toStdString();
+        EXPECT_FALSE(HoldsChineseText(meaning)) << meaning.toStdString();
+        EXPECT_FALSE(meaning.contains(QString::fromUtf8(c.reading), Qt::CaseInsensitive)) << meaning.toStdString();
+        EXPECT_FALSE(meaning.startsWith(QStringLiteral("see "))) << meaning.toStdString();
+    }
+    // A meaning that only points: every part of it a pointing phrase ("see", "variant of",
+    // "same as" ...) whose other words are a reading in tone marks or a name that spells it
+    // ("see Jiang Ziya Jiāng Zǐ yá", "see niú bī (euphemistic synonym of niú bī)").
+    static const QSet<QString> linking = {
+        QStringLiteral("see"), QStringLiteral("also"), QStringLiteral("variant"), QStringLiteral("of"),
+        QStringLiteral("old"), QStringLiteral("same"), QStringLiteral("as"), QStringLiteral("written"),
+        QStringLiteral("erhua"), QStringLiteral("euphemistic"), QStringLiteral("synonym"), QStringLiteral("cf"),
+        QStringLiteral("used"), QStringLiteral("in"), QStringLiteral("form")};
+    static const QSet<QString> opening = {QStringLiteral("see"), QStringLiteral("variant"), QStringLiteral("old"),
+                                          QStringLiteral("same"), QStringLiteral("also"), QStringLiteral("erhua"),
+                                          QStringLiteral("cf"), QStringLiteral("used")};
+    auto toneless = [](const QString& w) {
+        QString out;
+        for (const QChar c : w.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                out += c.toLower();
+        return out;
+    };
+    auto pointsOnly = [&](const QString& part) {
+        const QStringList words = part.split(QRegularExpression(QStringLiteral("[\\s.,;:()]+")), Qt::SkipEmptyParts);
+        if (words.isEmpty() || !opening.contains(words.front().toLower()))
+            return false;
+        QString reading;
+        bool marked = false;
+        for (const QString& w : words)
+            if (toneless(w) != w.toLower()) {
+                reading += toneless(w);
+                marked = true;
+            }
+        for (const QString& w : words)
+            if (!linking.contains(w.toLower()) && toneless(w) == w.toLower()
+                && !(w.size() >= 2 && reading.contains(w.toLower())))
+                return false;
+        return marked;
+    };
+    QStringList pointing;
+    for (auto it = meaningOf.cbegin(); it != meaningOf.cend(); ++it) {
+        const QStringList parts = it.value().split(QStringLiteral(", "));
+        if (std::all_of(parts.begin(), parts.end(), pointsOnly))
+            pointing << it.key() + QStringLiteral(" : ") + it.value();
+    }
+    EXPECT_TRUE(pointing.isEmpty()) << pointing.join(QLatin1Char('\n')).toStdString();
 }
 
 // A teacher in Taiwan types 中國: the clue window, with the Chinese dictionary opened, finds

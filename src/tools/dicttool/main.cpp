@@ -165,9 +165,11 @@ int main(int argc, char** argv)
                     "their characters, %d for their length, %d without a gloss, %d with every gloss left out; "
                     "%d with the meaning their pointers point to; "
                     "glosses left out: %d holding their own word, %d pointers, %d of Chinese characters only; "
+                    "%d glosses kept without the part holding their own word; "
                     "%d glosses with their references written in pinyin\n",
                     n.entries, n.simplified, n.traditional, n.outOfShape, n.outOfLength, n.noGloss, n.noGlossLeft,
-                    n.targetMeanings, n.ownWordGlosses, n.pointerGlosses, n.emptiedGlosses, n.rewrittenGlosses);
+                    n.targetMeanings, n.ownWordGlosses, n.pointerGlosses, n.emptiedGlosses, n.ownWordCut,
+                    n.rewrittenGlosses);
         return WriteEntries(entries, args[3], asText);
     }
     if (cmd == QLatin1String("build") && args.size() >= 4) {

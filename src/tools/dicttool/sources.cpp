@@ -326,6 +326,9 @@ QString NormalPinyin(const std::u32string& inside)
     static const QRegularExpression umlaut(QStringLiteral("([uU]) ?: ?([1-5])"));
     s.replace(umlaut, QStringLiteral("\\1:\\2"));
     s.replace(QLatin1Char(','), QStringLiteral(" , "));
+    // The ellipsis of a pattern's reading ("[jiu4 ...]", "[jiu4…]") is a token of its own too.
+    s.replace(QStringLiteral("..."), QStringLiteral("\u2026"));
+    s.replace(QChar(0x2026), QStringLiteral(" \u2026 "));
     return s.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
 }
 
@@ -339,12 +342,13 @@ bool PinyinLetter(QChar c)
 // Tone-numbered pinyin (in NormalPinyin's spelling): syllables of Latin letters each with its
 // tone's digit, written apart or run together ("xia4hai2", "yi1mo2-yi1yang4"), and the letters,
 // middle dots, commas and hyphens a name or a phrase brings ("B xing2", "Ma3 ke4 si1 · Wei2
-// bo2"). At least one syllable has its digit.
+// bo2") or the ellipsis of a pattern ("jiu4 …"). At least one syllable has its digit.
 bool PinyinText(const QString& normal)
 {
     bool toned = false;
     for (const QString& token : normal.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (token == QStringLiteral("\u00B7") || token == QLatin1String(",") || token == QLatin1String("-"))
+        if (token == QStringLiteral("\u00B7") || token == QLatin1String(",") || token == QLatin1String("-")
+            || token == QStringLiteral("\u2026"))
             continue;
         // Syllables: letters, then the tone's digit or a hyphen or the token's end.
         qsizetype i = 0;
@@ -543,6 +547,8 @@ bool LinkingWord(const QString& w)
         // Another reading of the word: "also pr. [yi1 hui3]", "Taiwan pr. ...", "coll. pr. ..."
         QStringLiteral("pr"),         QStringLiteral("pronounced"), QStringLiteral("beijing"),
         QStringLiteral("coll"),
+        // "(euphemistic synonym of ...)"
+        QStringLiteral("synonym"),    QStringLiteral("synonyms"),
     };
     return words.contains(w);
 }
@@ -563,6 +569,43 @@ QString WithReferencesReplaced(const std::u32string& s, const std::vector<Refere
 } // namespace
 
 namespace {
+
+// The syllables of a reading (NormalPinyin's spelling) without their tones, in lower case, ü
+// for u: ("Jiang1 Zi3 ya2" -> jiang, zi, ya; "xia4hai2" -> xia, hai); signs are no syllables.
+QStringList TonelessSyllables(const QString& pinyin)
+{
+    QStringList out;
+    QString syllable;
+    auto end = [&] {
+        if (!syllable.isEmpty())
+            out << syllable.toLower().replace(QStringLiteral("u:"), QStringLiteral("\u00FC"));
+        syllable.clear();
+    };
+    for (const QChar c : pinyin) {
+        if (PinyinLetter(c)) {
+            syllable += c;
+        } else {
+            end();
+        }
+    }
+    end();
+    return out;
+}
+
+// Whether a word (lower case) is some run of the syllables written together ("ziya" in jiang,
+// zi, ya).
+bool SpellsSyllables(const QString& word, const QStringList& syllables)
+{
+    for (qsizetype from = 0; from < syllables.size(); ++from) {
+        QString run;
+        for (qsizetype i = from; i < syllables.size() && run.size() < word.size(); ++i) {
+            run += syllables[i];
+            if (run == word)
+                return true;
+        }
+    }
+    return false;
+}
 
 // The word of the gloss that ends right before `at`, in lower case ("see" in "see 國|国").
 QString WordBefore(const std::u32string& s, qsizetype at)
@@ -610,11 +653,159 @@ Pointer PointerOf(const QString& gloss)
     static const QRegularExpression labels(QStringLiteral("^(?:\\s*\\([^()]*\\))+"));
     rest.remove(labels);
     static const QRegularExpression separators(QStringLiteral("[\\s.,;:()]+"));
-    for (const QString& w : rest.split(separators, Qt::SkipEmptyParts))
-        if (!LinkingWord(w))
+    // The reading of a reference may stand before it as a name too ("see Jiang Ziya
+    // 姜子牙[Jiang1 Zi3 ya2]"): with a linking word beside it, that still only points.
+    std::vector<QStringList> readings;
+    for (const Reference& r : refs)
+        if (!r.pinyin.isEmpty())
+            readings.push_back(TonelessSyllables(r.pinyin));
+    // Names are a pointer's only where one word points ("see", "variant of") and none joins
+    // two ("Li Bai 李白[Li3 Bai2] and Du Fu 杜甫[Du4 Fu3]" names two poets).
+    static const QSet<QString> pointers = {QStringLiteral("see"),      QStringLiteral("cf"),
+                                           QStringLiteral("variant"),  QStringLiteral("variants"),
+                                           QStringLiteral("same"),     QStringLiteral("synonym"),
+                                           QStringLiteral("synonyms")};
+    bool points = false;
+    bool joining = false;
+    bool named = false;
+    for (const QString& w : rest.split(separators, Qt::SkipEmptyParts)) {
+        if (LinkingWord(w)) {
+            points = points || pointers.contains(w);
+            joining = joining || w == QLatin1String("and") || w == QLatin1String("or");
+        } else if (std::any_of(readings.begin(), readings.end(),
+                               [&](const QStringList& r) { return SpellsSyllables(w, r); })) {
+            named = true;
+        } else {
             return p;
-    p.only = true;
+        }
+    }
+    // A name alone ("Chengdu 成都[Cheng2 du1]") says what it names.
+    p.only = !named || (points && !joining);
     return p;
+}
+
+// What gives a word away in a gloss: its own characters (either form) in a reference, or a
+// reference whose reading holds the word's own whole reading (written in pinyin, it would spell
+// the word).
+struct OwnWord {
+    QStringList forms;    // the forms that hold a Han character
+    QStringList syllables; // the word's reading, NormalPinyin's spelling, in lower case
+};
+
+QStringList ReadingSyllables(const QString& normal)
+{
+    QStringList out;
+    for (const QString& token : normal.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // Run-together syllables each end at their tone's digit.
+        QString syllable;
+        for (const QChar c : token) {
+            syllable += c;
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('5')) {
+                out << syllable;
+                syllable.clear();
+            }
+        }
+        if (!syllable.isEmpty())
+            out << syllable;
+    }
+    return out;
+}
+
+OwnWord OwnWordOf(const QStringList& forms, const QString& pinyin)
+{
+    OwnWord own;
+    for (const QString& form : forms)
+        if (std::any_of(form.begin(), form.end(), [](QChar c) { return c.script() == QChar::Script_Han; })
+            && !own.forms.contains(form))
+            own.forms << form;
+    // A reading of one syllable is many words' reading.
+    const QStringList syllables = ReadingSyllables(NormalPinyin(pinyin.toStdU32String()));
+    if (syllables.size() >= 2)
+        own.syllables = syllables;
+    return own;
+}
+
+bool GivesAway(const Reference& r, const OwnWord& own)
+{
+    for (const QString& form : own.forms)
+        if (r.characters.contains(form))
+            return true;
+    if (own.syllables.isEmpty() || r.pinyin.isEmpty())
+        return false;
+    const QStringList reading = ReadingSyllables(r.pinyin);
+    for (qsizetype from = 0; from + own.syllables.size() <= reading.size(); ++from)
+        if (std::equal(own.syllables.begin(), own.syllables.end(), reading.begin() + from))
+            return true;
+    return false;
+}
+
+// The gloss without the parts that give its word away: the brackets at its top level that
+// hold such a reference ("to cram (cf. 臨時抱佛腳|临时抱佛脚[...])"), else the part between
+// its top-level commas and semicolons ("abbr. for 北愛爾蘭|北爱尔兰[...], Northern Ireland").
+// Nothing when what is left says nothing: no word outside brackets, or a pointer only.
+struct OwnWordCut {
+    bool cut = false; // some part gave the word away
+    QString gloss;    // what is left; empty when nothing is
+};
+OwnWordCut WithoutOwnWord(const QString& gloss, const OwnWord& own)
+{
+    OwnWordCut out{false, gloss};
+    const std::u32string s = gloss.toStdU32String();
+    std::vector<qsizetype> giving;
+    for (const Reference& r : ReferencesOf(s))
+        if (GivesAway(r, own))
+            giving.push_back(r.from);
+    if (giving.empty())
+        return out;
+    out.cut = true;
+    // Each position's top-level part (between commas and semicolons) and top-level bracket
+    // (-1 for none), in one pass.
+    const qsizetype n = qsizetype(s.size());
+    std::vector<int> partOf(size_t(n), 0), bracketOf(size_t(n), -1);
+    std::vector<qsizetype> separatorBefore{-1}; // where each part starts after; -1 for the first
+    int depth = 0;
+    int brackets = 0;
+    qsizetype bracketFrom = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = s[size_t(i)];
+        partOf[size_t(i)] = int(separatorBefore.size() - 1);
+        if (c == U'(' || c == U'[') {
+            if (depth == 0 && c == U'(')
+                bracketFrom = i;
+            ++depth;
+        } else if ((c == U')' || c == U']') && depth > 0) {
+            --depth;
+            if (depth == 0 && c == U')' && bracketFrom >= 0) {
+                std::fill(bracketOf.begin() + bracketFrom, bracketOf.begin() + i + 1, brackets++);
+                bracketFrom = -1;
+            }
+        } else if (depth == 0 && (c == U',' || c == U';')) {
+            separatorBefore.push_back(i);
+        }
+    }
+    std::vector<bool> partGone(separatorBefore.size(), false), bracketGone(size_t(brackets), false);
+    for (const qsizetype at : giving) {
+        if (bracketOf[size_t(at)] >= 0)
+            bracketGone[size_t(bracketOf[size_t(at)])] = true;
+        else
+            partGone[size_t(partOf[size_t(at)])] = true;
+    }
+    std::u32string left;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int part = partOf[size_t(i)];
+        if (partGone[size_t(part)] || (bracketOf[size_t(i)] >= 0 && bracketGone[size_t(bracketOf[size_t(i)])]))
+            continue;
+        // A part's separator after it goes with it; one left at an end goes with Simplified.
+        left += s[size_t(i)];
+    }
+    QString rest = Simplified(QString::fromStdU32String(left));
+    // Only labels left ("(slang)"), or only a pointer: the gloss says nothing of the word.
+    static const QRegularExpression bracketed(QStringLiteral("\\([^()]*\\)"));
+    QString outside = rest;
+    outside.remove(bracketed);
+    const bool says = std::any_of(outside.begin(), outside.end(), [](QChar c) { return c.isLetter(); });
+    out.gloss = says && !PointerOf(rest).only ? rest : QString();
+    return out;
 }
 
 } // namespace
@@ -645,6 +836,37 @@ QString ReadableGloss(const QString& gloss)
         out = out.mid(1).trimmed();
     return Simplified(out);
 }
+
+namespace {
+
+// Whether a gloss leaves a bracket open at its end ("a test 測試|测试[ce4"), and whether one
+// closes a bracket it never opened before its first "[" ("shi4]").
+bool LeavesBracketOpen(const QString& g)
+{
+    return g.lastIndexOf(QLatin1Char('[')) > g.lastIndexOf(QLatin1Char(']'));
+}
+bool ClosesBracket(const QString& g)
+{
+    const auto close = g.indexOf(QLatin1Char(']'));
+    const auto open = g.indexOf(QLatin1Char('['));
+    return close >= 0 && (open < 0 || close < open);
+}
+
+// An entry's glosses with a reading the data cut in two put together again: "a test
+// 測試|测试[ce4" and "shi4]" are one gloss, "a test 測試|测试[ce4 shi4]".
+QStringList JoinedReadings(const QStringList& glosses)
+{
+    QStringList out;
+    for (const QString& g : glosses) {
+        if (!out.isEmpty() && LeavesBracketOpen(out.back()) && ClosesBracket(g))
+            out.back() += QLatin1Char(' ') + g.trimmed();
+        else
+            out << g;
+    }
+    return out;
+}
+
+} // namespace
 
 bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error, CedictCounts* counts)
 {
@@ -698,10 +920,12 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         bool hadGloss = false;   // one of its entries had a gloss before the rules took some
         bool traditional = false; // the traditional form of an entry where that differs
         QStringList targets;     // the forms its pointer glosses point to, in their order
+        OwnWord own;             // what gives it away: its entries' forms and first reading
     };
     std::vector<Word> words;
     QHash<QString, size_t> at;
-    // The glosses a word holds already, as word + U+0001 + gloss: one look-up a gloss.
+    // The glosses a word or form holds already, as word + U+0001 (or U+0002) + gloss: one
+    // look-up a gloss.
     QSet<QString> held;
     QSet<QString> outOfShape;
     QSet<QString> outOfLength;
@@ -717,27 +941,23 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         auto it = at.find(form);
         if (it == at.end()) {
             it = at.insert(form, words.size());
-            words.push_back({form, {}, false, false, false, {}});
+            words.push_back({form, {}, false, false, false, {}, {}});
         }
         Word& w = words[*it];
         w.simplified = w.simplified || simplified;
         w.traditional = w.traditional || !simplified;
         return qsizetype(*it);
     };
-    auto ownWord = [](const QString& gloss, const QString& form) {
-        bool han = false;
-        for (const QChar c : form)
-            han = han || c.script() == QChar::Script_Han;
-        return han && gloss.contains(form);
-    };
-    // The readable glosses of every form of the data, a puzzle word or not, that a pointer may
-    // point to (丈二和尚，摸不着头脑 for 丈二金刚摸不着头脑).
+    // The glosses of every form of the data, a puzzle word or not, with its own word cut out
+    // but not yet readable, for the pointers to it (丈二和尚，摸不着头脑 for 丈二金刚摸不着头脑):
+    // the word that takes them cuts its own word out of them too.
     QHash<QString, QStringList> glossesOfForm;
     for (const QJsonValue& v : all) {
         const QJsonArray e = v.toArray();
         ++n.entries;
         const QString simplified = Letters::composed(e[1].toString().trimmed());
         const QString traditional = Letters::composed(e[0].toString().trimmed());
+        const OwnWord own = OwnWordOf({simplified, traditional}, e[2].toString());
         const qsizetype first = wordFor(simplified, true);
         const qsizetype second = traditional != simplified ? wordFor(traditional, false) : -1;
         if (first >= 0 && traditional == simplified)
@@ -745,6 +965,9 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         const bool counted = first >= 0 || second >= 0; // the counts are of the puzzle words' glosses
         // Pointers only now: `words` grows no more in this entry.
         Word* forms[2] = {first < 0 ? nullptr : &words[size_t(first)], second < 0 ? nullptr : &words[size_t(second)]};
+        for (Word* w : forms)
+            if (w && w->own.forms.isEmpty())
+                w->own = own;
         QStringList glosses;
         if (e[3].isArray()) {
             for (const QJsonValue& g : e[3].toArray())
@@ -752,18 +975,15 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         } else {
             glosses << e[3].toString();
         }
-        for (const QString& g : std::as_const(glosses)) {
+        for (const QString& g : JoinedReadings(glosses)) {
             const QString clean = Simplified(g);
             if (clean.isEmpty())
                 continue;
             for (Word* w : forms)
                 if (w)
                     w->hadGloss = true;
-            // A clue that holds its answer gives it away, in either form.
-            if (ownWord(clean, simplified) || ownWord(clean, traditional)) {
-                n.ownWordGlosses += counted;
-                continue;
-            }
+            // Where it points comes first: a word that points to a longer form of itself (四川
+            // to 四川省) takes that one's meaning below.
             const Pointer pointer = PointerOf(clean);
             if (pointer.only) {
                 n.pointerGlosses += counted;
@@ -772,20 +992,32 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
                         w->targets << pointer.targets;
                 continue;
             }
-            const QString readable = ReadableGloss(clean);
+            // A clue that holds its answer gives it away, in either form, and so does one that
+            // spells its reading: such a part goes, and a gloss with nothing else goes whole.
+            const OwnWordCut cut = WithoutOwnWord(clean, own);
+            if (cut.gloss.isEmpty()) {
+                // "variant of 記錄|记录[ji4 lu4] (but not for the verb)" spells 纪录 and says
+                // little more: what it names may still lend its meaning.
+                n.ownWordGlosses += counted;
+                for (Word* w : forms)
+                    if (w)
+                        w->targets << pointer.targets;
+                continue;
+            }
+            for (const QString& form : {simplified, traditional}) {
+                if (!held.contains(form + QChar(2) + cut.gloss)) {
+                    held.insert(form + QChar(2) + cut.gloss);
+                    glossesOfForm[form] << cut.gloss;
+                }
+            }
+            n.ownWordCut += cut.cut && counted;
+            const QString readable = ReadableGloss(cut.gloss);
             if (readable.isEmpty()) {
                 n.emptiedGlosses += counted;
                 continue;
             }
-            if (readable != clean)
+            if (readable != cut.gloss)
                 n.rewrittenGlosses += counted;
-            // A form that is no puzzle word keeps its glosses for the pointers to it.
-            for (const QString& form : {simplified, traditional}) {
-                if (!at.contains(form) && !held.contains(form + QChar(2) + readable)) {
-                    held.insert(form + QChar(2) + readable);
-                    glossesOfForm[form] << readable;
-                }
-            }
             for (Word* w : forms) {
                 if (w && !held.contains(w->word + QChar(1) + readable)) {
                     held.insert(w->word + QChar(1) + readable);
@@ -796,7 +1028,8 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
     }
     // A word whose every gloss pointed elsewhere takes the meaning of what they point to, where
     // the data has it with a gloss of its own; one step only (from the glosses read above), so
-    // that pointers never go round.
+    // that pointers never go round. What of that meaning gives the word away is cut out of it,
+    // and a word left with nothing takes the next target's.
     std::vector<std::pair<size_t, QStringList>> taken;
     for (size_t i = 0; i < words.size(); ++i) {
         const Word& w = words[i];
@@ -805,16 +1038,19 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
         for (const QString& target : w.targets) {
             if (target == w.word)
                 continue;
-            const auto word = at.constFind(target);
-            const QStringList* glosses = word != at.constEnd() ? &words[*word].glosses : nullptr;
-            if (!glosses) {
-                const auto form = glossesOfForm.constFind(target);
-                glosses = form != glossesOfForm.constEnd() ? &*form : nullptr;
-            }
+            const auto form = glossesOfForm.constFind(target);
+            if (form == glossesOfForm.constEnd())
+                continue;
             QStringList meaning;
-            for (const QString& g : glosses ? *glosses : QStringList())
-                if (!ownWord(g, w.word))
-                    meaning << g;
+            QSet<QString> once;
+            for (const QString& g : *form) {
+                const OwnWordCut cut = WithoutOwnWord(g, w.own);
+                const QString readable = cut.gloss.isEmpty() ? QString() : ReadableGloss(cut.gloss);
+                if (!readable.isEmpty() && !once.contains(readable)) {
+                    once.insert(readable);
+                    meaning << readable;
+                }
+            }
             if (!meaning.isEmpty()) {
                 taken.emplace_back(i, meaning);
                 break;

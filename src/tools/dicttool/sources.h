@@ -41,6 +41,7 @@ struct CedictCounts {
     int noGlossLeft = 0;      // forms left out because every gloss of theirs was left out
     int targetMeanings = 0;   // forms whose glosses only pointed elsewhere, given the target's meaning
     int ownWordGlosses = 0;   // glosses left out for holding their entry's own word
+    int ownWordCut = 0;       // glosses kept without the part that held their entry's own word
     int pointerGlosses = 0;   // glosses left out for only pointing to another entry
     int emptiedGlosses = 0;   // glosses left out for being nothing but Chinese characters
     int rewrittenGlosses = 0; // glosses whose references were written readably
@@ -50,11 +51,14 @@ struct CedictCounts {
 // variants, classifiers]). Each entry gives its simplified form and, where it differs, its
 // traditional form, each a word of its own with the entry's glosses: words of 2 to 25 cells,
 // a cell a Han character or a Latin capital, at least one Han character. A word's meaning is
-// its glosses joined by ", ", from all of its entries, in their order, each once; a gloss is
-// left out when it holds its entry's own word (either form) or only points to another entry,
-// and the references of the others are written readably (ReadableGloss). A word whose glosses
-// all pointed elsewhere takes the glosses of the form they point to first where the data gives
-// that one its own; a word still left with no gloss is left out. Each entry says which script
+// its glosses joined by ", ", from all of its entries, in their order, each once (a reading the
+// data cut over two glosses joined again). Where a gloss points is read first: a gloss that only
+// points to another entry is left out, and so is the part of a gloss (its brackets, or between
+// its commas and semicolons) that holds its entry's own word (either form) or spells its
+// reading, the whole gloss when nothing else is left; the references of the others are written
+// readably (ReadableGloss). A word whose glosses all pointed elsewhere takes the glosses of the
+// first form they point to that the data gives glosses of its own, without the parts that hold
+// the word; a word still left with no gloss is left out. Each entry says which script
 // its word is written in. With `limit` (> 0) the list is thinned evenly; the result is in the
 // words' order. Data of another layout, or that gives no word, is an error.
 bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QString& error,
