@@ -55,6 +55,11 @@ void applyOpeningState()
     srego = false;
     sarego = false;
     gsavecrossword = false;
+    // What the window's drawing of the empty grid leaves: its cell size and the routine named
+    // in an error report.
+    xbox = 19;
+    ybox = 23;
+    rsMyModule = QStringLiteral("drawgrid");
 }
 
 } // namespace vpxtest
