@@ -350,7 +350,7 @@ void buildControls(QMainWindow& window)
     auto* canvas = new GridCanvas(frame);
     places.push_back({canvas, QRect(28, 33, 508, 464), Content::Place::Scaled});
 
-    QFont bold(QStringLiteral("Arial"));
+    QFont bold(QStringLiteral("Liberation Sans"));
     bold.setBold(true);
     const struct {
         const char* caption;

@@ -18,35 +18,9 @@
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
 
-#include <utility>
-
 namespace {
 
 using Globals::Integer;
-
-// The message of the lines a word-list file gave no word for: how many and, for each reason,
-// how many; the words with a blank are named (the first ten), since their fix is the
-// teacher's to make. The same text the other types' Open... shows.
-QString LeftOutLinesText(const WordLists::SecondGridList& list)
-{
-    constexpr int kNamed = 10;
-    const int n = list.leftOut();
-    QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
-    if (!list.withBlank.isEmpty()) {
-        QString names = list.withBlank.mid(0, kNamed).join(QStringLiteral(", "));
-        if (list.withBlank.size() > kNamed)
-            names += App::kWordsLeftOutAnd() + QString::number(list.withBlank.size() - kNamed) + App::kWordsLeftOutMore();
-        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(names);
-    }
-    const std::pair<int, QString> counted[] = {{list.badLength, App::kListLeftOutLength()},
-                                               {list.junk, App::kListLeftOutJunk()},
-                                               {list.noWord, App::kListLeftOutNoWord()},
-                                               {list.overLimit, App::kListLeftOutOver()}};
-    for (const auto& [count, reason] : counted)
-        if (count > 0)
-            text += QStringLiteral("\n\n") + reason.arg(count);
-    return text;
-}
 
 // The words and clues of a word-list file chosen by the user: a plain list or a word-and-clue
 // list (a line holding a colon or a TAB gives its word and its clue), as the crossword opens
@@ -76,7 +50,7 @@ ReadList ReadCrosswordList()
     if (read.found.words.isEmpty()) {
         // Nothing to make a crossword of: the one in the window stays, and the teacher is told why.
         MessageOk(read.found.leftOut() > 0 ? App::kListLinesLeftOut() : App::kListNoWords(),
-                  read.found.leftOut() > 0 ? LeftOutLinesText(read.found)
+                  read.found.leftOut() > 0 ? WordLists::leftOutLinesText(read.found)
                                            : App::kListNoWords1() + QStringLiteral("\n") + file);
         return read;
     }
@@ -126,7 +100,7 @@ void OpenForCrosswordVariant(Integer type)
     saveaction = 2;
     // Said before the print dialog opens, in one message.
     if (read.found.leftOut() > 0)
-        MessageOk(App::kListLinesLeftOut(), LeftOutLinesText(read.found));
+        MessageOk(App::kListLinesLeftOut(), WordLists::leftOutLinesText(read.found));
     PuzzlePages::instance().Instruct();
     DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }

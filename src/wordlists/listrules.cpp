@@ -254,6 +254,23 @@ QString namedLeftOutWords(const QStringList& words)
     return names;
 }
 
+QString leftOutLinesText(const SecondGridList& list)
+{
+    const int n = list.leftOut();
+    QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
+    if (!list.withBlank.isEmpty())
+        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(namedLeftOutWords(list.withBlank));
+    if (list.badLength > 0)
+        text += QStringLiteral("\n\n") + App::kListLeftOutLength().arg(list.badLength).arg(namedLeftOutWords(list.withBadLength));
+    const std::pair<int, QString> counted[] = {{list.junk, App::kListLeftOutJunk()},
+                                               {list.noWord, App::kListLeftOutNoWord()},
+                                               {list.overLimit, App::kListLeftOutOver()}};
+    for (const auto& [count, reason] : counted)
+        if (count > 0)
+            text += QStringLiteral("\n\n") + reason.arg(count);
+    return text;
+}
+
 // ---- word-and-clue lists ----
 
 EntryLines wordClueEntryLines(const QStringList& lines)

@@ -93,6 +93,10 @@ QStringList flistWords(const QStringList& lines);
 // Words a reader left out, as its message names them: the first ten, each cut short past 30
 // characters, then how many more.
 QString namedLeftOutWords(const QStringList& words);
+// The message of the lines a list file gave no word for: how many and, for each reason, how
+// many; the words with a blank and those of a length no grid takes are named, since their fix
+// is the teacher's to make and she must find them in her file.
+QString leftOutLinesText(const SecondGridList& list);
 
 // ---- word-and-clue list files ----
 

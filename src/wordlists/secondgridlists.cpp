@@ -56,26 +56,6 @@ void prepareSecondGrid()
 // The types that print or show a clue beside each word: the clue find-a-word and the jumbles.
 bool takesClues(Globals::Integer type) { return type == 6 || type == 8 || type == 10; }
 
-// The message's text: how many lines were not read and, for each reason, how many; the words
-// with a blank and those of a length no grid takes are named, since their fix is the
-// teacher's to make and she must find them in her file.
-QString leftOutLinesText(const WordLists::SecondGridList& list)
-{
-    const int n = list.leftOut();
-    QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
-    if (!list.withBlank.isEmpty())
-        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(namedLeftOutWords(list.withBlank));
-    if (list.badLength > 0)
-        text += QStringLiteral("\n\n") + App::kListLeftOutLength().arg(list.badLength).arg(namedLeftOutWords(list.withBadLength));
-    const std::pair<int, QString> counted[] = {{list.junk, App::kListLeftOutJunk()},
-                                               {list.noWord, App::kListLeftOutNoWord()},
-                                               {list.overLimit, App::kListLeftOutOver()}};
-    for (const auto& [count, reason] : counted)
-        if (count > 0)
-            text += QStringLiteral("\n\n") + reason.arg(count);
-    return text;
-}
-
 } // namespace
 
 QString loadSecondGridList()
@@ -97,7 +77,7 @@ QString loadSecondGridList()
         if (found.words.isEmpty()) {
             // Nothing to make a puzzle of: the old list stays, and the teacher is told why.
             Globals::MessageOk(found.leftOut() > 0 ? App::kListLinesLeftOut() : App::kListNoWords(),
-                               found.leftOut() > 0 ? leftOutLinesText(found)
+                               found.leftOut() > 0 ? WordLists::leftOutLinesText(found)
                                                    : App::kListNoWords1() + QStringLiteral("\n") + file);
             platform::setArrowCursor();
             return QString();
@@ -118,7 +98,7 @@ QString loadSecondGridList()
             platform::yieldToEventLoop();
         }
         if (found.leftOut() > 0)
-            Globals::MessageOk(App::kListLinesLeftOut(), leftOutLinesText(found));
+            Globals::MessageOk(App::kListLinesLeftOut(), WordLists::leftOutLinesText(found));
     }
     prepareSecondGrid();
     platform::setArrowCursor();

@@ -20,6 +20,9 @@ set(_libraries "")
 foreach(floor platform model pages documents windows mainwindow)
   list(APPEND _libraries "${floor}=${WORK_DIR}/libvpx_${floor}.a")
 endforeach()
+# A module the platform loads, and two libraries compiled with a precompiled header.
+list(APPEND _libraries "platform=${WORK_DIR}/libvpx_planted_module.so" "pages=${WORK_DIR}/libvpx_pages_pch.a"
+  "windows=${WORK_DIR}/libvpx_web_pch.a")
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PLANTED} -DBUILD_DIR=${WORK_DIR} -DNINJA=${NINJA}
     "-DLAYERS=platform;model;pages=print,puzzles;documents=files,wordlists;windows=dialogs,web;mainwindow"
     "-DLIBRARIES=${_libraries}" -P ${CHECK}
@@ -55,8 +58,19 @@ set(_expected
   "src/wordlists/dotted.cpp (documents) opened src/web/page.h (windows, above it) and 1 more of it"
   # a digraph
   "src/dialogs/digraph.cpp (windows) opened src/mainwindow/window.h (mainwindow, above it) and 1 more of it"
+  # a module the platform loads, through a macro
+  "src/platform/module/loaded.cpp (platform) opened src/model/state.h (model, above it)"
+  # a precompiled header holding a header of a floor above
+  "src/print/pch/precompiled.cpp (pages) opened src/files/puzzlefile.h (documents, above it)"
   # a widget of the platform, below the windows that own it
   "src/files/widgets.cpp (documents) opened src/platform/controls.h (platform, for windows and above only)")
+# A precompiled header that the compiler's record does not show is refused: what it holds is
+# not seen.
+set(_unreported "src/web/pch/unreported.cpp (windows) was compiled with the precompiled header <build>/CMakeFiles/vpx_web_pch.dir/cmake_pch.hxx, which the compiler's record of it does not name")
+string(FIND "${_out}" "  ${_unreported}" _at)
+if(_at LESS 0)
+  message(FATAL_ERROR "not refused as expected: ${_unreported}")
+endif()
 foreach(e IN LISTS _expected)
   string(FIND "${_out}" "  ${e}\n" _at)
   if(_at LESS 0)

@@ -12,9 +12,15 @@
 #   - in src/<folder>/ of a floor above: refused;
 #   - directly in src/, in a folder of src/ that is no floor's, or elsewhere in the source tree
 #     (tests/, bench/): refused, since no floor owns it;
-#   - in the build tree: a floor's generated files (vpx_<floor>_autogen/) count as that floor's,
-#     another target's generated headers as no floor's; other generated files are allowed;
+#   - in the build tree: the generated files of a library of a floor (<target>_autogen/, for
+#     each library LIBRARIES names: the floor's own and the modules it loads) count as that
+#     floor's, another target's generated headers as no floor's; other generated files (a
+#     precompiled header's list of Qt's headers) are allowed;
 #   - anywhere else (Qt's and the system's headers): not the floors' business.
+# An object compiled with a precompiled header opened what that header holds as well: the
+# compiler lists those headers among the object's (GCC's -fpch-deps) and they are judged as the
+# object's own. An object whose record does not name its precompiled header at all is refused:
+# what the header holds would go unseen.
 # A few headers of a low floor belong to the floors from a higher one up: the platform's widgets
 # and the helpers that lay out a window's controls are the windows' own, so a document, a page
 # or the model that opened one would fill a window's controls itself instead of handing it data.
@@ -70,10 +76,16 @@ foreach(entry IN LISTS LIBRARIES)
     message(FATAL_ERROR "layers-opened.cmake: LIBRARIES entry '${entry}' is not floor=library")
   endif()
   set(_layer "${CMAKE_MATCH_1}")
+  set(_libfile "${CMAKE_MATCH_2}")
   if(NOT DEFINED _index_${_layer})
     message(FATAL_ERROR "layers-opened.cmake: the library of ${_layer}, which is no floor of ${LAYERS}")
   endif()
-  file(RELATIVE_PATH _lib "${BUILD_DIR}" "${CMAKE_MATCH_2}")
+  # The library's target, from its file's name (libvpx_platform.a, libvpx_keychain.so): its
+  # generated files are the floor's.
+  get_filename_component(_target "${_libfile}" NAME_WE)
+  string(REGEX REPLACE "^lib" "" _target "${_target}")
+  set(_floor_of_target_${_target} ${_index_${_layer}})
+  file(RELATIVE_PATH _lib "${BUILD_DIR}" "${_libfile}")
   execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t query ${_lib}
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _query ERROR_VARIABLE _err)
   if(NOT _rc EQUAL 0)
@@ -92,6 +104,29 @@ foreach(entry IN LISTS LIBRARIES)
   endforeach()
 endforeach()
 list(LENGTH _objects _nobjects)
+
+# The precompiled header each object was compiled with, if any: an implicit input of the object
+# in the build graph (<header>.gch of GCC, <header>.pch of clang).
+execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t query ${_objects}
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _query ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "layers-opened.cmake: ninja -t query of the objects failed: ${_query}${_err}")
+endif()
+string(REPLACE ";" "\\;" _query "${_query}")
+string(REPLACE "\n" ";" _query "${_query}")
+set(_object "")
+foreach(line IN LISTS _query)
+  if(line MATCHES "^([^ ].*):$")
+    set(_object "${CMAKE_MATCH_1}")
+  elseif(_object AND line MATCHES "^    \\| (.+)\\.(gch|pch)$")
+    set(_pch "${CMAKE_MATCH_1}")
+    if(NOT IS_ABSOLUTE "${_pch}")
+      set(_pch "${BUILD_DIR}/${_pch}")
+    endif()
+    file(REAL_PATH "${_pch}" _pch)
+    set("_pch_of_object_${_object}" "${_pch}")
+  endif()
+endforeach()
 
 set(_depsfile "${BUILD_DIR}/layers-opened.deps")
 execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps ${_objects}
@@ -127,7 +162,9 @@ foreach(h IN LISTS _headers)
     if(_rel MATCHES "^([^/]+)_autogen/")
       set(_target "${CMAKE_MATCH_1}")
       set(_at "!generated for ${_target}, of no floor")
-      if(_target MATCHES "^vpx_(.+)$")
+      if(DEFINED _floor_of_target_${_target})
+        set(_at ${_floor_of_target_${_target}})
+      elseif(_target MATCHES "^vpx_(.+)$")
         if(DEFINED _index_${CMAKE_MATCH_1})
           set(_at ${_index_${CMAKE_MATCH_1}})
         endif()
@@ -161,6 +198,7 @@ foreach(h IN LISTS _headers)
   if(_in_source AND DEFINED "_from_${_rel}")
     set("_from_${h}" ${_from_${_rel}})
   endif()
+  set("_real_${h}" "${_real}")
 endforeach()
 
 # One fault per object and floor reached (or kind of place of no floor): the first header of it
@@ -168,6 +206,15 @@ endforeach()
 set(_faults "")
 set(_object "")
 function(_flush)
+  if(_pch_missing)
+    set(_pch "${_pch_missing}")
+    cmake_path(IS_PREFIX _buildtree "${_pch}" NORMALIZE _in_build)
+    if(_in_build)
+      file(RELATIVE_PATH _pch "${_buildtree}" "${_pch}")
+      set(_pch "<build>/${_pch}")
+    endif()
+    list(APPEND _faults "${_file} (${_name_${_floor}}) was compiled with the precompiled header ${_pch}, which the compiler's record of it does not name: what that header holds goes unchecked (GCC reports it with -fpch-deps)")
+  endif()
   foreach(key IN LISTS _keys)
     set(_more ${_more_${key}})
     set(_line "${_line_${key}}")
@@ -186,6 +233,9 @@ foreach(line IN LISTS _lines)
       continue()
     endif()
     set(h "${CMAKE_MATCH_1}")
+    if(_pch_missing AND "${_real_${h}}" STREQUAL _pch_missing)
+      set(_pch_missing "")
+    endif()
     if(NOT _file)
       # The compiler names the source it compiled first. It lies in the object's floor (or is
       # that floor's generated code): if it is not found there, the paths were not read right
@@ -231,6 +281,7 @@ foreach(line IN LISTS _lines)
     set(_floor ${_floor_of_object_${_object}})
     set(_file "")
     set(_skip FALSE)
+    set(_pch_missing "${_pch_of_object_${_object}}")
     math(EXPR _seen "${_seen} + 1")
     if(NOT _record MATCHES "\\(VALID\\)$")
       list(APPEND _faults "${_object} (${_name_${_floor}}): no up-to-date record of what the compiler opened (${_record}): build first")

@@ -197,7 +197,7 @@ TEST_F(CommunicativeOpenTest, PlainAndMixedFiles)
     EXPECT_EQ(Dialogs::asked()[1].explanation,
               QStringLiteral("3 lines of the word list were not read:\n\n"
                              "Words with a blank in them, which no grid cell can show (1): ICE CREAM.\n\n"
-                             "Words of fewer than 2 or more than 25 letters (1).\n\n"
+                             "Words of fewer than 2 or more than 25 letters (1): X.\n\n"
                              "Lines with no word before their colon or TAB (1)."));
     EXPECT_EQ(Dialogs::asked()[1].captions(), QStringList{"OK"});
     EXPECT_EQ(worksheet, 2);

@@ -662,6 +662,45 @@ TEST(ManualTool, APictureTooTallForAShortPageTakesRoomFromThePicturesAboveIt)
     }
 }
 
+TEST(ManualTool, AHeadingNearThePagesFootKeepsItsPageWhenTwoLinesOfItsParagraphFitBelowIt)
+{
+    // One-line paragraphs push a section's heading and its long paragraph further down page 2
+    // at each step: the heading never stands alone at the foot, and while two lines of its
+    // paragraph still fit below it the paragraph is split at the foot instead of carrying the
+    // heading over and leaving the page short.
+    QTemporaryDir dir;
+    QByteArray longParagraph = "Start of the long paragraph.";
+    for (int i = 0; i < 40; ++i)
+        longParagraph += " Word" + QByteArray::number(i) + " of it.";
+    longParagraph += " End of the long paragraph.\n";
+    int split = 0, carried = 0;
+    for (int n = 30; n <= 60; n += 2) {
+        SCOPED_TRACE(n);
+        const QString pdf = rendered(dir, QStringLiteral("h%1").arg(n),
+                                     "# T\n\n## Contents\n\n1. A\n\n## 1. A\n\n" + paragraphs(n) + "### Section\n\n"
+                                         + longParagraph);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QStringList pages = manualPages(pdf);
+        const auto pageOf = [&pages](const char* words) {
+            for (int i = 0; i < pages.size(); ++i)
+                if (pages[i].simplified().contains(QLatin1String(words)))
+                    return i + 1;
+            return 0;
+        };
+        const int heading = linePage(pages, QStringLiteral("Section"), 2);
+        const int last = linePage(pages, QStringLiteral("Paragraph %1 of the text.").arg(n - 1), 1);
+        ASSERT_GT(heading, 0);
+        EXPECT_EQ(pageOf("Start of the long paragraph."), heading) << "a heading alone at the foot";
+        if (heading == last && pageOf("End of the long paragraph.") > heading)
+            ++split;
+        if (heading > last)
+            ++carried;
+    }
+    // Some steps split the paragraph below its heading; near the very foot it goes over whole.
+    EXPECT_GT(split, 0);
+    EXPECT_GT(carried, 0);
+}
+
 TEST(ManualTool, AChaptersLastLinesAloneOnAPageGoBackByAPictureSetSmaller)
 {
     // A chapter of a red picture, 330 points tall at its full size, and paragraphs of one line

@@ -700,9 +700,18 @@ bool mendOnce(QTextDocument& source, const QTextDocument& doc, double pageHeight
         if (b.blockFormat().headingLevel() > 0 && next.isValid() && !forced) {
             const int at = pageAt(firstLineTop(b), pageHeight);
             const QRectF body = doc.documentLayout()->blockBoundingRect(next);
-            if (body.height() < pageHeight / 2 && lastLineBottom(next) > (at + 1) * pageHeight - margin) {
+            const double foot = (at + 1) * pageHeight - margin;
+            if (body.height() < pageHeight / 2 && lastLineBottom(next) > foot) {
+                // A paragraph of which two lines or more stand below the heading is split at
+                // the foot instead: the heading and its first lines keep the page filled.
+                const QTextLayout* l = next.layout();
+                int below = 0;
+                while (below < l->lineCount()
+                       && l->position().y() + l->lineAt(below).y() + l->lineAt(below).height() <= foot)
+                    ++below;
+                const bool splits = !isPicture(pictureOf(next)) && below >= 2;
                 // A heading with a picture after it: the picture may yet fit below it, smaller.
-                if (!isPicture(pictureOf(next)) || pageAt(firstLineTop(next), pageHeight) == at) {
+                if (!splits && (!isPicture(pictureOf(next)) || pageAt(firstLineTop(next), pageHeight) == at)) {
                     breakBefore(source, b.blockNumber());
                     return true;
                 }
