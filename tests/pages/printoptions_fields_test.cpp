@@ -3,6 +3,7 @@
 // literal value the pages then read. A field the description drops, or overwrites with a
 // value of its own, fails its row.
 #include "print/printrequest.h"
+#include "pages/printrequest_fixture.h"
 
 #include "model/globals.h"
 #include "print/puzzlepages.h"
@@ -109,28 +110,8 @@ const std::vector<Field>& fields()
 
 class PrintOptionFields : public ::testing::TestWithParam<size_t> {
 protected:
-    void SetUp() override
-    {
-        Globals::ResetState();
-        Globals::wordir(0) = 2;
-        Globals::wordir(1) = 4;
-        Globals::wordir(2) = 8;
-        Globals::xzone = 25;
-        Globals::yzone = 20;
-    }
+    void SetUp() override { printrequesttest::resetForPrint(); }
     void TearDown() override { Globals::ResetState(); }
-
-    // Four fruit with their clues, as the crossword's placed words (the types that print from
-    // a second list take them as handed over).
-    static PrintLists fruit()
-    {
-        PrintLists l;
-        l.words = {QStringLiteral("APPLE"), QStringLiteral("PEAR"), QStringLiteral("PLUM"), QStringLiteral("LEMON")};
-        l.clues = {QStringLiteral("Red or green"), QStringLiteral("Pear-shaped"), QStringLiteral("Purple"),
-                   QStringLiteral("Sour")};
-        l.placed = true;
-        return l;
-    }
 
     PuzzlePages pages_{nullptr};
 };
@@ -140,13 +121,13 @@ TEST_P(PrintOptionFields, AFieldSetAwayFromItsDefaultIsWhatThePrintReads)
     const Field& f = fields().at(GetParam());
     SCOPED_TRACE(f.name);
     // Prepared from the defaults, the state does not already hold the row's value.
-    preparePrint(f.type, fruit(), PrintOptions());
+    preparePrint(f.type, printrequesttest::fruit(true), PrintOptions());
     ASSERT_NE(f.read(), f.expected) << f.state << " holds the row's value with every field at its default";
 
     SetUp();
     PrintOptions o;
     f.set(o);
-    preparePrint(f.type, fruit(), o);
+    preparePrint(f.type, printrequesttest::fruit(true), o);
     EXPECT_EQ(f.read(), f.expected) << "the print reads " << f.state;
 }
 

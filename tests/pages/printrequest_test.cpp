@@ -3,6 +3,7 @@
 // dialog shows at its opening, the lists it writes, and that a dialog's own state read back
 // into a description and prepared again is left as it was.
 #include "print/printrequest.h"
+#include "pages/printrequest_fixture.h"
 
 #include "model/fill.h"
 #include "model/globals.h"
@@ -21,26 +22,10 @@ using PrintRequest::preparePrint;
 
 class PrintRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Globals::ResetState();
-        Globals::wordir(0) = 2;
-        Globals::wordir(1) = 4;
-        Globals::wordir(2) = 8;
-        Globals::xzone = 25;
-        Globals::yzone = 20;
-    }
+    void SetUp() override { printrequesttest::resetForPrint(); }
     void TearDown() override { Globals::ResetState(); }
 
-    static PrintLists fruit(bool placed)
-    {
-        PrintLists l;
-        l.words = {QStringLiteral("APPLE"), QStringLiteral("PEAR"), QStringLiteral("PLUM"), QStringLiteral("LEMON")};
-        l.clues = {QStringLiteral("Red or green"), QStringLiteral("Pear-shaped"), QStringLiteral("Purple"),
-                   QStringLiteral("Sour")};
-        l.placed = placed;
-        return l;
-    }
+    static PrintLists fruit(bool placed) { return printrequesttest::fruit(placed); }
 
     static PrintOptions typed()
     {
