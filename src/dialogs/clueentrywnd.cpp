@@ -3,7 +3,7 @@
 #include "dialogs/clueentrywnd.h"
 
 #include "dialogs/wordeditors_picture.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/controls.h"
@@ -383,7 +383,7 @@ void ClueEntryWnd::ContinueBtn_Action()
     close();
     if (DocumentWindow::exists()) {
         DocumentWindow& mw = DocumentWindow::instance();
-        mw.clueField().SetText(clist(pick));
+        mw.showText(DocumentWindow::Field::Clue, clist(pick));
         mw.enableMenuItems();
     }
 }

@@ -2,7 +2,7 @@
 #include "dialogs/createwnd.h"
 
 #include "dialogs/wordeditors_picture.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/eventloop.h"

@@ -3,7 +3,7 @@
 #include "dialogs/createwnd.h"
 
 #include "dialogs/createwnd_import.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -119,7 +119,7 @@ void CreateWnd::ApplyBtn_Action()
         mw->setOffered(DocumentWindow::Offer::WebPage, true);
         mw->setOffered(DocumentWindow::Offer::ListExports, true);
         mw->highlightWord();
-        mw->wordEntry().SetText(QString());
+        mw->showText(DocumentWindow::Field::WordEntry, QString());
     }
     platform::setArrowCursor();
     if (mw)

@@ -1,7 +1,7 @@
 #include "dialogs/deletewnd.h"
 
 #include "dialogs/wordeditors_picture.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/livewindows.h"

@@ -1,7 +1,7 @@
 #include "dialogs/importpreviewwnd.h"
 
+#include "files/documentwindow.h"
 #include "gallery/apppictures.h"
-#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -285,12 +285,12 @@ void ImportPreviewWnd::OKBtn_Action()
     relnum = totalwords;
     pick = totalwords;
     oldpick = totalwords;
-    w.clueField().SetText(clist(totalwords));
+    w.showText(DocumentWindow::Field::Clue, clist(totalwords));
     gsavecrossword = true;
     srego = true;
     saveaction = 2;
     sarego = true;
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     hide();
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/manualwnd.h"
 
 #include "dialogs/selectallfield.h"
+#include "files/documentwindow.h"
 #include "gallery/apppictures.h"
-#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -197,7 +197,7 @@ void ManualWnd::PushButton1_Action()
 {
     using namespace Globals;
     DocumentWindow& w = DocumentWindow::instance();
-    const platform::ListBox& unused = w.unusedList();
+    const QStringList unused = w.rows(DocumentWindow::WordList::Unused);
     // Cleaned and composed as a word typed in the entry box is, so that a letter typed as its
     // base and an accent, or with an invisible character pasted in, takes one cell.
     const QString word = Letters::upperLetters(Letters::composed(ManualEF->Text()));
@@ -220,9 +220,9 @@ void ManualWnd::PushButton1_Action()
     // chosen: it leaves the list with its clue, and the retry after the placement cannot
     // place it a second time.
     if (manualtext.compare(word, Qt::CaseInsensitive) != 0) {
-        for (int row = 0; row < unused.ListCount(); ++row) {
-            if (unused.List(row).compare(word, Qt::CaseInsensitive) == 0) {
-                manualtext = unused.List(row);
+        for (int row = 0; row < unused.size(); ++row) {
+            if (unused[row].compare(word, Qt::CaseInsensitive) == 0) {
+                manualtext = unused[row];
                 upick = row;
                 break;
             }
@@ -247,9 +247,9 @@ void ManualWnd::PushButton1_Action()
                 currentclue = clues(i);
     }
 
-    if (!manualtext.isEmpty() && upick >= 0 && upick < ucnt && upick < unused.ListCount()) {
+    if (!manualtext.isEmpty() && upick >= 0 && upick < ucnt && upick < unused.size()) {
         removeFromWordList(manualtext);
-        removeFromUnused(unused.List(static_cast<int>(upick)));
+        removeFromUnused(unused[static_cast<int>(upick)]);
         w.takeUnusedRow(static_cast<int>(upick));
         upick -= 1;
         manualtext.clear();
@@ -265,13 +265,12 @@ void ManualWnd::PushButton1_Action()
     wcnt += 1;
     // The last placed word stays selected (never a row past the end); its clue is not shown
     // while another word waits for its cell.
-    platform::ListBox& placed = w.placedList();
-    if (placed.ListCount() > 0)
-        placed.SetListIndex(placed.ListCount() - 1);
+    if (const auto placed = w.rows(DocumentWindow::WordList::Placed).size(); placed > 0)
+        w.selectPlacedRow(static_cast<int>(placed) - 1);
     pick = totalwords;
-    w.clueField().SetText(QString());
-    w.wordEntry().SetText(QString());
-    w.wordEntry().SetFocus();
+    w.showText(DocumentWindow::Field::Clue, QString());
+    w.showText(DocumentWindow::Field::WordEntry, QString());
+    w.giveFocus(DocumentWindow::Focus::WordEntry);
     words(wcnt) = currword;
     accept();
     gsavecrossword = true;
@@ -281,7 +280,7 @@ void ManualWnd::PushButton1_Action()
     if (newbmp == 1) {
         newbmp = 0;
         showgrid = true;
-        w.gridView().repaint();
+        w.repaintNow(DocumentWindow::View::Grid);
     }
     manualmode = 1;
 }

@@ -1,6 +1,6 @@
 #include "dialogs/printwnd_common.h"
 
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "print/printrequest.h"

@@ -1,6 +1,6 @@
 #include "dialogs/selectallfield.h"
 
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 
 void SelectAllField::Event_EnableMenuItems()
 {

@@ -1,8 +1,8 @@
 #include "dialogs/setsizewnd.h"
 
 #include "dialogs/selectallfield.h"
+#include "files/documentwindow.h"
 #include "gallery/apppictures.h"
-#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/controls.h"
@@ -196,12 +196,9 @@ void SetSizeWnd::PushButton2_Action()
     if (!w)
         return;
     w->highlightWord();
-    platform::ListBox& placed = w->placedList();
-    if (placed.ListCount() > 0)
-        placed.SetListIndex(placed.ListCount() - 1);
-    w->unusedList().repaint();
-    placed.repaint();
-    w->listTabs().repaint();
-    placed.SetFocus();
+    if (const auto placed = w->rows(DocumentWindow::WordList::Placed).size(); placed > 0)
+        w->selectPlacedRow(static_cast<int>(placed) - 1);
+    w->repaintNow(DocumentWindow::View::Lists);
+    w->giveFocus(DocumentWindow::Focus::PlacedList);
     w->enableMenuItems();
 }

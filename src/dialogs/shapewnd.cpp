@@ -3,9 +3,9 @@
 #include "dialogs/gridlock.h"
 #include "dialogs/shapefile.h"
 #include "files/documentroute.h"
+#include "files/documentwindow.h"
 #include "files/filetypes.h"
 #include "files/puzzlefile.h"
-#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -239,13 +239,11 @@ void ShapeWnd::ApplyButton_Action()
         srego = true;
         gsavecrossword = true;
         if (w)
-            w->sizeField().SetText(QStringLiteral("25 x 20"));
+            w->showText(DocumentWindow::Field::Size, QStringLiteral("25 x 20"));
         close();
         if (w) {
-            w->gridView().repaint();
-            w->unusedList().repaint();
-            w->placedList().repaint();
-            w->listTabs().repaint();
+            w->repaintNow(DocumentWindow::View::Grid);
+            w->repaintNow(DocumentWindow::View::Lists);
         }
         if (totalwords > 0)
             resetwords2();
@@ -270,10 +268,10 @@ void ShapeWnd::ApplyButton_Action()
         removeGridPicture();
         gsavecrossword = true;
         if (w)
-            w->sizeField().SetText(QStringLiteral("25 x 20"));
+            w->showText(DocumentWindow::Field::Size, QStringLiteral("25 x 20"));
         close();
         if (w)
-            w->gridView().repaint();
+            w->repaintNow(DocumentWindow::View::Grid);
         if (totalwords > 0)
             resetwords2();
         if (w)

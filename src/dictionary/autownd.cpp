@@ -4,7 +4,7 @@
 #include "dictionary/savechanges.h"
 #include "dictionary/sourcecontrols.h"
 #include "gallery/apppictures.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "text/app.h"

@@ -3,7 +3,7 @@
 #include "dictionary/dictwnd.h"
 #include "dictionary/sourcecontrols.h"
 #include "gallery/apppictures.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"

@@ -3,8 +3,8 @@
 // the chosen type, opened with its plain show.
 #include "dictionary/currentwnd.h"
 #include "dictionary/handoverwindows.h"
+#include "files/documentwindow.h"
 #include "files/puzzlefile.h"
-#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/globals.h"

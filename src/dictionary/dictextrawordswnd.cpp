@@ -1,7 +1,7 @@
 #include "dictionary/dictextrawordswnd.h"
 
 #include "dictionary/handoverwindows.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"

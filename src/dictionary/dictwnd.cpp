@@ -2,7 +2,7 @@
 
 #include "dictdata/adictionary.h"
 #include "dictdata/dictlanguages.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"

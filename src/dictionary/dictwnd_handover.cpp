@@ -3,7 +3,7 @@
 // lists, and each type's print dialog takes over from there.
 #include "dictionary/dictwnd.h"
 #include "dictionary/handoverwindows.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/globals.h"

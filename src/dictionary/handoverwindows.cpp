@@ -10,7 +10,7 @@
 #include "dialogs/printnopeekywnd.h"
 #include "dialogs/printscramwnd.h"
 #include "dialogs/printwnd.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/messages.h"
@@ -73,12 +73,10 @@ void RebuildAndShow()
     oldpick = totalwords;
     pick = totalwords;
     DocumentWindow& window = DocumentWindow::instance();
-    window.clueField().SetText(clist.at(totalwords));
+    window.showText(DocumentWindow::Field::Clue, clist.at(totalwords));
     platform::setArrowCursor();
     fillView().repaintGrid();
-    window.unusedList().viewport()->update();
-    window.placedList().viewport()->update();
-    window.listTabs().update();
+    window.redraw(DocumentWindow::View::Lists);
     window.setOffered(DocumentWindow::Offer::WebPage, true);
     window.setOffered(DocumentWindow::Offer::ListExports, true);
     gsavecrossword = true;

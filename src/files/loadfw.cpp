@@ -1,10 +1,9 @@
 // File > Open: a puzzle file chosen in the open dialog, read over the puzzle shown.
+#include "files/documentwindow.h"
 #include "files/filetypes.h"
 #include "files/puzzlefile.h"
 #include "files/puzzlefilereader.h"
-#include "model/documentwindow.h"
 #include "model/globals.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
@@ -63,14 +62,14 @@ void loadFW()
     srego = false;
     sarego = true;
     pick = totalwords;
-    platform::ListBox& placed = w.placedList();
-    placed.SetListIndex(placed.ListCount() - 1);
-    if (placed.ListCount() == 0)
-        w.clueField().SetText(clist(pick));
+    const int placedRows = static_cast<int>(w.rows(DocumentWindow::WordList::Placed).size());
+    w.selectPlacedRow(placedRows - 1);
+    if (placedRows == 0)
+        w.showText(DocumentWindow::Field::Clue, clist(pick));
     PuzzleFiles::showGridSize();
     w.renderGrid();
     w.widget()->update();
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
 }
 

@@ -1,11 +1,10 @@
 // The import of version 3 and 4 puzzle files.
+#include "files/documentwindow.h"
 #include "files/oldpuzzlereader.h"
 #include "files/puzzlefile.h"
-#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "model/placement.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
@@ -80,21 +79,21 @@ void loadVPOld()
         loadpuzzle = 0;
         showgrid = true;
         w.setOffered(DocumentWindow::Offer::RemoveGraphic, false);
-        platform::ListBox& placed = w.placedList();
-        placed.DeleteAllRows();
+        QStringList placed;
         for (Integer k = 1; k <= totalwords; ++k) {
-            placed.AddRow(list(k));
+            placed.append(list(k));
             platform::yieldToEventLoop();
         }
+        w.showRows(DocumentWindow::WordList::Placed, placed);
         srego = true;
         sarego = true;
         w.setOffered(DocumentWindow::Offer::WebPage, true);
         w.setOffered(DocumentWindow::Offer::ListExports, true);
     }
-    w.listTabs().SetCaption(0, WordListTabCaption());
+    w.showCaption(DocumentWindow::WordList::Placed, WordListTabCaption());
     pick = totalwords;
     PuzzleFiles::showGridSize();
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
 }
 

@@ -1,12 +1,11 @@
 #include "files/puzzlefile.h"
 
+#include "files/documentwindow.h"
 #include "files/filetypes.h"
 #include "files/puzzlefilereader.h"
 #include "files/puzzlefilewriter.h"
-#include "model/documentwindow.h"
 #include "model/messages.h"
 #include "model/placement.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "text/app.h"
@@ -156,24 +155,25 @@ void refillWordLists()
 {
     using namespace Globals;
     DocumentWindow& w = DocumentWindow::instance();
-    platform::ListBox& placed = w.placedList();
-    placed.DeleteAllRows();
+    QStringList placed;
     for (Integer k = 1; k <= totalwords; ++k)
-        placed.AddRow(list(k));
-    platform::ListBox& unused = w.unusedList();
-    unused.DeleteAllRows();
+        placed.append(list(k));
+    w.showRows(DocumentWindow::WordList::Placed, placed);
+    QStringList unused;
     for (Integer i = 1; i <= ucnt; ++i)
-        unused.AddRow(ulist(i));
-    w.listTabs().SetCaption(0, WordListTabCaption());
-    w.listTabs().SetCaption(1, App::kUnused() + QStringLiteral(" (") + QString::number(ucnt) + QStringLiteral(")"));
+        unused.append(ulist(i));
+    w.showRows(DocumentWindow::WordList::Unused, unused);
+    w.showCaption(DocumentWindow::WordList::Placed, WordListTabCaption());
+    w.showCaption(DocumentWindow::WordList::Unused,
+                  App::kUnused() + QStringLiteral(" (") + QString::number(ucnt) + QStringLiteral(")"));
 }
 
 void placeGridPicture() { DocumentWindow::instance().placeGraphic(); }
 
 void showGridSize()
 {
-    DocumentWindow::instance().sizeField().SetText(QString::number(Globals::xzone) + QStringLiteral(" x ")
-                                                   + QString::number(Globals::yzone));
+    DocumentWindow::instance().showText(DocumentWindow::Field::Size, QString::number(Globals::xzone)
+                                            + QStringLiteral(" x ") + QString::number(Globals::yzone));
 }
 
 void showTitle(const QString& name)
@@ -235,10 +235,10 @@ bool OpenFW(const QString& file)
     srego = false;
     sarego = true;
     pick = totalwords;
-    w.clueField().SetText(clist(pick));
+    w.showText(DocumentWindow::Field::Clue, clist(pick));
     showGridSize();
     w.renderGrid();
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
     return read;
 }
@@ -267,7 +267,7 @@ bool SavePVP2()
         srego = false;
         gsavecrossword = false;
     }
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
     return written;
 }

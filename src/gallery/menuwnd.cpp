@@ -1,8 +1,8 @@
 #include "gallery/menuwnd.h"
 
+#include "files/documentwindow.h"
 #include "gallery/apppictures.h"
 #include "gallery/bevelbuttonreplacement.h"
-#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"

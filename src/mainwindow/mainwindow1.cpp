@@ -271,7 +271,7 @@ void MainWindow1::Init()
     puzzlefont = QStringLiteral("Arial");
     srego = false;
     sarego = false;
-    noexportselected = false;
+    listExportsOffered = false;
 }
 
 void MainWindow1::newfw()
@@ -329,7 +329,7 @@ void MainWindow1::newfw()
     srego = false;
     sarego = false;
     nohtmlselected = false;
-    noexportselected = false;
+    listExportsOffered = false;
     savevolfile.clear();
     gsavecrossword = false;
     drawgrid4();
@@ -435,10 +435,10 @@ void MainWindow1::Event_EnableMenuItems()
     set("FilePrint", prego);
     set("FileExportHTML", nohtmlselected);
     set("ExportAsHTMLStaticWebPage", nohtmlselected);
-    set("ExportWordClueListColonSeparated", noexportselected);
-    set("ExportWordClueListTabSeparated", noexportselected);
-    set("ExportFormattedClues", noexportselected);
-    set("ExportWordListOnly", noexportselected);
+    set("ExportWordClueListColonSeparated", listExportsOffered);
+    set("ExportWordClueListTabSeparated", listExportsOffered);
+    set("ExportFormattedClues", listExportsOffered);
+    set("ExportWordListOnly", listExportsOffered);
     set("OptionsRemoveGraphic", nographicselected);
     for (const char* always :
          {"FileNew", "FileOpen", "FileImportWordClue", "FileImportWordListFromClipboard", "FileExport", "FileExport2",

@@ -4,7 +4,7 @@
 // MainWindow1::instance().
 #include <array>
 #include "mainwindow/mw_controls.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fillview.h"
 #include "print/pagewindow.h"
 #include "print/puzzlepages.h"
@@ -50,13 +50,15 @@ public:
     void enableMenuItems() override;
     void highlightWord() override;
     bool menuCommand(const QString& name) override;
-    platform::ListBox& placedList() override;
-    platform::ListBox& unusedList() override;
-    platform::TabPanel& listTabs() override;
-    platform::TextField& clueField() override;
-    platform::TextField& sizeField() override;
-    platform::TextField& wordEntry() override;
-    platform::Canvas& gridView() override;
+    // what it shows of the puzzle: the window fills its own controls
+    QStringList rows(WordList list) override;
+    void showRows(WordList list, const QStringList& rows) override;
+    void showCaption(WordList list, const QString& caption) override;
+    void selectPlacedRow(int row) override;
+    void showText(Field field, const QString& text) override;
+    void giveFocus(Focus where) override;
+    void redraw(View view) override;
+    void repaintNow(View view) override;
     void setOffered(Offer what, bool on) override;
     // the editors, the preferences and the gallery
     void enableMenuItem(const QString& name, bool on) override;
@@ -99,7 +101,8 @@ public:
     // ---- window state ----
     int myID = 0;                    // the resizer's handle of the window
     bool bIHaveBeenInited = false;   // registered with the resizer
-    bool noexportselected = false;   // enables the four list exports
+    bool listExportsOffered = false; // true: the menus offer the four list exports
+    bool& noexportselected = listExportsOffered; // the same flag under its original name
     // The word count before the last word-and-clue read; the word lists keep it.
     qint64& oldwcnt = WordLists::wordCountBeforeImport();
     // The number of directions of the find-a-word choice (Globals::direction 0, 1, 2) as

@@ -22,24 +22,84 @@ void MainWindow1::highlightWord() { highlightword(); }
 
 bool MainWindow1::menuCommand(const QString& name) { return MenuCommand(name); }
 
-platform::ListBox& MainWindow1::placedList() { return *ListBox1; }
+// ---- what the window shows of the puzzle ----
 
-platform::ListBox& MainWindow1::unusedList() { return *ListBox2; }
+namespace {
 
-platform::TabPanel& MainWindow1::listTabs() { return *TabPanel1; }
+platform::ListBox& listOf(MainWindow1& w, DocumentWindow::WordList list)
+{
+    return *(list == DocumentWindow::WordList::Placed ? w.ListBox1 : w.ListBox2);
+}
 
-platform::TextField& MainWindow1::clueField() { return *CurrentClueEF; }
+} // namespace
 
-platform::TextField& MainWindow1::sizeField() { return *SizeEF; }
+QStringList MainWindow1::rows(WordList list)
+{
+    const platform::ListBox& box = listOf(*this, list);
+    QStringList texts;
+    texts.reserve(box.ListCount());
+    for (int r = 0; r < box.ListCount(); ++r)
+        texts.append(box.List(r));
+    return texts;
+}
 
-platform::TextField& MainWindow1::wordEntry() { return *EFHelp; }
+void MainWindow1::showRows(WordList list, const QStringList& rows)
+{
+    platform::ListBox& box = listOf(*this, list);
+    box.DeleteAllRows();
+    box.AddRows(rows);
+}
 
-platform::Canvas& MainWindow1::gridView() { return *Canvas1; }
+void MainWindow1::showCaption(WordList list, const QString& caption)
+{
+    TabPanel1->SetCaption(list == WordList::Placed ? 0 : 1, caption);
+}
+
+void MainWindow1::selectPlacedRow(int row) { ListBox1->SetListIndex(row); }
+
+void MainWindow1::showText(Field field, const QString& text)
+{
+    switch (field) {
+    case Field::Clue: CurrentClueEF->SetText(text); break;
+    case Field::Size: SizeEF->SetText(text); break;
+    case Field::WordEntry: EFHelp->SetText(text); break;
+    }
+}
+
+void MainWindow1::giveFocus(Focus where)
+{
+    if (where == Focus::PlacedList)
+        ListBox1->SetFocus();
+    else
+        EFHelp->SetFocus();
+}
+
+void MainWindow1::redraw(View view)
+{
+    if (view == View::Grid) {
+        Canvas1->Invalidate(true);
+        return;
+    }
+    ListBox2->viewport()->update();
+    ListBox1->viewport()->update();
+    TabPanel1->update();
+}
+
+void MainWindow1::repaintNow(View view)
+{
+    if (view == View::Grid) {
+        Canvas1->repaint();
+        return;
+    }
+    ListBox2->repaint();
+    ListBox1->repaint();
+    TabPanel1->repaint();
+}
 
 void MainWindow1::setOffered(Offer what, bool on)
 {
     switch (what) {
-    case Offer::ListExports: noexportselected = on; break;
+    case Offer::ListExports: listExportsOffered = on; break;
     case Offer::WebPage: nohtmlselected = on; break;
     case Offer::RemoveGraphic: nographicselected = on; break;
     }

@@ -143,7 +143,7 @@ void MainWindow1::handleDrop(const DropItem& item)
             SetGraphicLocation();
             Canvas1->repaint();
             nohtmlselected = true;
-            noexportselected = true;
+            listExportsOffered = true;
             gsavecrossword = true;
             saveaction = 2;
             srego = true;

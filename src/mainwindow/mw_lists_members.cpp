@@ -12,7 +12,17 @@ void MainWindow1::Savelist() { WordLists::saveList(); }
 
 void MainWindow1::SaveDictList() { WordLists::saveDictList(); }
 
-void MainWindow1::Display(platform::ListBox* list) { WordLists::display(list); }
+void MainWindow1::Display(platform::ListBox* list)
+{
+    // The word lists are handed rows as text, never a list box.
+    std::optional<QStringList> rows;
+    if (list) {
+        rows.emplace();
+        for (int r = 0; r < list->ListCount(); ++r)
+            rows->append(list->Cell(r, 0));
+    }
+    WordLists::display(rows);
+}
 
 bool MainWindow1::AlphaNumeric(const QString& text) { return WordLists::alphaOnly(text); }
 

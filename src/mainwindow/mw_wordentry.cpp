@@ -146,7 +146,7 @@ bool EditFieldCentred::Event_KeyDown(int key)
             w.ListBox1->SetListIndex(static_cast<int>(pick) - 1);
             w.ListBox1->viewport()->update();
             w.nohtmlselected = true;
-            w.noexportselected = true;
+            w.listExportsOffered = true;
         }
         w.Canvas1->Refresh(true);
         w.TabPanel1->update();

@@ -1,7 +1,7 @@
 #include "prefs/preferencewnd.h"
 
 #include "dialogs/selectallfield.h"
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/controls.h"

@@ -2,8 +2,8 @@
 
 #include "dialogs/printoptionrules.h"
 #include "dialogs/selectallfield.h"
+#include "files/documentwindow.h"
 #include "gallery/apppictures.h"
-#include "model/documentwindow.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

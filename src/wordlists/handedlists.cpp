@@ -1,19 +1,20 @@
 // Word lists that reach the program without its open dialog: a text file handed over by the
 // system or dropped on the window, and the clipboard's text. Both become a new, untitled
 // crossword in alphabetical order.
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/clipboard.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/eventloop.h"
 #include "text/app.h"
 #include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
 #include "wordlists/listrules.h"
+
+#include <QWidget>
 
 namespace WordLists {
 
@@ -63,7 +64,7 @@ void launchList(const QString& file)
     gsavecrossword = true;
     srego = true;
     sarego = true;
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
 }
 
@@ -98,9 +99,9 @@ void clipboardImport()
     oldpick = totalwords;
     pick = totalwords;
     relnum = totalwords;
-    w.clueField().SetText(QString());
+    w.showText(DocumentWindow::Field::Clue, QString());
     platform::setArrowCursor();
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     w.setOffered(DocumentWindow::Offer::WebPage, true);
     w.setOffered(DocumentWindow::Offer::ListExports, true);
     gsavecrossword = true;

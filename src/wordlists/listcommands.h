@@ -9,10 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QImage;
-namespace platform {
-class ListBox;
-}
 
 namespace WordLists {
 
@@ -25,8 +24,8 @@ void exportList();
 void saveList();
 // The placed words to a file, the dialog starting where the last one did.
 void saveDictList();
-// Refills the placed-word list from `list` (none: only shows the window).
-void display(platform::ListBox* list);
+// Refills the placed-word list with `rows` (none: only shows the window).
+void display(const std::optional<QStringList>& rows);
 // The picture as one line of Base64 of its PNG form; empty for no picture. Throws
 // platform::NilObjectError for a picture that gives no PNG data.
 QString pictureToString(const QImage* p);

@@ -1,15 +1,13 @@
 // Plain word-list files: the reader behind the open dialog, the writers of the placed-word
 // list, and the small list helpers of the main window.
+#include "files/documentwindow.h"
 #include "files/puzzlefile.h"
-#include "model/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/eventloop.h"
 #include "platform/rtf.h"
 #include "text/app.h"
 #include "wordlists/listcommands.h"
@@ -18,27 +16,19 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QWidget>
 
 namespace WordLists {
 
 namespace {
 
-QStringList placedRows()
-{
-    platform::ListBox& placed = DocumentWindow::instance().placedList();
-    QStringList rows;
-    for (int r = 0; r < placed.ListCount(); ++r) {
-        rows << placed.Cell(r, 0);
-        platform::yieldToEventLoop();
-    }
-    return rows;
-}
-
-// Writes the placed-word list to `file`; a failed write is reported. True when written.
+// Writes the placed-word list, the rows the window shows, to `file`; a failed write is
+// reported. True when written.
 bool writePlacedRows(const QString& file)
 {
+    const QStringList rows = DocumentWindow::instance().rows(DocumentWindow::WordList::Placed);
     QString error;
-    if (!writeTextFile(file, wordListText(placedRows()), error)) {
+    if (!writeTextFile(file, wordListText(rows), error)) {
         reportSaveFailure(error);
         return false;
     }
@@ -98,7 +88,7 @@ bool loadList()
     gsavecrossword = true;
     srego = true;
     sarego = true;
-    w.gridView().Invalidate(true);
+    w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
     return true;
 }
@@ -132,15 +122,12 @@ void saveDictList()
     saveList();
 }
 
-void display(platform::ListBox* list)
+void display(const std::optional<QStringList>& rows)
 {
     DocumentWindow& w = DocumentWindow::instance();
-    if (list) {
-        platform::ListBox& placed = w.placedList();
-        placed.DeleteAllRows();
-        Globals::totalwords = list->ListCount();
-        for (int r = 0; r < list->ListCount(); ++r)
-            placed.AddRow(list->Cell(r, 0));
+    if (rows) {
+        Globals::totalwords = rows->size();
+        w.showRows(DocumentWindow::WordList::Placed, *rows);
     }
     w.widget()->show();
 }

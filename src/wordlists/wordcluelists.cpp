@@ -1,9 +1,8 @@
 // Word-and-clue list files: the writer of the placed words with their clues, and the readers
 // that hand a file's entry lines to the import preview.
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/globals.h"
 #include "model/messages.h"
-#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
 #include "platform/rtf.h"
@@ -13,6 +12,7 @@
 #include "wordlists/listrules.h"
 
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace WordLists {
 

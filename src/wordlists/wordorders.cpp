@@ -1,9 +1,8 @@
 // Word orders: the input list shuffled, or sorted by length or alphabetically, each clue
 // moving with its word, and the crossword rebuilt from the new order.
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fill.h"
 #include "model/globals.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
@@ -42,8 +41,8 @@ void rebuild()
     // The tables are the puzzle; a window, when there is one, shows the rebuilt crossword.
     if (DocumentWindow::exists()) {
         DocumentWindow& w = DocumentWindow::instance();
-        w.clueField().SetText(clist(totalwords));
-        w.gridView().Invalidate(true);
+        w.showText(DocumentWindow::Field::Clue, clist(totalwords));
+        w.redraw(DocumentWindow::View::Grid);
     }
     gsavecrossword = true;
 }

@@ -61,7 +61,9 @@ set(_expected
   # a module the platform loads, through a macro
   "src/platform/module/loaded.cpp (platform) opened src/model/state.h (model, above it)"
   # a precompiled header holding a header of a floor above
-  "src/print/pch/precompiled.cpp (pages) opened src/files/puzzlefile.h (documents, above it)")
+  "src/print/pch/precompiled.cpp (pages) opened src/files/puzzlefile.h (documents, above it)"
+  # a widget of the platform, below the windows that own it
+  "src/files/widgets.cpp (documents) opened src/platform/controls.h (platform, for windows and above only)")
 # A precompiled header that the compiler's record does not show is refused: what it holds is
 # not seen.
 set(_unreported "src/web/pch/unreported.cpp (windows) was compiled with the precompiled header <build>/CMakeFiles/vpx_web_pch.dir/cmake_pch.hxx, which the compiler's record of it does not name")

@@ -21,6 +21,11 @@
 # compiler lists those headers among the object's (GCC's -fpch-deps) and they are judged as the
 # object's own. An object whose record does not name its precompiled header at all is refused:
 # what the header holds would go unseen.
+# A few headers of a low floor belong to the floors from a higher one up: the platform's widgets
+# and the helpers that lay out a window's controls are the windows' own, so a document, a page
+# or the model that opened one would fill a window's controls itself instead of handing it data.
+# WINDOWS_ONLY lists them as "floor=header,header" (paths in the source tree): the floor that
+# holds them and the floors from the one named up may open them, the floors between may not.
 # It reads the build as it stands: run it after the build (CTest does, after scripts/test builds).
 cmake_minimum_required(VERSION 3.25)
 foreach(v SOURCE_DIR BUILD_DIR NINJA LAYERS LIBRARIES)
@@ -37,6 +42,9 @@ set(_srcroot "${_srctree}/src")
 set(_count 0)
 set(_names "")
 include(${CMAKE_CURRENT_LIST_DIR}/layerspec.cmake)
+if(NOT DEFINED WINDOWS_ONLY)
+  set(WINDOWS_ONLY "windows=src/platform/controls.h,src/platform/windowcontrols.h,src/platform/resizer.h,src/platform/colourpicker.h")
+endif()
 foreach(entry IN LISTS LAYERS)
   vpx_read_floor("${entry}" _floor)
   set(_layer "${_floor_name}")
@@ -48,6 +56,17 @@ foreach(entry IN LISTS LAYERS)
     set(_folder_${folder} ${_count})
   endforeach()
   math(EXPR _count "${_count} + 1")
+endforeach()
+
+# The floor from which each header of WINDOWS_ONLY may be opened: _from_<path in the tree>.
+foreach(entry IN LISTS WINDOWS_ONLY)
+  vpx_read_floor("${entry}" _only)
+  if(NOT DEFINED _index_${_only_name})
+    message(FATAL_ERROR "layers-opened.cmake: WINDOWS_ONLY names ${_only_name}, which is no floor of ${LAYERS}")
+  endif()
+  foreach(header IN LISTS _only_folders)
+    set("_from_${header}" ${_index_${_only_name}})
+  endforeach()
 endforeach()
 
 # The objects of every floor's library.
@@ -176,6 +195,9 @@ foreach(h IN LISTS _headers)
   endif()
   set("_at_${h}" "${_at}")
   set("_shown_${h}" "${_shown}")
+  if(_in_source AND DEFINED "_from_${_rel}")
+    set("_from_${h}" ${_from_${_rel}})
+  endif()
   set("_real_${h}" "${_real}")
 endforeach()
 
@@ -232,6 +254,9 @@ foreach(line IN LISTS _lines)
       set(_where "${CMAKE_MATCH_1}")
     elseif(_at GREATER _floor)
       set(_where "${_name_${_at}}, above it")
+    elseif(DEFINED "_from_${h}" AND _floor GREATER _at AND _floor LESS "${_from_${h}}")
+      set(_where "${_name_${_at}}, for ${_name_${_from_${h}}} and above only")
+      set(_at "only${_from_${h}}")
     else()
       continue()
     endif()

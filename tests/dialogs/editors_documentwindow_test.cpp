@@ -59,7 +59,7 @@ private:
 TEST_F(EditorsWindowTest, TheSizeDialogTellsTheWindowOfTheNewGrid)
 {
     useWords({"CAT", "TOE", "ANT"});
-    standIn.placed.AddRows({"CAT", "TOE"});
+    standIn.placed = {"CAT", "TOE"};
     SetSizeWnd::Show();
     SetSizeWnd& d = SetSizeWnd::instance();
     EXPECT_EQ(d.parentWidget(), standIn.frame.get());
@@ -70,9 +70,11 @@ TEST_F(EditorsWindowTest, TheSizeDialogTellsTheWindowOfTheNewGrid)
     EXPECT_EQ(xzone, 9);
     EXPECT_EQ(yzone, 8);
     EXPECT_GT(totalwords, 0);
-    // The grid is told its size before the rebuild; the last row of the window's list is chosen.
-    EXPECT_EQ(standIn.calls, (QStringList{"gridResized 9 x 8", "highlightWord", "enableMenuItems"}));
-    EXPECT_EQ(standIn.placed.ListIndex(), 1);
+    // The grid is told its size before the rebuild; the last row of the window's list is
+    // chosen, the lists are drawn again at once and the placed words take the focus.
+    EXPECT_EQ(standIn.calls, (QStringList{"gridResized 9 x 8", "highlightWord", "repaint lists",
+                                          "focus placed list", "enableMenuItems"}));
+    EXPECT_EQ(standIn.selected, 1);
 }
 
 TEST_F(EditorsWindowTest, TheManualDialogTakesATypedUnusedWordOutOfTheWindowsList)
@@ -80,25 +82,25 @@ TEST_F(EditorsWindowTest, TheManualDialogTakesATypedUnusedWordOutOfTheWindowsLis
     useWords({"CAT", "QQQ"});
     ulist(1) = "QQQ";
     ucnt = 1;
-    standIn.unused.AddRows({"QQQ"});
-    standIn.entry.SetText("typed");
-    standIn.clue.SetText("a clue");
+    standIn.unused = {"QQQ"};
+    standIn.entry = "typed";
+    standIn.clue = "a clue";
     ManualWnd::Show();
     ManualWnd& d = ManualWnd::instance();
     EXPECT_EQ(d.parentWidget(), standIn.frame.get());
     d.ManualEF->setText("qqq");
     QTest::mouseClick(d.PushButton1, Qt::LeftButton);
     settle();
-    EXPECT_EQ(standIn.calls, QStringList{"takeUnusedRow 0"});
-    EXPECT_EQ(standIn.unused.ListCount(), 0);
+    EXPECT_EQ(standIn.calls, (QStringList{"takeUnusedRow 0", "focus word entry"}));
+    EXPECT_TRUE(standIn.unused.isEmpty());
     EXPECT_EQ(ucnt, 0);
     EXPECT_EQ(upick, -1);
     // Moved to the end of the word list, armed for the click that places it.
     EXPECT_EQ(wcnt, 2);
     EXPECT_EQ(words(2), "QQQ");
     EXPECT_EQ(manualmode, 1);
-    EXPECT_EQ(standIn.entry.Text(), "");
-    EXPECT_EQ(standIn.clue.Text(), "");
+    EXPECT_EQ(standIn.entry, "");
+    EXPECT_EQ(standIn.clue, "");
     EXPECT_TRUE(standIn.exports);
 }
 

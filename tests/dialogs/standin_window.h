@@ -1,34 +1,26 @@
 #pragma once
 // A document window for the tests of the windows below the main window: it keeps the name of
-// every request it gets, and has controls of its own for them to fill.
-#include "model/documentwindow.h"
+// every request it gets, and what it is handed to show, as data (it has no controls: what
+// passes through the interface is rows, texts and requests).
+#include "files/documentwindow.h"
 #include "model/globals.h"
-#include "platform/controls.h"
 
 #include <QStringList>
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 
 namespace vpxtest {
 
-// A document window that keeps what it is asked, with controls of its own.
+// A document window that keeps what it is asked and what it is told to show.
 class StandInWindow : public DocumentWindow {
 public:
-    StandInWindow()
-    {
-        for (QWidget* w : std::initializer_list<QWidget*>{&placed, &unused, &tabs, &clue, &size, &entry, &grid})
-            w->setParent(frame.get());
-        tabs.addTab(new QWidget(), QStringLiteral("Word List (0)"));
-        tabs.addTab(new QWidget(), QStringLiteral("Unused (0)"));
-    }
     QStringList calls;
     std::unique_ptr<QWidget> frame = std::make_unique<QWidget>();
-    platform::ListBox placed, unused;
-    platform::TabPanel tabs;
-    platform::TextField clue, size, entry;
-    platform::Canvas grid;
+    QStringList placed, unused;
+    QString placedCaption = QStringLiteral("Word List (0)"), unusedCaption = QStringLiteral("Unused (0)");
+    int selected = -1; // the placed row chosen last, -1 for none
+    QString clue, size, entry;
     bool exports = false, webPage = false, removeGraphic = false;
 
     QWidget* widget() override { return frame.get(); }
@@ -40,13 +32,28 @@ public:
         calls << "menuCommand " + name;
         return true;
     }
-    platform::ListBox& placedList() override { return placed; }
-    platform::ListBox& unusedList() override { return unused; }
-    platform::TabPanel& listTabs() override { return tabs; }
-    platform::TextField& clueField() override { return clue; }
-    platform::TextField& sizeField() override { return size; }
-    platform::TextField& wordEntry() override { return entry; }
-    platform::Canvas& gridView() override { return grid; }
+    QStringList rows(WordList list) override { return list == WordList::Placed ? placed : unused; }
+    void showRows(WordList list, const QStringList& rows) override
+    {
+        (list == WordList::Placed ? placed : unused) = rows;
+        if (list == WordList::Placed)
+            selected = -1;
+    }
+    void showCaption(WordList list, const QString& caption) override
+    {
+        (list == WordList::Placed ? placedCaption : unusedCaption) = caption;
+    }
+    void selectPlacedRow(int row) override { selected = row >= 0 && row < placed.size() ? row : -1; }
+    void showText(Field field, const QString& text) override
+    {
+        (field == Field::Clue ? clue : field == Field::Size ? size : entry) = text;
+    }
+    void giveFocus(Focus where) override
+    {
+        calls << (where == Focus::PlacedList ? "focus placed list" : "focus word entry");
+    }
+    void redraw(View view) override { calls << (view == View::Grid ? "redraw grid" : "redraw lists"); }
+    void repaintNow(View view) override { calls << (view == View::Grid ? "repaint grid" : "repaint lists"); }
     void setOffered(Offer what, bool on) override
     {
         (what == Offer::ListExports ? exports : what == Offer::WebPage ? webPage : removeGraphic) = on;
@@ -59,7 +66,7 @@ public:
     void takeUnusedRow(int row) override
     {
         calls << QStringLiteral("takeUnusedRow %1").arg(row);
-        unused.RemoveRow(row);
+        unused.removeAt(row);
     }
     void restorePlacement() override { calls << "restorePlacement"; }
     void renderGrid() override { calls << "renderGrid"; }

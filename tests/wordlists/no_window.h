@@ -2,7 +2,7 @@
 // While a NoWindow lives the program has no document window and no view of the puzzle, as a
 // tool without a window has none: what a command would show goes nowhere, and a command that
 // reaches for the window throws. The page routines stay those of the main window.
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 #include "model/fillview.h"
 
 class NoWindow {

@@ -1,4 +1,4 @@
-#include "model/documentwindow.h"
+#include "files/documentwindow.h"
 
 #include "platform/errors.h"
 

@@ -1,18 +1,16 @@
 #pragma once
 // What the windows, files and word lists below the main window ask of it: the document
 // window's few services. The main window implements it and registers itself when it is made;
-// a tool or a test with no window has none. Nothing below the main window includes its class:
-// what a module needs of the window goes through here (what the fill engine tells the window
-// goes through Globals::FillView, what the printed pages ask through PageWindow).
+// a tool or a test with no window has none. It lies on the floor of its first users, the
+// files and word lists, so the printed pages and the model below them cannot reach the window
+// (what the fill engine tells the window goes through Globals::FillView, what the printed
+// pages ask through PageWindow). Nothing below the main window includes its class, and what
+// passes through here is data: rows as text, a selected row, a field's text, a request to
+// redraw. The window fills its own controls from it.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
-namespace platform {
-class Canvas;
-class ListBox;
-class TabPanel;
-class TextField;
-} // namespace platform
 
 class DocumentWindow {
 public:
@@ -37,14 +35,33 @@ public:
     // Runs a menu command by its item's name, as choosing it does; true when it was handled.
     virtual bool menuCommand(const QString& name) = 0;
 
-    // The window's controls that the word sources, editors and readers fill.
-    virtual platform::ListBox& placedList() = 0;  // the placed words, row k - 1 is word k
-    virtual platform::ListBox& unusedList() = 0;  // the unused words
-    virtual platform::TabPanel& listTabs() = 0;   // tab 0 placed words, tab 1 unused words
-    virtual platform::TextField& clueField() = 0; // the clue of the selected word
-    virtual platform::TextField& sizeField() = 0; // the grid's size
-    virtual platform::TextField& wordEntry() = 0; // the word-entry box
-    virtual platform::Canvas& gridView() = 0;
+    // ---- what the window shows of the puzzle ----
+    // The two word lists, each on a tab of its own: the placed words (row k - 1 is word k) and
+    // the unused words.
+    enum class WordList { Placed, Unused };
+    // The rows `list` shows, top to bottom.
+    virtual QStringList rows(WordList list) = 0;
+    // `list` shows `rows`, top to bottom, in place of the rows it showed; none is selected.
+    virtual void showRows(WordList list, const QStringList& rows) = 0;
+    // The caption of the tab that holds `list`.
+    virtual void showCaption(WordList list, const QString& caption) = 0;
+    // Selects placed-word row `row` as choosing it does (its change handler runs); a row out of
+    // range (-1) selects none.
+    virtual void selectPlacedRow(int row) = 0;
+    // The window's one-line fields: the clue of the selected word, the grid's size, the
+    // word-entry box.
+    enum class Field { Clue, Size, WordEntry };
+    virtual void showText(Field field, const QString& text) = 0;
+    // Where the keyboard focus goes.
+    enum class Focus { PlacedList, WordEntry };
+    virtual void giveFocus(Focus where) = 0;
+    // What a redraw is asked of: the grid picture, or the two word lists with their tabs.
+    enum class View { Grid, Lists };
+    // Asks for `view` to be drawn again when the event loop next paints (the grid with its
+    // background erased first).
+    virtual void redraw(View view) = 0;
+    // Draws `view` again before returning.
+    virtual void repaintNow(View view) = 0;
 
     // The document flags by which the menus offer their items.
     enum class Offer { ListExports, WebPage, RemoveGraphic };

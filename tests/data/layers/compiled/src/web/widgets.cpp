@@ -1,0 +1,3 @@
+// A window with the platform's widgets: allowed.
+#include "platform/controls.h"
+int webWidgets() { return plantedListRows(); }
