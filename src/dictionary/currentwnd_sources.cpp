@@ -4,9 +4,7 @@
 #include "dictionary/currentwnd.h"
 #include "dictionary/handoverwindows.h"
 #include "files/documentwindow.h"
-#include "files/puzzlefile.h"
 #include "model/fill.h"
-#include "model/fillview.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -68,36 +66,10 @@ void OpenForCrosswordVariant(Integer type)
     const ReadList read = ReadCrosswordList();
     if (!read.chosen)
         return;
-    DocumentWindow& window = DocumentWindow::instance();
-    if (!window.savePrompt())
+    if (!DocumentWindow::instance().savePrompt())
         return;
-    platform::setWaitCursor();
-    regen = 1;
-    window.newPuzzle();
-    // A new puzzle: the title no longer names the file it replaced.
-    window.widget()->setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
-    worksheet = type;
-    lettercase = 1;
-    gposition = 0;
-    const Integer n = static_cast<Integer>(read.found.words.size());
-    for (Integer k = 1; k <= n; ++k) {
-        words.at(k) = read.found.words.at(k - 1);
-        clues.at(k) = read.found.clues.at(k - 1);
-    }
-    wcnt = n;
-    DictHandOver::OrderLongestFirst();
-    regen = 1;
-    resetwords2();
+    DictHandOver::MakeCrosswordVariant(type, read.found.words, read.found.clues);
     relnum = totalwords;
-    oldpick = totalwords;
-    pick = totalwords;
-    platform::setArrowCursor();
-    fillView().repaintGrid();
-    window.setOffered(DocumentWindow::Offer::WebPage, true);
-    window.setOffered(DocumentWindow::Offer::ListExports, true);
-    gsavecrossword = true;
-    srego = true;
-    saveaction = 2;
     // Said before the print dialog opens, in one message.
     if (read.found.leftOut() > 0)
         MessageOk(App::kListLinesLeftOut(), WordLists::leftOutLinesText(read.found));

@@ -5,7 +5,6 @@
 #include "dictionary/handoverwindows.h"
 #include "files/documentwindow.h"
 #include "model/fill.h"
-#include "model/fillview.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/cursor.h"
@@ -141,34 +140,10 @@ void DictWnd::UseForCrosswordVariant()
         return;
     const HandedWords read =
         ReadWithClues(found, [this](const DictHandOver::FoundWord& f) { return DictHandOver::PlainClueFor(f.row, WCRadioBtn); });
-    DocumentWindow& window = DocumentWindow::instance();
-    if (!window.savePrompt())
+    if (!DocumentWindow::instance().savePrompt())
         return;
-    platform::setWaitCursor();
-    regen = 1;
-    window.newPuzzle();
-    worksheet = type;
-    lettercase = 1;
-    gposition = 0;
-    const Integer n = static_cast<Integer>(read.words.size());
-    for (Integer r = 0; r < n; ++r) {
-        words.at(r + 1) = read.words.at(r);
-        clues.at(r + 1) = read.clues.at(r);
-    }
-    wcnt = n;
     Close();
-    DictHandOver::OrderLongestFirst();
-    regen = 1;
-    resetwords2();
-    oldpick = totalwords;
-    pick = totalwords;
-    platform::setArrowCursor();
-    fillView().repaintGrid();
-    window.setOffered(DocumentWindow::Offer::WebPage, true);
-    window.setOffered(DocumentWindow::Offer::ListExports, true);
-    gsavecrossword = true;
-    srego = true;
-    saveaction = 2;
+    DictHandOver::MakeCrosswordVariant(type, read.words, read.clues);
     PuzzlePages::instance().Instruct();
     DictHandOver::ShowPrintDialog(type == 2 ? "PrintCommWnd" : "PrintNoPeekyWnd");
 }

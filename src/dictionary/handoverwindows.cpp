@@ -11,12 +11,14 @@
 #include "dialogs/printscramwnd.h"
 #include "dialogs/printwnd.h"
 #include "files/documentwindow.h"
+#include "files/puzzlefile.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/messages.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
+#include "text/app.h"
 #include "text/letters.h"
 
 #include <QRadioButton>
@@ -77,6 +79,38 @@ void RebuildAndShow()
     platform::setArrowCursor();
     fillView().repaintGrid();
     window.redraw(DocumentWindow::View::Lists);
+    window.setOffered(DocumentWindow::Offer::WebPage, true);
+    window.setOffered(DocumentWindow::Offer::ListExports, true);
+    gsavecrossword = true;
+    srego = true;
+    saveaction = 2;
+}
+
+void MakeCrosswordVariant(Globals::Integer type, const QStringList& words, const QStringList& clues)
+{
+    using namespace Globals;
+    DocumentWindow& window = DocumentWindow::instance();
+    platform::setWaitCursor();
+    regen = 1;
+    window.newPuzzle();
+    // A new puzzle: the title no longer names the file it replaced.
+    window.widget()->setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
+    worksheet = type;
+    lettercase = 1;
+    gposition = 0;
+    const Integer n = static_cast<Integer>(words.size());
+    for (Integer k = 1; k <= n; ++k) {
+        Globals::words.at(k) = words.at(k - 1);
+        Globals::clues.at(k) = k - 1 < clues.size() ? clues.at(k - 1) : QString();
+    }
+    wcnt = n;
+    OrderLongestFirst();
+    regen = 1;
+    resetwords2();
+    oldpick = totalwords;
+    pick = totalwords;
+    platform::setArrowCursor();
+    fillView().repaintGrid();
     window.setOffered(DocumentWindow::Offer::WebPage, true);
     window.setOffered(DocumentWindow::Offer::ListExports, true);
     gsavecrossword = true;

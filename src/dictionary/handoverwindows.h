@@ -7,6 +7,7 @@
 #include "model/globals.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -44,6 +45,11 @@ void ShowPrintDialog(const char* window);
 // Builds the crossword with the fill engine, selects the last placed word, redraws the main
 // window and marks the puzzle changed.
 void RebuildAndShow();
+// The communicative or no-peeky crossword (`type` 2 or 4) made in the main window from `words`
+// and their `clues`, which replace its crossword (the save question is the caller's, asked
+// before): a new untitled puzzle, the words placed longest first, the window redrawn and the
+// puzzle marked changed. The print dialog is the caller's to open.
+void MakeCrosswordVariant(Globals::Integer type, const QStringList& words, const QStringList& clues);
 // "Dictionary Error" / "Problem Using dictionary. ..." after a failure in a hand-over.
 void ReportUseFailure();
 
