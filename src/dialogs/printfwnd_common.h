@@ -70,7 +70,7 @@ protected:
     // the direction of Globals::wordir(direction), Wordlist, Border (a ticked Border ticks
     // Name), Solution and Colour.
     void loadShared(Globals::Integer popupRow);
-    // Replaces default instructions by the default of the style the buttons show (R10).
+    // Replaces default instructions by the default of the style the buttons show.
     static void instructionsOfShownStyle(Globals::Integer shownStyle);
     // The options as OK takes them: the shared state with the title, the instructions and
     // the letter case as the controls show them.
