@@ -6,6 +6,9 @@
 #include "dictionary/currentwnd.h"
 #include "gallery/apppictures.h"
 #include "gallery/menuwnd.h"
+#include "model/fill.h"
+#include "model/globals.h"
+#include "platform/random.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +55,28 @@ protected:
     {
         closeWindows();
         ProgramTest::TearDown();
+    }
+
+    // A crossword of six fruit with their clues in the main window, built by the fill (seed 3,
+    // first word Down in the centre), printed with no solution page, footer or border.
+    static void buildFruitCrossword()
+    {
+        using namespace Globals;
+        printsolution = false;
+        printfooter = false;
+        printborder = false;
+        platform::Random::instance().seed(3);
+        const char* entries[][2] = {{"APPLE", "Keeps the doctor away"}, {"PEACH", "Soft and fuzzy"},
+                                    {"LEMON", "Sour and yellow"},       {"MELON", "Big and juicy"},
+                                    {"CHERRY", "Small and red"},        {"GRAPE", "Grows in bunches"}};
+        wcnt = 0;
+        for (const auto& e : entries) {
+            ++wcnt;
+            words(wcnt) = QLatin1String(e[0]);
+            clues(wcnt) = QLatin1String(e[1]);
+        }
+        startpos = 1;
+        resetwords2();
     }
 };
 

@@ -38,21 +38,7 @@ protected:
     void SetUp() override
     {
         GalleryTest::SetUp();
-        printsolution = false;
-        printfooter = false;
-        printborder = false;
-        platform::Random::instance().seed(3);
-        const char* entries[][2] = {{"APPLE", "Keeps the doctor away"}, {"PEACH", "Soft and fuzzy"},
-                                    {"LEMON", "Sour and yellow"},       {"MELON", "Big and juicy"},
-                                    {"CHERRY", "Small and red"},        {"GRAPE", "Grows in bunches"}};
-        wcnt = 0;
-        for (const auto& e : entries) {
-            ++wcnt;
-            words(wcnt) = QLatin1String(e[0]);
-            clues(wcnt) = QLatin1String(e[1]);
-        }
-        startpos = 1;
-        resetwords2();
+        buildFruitCrossword();
         ASSERT_GE(totalwords, 4);
         // The crossword offers its web page, as after any build.
         MainWindow1::instance().setOffered(DocumentWindow::Offer::WebPage, true);
