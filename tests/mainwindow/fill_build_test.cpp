@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
-#include "recordingview.h"
+#include "common/recordingview.h"
 
 #include <cstdint>
 #include <vector>

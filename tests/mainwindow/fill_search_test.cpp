@@ -7,7 +7,7 @@
 #include "model/placement.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
-#include "recordingview.h"
+#include "common/recordingview.h"
 
 using namespace Globals;
 
