@@ -1,7 +1,7 @@
 // Removing the last word and relocating it through its possible places.
+#include "common/recordingview.h"
 #include "common/testing.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/placement.h"
@@ -29,11 +29,21 @@ struct Where {
 
 Where last() { return {listx(totalwords), listy(totalwords), listd(totalwords)}; }
 
-// The Relocate command's steps around the fill's two routines.
-void relocate()
+// The Relocate command's steps around the fill's two routines: the window takes the last
+// word off (remembered, its cells emptied but for the crossings, its entry cleared but its
+// clue, its row out of the list), then the fill lays it at its next place.
+void relocate(vpxtest::RecordingView& view)
 {
-    currword = list(totalwords);
-    MainWindow1::instance().removeold(totalwords);
+    const Integer n = totalwords;
+    currword = list(n);
+    RememberRemovedWord(list(n), listx(n), listy(n), listd(n), clist(n));
+    EmptyWordCells(list(n), listx(n), listy(n), listd(n));
+    list(n).clear();
+    listd(n) = 0;
+    listx(n) = 0;
+    listy(n) = 0;
+    view.rowRemoved(static_cast<int>(n - 1));
+    totalwords -= 1;
     relosearch2();
 }
 
@@ -45,7 +55,11 @@ QString cells(const QString& word, Where w)
     return s;
 }
 
-class RelocateTest : public vpxtest::ProgramTest {};
+class RelocateTest : public vpxtest::ProgramTest {
+protected:
+    vpxtest::RecordingView view;
+    void relocate() { ::relocate(view); }
+};
 
 TEST_F(RelocateTest, RemovingTheOnlyWordIsRefused)
 {
@@ -89,8 +103,8 @@ TEST_F(RelocateTest, RemovingKeepsTheCrossingLetterAndFreesAWaitingWord)
     // TOT is still blocked, so it waits on.
     EXPECT_EQ(ucnt, 1);
     EXPECT_EQ(totalwords, 2);
-    EXPECT_EQ(MainWindow1::instance().ListBox1->ListCount(), 2);
-    EXPECT_EQ(MainWindow1::instance().TabPanel1->Caption(0), "Wordlist (2)     ");
+    EXPECT_EQ(view.placedRows, (QStringList{"DOGMA", "GOLF"}));
+    EXPECT_EQ(view.placedCaption, "Wordlist (2)     ");
 
     moveold(2); // GOLF: its G is DOGMA's
     EXPECT_EQ(letter(golf.x, golf.y), "G");
@@ -103,7 +117,10 @@ TEST_F(RelocateTest, RemovingKeepsTheCrossingLetterAndFreesAWaitingWord)
     EXPECT_EQ(clist(2), "small child");
     EXPECT_TRUE((last() == Where{12, 9, 1}));
     EXPECT_EQ(ucnt, 0);
-    EXPECT_EQ(MainWindow1::instance().TabPanel1->Caption(0), "Wordlist (2)     ");
+    EXPECT_EQ(view.placedRows, (QStringList{"DOGMA", "TOT"}));
+    EXPECT_EQ(view.placedCaption, "Wordlist (2)     ");
+    EXPECT_EQ(view.unusedCaption, "Unused (0)");
+    EXPECT_TRUE(view.unusedRows.isEmpty());
     // Regenerate builds without the removed words.
     EXPECT_EQ(wcnt, 2);
     resetwords();
@@ -144,7 +161,6 @@ TEST_F(RelocateTest, RelocationWalksThroughThePlacesInTurn)
     resetwords2();
     ASSERT_EQ(totalwords, 2);
     EXPECT_TRUE((last() == Where{13, 9, 2})); // on LEVEL's first E
-    MainWindow1& w = MainWindow1::instance();
 
     relocate(); // the same letter on LEVEL's second E comes next
     EXPECT_TRUE((last() == Where{13, 11, 2}));
@@ -163,8 +179,7 @@ TEST_F(RelocateTest, RelocationWalksThroughThePlacesInTurn)
     EXPECT_EQ(totalwords, 2);
     EXPECT_EQ(list(2), "EGG");
     EXPECT_EQ(clist(2), "eggs");
-    ASSERT_EQ(w.ListBox1->ListCount(), 2);
-    EXPECT_EQ(w.ListBox1->List(1), "EGG");
+    EXPECT_EQ(view.placedRows, (QStringList{"LEVEL", "EGG"}));
     EXPECT_EQ(Oldir, 2);
     EXPECT_TRUE(gsavecrossword);
 }
@@ -207,7 +222,7 @@ TEST_F(RelocateTest, WordThatCrossesNothingGoesBackToItsCells)
     EXPECT_TRUE((last() == Where{3, 3, 2}));
     EXPECT_EQ(cells("XYZ", last()), "XYZ");
     EXPECT_EQ(clist(2), "hand");
-    EXPECT_EQ(MainWindow1::instance().ListBox1->ListCount(), 2);
+    EXPECT_EQ(view.placedRows, (QStringList{"LEVEL", "XYZ"}));
 }
 
 TEST_F(RelocateTest, ResumePointOutsideTheWordsStartsFromTheBeginning)
@@ -229,24 +244,6 @@ TEST_F(RelocateTest, ResumePointOutsideTheWordsStartsFromTheBeginning)
     reolet = 1;
     relocate();
     EXPECT_TRUE((last() == Where{13, 9, 2}));
-}
-
-TEST_F(RelocateTest, RemoveoldNeedsTwoWordsAndKeepsTheClue)
-{
-    startpos = 1;
-    setList({{"LEVEL", ""}, {"EGG", "eggs"}});
-    resetwords2();
-    MainWindow1& w = MainWindow1::instance();
-    w.removeold(2);
-    EXPECT_EQ(totalwords, 1);
-    EXPECT_TRUE(list(2).isEmpty());
-    EXPECT_EQ(clist(2), "eggs");
-    EXPECT_EQ(wcnt, 2); // the word list is not touched
-    EXPECT_EQ(w.ListBox1->ListCount(), 1);
-    EXPECT_TRUE(srego && gsavecrossword);
-    w.removeold(1);
-    EXPECT_EQ(totalwords, 1);
-    EXPECT_EQ(list(1), "LEVEL");
 }
 
 } // namespace

@@ -1,19 +1,22 @@
 // The crossing search's candidate order and outcomes, and the retry of unused words.
+#include "common/recordingview.h"
 #include "common/testing.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/placement.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
-#include "recordingview.h"
 
 using namespace Globals;
 
 namespace {
 
-// Puts a word on the grid and into the placed-word tables, as an earlier fill would have.
+// The view in place of the window while a test runs; its lists are what the window's would show.
+vpxtest::RecordingView* g_view = nullptr;
+
+// Puts a word on the grid and into the placed-word tables, and its row into the shown list,
+// as an earlier fill would have.
 void place(const QString& word, Integer x, Integer y, Integer d, const QString& clue = QString())
 {
     for (int k = 0; k < word.length(); ++k)
@@ -24,7 +27,7 @@ void place(const QString& word, Integer x, Integer y, Integer d, const QString& 
     listy(totalwords) = y;
     listd(totalwords) = d;
     clist(totalwords) = clue;
-    MainWindow1::instance().ListBox1->AddRow(word);
+    g_view->placedRows << word;
 }
 
 void unused(std::initializer_list<const char*> ws)
@@ -49,7 +52,27 @@ Where search2(const QString& word)
     return {listx(totalwords), listy(totalwords), listd(totalwords)};
 }
 
-class SearchTest : public vpxtest::ProgramTest {};
+class SearchTest : public vpxtest::ProgramTest {
+protected:
+    vpxtest::RecordingView view;
+    void SetUp() override
+    {
+        vpxtest::ProgramTest::SetUp();
+        g_view = &view;
+    }
+    void TearDown() override
+    {
+        g_view = nullptr;
+        vpxtest::ProgramTest::TearDown();
+    }
+    // Starts afresh within a test, as the test's own start does.
+    void restart()
+    {
+        vpxtest::resetProgram();
+        view.forget();
+        view.newPuzzle();
+    }
+};
 
 TEST_F(SearchTest, CandidateOrder)
 {
@@ -78,7 +101,7 @@ TEST_F(SearchTest, CandidateOrder)
         {"across placed word is crossed down", [] { place("PLUM", 3, 12, 2); }, "DRUM", {5, 10, 1}},
     };
     for (const Case& c : cases) {
-        vpxtest::resetProgram();
+        restart();
         c.setup();
         const Where got = search2(QString::fromLatin1(c.word));
         EXPECT_EQ(check, 1) << c.name;
@@ -143,14 +166,13 @@ TEST_F(SearchTest, BlankWordIsNeitherPlacedNorUnused)
     currword = "  ";
     Searchwords(0);
     EXPECT_EQ(ucnt, 0);
-    EXPECT_EQ(MainWindow1::instance().ListBox2->ListCount(), 0);
+    EXPECT_TRUE(view.unusedRows.isEmpty());
 }
 
 // The searches run inside a fill and tell the view nothing; the fill that called them tells
 // it once when done (the typed word here), with the lists as the search left them.
 TEST_F(SearchTest, SearchesTellTheViewNothingAndTheTypedWordTellsItOnce)
 {
-    vpxtest::RecordingView view;
     place("CAT", 5, 5, 1);
     search2("TOP");
     EXPECT_EQ(totalwords, 2);
@@ -189,7 +211,7 @@ TEST_F(SearchTest, SearchesTellTheViewNothingAndTheTypedWordTellsItOnce)
 TEST_F(SearchTest, FailureIsReportedWithTheSearchsCode)
 {
     for (auto [search, code, arrow] : {std::tuple{&Searchwords2, "(4)", true}, std::tuple{&Searchwords, "(VP Code 3)", false}}) {
-        vpxtest::resetProgram();
+        restart();
         totalwords = 201; // entry 201 of the placed words does not exist
         currword = "CAT";
         platform::setWaitCursor();
@@ -209,20 +231,19 @@ TEST_F(SearchTest, FailureIsReportedWithTheSearchsCode)
 
 TEST_F(SearchTest, RetryWithoutUnusedWordsTouchesNothing)
 {
-    MainWindow1& w = MainWindow1::instance();
     place("CAT", 5, 5, 1);
-    w.TabPanel1->SetCaption(0, "untouched");
-    w.TabPanel1->SetCaption(1, "untouched");
-    w.ListBox2->AddRow("stale row");
+    view.placedCaption = "untouched";
+    view.unusedCaption = "untouched";
+    view.unusedRows << "stale row";
     tryunusedwords();
-    EXPECT_EQ(w.TabPanel1->Caption(0), "untouched");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "untouched");
-    EXPECT_EQ(w.ListBox2->ListCount(), 1);
+    EXPECT_EQ(view.placedCaption, "untouched");
+    EXPECT_EQ(view.unusedCaption, "untouched");
+    EXPECT_EQ(view.unusedRows, QStringList{"stale row"});
+    EXPECT_EQ(view.placedRows, QStringList{"CAT"});
 }
 
 TEST_F(SearchTest, RetryIsOnePassAndSkipsTheWordThatMovesUp)
 {
-    MainWindow1& w = MainWindow1::instance();
     place("CAT", 5, 5, 1);
     place("DOG", 15, 5, 1);
     unused({"GNU", "ACE"}); // both fit now
@@ -232,11 +253,11 @@ TEST_F(SearchTest, RetryIsOnePassAndSkipsTheWordThatMovesUp)
     ASSERT_EQ(ucnt, 1);
     EXPECT_EQ(ulist(1), "ACE");
     EXPECT_TRUE(ulist(2).isEmpty());
-    ASSERT_EQ(w.ListBox2->ListCount(), 1);
-    EXPECT_EQ(w.ListBox2->List(0), "ACE");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (3)     ");
-    EXPECT_EQ(w.ListBox1->List(2), "GNU");
+    EXPECT_EQ(view.unusedRows, QStringList{"ACE"});
+    EXPECT_EQ(view.unusedCaption, "Unused (1)");
+    EXPECT_EQ(view.placedCaption, "Wordlist (3)     ");
+    ASSERT_EQ(view.placedRows.size(), 3);
+    EXPECT_EQ(view.placedRows[2], "GNU");
     EXPECT_EQ(currword, "GNU"); // ACE moved up into the slot already passed: not tried
 }
 
@@ -273,7 +294,7 @@ TEST_F(SearchTest, RetriedWordTakesItsOwnClueOrNone)
     ASSERT_EQ(totalwords, 2);
     EXPECT_EQ(clist(2), "first");
 
-    vpxtest::resetProgram();
+    restart();
     place("CAT", 5, 5, 1);
     unused({"TOP"}); // in no entry of the word list
     currentclue = "stale";

@@ -1,12 +1,11 @@
 // Building the crossword from a word list, regenerating it and adding typed words.
+#include "common/recordingview.h"
 #include "common/testing.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/cursor.h"
 #include "platform/random.h"
-#include "recordingview.h"
 
 #include <cstdint>
 #include <vector>
@@ -96,7 +95,19 @@ void applyFullShape(Integer state)
             grid(c, r) = state;
 }
 
-class BuildTest : public vpxtest::ProgramTest {};
+// The view stands where the window would: the lists, captions and selected row it keeps are
+// what the window's would show.
+class BuildTest : public vpxtest::ProgramTest {
+protected:
+    vpxtest::RecordingView view;
+    // Starts afresh within a test, as the test's own start does.
+    void restart()
+    {
+        vpxtest::resetProgram();
+        view.forget();
+        view.newPuzzle();
+    }
+};
 
 TEST_F(BuildTest, NineWordListGivesTheHandWorkedPlacements)
 {
@@ -122,17 +133,15 @@ TEST_F(BuildTest, NineWordListGivesTheHandWorkedPlacements)
     EXPECT_EQ(renlet, 2);
     EXPECT_EQ(reolet, 4);
 
-    MainWindow1& w = MainWindow1::instance();
-    ASSERT_EQ(w.ListBox1->ListCount(), 6);
+    ASSERT_EQ(view.placedRows.size(), 6);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(w.ListBox1->List(k), list(k + 1));
-    EXPECT_EQ(w.ListBox1->ListIndex(), 5);
-    EXPECT_EQ(pick, 6);
-    EXPECT_EQ(w.CurrentClueEF->Text(), "blade");
-    ASSERT_EQ(w.ListBox2->ListCount(), 1);
-    EXPECT_EQ(w.ListBox2->List(0), "XYLYL");
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (6)     ");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
+        EXPECT_EQ(view.placedRows[k], list(k + 1));
+    EXPECT_EQ(view.selectedRow, 5);
+    ASSERT_EQ(view.selected, std::vector<Integer>{6});
+    EXPECT_EQ(clist(view.selected.back()), "blade"); // the clue the window shows with it
+    EXPECT_EQ(view.unusedRows, QStringList{"XYLYL"});
+    EXPECT_EQ(view.placedCaption, "Wordlist (6)     ");
+    EXPECT_EQ(view.unusedCaption, "Unused (1)");
     EXPECT_TRUE(srego);
     EXPECT_TRUE(sarego);
     EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
@@ -176,7 +185,8 @@ TEST_F(BuildTest, LowerCaseCrosswordStoresLowerCaseAndStillCrosses)
     EXPECT_EQ(letter(13, 6), "C");
     EXPECT_EQ(letter(15, 9), "z");
     EXPECT_EQ(ulist(1), "xylyl");
-    EXPECT_EQ(MainWindow1::instance().ListBox1->List(0), "crossword");
+    ASSERT_FALSE(view.placedRows.isEmpty());
+    EXPECT_EQ(view.placedRows[0], "crossword");
 }
 
 TEST_F(BuildTest, EmptyListGivesAnEmptyPuzzle)
@@ -186,11 +196,13 @@ TEST_F(BuildTest, EmptyListGivesAnEmptyPuzzle)
     EXPECT_EQ(totalwords, 0);
     EXPECT_EQ(ucnt, 0);
     EXPECT_TRUE(letter(3, 3).isEmpty());
-    MainWindow1& w = MainWindow1::instance();
-    EXPECT_EQ(w.ListBox1->ListCount(), 0);
-    EXPECT_EQ(w.ListBox1->ListIndex(), -1);
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (0)     ");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
+    EXPECT_TRUE(view.placedRows.isEmpty());
+    EXPECT_EQ(view.selectedRow, -1);
+    ASSERT_EQ(view.changes.size(), 1u);
+    EXPECT_EQ(view.changes[0].placedCaption, QString("Wordlist (0)     "));
+    EXPECT_EQ(view.changes[0].unusedCaption, QString("Unused (0)"));
+    EXPECT_EQ(view.placedCaption, "Wordlist (0)     ");
+    EXPECT_EQ(view.unusedCaption, "Unused (0)");
 }
 
 TEST_F(BuildTest, FirstWordStartTable)
@@ -208,7 +220,7 @@ TEST_F(BuildTest, FirstWordStartTable)
         {2, 25, 20, "ABCDEFGHIJKLMNOPQRSTU", 1, 3, 10, 2},
     };
     for (const Case& c : cases) {
-        vpxtest::resetProgram();
+        restart();
         startpos = c.startpos;
         xzone = c.xz;
         yzone = c.yz;
@@ -244,11 +256,9 @@ TEST_F(BuildTest, FirstWordThatCannotStartWaitsAndTheNextWordStarts)
         EXPECT_EQ(clist(1), "buzz");
         ASSERT_EQ(ucnt, 1);
         EXPECT_EQ(ulist(1), "ABCDEFGHIJKLMNOPQRSTU");
-        MainWindow1& w = MainWindow1::instance();
-        EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (1)     ");
-        EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
-        ASSERT_EQ(w.ListBox2->ListCount(), 1);
-        EXPECT_EQ(w.ListBox2->List(0), "ABCDEFGHIJKLMNOPQRSTU");
+        EXPECT_EQ(view.placedCaption, "Wordlist (1)     ");
+        EXPECT_EQ(view.unusedCaption, "Unused (1)");
+        EXPECT_EQ(view.unusedRows, QStringList{"ABCDEFGHIJKLMNOPQRSTU"});
     }
     // A blank first entry is no word: the next word starts, and nothing blank is listed.
     setList({{"", ""}, {"ZZZ", "buzz"}, {"ZOO", ""}});
@@ -273,7 +283,7 @@ TEST_F(BuildTest, ALongFirstWordLosesNeitherItselfNorTheList)
             for (std::uint64_t seed = 1; seed <= 12; ++seed) {
                 SCOPED_TRACE(testing::Message() << "startpos " << start << " shape " << shaped << " seed " << seed);
                 for (auto fill : {&resetwords2, &resetwords}) {
-                    vpxtest::resetProgram();
+                    restart();
                     startpos = start;
                     if (shaped)
                         applyFullShape(2);
@@ -292,10 +302,12 @@ TEST_F(BuildTest, ALongFirstWordLosesNeitherItselfNorTheList)
                     EXPECT_EQ(totalwords + ucnt, 4);
                     EXPECT_GE(totalwords, 2) << "the short words start and cross each other";
                     crossedLong += placed.contains(longWord) ? 1 : 0;
-                    // The window shows the tables.
-                    MainWindow1& w = MainWindow1::instance();
-                    EXPECT_EQ(w.ListBox1->ListCount(), totalwords);
-                    EXPECT_EQ(w.ListBox2->ListCount(), ucnt);
+                    // The view shows the tables.
+                    EXPECT_EQ(view.placedRows, placed);
+                    QStringList shownUnused = unused;
+                    if (fill == &resetwords)
+                        shownUnused.sort();
+                    EXPECT_EQ(view.unusedRows, shownUnused);
                 }
             }
         }
@@ -366,7 +378,7 @@ TEST_F(BuildTest, FirstWordWithNoRoomInTheShapeEndsAndStaysVisible)
         ASSERT_EQ(ucnt, 2);
         EXPECT_EQ(ulist(1), "APPLE");
         EXPECT_EQ(ulist(2), "PEAR");
-        EXPECT_EQ(MainWindow1::instance().ListBox2->ListCount(), 2);
+        EXPECT_EQ(view.unusedRows, (QStringList{"APPLE", "PEAR"}));
     }
 }
 
@@ -383,7 +395,8 @@ TEST_F(BuildTest, ClearWordsEmptiesUpToTheOldCountInclusive)
     ucnt = 4;
     letter(5, 5) = "A";
     grid(5, 5) = 2;
-    MainWindow1::instance().ListBox2->AddRow("U");
+    view.unusedRows << "U";
+    view.changes.clear();
 
     worksheet = 1;
     ClearWords();
@@ -399,7 +412,9 @@ TEST_F(BuildTest, ClearWordsEmptiesUpToTheOldCountInclusive)
     EXPECT_EQ(ucnt, 0);
     EXPECT_TRUE(letter(5, 5).isEmpty());
     EXPECT_EQ(grid(5, 5), 2); // the standard crossword keeps its shape
-    EXPECT_EQ(MainWindow1::instance().ListBox2->ListCount(), 0);
+    ASSERT_EQ(view.changes.size(), 1u);
+    EXPECT_TRUE(view.changes[0].unused);
+    EXPECT_TRUE(view.unusedRows.isEmpty());
 
     worksheet = 5;
     ClearWords();
@@ -413,20 +428,20 @@ TEST_F(BuildTest, BuildAndRegenerateTellTheViewOnceAtTheEnd)
     startpos = 1;
     setList({{"DOG", "pet"}, {"ZEBRA", ""}, {"APPLE", ""}, {"GOOD", "fine"}, {"ZAP", ""}, {"PLOD", ""}});
     for (bool regenerate : {false, true}) {
-        vpxtest::RecordingView view;
+        vpxtest::RecordingView told;
         if (regenerate)
             resetwords();
         else
             resetwords2();
-        ASSERT_EQ(view.changes.size(), 1u) << regenerate;
-        const ListsChange& c = view.changes[0];
+        ASSERT_EQ(told.changes.size(), 1u) << regenerate;
+        const ListsChange& c = told.changes[0];
         EXPECT_TRUE(c.placedAnew && c.unused);
         EXPECT_EQ(c.sortUnused, regenerate);
-        EXPECT_EQ(view.selected, std::vector<Integer>{totalwords});
-        EXPECT_EQ(view.repaints, 1);
-        EXPECT_EQ(view.placedRows.size(), totalwords);
-        EXPECT_EQ(view.placedCaption, QStringLiteral("Wordlist (%1)     ").arg(totalwords));
-        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (%1)").arg(ucnt));
+        EXPECT_EQ(told.selected, std::vector<Integer>{totalwords});
+        EXPECT_EQ(told.repaints, 1);
+        EXPECT_EQ(told.placedRows.size(), totalwords);
+        EXPECT_EQ(told.placedCaption, QStringLiteral("Wordlist (%1)     ").arg(totalwords));
+        EXPECT_EQ(told.unusedCaption, QStringLiteral("Unused (%1)").arg(ucnt));
         EXPECT_GE(totalwords, 3) << "the retry placed words on the way";
     }
 }
@@ -436,19 +451,18 @@ TEST_F(BuildTest, RegenerateSortsOnlyTheUnusedListBox)
     startpos = 1;
     setList({{"DOG", "pet"}, {"ZEBRA", ""}, {"APPLE", ""}, {"GOOD", "fine"}});
     resetwords();
-    MainWindow1& w = MainWindow1::instance();
     // GOOD crosses DOG; ZEBRA and APPLE find nothing and keep their order of failure.
     ASSERT_EQ(totalwords, 2);
     EXPECT_EQ(list(2), "GOOD");
     ASSERT_EQ(ucnt, 2);
     EXPECT_EQ(ulist(1), "ZEBRA");
     EXPECT_EQ(ulist(2), "APPLE");
-    EXPECT_EQ(w.ListBox2->List(0), "APPLE");
-    EXPECT_EQ(w.ListBox2->List(1), "ZEBRA");
-    EXPECT_EQ(w.ListBox1->ListIndex(), 1);
-    EXPECT_EQ(w.CurrentClueEF->Text(), "fine");
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist (2)     ");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (2)");
+    EXPECT_EQ(view.unusedRows, (QStringList{"APPLE", "ZEBRA"}));
+    EXPECT_EQ(view.selectedRow, 1);
+    ASSERT_FALSE(view.selected.empty());
+    EXPECT_EQ(clist(view.selected.back()), "fine");
+    EXPECT_EQ(view.placedCaption, "Wordlist (2)     ");
+    EXPECT_EQ(view.unusedCaption, "Unused (2)");
 }
 
 TEST_F(BuildTest, LaterWordLongerThanTheGridIsDroppedInBothBuilds)
@@ -494,7 +508,7 @@ void type(const QString& word)
 TEST_F(BuildTest, FirstTypedWordStandsInTheCentre)
 {
     for (Integer start : {1, 2}) {
-        vpxtest::resetProgram();
+        restart();
         startpos = start;
         currentclue = "left over";
         type("CAT");
@@ -504,10 +518,11 @@ TEST_F(BuildTest, FirstTypedWordStandsInTheCentre)
         EXPECT_EQ(listy(1), start == 1 ? 9 : 10);
         EXPECT_EQ(clist(1), ""); // a typed word has no clue yet
         EXPECT_EQ(SetwordsEntry(), 1);
-        MainWindow1& w = MainWindow1::instance();
-        EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist  (1)");
-        EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
-        EXPECT_TRUE(w.noexportselected);
+        EXPECT_EQ(view.placedCaption, "Wordlist  (1)");
+        EXPECT_EQ(view.unusedCaption, "Unused (0)");
+        EXPECT_EQ(view.placedRows, QStringList{"CAT"});
+        // Taken, so the list exports are offered again; the first word leaves the entry box.
+        EXPECT_EQ(view.taken, std::vector<bool>{false});
         EXPECT_TRUE(srego && sarego);
     }
 }
@@ -516,18 +531,16 @@ TEST_F(BuildTest, TypedWordWithoutCrossingJoinsTheUnusedWords)
 {
     startpos = 1;
     type("CAT");
-    MainWindow1& w = MainWindow1::instance();
-    w.EFHelp->SetText("DOG");
     type("DOG");
     EXPECT_EQ(totalwords, 1);
     ASSERT_EQ(ucnt, 1);
     EXPECT_EQ(ulist(1), "DOG");
     EXPECT_EQ(SetwordsEntry(), 0);
-    EXPECT_EQ(w.ListBox2->ListCount(), 1);
-    EXPECT_EQ(w.ListBox2->List(0), "DOG");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (1)");
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist  (1)");
-    EXPECT_TRUE(w.EFHelp->Text().isEmpty());
+    EXPECT_EQ(view.unusedRows, QStringList{"DOG"});
+    EXPECT_EQ(view.unusedCaption, "Unused (1)");
+    EXPECT_EQ(view.placedCaption, "Wordlist  (1)");
+    // The second word empties the entry box.
+    EXPECT_EQ(view.taken, (std::vector<bool>{false, true}));
 }
 
 TEST_F(BuildTest, TypedWordThatFreesAnUnusedWordCountsBoth)
@@ -544,10 +557,9 @@ TEST_F(BuildTest, TypedWordThatFreesAnUnusedWordCountsBoth)
     EXPECT_EQ(SetwordsEntry(), 2);
     EXPECT_EQ(clist(2), "");
     EXPECT_EQ(clist(3), "hound"); // the other word's clue is its own
-    MainWindow1& w = MainWindow1::instance();
-    EXPECT_EQ(w.TabPanel1->Caption(0), "Wordlist  (3)");
-    EXPECT_EQ(w.TabPanel1->Caption(1), "Unused (0)");
-    EXPECT_EQ(w.ListBox1->ListCount(), 3);
+    EXPECT_EQ(view.placedCaption, "Wordlist  (3)");
+    EXPECT_EQ(view.unusedCaption, "Unused (0)");
+    EXPECT_EQ(view.placedRows, (QStringList{"CAT", "TOAD", "DOG"}));
 }
 
 TEST_F(BuildTest, TypedWordWithNothingPlacedStartsWithTheListsFirstWord)

@@ -3,9 +3,9 @@
 //
 // To record the fixture afresh from the present code, run this test with
 // VPX_WRITE_FILL_FIXTURE=1; it then writes the file instead of comparing.
+#include "common/recordingview.h"
 #include "common/testing.h"
 
-#include "mainwindow/mainwindow1.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/random.h"
@@ -64,7 +64,7 @@ void answerAnything()
                                platform::DialogAnswer::press(QStringLiteral("OK"))});
 }
 
-void appendState(QStringList& out, const QString& step)
+void appendState(QStringList& out, const QString& step, const vpxtest::RecordingView& view)
 {
     out << QStringLiteral("# ") + step;
     for (const platform::DialogRequest& r : platform::Dialogs::asked())
@@ -96,24 +96,26 @@ void appendState(QStringList& out, const QString& step)
     for (Integer k = 0; k <= 200; ++k)
         if (!ulist(k).isEmpty())
             out << QStringLiteral("U%1 %2").arg(k).arg(ulist(k));
-    MainWindow1& w = MainWindow1::instance();
+    // The two lists and their tab captions as the window shows them.
     QString box1, box2;
-    for (int k = 0; k < w.ListBox1->ListCount(); ++k)
-        box1 += w.ListBox1->Cell(k, 0) + QLatin1Char('|');
-    for (int k = 0; k < w.ListBox2->ListCount(); ++k)
-        box2 += w.ListBox2->Cell(k, 0) + QLatin1Char('|');
+    for (const QString& row : view.placedRows)
+        box1 += row + QLatin1Char('|');
+    for (const QString& row : view.unusedRows)
+        box2 += row + QLatin1Char('|');
     out << QStringLiteral("B1 ") + box1 << QStringLiteral("B2 ") + box2;
-    out << QStringLiteral("T ") + w.TabPanel1->Caption(0) + QLatin1Char('|') + w.TabPanel1->Caption(1);
+    out << QStringLiteral("T ") + view.placedCaption + QLatin1Char('|') + view.unusedCaption;
 }
 
 // One seeded case: a build or a regenerate, then two typed words, then Delete of the last
 // placed word (which retries the unused words once more).
-void runCase(int n, QStringList& out)
+void runCase(int n, QStringList& out, vpxtest::RecordingView& view)
 {
+    // A new crossword, as the window's New gives one.
     vpxtest::resetProgram();
+    view.forget();
     Rng g{0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(n + 1) * 0xD1B54A32D192ED03ULL)};
     g.next();
-    MainWindow1::instance().newfw();
+    view.newPuzzle();
     platform::random().seed(1000 + static_cast<std::uint64_t>(n));
     startpos = g.below(3);
     lettercase = g.below(4) == 0 ? 0 : 1;
@@ -152,7 +154,7 @@ void runCase(int n, QStringList& out)
         resetwords();
     else
         resetwords2();
-    appendState(out, QStringLiteral("filled"));
+    appendState(out, QStringLiteral("filled"), view);
 
     for (int t = 0; t < 2 && wcnt < 200; ++t) {
         wcnt += 1;
@@ -160,12 +162,12 @@ void runCase(int n, QStringList& out)
         clues(wcnt).clear();
         answerAnything();
         Setwords();
-        appendState(out, QStringLiteral("typed"));
+        appendState(out, QStringLiteral("typed"), view);
     }
     if (totalwords >= 2) {
         answerAnything();
         moveold(totalwords);
-        appendState(out, QStringLiteral("deleted"));
+        appendState(out, QStringLiteral("deleted"), view);
     }
 }
 
@@ -174,8 +176,11 @@ constexpr int kCases = 300;
 TEST(FillEquivalence, OutcomesMatchTheRecordedFixture)
 {
     QStringList got;
-    for (int n = 0; n < kCases; ++n)
-        runCase(n, got);
+    {
+        vpxtest::RecordingView view;
+        for (int n = 0; n < kCases; ++n)
+            runCase(n, got, view);
+    }
     vpxtest::resetProgram();
 
     if (qEnvironmentVariableIntValue("VPX_WRITE_FILL_FIXTURE") == 1) {
