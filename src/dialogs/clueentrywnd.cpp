@@ -22,7 +22,7 @@
 
 namespace {
 
-ClueEntryWnd* g_window = nullptr;
+ClueEntryWnd* g_clueEntryWnd = nullptr;
 constexpr int kDesignWidth = 630;
 constexpr int kDesignHeight = 376;
 
@@ -115,14 +115,14 @@ void ClueTextArea::insertFromMimeData(const QMimeData* source)
 
 ClueEntryWnd& ClueEntryWnd::instance()
 {
-    if (!g_window) {
-        g_window = new ClueEntryWnd();
-        g_window->Event_Open();
+    if (!g_clueEntryWnd) {
+        g_clueEntryWnd = new ClueEntryWnd();
+        g_clueEntryWnd->Event_Open();
     }
-    return *g_window;
+    return *g_clueEntryWnd;
 }
 
-bool ClueEntryWnd::exists() { return g_window != nullptr; }
+bool ClueEntryWnd::exists() { return g_clueEntryWnd != nullptr; }
 
 void ClueEntryWnd::Open()
 {
@@ -149,8 +149,8 @@ ClueEntryWnd::ClueEntryWnd()
 
 ClueEntryWnd::~ClueEntryWnd()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_clueEntryWnd == this)
+        g_clueEntryWnd = nullptr;
 }
 
 void ClueEntryWnd::buildControls()
@@ -394,7 +394,7 @@ void ClueEntryWnd::reject() { CancelBtn_Action(); }
 
 void ClueEntryWnd::closeEvent(QCloseEvent* e)
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_clueEntryWnd == this)
+        g_clueEntryWnd = nullptr;
     e->accept();
 }

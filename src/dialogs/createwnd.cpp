@@ -21,7 +21,7 @@
 
 namespace {
 
-CreateWnd* g_window = nullptr;
+CreateWnd* g_createWnd = nullptr;
 constexpr int kMaxRows = 200;
 
 // The typed text as the grid takes a word: composed and cased a character at a time, so a
@@ -40,25 +40,22 @@ std::optional<QString> typedWord(const QString& text, bool upper)
 
 using platform::systemFont;
 
-// Return presses Add alone, whichever button has the focus.
-QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
-{
-    return platform::plainButton(caption, parent, x, y, w, h);
-}
+// Return presses Add alone, whichever button has the focus: no button is a default.
+using platform::plainButton;
 
 } // namespace
 
 CreateWnd& CreateWnd::instance()
 {
-    if (!g_window) {
-        g_window = new CreateWnd();
-        g_window->Event_Open();
-        g_window->show();
+    if (!g_createWnd) {
+        g_createWnd = new CreateWnd();
+        g_createWnd->Event_Open();
+        g_createWnd->show();
     }
-    return *g_window;
+    return *g_createWnd;
 }
 
-bool CreateWnd::exists() { return g_window != nullptr; }
+bool CreateWnd::exists() { return g_createWnd != nullptr; }
 
 CreateWnd::CreateWnd()
     : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
@@ -78,8 +75,8 @@ CreateWnd::CreateWnd()
 
 CreateWnd::~CreateWnd()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_createWnd == this)
+        g_createWnd = nullptr;
 }
 
 void CreateWnd::buildControls()
@@ -91,11 +88,11 @@ void CreateWnd::buildControls()
     myListbox->setFrameShape(QFrame::StyledPanel);
     myListbox->onChange = [this] { myListbox_Change(); };
 
-    addBtn = button(App::kAddWord(), this, 350, 338, 90, 22);
+    addBtn = plainButton(App::kAddWord(), this, 350, 338, 90, 22);
     addBtn->setDefault(true);
-    removeBtn = button(App::kRemove(), this, 20, 338, 75, 22);
-    changeBtn = button(App::kChange(), this, 107, 338, 75, 22);
-    ClearBtn = button(App::kClearAll(), this, 194, 338, 99, 22);
+    removeBtn = plainButton(App::kRemove(), this, 20, 338, 75, 22);
+    changeBtn = plainButton(App::kChange(), this, 107, 338, 75, 22);
+    ClearBtn = plainButton(App::kClearAll(), this, 194, 338, 99, 22);
     setRowCommands(false);
 
     Separator1 = new QFrame(this);
@@ -103,10 +100,10 @@ void CreateWnd::buildControls()
     Separator1->setFrameShadow(QFrame::Sunken);
     Separator1->setGeometry(22, 372, 416, 4);
 
-    AppendBtn = button(App::kFileOpen(), this, 20, 393, 90, 22);
-    CancelBtn = button(App::kCancel(), this, 248, 393, 90, 22);
-    SaveBtn = button(App::kSave(), this, 122, 393, 90, 22);
-    ApplyBtn = button(App::kApply(), this, 348, 393, 90, 22);
+    AppendBtn = plainButton(App::kFileOpen(), this, 20, 393, 90, 22);
+    CancelBtn = plainButton(App::kCancel(), this, 248, 393, 90, 22);
+    SaveBtn = plainButton(App::kSave(), this, 122, 393, 90, 22);
+    ApplyBtn = plainButton(App::kApply(), this, 348, 393, 90, 22);
 
     myEditField = new platform::TextField(this);
     myEditField->setGeometry(20, 302, 298, 22);
@@ -199,8 +196,8 @@ void CreateWnd::closeEvent(QCloseEvent* e)
     }
     Timer1->stop();
     // Gone from now on: the next opening makes a fresh window.
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_createWnd == this)
+        g_createWnd = nullptr;
     e->accept();
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-DeleteWnd* g_window = nullptr;
+DeleteWnd* g_deleteWnd = nullptr;
 
 using platform::systemFont;
 
@@ -31,21 +31,18 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h, 
     return l;
 }
 
-QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
-{
-    return platform::plainButton(caption, parent, x, y, w, h);
-}
+using platform::plainButton;
 
 } // namespace
 
 DeleteWnd& DeleteWnd::instance()
 {
-    if (!g_window)
-        g_window = new DeleteWnd();
-    return *g_window;
+    if (!g_deleteWnd)
+        g_deleteWnd = new DeleteWnd();
+    return *g_deleteWnd;
 }
 
-bool DeleteWnd::exists() { return g_window != nullptr; }
+bool DeleteWnd::exists() { return g_deleteWnd != nullptr; }
 
 DeleteWnd::DeleteWnd()
     : QDialog(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr,
@@ -56,9 +53,9 @@ DeleteWnd::DeleteWnd()
     setWindowModality(Qt::WindowModal);
 
     StaticText1 = label(App::kDeleteError2(), this, 100, 20, 282, 40, systemFont(12, true));
-    PushButton1 = button(App::kDeleteWord(), this, 282, 108, 100, 22);
+    PushButton1 = plainButton(App::kDeleteWord(), this, 282, 108, 100, 22);
     PushButton1->setDefault(true);
-    PushButton2 = button(App::kCancel(), this, 190, 108, 80, 22);
+    PushButton2 = plainButton(App::kCancel(), this, 190, 108, 80, 22);
     Canvas1 = new EditorPictureCanvas(QStringLiteral("remove60"), this);
     Canvas1->setGeometry(20, 20, 64, 64);
     Canvas1->onPaint = [this](QPainter& g) { Canvas1_Paint(g); };
@@ -129,7 +126,7 @@ QString DeleteWnd::ShowModal()
     }
     if (closedByBox_) {
         // A closed window is gone: the next request starts from a fresh one.
-        g_window = nullptr;
+        g_deleteWnd = nullptr;
         deleteLater();
         return QString();
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-PrintClipWnd* g_window = nullptr;
+PrintClipWnd* g_printClipWnd = nullptr;
 
 using platform::arial;
 
@@ -36,12 +36,12 @@ W* place(W* w, int left, int top, int width, int height, const QPoint& origin = 
 
 PrintClipWnd& PrintClipWnd::instance()
 {
-    if (!g_window)
-        g_window = new PrintClipWnd();
-    return *g_window;
+    if (!g_printClipWnd)
+        g_printClipWnd = new PrintClipWnd();
+    return *g_printClipWnd;
 }
 
-bool PrintClipWnd::exists() { return g_window != nullptr; }
+bool PrintClipWnd::exists() { return g_printClipWnd != nullptr; }
 
 QSize PrintClipWnd::pictureSize(int S)
 {
@@ -230,8 +230,8 @@ void PrintClipWnd::reject() { closeWindow(); }
 
 void PrintClipWnd::closeWindow()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_printClipWnd == this)
+        g_printClipWnd = nullptr;
     hide();
     deleteLater();
 }
@@ -252,6 +252,6 @@ void PrintClipWnd::ShowModal()
         OKBtn_Action();
     else if (pressed == 0)
         CancelBtn_Action();
-    else if (pressed == -1 && g_window == this)
+    else if (pressed == -1 && g_printClipWnd == this)
         reject(); // closed without a choice: the close box
 }

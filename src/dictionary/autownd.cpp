@@ -16,10 +16,11 @@
 
 namespace {
 
-AutoWnd* g_window = nullptr;
+AutoWnd* g_autoWnd = nullptr;
 
 using SourceControls::Kind;
 using SourceControls::Row;
+using SourceControls::made;
 
 // In creation order; the picture's well comes last.
 const Row kControls[] = {
@@ -34,28 +35,22 @@ const Row kControls[] = {
     {Kind::Label, "ImageWell1", 29, 20, 75, 75, nullptr, 12, false, false},
 };
 
-template <typename T>
-T* made(const Row& row, QWidget* parent)
-{
-    return static_cast<T*>(SourceControls::build(row, parent));
-}
-
 } // namespace
 
 AutoWnd& AutoWnd::instance()
 {
-    if (!g_window)
-        g_window = new AutoWnd(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr);
-    return *g_window;
+    if (!g_autoWnd)
+        g_autoWnd = new AutoWnd(DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr);
+    return *g_autoWnd;
 }
 
-bool AutoWnd::exists() { return g_window != nullptr; }
+bool AutoWnd::exists() { return g_autoWnd != nullptr; }
 
 // The window goes with its parent too; the accessor must not hand out a destroyed one.
 AutoWnd::~AutoWnd()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_autoWnd == this)
+        g_autoWnd = nullptr;
 }
 
 AutoWnd::AutoWnd(QWidget* parent)
@@ -103,8 +98,8 @@ void AutoWnd::Close()
     if (closing_)
         return;
     closing_ = true;
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_autoWnd == this)
+        g_autoWnd = nullptr;
     hide();
     deleteLater();
 }

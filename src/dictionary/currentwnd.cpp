@@ -17,10 +17,11 @@
 
 namespace {
 
-CurrentWnd* g_window = nullptr;
+CurrentWnd* g_currentWnd = nullptr;
 
 using SourceControls::Kind;
 using SourceControls::Row;
+using SourceControls::made;
 
 // In creation and tab order; the canvas (20, 20, 75 x 75) is made between Use Current and
 // Cancel.
@@ -29,12 +30,6 @@ const Row kDictionaryButton{Kind::Button, "DictionaryButton", 122, 107, 100, 22,
 const Row kOpenButton{Kind::Button, "OpenButton", 244, 107, 100, 22, &App::kFileOpen, 12, false, false};
 const Row kCurrentButton{Kind::Button, "CurrentButton", 365, 107, 100, 22, &App::kUseCurrent, 12, false, false};
 const Row kCancelButton{Kind::Button, "CancelButton", 20, 107, 80, 22, &App::kCancel, 12, false, false};
-
-template <typename T>
-T* made(const Row& row, QWidget* parent)
-{
-    return static_cast<T*>(SourceControls::build(row, parent));
-}
 
 // The window in front when the request is made (the gallery), else the main window.
 QWidget* windowInFront()
@@ -48,18 +43,18 @@ QWidget* windowInFront()
 
 CurrentWnd& CurrentWnd::instance()
 {
-    if (!g_window)
-        g_window = new CurrentWnd(windowInFront());
-    return *g_window;
+    if (!g_currentWnd)
+        g_currentWnd = new CurrentWnd(windowInFront());
+    return *g_currentWnd;
 }
 
-bool CurrentWnd::exists() { return g_window != nullptr; }
+bool CurrentWnd::exists() { return g_currentWnd != nullptr; }
 
 // The window goes with its parent too; the accessor must not hand out a destroyed one.
 CurrentWnd::~CurrentWnd()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_currentWnd == this)
+        g_currentWnd = nullptr;
 }
 
 CurrentWnd::CurrentWnd(QWidget* parent)
@@ -111,8 +106,8 @@ void CurrentWnd::Close()
     if (closing_)
         return;
     closing_ = true;
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_currentWnd == this)
+        g_currentWnd = nullptr;
     hide();
     deleteLater();
 }

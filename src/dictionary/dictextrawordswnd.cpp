@@ -15,21 +15,21 @@
 #include <algorithm>
 
 namespace {
-DictExtraWordsWnd* g_window = nullptr;
+DictExtraWordsWnd* g_dictExtraWordsWnd = nullptr;
 }
 
 DictExtraWordsWnd& DictExtraWordsWnd::instance()
 {
-    if (!g_window) {
+    if (!g_dictExtraWordsWnd) {
         QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
-        g_window = new DictExtraWordsWnd(parent);
-        g_window->LanguagePopup_Open();
-        g_window->Event_Open();
+        g_dictExtraWordsWnd = new DictExtraWordsWnd(parent);
+        g_dictExtraWordsWnd->LanguagePopup_Open();
+        g_dictExtraWordsWnd->Event_Open();
     }
-    return *g_window;
+    return *g_dictExtraWordsWnd;
 }
 
-bool DictExtraWordsWnd::exists() { return g_window != nullptr; }
+bool DictExtraWordsWnd::exists() { return g_dictExtraWordsWnd != nullptr; }
 
 DictExtraWordsWnd::DictExtraWordsWnd(QWidget* parent) : DictSearchWindow(true, parent)
 {
@@ -38,8 +38,8 @@ DictExtraWordsWnd::DictExtraWordsWnd(QWidget* parent) : DictSearchWindow(true, p
 
 void DictExtraWordsWnd::forgetInstance()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_dictExtraWordsWnd == this)
+        g_dictExtraWordsWnd = nullptr;
 }
 
 void DictExtraWordsWnd::Show()

@@ -20,21 +20,21 @@
 #include <QStringDecoder>
 
 namespace {
-DictWnd* g_window = nullptr;
+DictWnd* g_dictWnd = nullptr;
 }
 
 DictWnd& DictWnd::instance()
 {
-    if (!g_window) {
+    if (!g_dictWnd) {
         QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
-        g_window = new DictWnd(parent);
-        g_window->LanguagePopup_Open();
-        g_window->Event_Open();
+        g_dictWnd = new DictWnd(parent);
+        g_dictWnd->LanguagePopup_Open();
+        g_dictWnd->Event_Open();
     }
-    return *g_window;
+    return *g_dictWnd;
 }
 
-bool DictWnd::exists() { return g_window != nullptr; }
+bool DictWnd::exists() { return g_dictWnd != nullptr; }
 
 DictWnd::DictWnd(QWidget* parent) : DictSearchWindow(false, parent)
 {
@@ -44,8 +44,8 @@ DictWnd::DictWnd(QWidget* parent) : DictSearchWindow(false, parent)
 
 void DictWnd::forgetInstance()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_dictWnd == this)
+        g_dictWnd = nullptr;
 }
 
 void DictWnd::ShowModalWithin(QWidget* parent)

@@ -24,4 +24,11 @@ struct Row {
 // default, or a multi-line, top-left aligned, opaque label.
 QWidget* build(const Row& row, QWidget* parent);
 
+// The control of `row` as the widget class its kind builds.
+template <typename T>
+T* made(const Row& row, QWidget* parent)
+{
+    return static_cast<T*>(build(row, parent));
+}
+
 } // namespace SourceControls

@@ -20,7 +20,7 @@
 
 namespace {
 
-MenuWnd* g_window = nullptr;
+MenuWnd* g_menuWnd = nullptr;
 
 const QColor kDarkFrame(255, 252, 232);
 const QColor kLightFrame(255, 255, 255);
@@ -81,20 +81,20 @@ QLabel* label(const QString& text, QWidget* parent, const char* name, int x, int
 
 MenuWnd& MenuWnd::instance()
 {
-    if (!g_window) {
+    if (!g_menuWnd) {
         QWidget* parent = DocumentWindow::exists() ? DocumentWindow::instance().widget() : nullptr;
-        g_window = new MenuWnd(parent);
-        g_window->Event_Open();
+        g_menuWnd = new MenuWnd(parent);
+        g_menuWnd->Event_Open();
     }
-    return *g_window;
+    return *g_menuWnd;
 }
 
-bool MenuWnd::exists() { return g_window != nullptr; }
+bool MenuWnd::exists() { return g_menuWnd != nullptr; }
 
 MenuWnd::~MenuWnd()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_menuWnd == this)
+        g_menuWnd = nullptr;
 }
 
 MenuWnd::MenuWnd(QWidget* parent)
@@ -301,8 +301,8 @@ void MenuWnd::Close()
         return;
     closing_ = true;
     Event_Close();
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_menuWnd == this)
+        g_menuWnd = nullptr;
     hide();
     deleteLater();
 }

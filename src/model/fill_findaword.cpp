@@ -84,7 +84,7 @@ const PreparedWord& prepared(const QString& word)
 }
 
 // How a placed word's letters go into the cells.
-enum class Letters { AsTheyStand, Capitals };
+enum class LaidAs { AsTheyStand, Capitals };
 
 // The grid as the fit test reads it: for each cell the case-folded character it holds, or
 // that it is free, or that it holds more than one character and so never a word's letter.
@@ -126,10 +126,10 @@ inline bool fitsFrom(const PreparedWord& w, Integer at, Integer stride)
 }
 
 // Writes the word from (x, y) in direction dir and lists it.
-void lay(const PreparedWord& w, Integer x, Integer y, Integer dir, Letters form)
+void lay(const PreparedWord& w, Integer x, Integer y, Integer dir, LaidAs form)
 {
     const Step s = stepOf(dir);
-    const bool capitals = form == Letters::Capitals;
+    const bool capitals = form == LaidAs::Capitals;
     const std::vector<QString>& cells = capitals ? w.capitals : w.letters;
     const std::vector<char32_t>& codes = capitals ? w.foldedCapitals : w.folded;
     const Integer L = static_cast<Integer>(cells.size());
@@ -178,7 +178,7 @@ Lane laneOf(Integer L, Integer dir)
 
 // One try of the word from (x, y) in direction dir: when both ends lie inside the grid and
 // every cell is free or holds the same letter, the word is written and listed.
-bool layIfFits(const PreparedWord& w, const Lane& lane, Integer x, Integer y, Integer dir, Letters form)
+bool layIfFits(const PreparedWord& w, const Lane& lane, Integer x, Integer y, Integer dir, LaidAs form)
 {
     if (!lane.holds(x, y) || !fitsFrom(w, x * kRows + y, lane.stride))
         return false;
@@ -196,7 +196,7 @@ void Tryfword(Integer x, Integer y)
     const PreparedWord& w = prepared(currword);
     // The clueless crossword's first word: its letters go in as they stand, as its later
     // words do.
-    check = layIfFits(w, laneOf(static_cast<Integer>(w.letters.size()), pdir), x, y, pdir, Letters::AsTheyStand) ? 1 : 0;
+    check = layIfFits(w, laneOf(static_cast<Integer>(w.letters.size()), pdir), x, y, pdir, LaidAs::AsTheyStand) ? 1 : 0;
 }
 
 void SetFwords()
@@ -231,7 +231,7 @@ void SetFwords()
             continue;
         // A cell holds one character: a word with a loose accent or a character of two
         // units would show part of a letter in a cell of its own.
-        if (::Letters::holdsNonCellCharacter(currword)) {
+        if (Letters::holdsNonCellCharacter(currword)) {
             check = 0;
             g_leftOut << currword;
             continue;
@@ -247,7 +247,7 @@ void SetFwords()
             const Integer x = 1 + static_cast<Integer>(cols * rnd.Number());
             const Integer y = 1 + static_cast<Integer>(rows * rnd.Number());
             pdir = dir;
-            placed = dir >= 1 && dir <= 8 && layIfFits(w, lanes[dir], x, y, dir, Letters::Capitals);
+            placed = dir >= 1 && dir <= 8 && layIfFits(w, lanes[dir], x, y, dir, LaidAs::Capitals);
             fillcore::Pace();
         }
         // The random tries can miss a place that exists; one ordered pass over every
@@ -259,7 +259,7 @@ void SetFwords()
             for (Integer y = lane.ys.first; y <= lane.ys.last && !placed; ++y)
                 for (Integer x = lane.xs.first; x <= lane.xs.last && !placed; ++x)
                     if (fitsFrom(w, x * kRows + y, lane.stride)) {
-                        lay(w, x, y, d, Letters::Capitals);
+                        lay(w, x, y, d, LaidAs::Capitals);
                         placed = true;
                     }
             fillcore::Pace();

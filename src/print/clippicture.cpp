@@ -6,6 +6,7 @@
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
 #include "print/cellletters.h"
+#include "print/inks.h"
 
 #include <cmath>
 
@@ -13,8 +14,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
 const QColor kShadow(50, 50, 50);
 const QColor kBlockGrey(100, 100, 100);
 

@@ -11,6 +11,7 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/cluetexts.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/sheetflow.h"
 #include "print/solutions.h"
@@ -20,7 +21,6 @@ namespace {
 using Globals::Integer;
 using Entries = platform::Array1<Integer, 200>;
 
-const QColor kBlack(0, 0, 0);
 QColor numberColour() { return Globals::printpuzzcolour ? Globals::WordlistHeadingColour : kBlack; }
 QColor textColour() { return Globals::printpuzzcolour ? Globals::WordlistColour : kBlack; }
 

@@ -2,6 +2,7 @@
 // pages draw alike: code table, message boxes and the blocks of the grid.
 #include "print/codecracker.h"
 
+#include "print/inks.h"
 #include "print/puzzlepages.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
@@ -12,8 +13,6 @@ namespace CodeCracker {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(100, 100, 100);
 
 // A number from 1 to 26, drawn uniformly.
 Integer drawNumber() { return static_cast<Integer>(std::trunc(platform::random().Number() * 26 + 1)); }

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/imagekit.h"
 #include "print/codecracker.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "text/app.h"
 
@@ -18,9 +19,6 @@ namespace {
 using Globals::Integer;
 using namespace CodeCracker;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(100, 100, 100);
 
 // The grid is drawn as if no shape were applied; the setting comes back on every way out.
 class ShapeHeldOff {
@@ -84,7 +82,7 @@ void drawBackdrop(platform::Graphics& g, const GridPlace& p)
     g.ForeColor = kBlack;
 }
 
-void drawLetterCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
+void drawCurrentGridCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
 {
     using namespace Globals;
     if (blackouts == 0) {
@@ -123,7 +121,7 @@ void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
             if (t.isEmpty())
                 drawEmptyCell(g, x, y, 19, 21);
             else
-                drawLetterCell(g, t, c, r, x, y);
+                drawCurrentGridCell(g, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;

@@ -7,6 +7,7 @@
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
 #include "print/codecracker.h"
+#include "print/inks.h"
 #include "text/app.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace {
 using Globals::Integer;
 using namespace CodeCracker;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
 
 constexpr Integer kSide = 15;
 constexpr double kGridTop = 135;
@@ -44,7 +43,7 @@ void drawBackdrop(platform::Graphics& g, double gx, double gy)
     g.PenHeight = 1;
 }
 
-void drawLetterCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
+void drawOwnGridCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
 {
     using namespace Globals;
     // The white strip and the shadow reach 4 units past the cell; later cells cover them.
@@ -85,7 +84,7 @@ void drawCodedGrid(platform::Graphics& g, double gx, double gy)
             if (t.isEmpty())
                 drawEmptyCell(g, x, y, 20, 22);
             else
-                drawLetterCell(g, t, c, r, x, y);
+                drawOwnGridCell(g, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;

@@ -3,6 +3,7 @@
 // and the grid picture, and then the Across answers (sheets 1 and 3) or the Down answers
 // (sheets 2 and 4) written in. The partners each hold one sheet and clue the other's words.
 #include "print/gridmeasures.h"
+#include "print/inks.h"
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 const QColor kShadow(50, 50, 50);
 const QColor kBlockGrey(100, 100, 100);
 const QColor kFirstColour(200, 200, 200);
@@ -93,7 +92,7 @@ struct SheetAnswers {
     std::map<Cell, double> numberSizes;
 };
 
-void drawLetterCell(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& answers, Integer c, Integer r)
+void drawSheetCell(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& answers, Integer c, Integer r)
 {
     using namespace Globals;
     const double x = f.x(c);
@@ -239,7 +238,7 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
                 if (letter(c, r).isEmpty())
                     drawEmptyCell(g, f, c, r);
                 else
-                    drawLetterCell(g, f, answers, c, r);
+                    drawSheetCell(g, f, answers, c, r);
             }
             platform::yieldToEventLoop();
         }

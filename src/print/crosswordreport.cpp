@@ -3,6 +3,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
+#include "print/inks.h"
 #include "print/reporttemplate.h"
 #include "text/app.h"
 
@@ -10,7 +11,6 @@
 #include <cmath>
 
 namespace {
-const QColor kBlack(0, 0, 0);
 int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
 QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : kBlack; }
 

@@ -7,6 +7,7 @@
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
 #include "print/cellletters.h"
+#include "print/inks.h"
 #include "print/page.h"
 
 #include <cmath>
@@ -15,8 +16,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
 
 // Baseline offset of a hint letter or hyphen: in preview the first letters sit a unit lower
 // than the other hints; lower case sits a unit higher in print.

@@ -3,6 +3,7 @@
 // edge rows and columns are left out and the rest is centred on the print area, right under
 // the instructions.
 #include "print/gridmeasures.h"
+#include "print/inks.h"
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
@@ -16,9 +17,7 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kWhite(255, 255, 255);
 const QColor kShadow(50, 50, 50);
-const QColor kBlack(0, 0, 0);
 const QColor kShadedGrey(100, 100, 100);
 
 struct GridFrame {
@@ -107,7 +106,7 @@ bool givesHint(const QString& text, Integer number)
     }
 }
 
-void drawLetterCell(platform::Graphics& g, const GridFrame& f, Integer j, Integer i, double X, double Y)
+void drawCrosswordCell(platform::Graphics& g, const GridFrame& f, Integer j, Integer i, double X, double Y)
 {
     using namespace Globals;
     const QString& text = letter(j, i);
@@ -193,7 +192,7 @@ void PuzzlePages::DrawCrossword(Page& page, platform::Graphics& g, qint64)
             if (letter(j, i).isEmpty())
                 drawEmptyCell(g, f, j, i, X, Y);
             else
-                drawLetterCell(g, f, j, i, X, Y);
+                drawCrosswordCell(g, f, j, i, X, Y);
         }
     }
 }

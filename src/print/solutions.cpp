@@ -1,6 +1,7 @@
 // The solution layouts of the standard, communicative and no-peeky crosswords.
 #include "print/solutions.h"
 
+#include "print/inks.h"
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
@@ -15,8 +16,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
 const QColor kBlockGrey(100, 100, 100);
 
 // Where an answers box stands and how its text sits in it.

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/imagekit.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
@@ -21,7 +22,6 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QColor kBlack(0, 0, 0);
 const QString kClueHeading = QStringLiteral("Secret Jumble Clue");
 
 // The marker boxes of blank k of the row of entry i's word, setting the shown flag of

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "print/codecracker.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/pagewindow.h"
 #include "print/sheetflow.h"
@@ -24,7 +25,6 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QColor kBlack(0, 0, 0);
 const QString kRowsHeading = QStringLiteral("Code Words");
 const QString kCluesHeading = QStringLiteral("Code Word Clues");
 const QString kSecretHeading = QStringLiteral("Secret Code Clue");
@@ -137,7 +137,7 @@ Rows drawRows(Page& page, Graphics& g, int y, bool solution)
 // The secret word's boxes from x 120 (narrowed to stay within the margins), each with the
 // code number of its letter under it (and the letter in it on the solution). A character
 // without a number stands in its box on the puzzle as well, as it does in the coded rows.
-void drawSecretBoxes(Page& page, Graphics& g, int y, bool withLetters)
+void drawSecretRow(Page& page, Graphics& g, int y, bool withLetters)
 {
     const QString& secret = Globals::Jumbleword;
     const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:")) + 2;
@@ -255,7 +255,7 @@ void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g)
     g.DrawString(QStringLiteral("Solution:"), 60, ysol + 10);
     g.Bold = false;
     g.ForeColor = blankColour();
-    drawSecretBoxes(page, g, ysol, false);
+    drawSecretRow(page, g, ysol, false);
 }
 
 } // namespace
@@ -322,7 +322,7 @@ void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
     const int y4 = y3 + clueH;
     g.DrawString(QStringLiteral("Solution:"), 60, y4 + 10);
     g.Bold = false;
-    drawSecretBoxes(page, g, y4, true);
+    drawSecretRow(page, g, y4, true);
 
     const int y5 = y4 + 60;
     g.ForeColor = kBlack;

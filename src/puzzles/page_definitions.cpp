@@ -3,6 +3,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
@@ -16,7 +17,6 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QColor kBlack(0, 0, 0);
 
 // A further sheet under the repeated column headings; answers the first entry's line, or
 // -1 once nothing more reaches the printer.

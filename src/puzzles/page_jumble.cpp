@@ -6,6 +6,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
@@ -22,7 +23,6 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QColor kBlack(0, 0, 0);
 
 struct RowShape {
     int blank;   // length of an answer blank

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
@@ -18,7 +19,6 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QColor kBlack(0, 0, 0);
 
 // A uniform shuffle of 1..n into Globals::t.
 void shuffleClueOrder(Integer n)

@@ -4,6 +4,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
+#include "print/inks.h"
 #include "print/page.h"
 #include "print/sheetflow.h"
 #include "puzzles/rowlayout.h"
@@ -18,7 +19,6 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QColor kBlack(0, 0, 0);
 const QString kClueHeading = QStringLiteral("Scramble Clues");
 
 void prepare(PuzzlePages& w)

@@ -23,7 +23,7 @@ namespace {
 // A text that the page's script writes into a frame as markup.
 QString markupString(const QString& text) { return scriptString(escaped(text)); }
 
-QString quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+QString singleQuoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
 // "N[i] = new Array(...);" for each grid row, items by column.
 void gridArray(QStringList& out, const QString& name, QString (*item)(Globals::Integer x, Globals::Integer y))
@@ -39,11 +39,11 @@ void gridArray(QStringList& out, const QString& name, QString (*item)(Globals::I
     }
 }
 
-QString letterItem(Globals::Integer x, Globals::Integer y) { return quoted(scriptString(Globals::letter(x, y))); }
+QString letterItem(Globals::Integer x, Globals::Integer y) { return singleQuoted(scriptString(Globals::letter(x, y))); }
 
 QString numberItem(Globals::Integer x, Globals::Integer y)
 {
-    return Globals::letter(x, y).isEmpty() ? QStringLiteral("'0'") : quoted(QString::number(Globals::clnum(x, y)));
+    return Globals::letter(x, y).isEmpty() ? QStringLiteral("'0'") : singleQuoted(QString::number(Globals::clnum(x, y)));
 }
 
 QString guessItem(Globals::Integer, Globals::Integer) { return QStringLiteral("''"); }

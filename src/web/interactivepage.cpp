@@ -28,8 +28,6 @@ namespace {
 
 using namespace Globals;
 
-QString num(Integer n) { return QString::number(n); }
-QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 
 // One script array of yzone rows of xzone elements, row r of the page being grid row r + 1.
 QStringList scriptArray(const QString& name, const std::function<QString(Integer x, Integer y)>& element)

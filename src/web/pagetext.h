@@ -17,6 +17,12 @@ namespace WebPages {
 // in the resource and stays visible. An unknown resource gives no lines.
 QStringList resourceLines(const QString& name, const QHash<QString, QStringList>& fills = {});
 
+// A number as the pages write it into their markup and scripts.
+inline QString num(Globals::Integer n) { return QString::number(n); }
+// A value between double quotes, as the pages write an attribute's value or a script's string
+// (the callers escape the value first).
+inline QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
+
 // The folder a page's save dialog starts in: the remembered folder, else Documents.
 QString startFolder();
 // The filter of the page save dialogs.

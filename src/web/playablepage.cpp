@@ -13,12 +13,9 @@ using namespace Globals;
 
 namespace {
 
-const QString kQ = QStringLiteral("\"");
 const QString kCharset = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
 const QString kLinkText = QStringLiteral(">Visit The Vorpalix Home Page</A></CENTER>");
 
-QString num(Integer n) { return QString::number(n); }
-QString quoted(const QString& value) { return kQ + value + kQ; }
 // " NAME="value"" as the pages write their attributes.
 QString attr(const char* name, const QString& value)
 {

@@ -24,7 +24,7 @@
 
 namespace {
 
-PrintHTMLWnd* g_window = nullptr;
+PrintHTMLWnd* g_printHTMLWnd = nullptr;
 
 // The title this window's OK took last: the one title, besides the crossword's own, that the
 // next opening keeps.
@@ -71,12 +71,12 @@ void ColourSwatch::mousePressEvent(QMouseEvent*)
 
 PrintHTMLWnd& PrintHTMLWnd::instance()
 {
-    if (!g_window)
-        g_window = new PrintHTMLWnd();
-    return *g_window;
+    if (!g_printHTMLWnd)
+        g_printHTMLWnd = new PrintHTMLWnd();
+    return *g_printHTMLWnd;
 }
 
-bool PrintHTMLWnd::exists() { return g_window != nullptr; }
+bool PrintHTMLWnd::exists() { return g_printHTMLWnd != nullptr; }
 
 QString PrintHTMLWnd::hexOf(const QColor& c)
 {
@@ -325,8 +325,8 @@ void PrintHTMLWnd::reject() { closeWindow(); }
 
 void PrintHTMLWnd::closeWindow()
 {
-    if (g_window == this)
-        g_window = nullptr;
+    if (g_printHTMLWnd == this)
+        g_printHTMLWnd = nullptr;
     hide();
     deleteLater();
 }

@@ -1,6 +1,7 @@
 #include "web/staticpage.h"
 
 #include "model/globals.h"
+#include "web/pagetext.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -16,7 +17,6 @@ namespace {
 const QString kSite = QStringLiteral("https://vorpalix.example.org/support");
 const QString kQ = QStringLiteral("\"");
 
-QString num(Integer n) { return QString::number(n); }
 
 // One clue row: the number and the text, both in the text colour.
 void clueRow(QStringList& out, Integer number, const QString& text)

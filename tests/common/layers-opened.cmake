@@ -12,7 +12,8 @@
 #   - in src/<folder>/ of a floor above: refused;
 #   - directly in src/, in a folder of src/ that is no floor's, or elsewhere in the source tree
 #     (tests/, bench/): refused, since no floor owns it;
-#   - in the build tree: the generated files of a library of a floor (<target>_autogen/, for
+#   - in the build tree: the generated files of a library of a floor (<target>_autogen/ and a
+#     unity build's CMakeFiles/<target>.dir/Unity/, for
 #     each library LIBRARIES names: the floor's own and the modules it loads) count as that
 #     floor's, another target's generated headers as no floor's; other generated files (a
 #     precompiled header's list of Qt's headers) are allowed;
@@ -159,8 +160,15 @@ foreach(h IN LISTS _headers)
     file(RELATIVE_PATH _rel "${_buildtree}" "${_real}")
     set(_shown "<build>/${_rel}")
     # (A match's groups are read after the match, never in the same condition.)
+    # A unity build's source (CMakeFiles/<target>.dir/Unity/) is generated for its target as
+    # the Qt code is: it only includes the target's own sources, each judged where it lies.
+    set(_target "")
     if(_rel MATCHES "^([^/]+)_autogen/")
       set(_target "${CMAKE_MATCH_1}")
+    elseif(_rel MATCHES "^CMakeFiles/([^/]+)\\.dir/Unity/")
+      set(_target "${CMAKE_MATCH_1}")
+    endif()
+    if(_target)
       set(_at "!generated for ${_target}, of no floor")
       if(DEFINED _floor_of_target_${_target})
         set(_at ${_floor_of_target_${_target}})
@@ -245,6 +253,11 @@ foreach(line IN LISTS _lines)
         list(APPEND _faults "${_object} (${_name_${_floor}}) was compiled from ${_file}, which this check does not place in its floor")
       endif()
       continue()
+    endif()
+    # In a unity build the object's sources follow its generated source, each before what it
+    # opened first: a fault is named by the source that opened it.
+    if(h MATCHES "\\.(cpp|cc|cxx)$" AND NOT "${_at_${h}}" STREQUAL "-")
+      set(_file "${_shown_${h}}")
     endif()
     set(_at "${_at_${h}}")
     if(_at STREQUAL "-")

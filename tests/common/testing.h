@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -76,6 +77,19 @@ inline QImage shownShot(QWidget& w, const QString& name)
     const QImage image = w.grab().toImage();
     writeDoc(image, name);
     return image;
+}
+
+// The window shown and grabbed, by a name written as a literal.
+inline QImage shownShot(QWidget& w, const char* name) { return shownShot(w, QLatin1String(name)); }
+
+// The folder the build writes the program's resources into.
+inline const QString kResources = QStringLiteral(VPX_BINARY_DIR "/resources/");
+
+// A file's bytes; nothing when it cannot be read.
+inline QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace vpxtest

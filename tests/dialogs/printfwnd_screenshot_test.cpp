@@ -11,7 +11,6 @@ using namespace printfwndtest;
 
 namespace {
 
-QImage shot(QWidget& w, const char* name) { return vpxtest::shownShot(w, QLatin1String(name)); }
 
 using FindAWordDialogPictures = FindAWordDialogTest;
 
@@ -21,15 +20,15 @@ TEST_F(FindAWordDialogPictures, EachDialogAsItOpens)
     Globals::printborder = true;
     Globals::printclues = true;
     Globals::worksheet = 5;
-    EXPECT_EQ(shot(PrintFWnd::instance(), "printfwnd.png").size(), QSize(563, 389));
+    EXPECT_EQ(vpxtest::shownShot(PrintFWnd::instance(), "printfwnd.png").size(), QSize(563, 389));
     closeMine();
     Globals::worksheet = 6;
     Globals::wordlisttype = 4;
-    EXPECT_EQ(shot(PrintCFWnd::instance(), "printcfwnd.png").size(), QSize(563, 387));
+    EXPECT_EQ(vpxtest::shownShot(PrintCFWnd::instance(), "printcfwnd.png").size(), QSize(563, 387));
     closeMine();
     Globals::worksheet = 7;
     Globals::wordlisttype = 1;
-    EXPECT_EQ(shot(PrintCircleWnd::instance(), "printcirclewnd.png").size(), QSize(563, 410));
+    EXPECT_EQ(vpxtest::shownShot(PrintCircleWnd::instance(), "printcirclewnd.png").size(), QSize(563, 410));
 }
 
 } // namespace

@@ -11,7 +11,6 @@ using namespace printwndtest;
 
 namespace {
 
-QImage shot(QWidget& w, const char* name) { return vpxtest::shownShot(w, QLatin1String(name)); }
 
 using PrintDialogPictures = PrintDialogTest;
 
@@ -21,19 +20,19 @@ TEST_F(PrintDialogPictures, EachDialogAsItOpens)
     Globals::hints = 1;
     Globals::worksheet = 1;
     MainWindow1::instance().Instruct();
-    EXPECT_EQ(shot(PrintWnd::instance(), "printwnd.png").size(), QSize(565, 503));
+    EXPECT_EQ(vpxtest::shownShot(PrintWnd::instance(), "printwnd.png").size(), QSize(565, 503));
     closeAll();
     Globals::worksheet = 4;
     MainWindow1::instance().Instruct();
-    EXPECT_EQ(shot(PrintNoPeekyWnd::instance(), "printnopeekywnd.png").size(), QSize(565, 497));
+    EXPECT_EQ(vpxtest::shownShot(PrintNoPeekyWnd::instance(), "printnopeekywnd.png").size(), QSize(565, 497));
     closeAll();
     Globals::worksheet = 3;
     Globals::cmess = QStringLiteral("EAT MORE FRUIT");
-    EXPECT_EQ(shot(PrintCluelessWnd::instance(), "printcluelesswnd.png").size(), QSize(563, 471));
+    EXPECT_EQ(vpxtest::shownShot(PrintCluelessWnd::instance(), "printcluelesswnd.png").size(), QSize(563, 471));
     closeAll();
     Globals::worksheet = 2;
     MainWindow1::instance().Instruct();
-    EXPECT_EQ(shot(PrintCommWnd::instance(), "printcommwnd.png").size(), QSize(564, 368));
+    EXPECT_EQ(vpxtest::shownShot(PrintCommWnd::instance(), "printcommwnd.png").size(), QSize(564, 368));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
+#include "common/dictionarykeys.h"
 #include "dictdata/adictionary.h"
 #include "dictdata/dictkeyindex.h"
 #include "model/globals.h"
@@ -21,13 +22,7 @@ ADictionary BuildFrom(const QStringList& lines)
     return ADictionary(QString());
 }
 
-QStringList Keys(const ADictionary& d)
-{
-    QStringList out;
-    for (int i = 0; i < d.Count(); ++i)
-        out << d.KeyAt(i);
-    return out;
-}
+using vpxtest::Keys;
 
 QStringList ToList(const platform::GrowArray<QString>& a)
 {

@@ -306,8 +306,9 @@ TEST_F(AutoWndTest, TheSaveQuestionIsAskedOncePerCommand)
         mw.Toolbar12_Action(mw.Toolbar12->item("autotool"));
         ASSERT_TRUE(AutoWnd::exists());
         Click(cancelled ? AutoWnd::instance().PushButton4 : AutoWnd::instance().WordlistBtn);
-        if (!cancelled)
+        if (!cancelled) {
             EXPECT_EQ(AskedKinds(), (QStringList{"SaveChanges", "openFile"}));
+        }
         QApplication::processEvents();
         if (!cancelled)
             continue;

@@ -4,6 +4,7 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
+#include "common/dictionarykeys.h"
 #include "dictdata/adictionary.h"
 #include "dictdata/dictkeyindex.h"
 #include "dictdata/dictlanguages.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-QStringList Keys(const ADictionary& d)
-{
-    QStringList out;
-    for (int i = 0; i < d.Count(); ++i)
-        out << d.KeyAt(i);
-    return out;
-}
+using vpxtest::Keys;
 
 // The search as it was: the translated expression on every key ("refused" for a malformed one).
 QStringList PlainMatch(const QStringList& keys, const QString& pattern)

@@ -5,6 +5,7 @@
 #include "dictfixture.h"
 #include "common/testing.h"
 
+#include "common/dictionarykeys.h"
 #include "dictdata/adictionary.h"
 #include "dictdata/dictdatabase.h"
 #include "dictdata/dictlanguages.h"
@@ -28,13 +29,7 @@ using platform::Dialogs;
 const QString kLoadFailure = QStringLiteral(
     "There has been a problem loading the Dictionary. It is most likely the wrong format. Check the manual.(Nil)");
 
-QStringList Keys(const ADictionary& d)
-{
-    QStringList out;
-    for (int i = 0; i < d.Count(); ++i)
-        out << d.KeyAt(i);
-    return out;
-}
+using vpxtest::Keys;
 
 // The rows a database gives when read whole, as "word : meaning" lines.
 QStringList WholeLines(const QString& path)

@@ -48,14 +48,14 @@ void click(QWidget& w, QPoint release, QPoint press = QPoint(5, 5))
 }
 
 // Dark appearance while alive: the application's window colour is dark.
-struct DarkPalette {
-    DarkPalette() : saved(QApplication::palette())
+struct DarkWindowColour {
+    DarkWindowColour() : saved(QApplication::palette())
     {
         QPalette dark = saved;
         dark.setColor(QPalette::Window, QColor(40, 40, 40));
         QApplication::setPalette(dark);
     }
-    ~DarkPalette() { QApplication::setPalette(saved); }
+    ~DarkWindowColour() { QApplication::setPalette(saved); }
     QPalette saved;
 };
 
@@ -425,7 +425,7 @@ TEST_F(Fills, FlatFillsForValueDarkModeAndAPressOutside)
     b.SetValue(true);
     EXPECT_EQ(flat(), QColor(140, 186, 255));
     {
-        DarkPalette dark;
+        DarkWindowColour dark;
         b.SetValue(false);
         EXPECT_EQ(flat(), QColor(255, 254, 254));
         // Pressed with the pointer outside: the semantic colour.

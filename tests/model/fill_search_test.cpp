@@ -38,11 +38,11 @@ void unused(std::initializer_list<const char*> ws)
     }
 }
 
-struct Where {
+struct Found {
     Integer x, y, d;
 };
 
-Where search2(const QString& word)
+Found search2(const QString& word)
 {
     currword = word;
     currentclue = QStringLiteral("clue of ") + word;
@@ -80,7 +80,7 @@ TEST_F(SearchTest, CandidateOrder)
         const char* name;
         std::function<void()> setup;
         const char* word;
-        Where expected;
+        Found expected;
     } cases[] = {
         {"newest placed word first",
          [] {
@@ -103,7 +103,7 @@ TEST_F(SearchTest, CandidateOrder)
     for (const Case& c : cases) {
         restart();
         c.setup();
-        const Where got = search2(QString::fromLatin1(c.word));
+        const Found got = search2(QString::fromLatin1(c.word));
         EXPECT_EQ(check, 1) << c.name;
         EXPECT_EQ(got.x, c.expected.x) << c.name;
         EXPECT_EQ(got.y, c.expected.y) << c.name;
@@ -128,7 +128,7 @@ TEST_F(SearchTest, StartLeftOfTheGridIsSkippedNotTested)
     // Every crossing of BAT with CAT in column 1 would start in column 0 or -1.
     place("CAT", 1, 5, 1);
     relnum = 7;
-    const Where got = search2("BAT");
+    const Found got = search2("BAT");
     EXPECT_EQ(got.d, 0);
     EXPECT_EQ(totalwords, 1);
     EXPECT_EQ(ucnt, 1);

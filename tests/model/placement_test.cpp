@@ -52,7 +52,7 @@ auto shapeAll(Integer state)
     };
 }
 
-const FitCase kCases[] = {
+const FitCase kFitCases[] = {
     // Length against the puzzle's edges (xzone 25, yzone 20 unless set).
     {"down ends on last row", "CAT", 5, 18, 1, 1, 0, nullptr},
     {"down one past last row", "CAT", 5, 19, 1, 0, 1, nullptr},
@@ -98,7 +98,7 @@ const FitCase kCases[] = {
     {"shape reserved block", "CAT", 5, 5, 2, 0, 0, shapeAll(1)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, CheckfitTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rules, CheckfitTest, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              for (char& ch : n)

@@ -255,11 +255,7 @@ QByteArray withoutDate(QByteArray pdf)
     return pdf;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vpxtest::contents;
 
 // A file that opens and takes no byte (the device that is always full, as a disk can be): told
 // once, naming the file, as a file that does not open is; a device that takes every byte and

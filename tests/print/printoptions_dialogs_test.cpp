@@ -219,8 +219,9 @@ TEST_P(PrintOptionsThroughTheDialogs, AControlSetAwayFromItsOpeningReachesThePri
     const QStringList printed = texts(printFrom(d, QStringLiteral("set.pdf")));
     EXPECT_EQ(row.read(), QLatin1String(row.expected)) << "the print read " << row.state << " = "
                                                         << row.read().toStdString();
-    if (row.showsOnPage)
+    if (row.showsOnPage) {
         EXPECT_NE(printed, asOpened) << "the page does not show the option";
+    }
 }
 
 // Each row is named by its type, control and the state it sets.

@@ -10,14 +10,14 @@ namespace {
 
 using namespace Globals;
 
-struct Row {
+struct TitleRow {
     Integer type, style;
     bool message;
     const char* title;
     const char* instructions;
 };
 
-const Row kRows[] = {
+const TitleRow kRows[] = {
     {1, 1, false, "Crossword Puzzle", "Instructions: Fill in each answer by using the clues below."},
     {1, 2, false, "Crossword Puzzle", "Instructions: Unscramble each anagram clue to find the answers\n"},
     {1, 3, false, "Crossword Puzzle",
@@ -76,7 +76,7 @@ TEST_F(PrintedTitles, EachTypesTitleAndInstructions)
         platform::setTranslations(
             {{QStringLiteral("de"), {{QStringLiteral("App.kInstruct"), QStringLiteral("Anleitung: Füllen Sie jede Antwort aus.")}}}});
         PrintLanguage = QString::fromLatin1(lang);
-        for (const Row& r : kRows) {
+        for (const TitleRow& r : kRows) {
             SCOPED_TRACE(testing::Message() << lang << " type " << r.type << " style " << r.style);
             worksheet = r.type;
             wordlisttype = r.style;

@@ -364,8 +364,9 @@ protected:
                 ++nonLetters;
                 EXPECT_EQ(text, fletter(c, r)) << "a sign in a cell no word holds, at " << c << "," << r;
             }
-            if (fletter(c, r).isEmpty() && atoz)
+            if (fletter(c, r).isEmpty() && atoz) {
                 EXPECT_EQ(text, fill(c, r)) << c << "," << r;
+            }
         }
         return nonLetters;
     }

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kResources = QStringLiteral(VPX_BINARY_DIR "/resources/");
+using vpxtest::kResources;
 
 // Every puzzle type a teacher can make from the menus, by the name the program gives it.
 const QStringList kTypes{
@@ -40,11 +40,7 @@ const QStringList kTypes{
 
 using testing_weather::kWeather;
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vpxtest::contents;
 
 // The tool's exit code (-1 when it did not end by itself); what it wrote on its standard error
 // into `errors` when asked.

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kResources = QStringLiteral(VPX_BINARY_DIR "/resources/");
+using vpxtest::kResources;
 const QString kPoDir = QStringLiteral(VPX_SOURCE_DIR "/docs/po/");
 
 struct Edition {
@@ -39,11 +39,7 @@ const Edition kEditions[] = {
     {"pl", "Divevude_PolishBW.pdf", "pl--utf8", true},    {"zh_CN", "Divevude_Chinese.pdf", "zh-CN-utf8", false},
 };
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vpxtest::contents;
 
 struct ToolRun {
     int code = -1;

@@ -3,6 +3,7 @@
 // writes. What the page does in a browser is checked by cases/interactive_page.mjs.
 #include "common/testing.h"
 #include "print/crossword_fixture.h"
+#include "web/pagefile.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -23,16 +24,7 @@ using namespace Globals;
 using platform::DialogAnswer;
 using platform::Dialogs;
 
-QStringList readLines(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+using webtest::readLines;
 
 class InteractivePageTest : public vpxtest::ProgramTest {
 protected:

@@ -12,9 +12,9 @@ namespace Artwork {
 namespace {
 
 const QSize kPreview(267, 377);
-const QColor kInk(0, 0, 0);
-const QColor kPaper(255, 255, 255);
-const QColor kGrey(120, 120, 120);
+const QColor kPreviewInk(0, 0, 0);
+const QColor kPreviewPaper(255, 255, 255);
+const QColor kPreviewGrey(120, 120, 120);
 
 const QStringList kWords{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "PEACH", "PLUM"};
 const QStringList kClues{"Keeps the doctor away", "Long and yellow", "Small, red, with a stone", "Grows in bunches",
@@ -31,8 +31,8 @@ QFont face(int px, bool bold = false, const char* family = "Liberation Sans")
 // Paper, frame, the title and the instruction line; returns the first free y.
 double page(QPainter& p, const QString& title, const QString& instructions)
 {
-    p.fillRect(QRectF(0, 0, kPreview.width(), kPreview.height()), kPaper);
-    p.setPen(QPen(kInk, 0.8));
+    p.fillRect(QRectF(0, 0, kPreview.width(), kPreview.height()), kPreviewPaper);
+    p.setPen(QPen(kPreviewInk, 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(8, 8, kPreview.width() - 16, kPreview.height() - 16));
     p.setFont(face(15, true));
@@ -40,9 +40,9 @@ double page(QPainter& p, const QString& title, const QString& instructions)
     p.setFont(face(8));
     p.drawText(QRectF(18, 36, kPreview.width() - 36, 24), Qt::AlignCenter | Qt::TextWordWrap, instructions);
     p.setFont(face(6));
-    p.setPen(kGrey);
+    p.setPen(kPreviewGrey);
     p.drawText(QRectF(8, kPreview.height() - 20, kPreview.width() - 16, 10), Qt::AlignCenter, QStringLiteral("Page 1"));
-    p.setPen(kInk);
+    p.setPen(kPreviewInk);
     return 64;
 }
 
@@ -72,7 +72,7 @@ void letterGrid(QPainter& p, double top, int n, double cell)
 {
     const double left = (kPreview.width() - n * cell) / 2;
     const auto rows = letterSquare(n);
-    p.setPen(QPen(kInk, 0.6));
+    p.setPen(QPen(kPreviewInk, 0.6));
     p.drawRect(QRectF(left, top, n * cell, n * cell));
     p.setFont(face(static_cast<int>(cell * 0.62), true));
     for (int r = 0; r < n; ++r)
@@ -99,7 +99,7 @@ QString scrambled(const QString& w)
 
 void blanks(QPainter& p, double x, double y, int n, double cell, bool circled = false)
 {
-    p.setPen(QPen(kInk, 0.7));
+    p.setPen(QPen(kPreviewInk, 0.7));
     for (int k = 0; k < n; ++k) {
         const QRectF box(x + k * (cell + 2), y, cell, cell);
         if (circled && k % 2 == 0)
@@ -131,7 +131,7 @@ void circleFindAWord(QPainter& p)
     double y = page(p, QStringLiteral("Circle Find-A-Word"), QStringLiteral("The words run around and across the circle."));
     const QPointF c(kPreview.width() / 2.0, y + 118);
     QRandomGenerator r(11);
-    p.setPen(QPen(kInk, 0.6));
+    p.setPen(QPen(kPreviewInk, 0.6));
     p.drawEllipse(c, 112, 112);
     p.setFont(face(9, true));
     for (int ring = 1; ring <= 6; ++ring) {
@@ -176,11 +176,11 @@ void cartoonJumble(QPainter& p)
     double y = page(p, QStringLiteral("Cartoon Jumble"), QStringLiteral("Unscramble the words; the circled letters answer the cartoon."));
     // The cartoon: a smiling face in a frame.
     const QRectF frame(58, y, 150, 110);
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(kPreviewInk, 0.8));
     p.drawRect(frame);
     const QPointF c = frame.center();
     p.drawEllipse(c, 32, 32);
-    p.setBrush(kInk);
+    p.setBrush(kPreviewInk);
     p.drawEllipse(c + QPointF(-11, -8), 3, 4);
     p.drawEllipse(c + QPointF(11, -8), 3, 4);
     p.setBrush(Qt::NoBrush);
@@ -204,7 +204,7 @@ void wordMatch(QPainter& p)
         const double row = y + 14 + i * 32;
         p.setFont(face(9, true));
         p.drawText(QPointF(22, row), kWords[i]);
-        p.setBrush(kInk);
+        p.setBrush(kPreviewInk);
         p.drawEllipse(QPointF(84, row - 3), 1.6, 1.6);
         p.drawEllipse(QPointF(112, row - 3), 1.6, 1.6);
         p.setBrush(Qt::NoBrush);
@@ -223,7 +223,7 @@ void codeWords(QPainter& p)
         const double row = y + 8 + i * 34;
         for (int k = 0; k < w.size(); ++k) {
             const QRectF box(40 + k * 20, row, 18, 22);
-            p.setPen(QPen(kInk, 0.7));
+            p.setPen(QPen(kPreviewInk, 0.7));
             p.drawRect(box);
             p.setFont(face(6));
             p.drawText(box.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
@@ -245,10 +245,10 @@ void definitions(QPainter& p)
         const double row = y + 12 + i * 38;
         p.setFont(face(9, true));
         p.drawText(QPointF(22, row), QStringLiteral("%1. %2").arg(i + 1).arg(kWords[i]));
-        p.setPen(QPen(kGrey, 0.6));
+        p.setPen(QPen(kPreviewGrey, 0.6));
         p.drawLine(QPointF(34, row + 12), QPointF(245, row + 12));
         p.drawLine(QPointF(34, row + 26), QPointF(245, row + 26));
-        p.setPen(kInk);
+        p.setPen(kPreviewInk);
     }
 }
 
