@@ -1,6 +1,7 @@
 // The main window as the fill's view: it shows the lists, captions and selected row that the
 // recording view of the model's tests keeps, and its own part of Relocate, taking the last
 // word off before the fill lays it again.
+#include "common/givenlist.h"
 #include "common/recordingview.h"
 #include "common/testing.h"
 
@@ -29,15 +30,7 @@ QStringList rowsOf(const platform::ListBox& box)
     return rows;
 }
 
-void setList(std::initializer_list<std::pair<const char*, const char*>> entries)
-{
-    wcnt = 0;
-    for (const auto& [word, clue] : entries) {
-        wcnt += 1;
-        words(wcnt) = QString::fromLatin1(word);
-        clues(wcnt) = QString::fromLatin1(clue);
-    }
-}
+using vpxtest::setList;
 
 TEST_F(FillViewTest, RemoveoldNeedsTwoWordsAndKeepsTheClue)
 {

@@ -1,4 +1,5 @@
 // Building the crossword from a word list, regenerating it and adding typed words.
+#include "common/givenlist.h"
 #include "common/recordingview.h"
 #include "common/testing.h"
 
@@ -20,15 +21,7 @@ struct Placed {
     const char* clue;
 };
 
-void setList(const std::vector<std::pair<QString, QString>>& entries)
-{
-    wcnt = 0;
-    for (const auto& [w, c] : entries) {
-        wcnt += 1;
-        words(wcnt) = w;
-        clues(wcnt) = c;
-    }
-}
+using vpxtest::setList;
 
 // Writes the expected words into a blank grid, to compare cell by cell with the fill's.
 Array2<QString, 25, 20> gridOf(const std::vector<Placed>& placed)

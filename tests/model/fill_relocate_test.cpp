@@ -1,4 +1,5 @@
 // Removing the last word and relocating it through its possible places.
+#include "common/givenlist.h"
 #include "common/recordingview.h"
 #include "common/testing.h"
 
@@ -12,15 +13,7 @@ using namespace Globals;
 
 namespace {
 
-void setList(std::initializer_list<std::pair<const char*, const char*>> entries)
-{
-    wcnt = 0;
-    for (const auto& [w, c] : entries) {
-        wcnt += 1;
-        words(wcnt) = QString::fromLatin1(w);
-        clues(wcnt) = QString::fromLatin1(c);
-    }
-}
+using vpxtest::setList;
 
 struct Where {
     Integer x, y, d;
