@@ -36,15 +36,6 @@ QString Weather() { return QStringLiteral(VPX_SOURCE_DIR "/resources/weather.txt
 
 class CommunicativeOpenTest : public SourceTest {
 protected:
-    static CurrentWnd& Requested(Integer type)
-    {
-        Pworksheet = type;
-        worksheet = type;
-        Puzzleshape = 0;
-        CurrentWnd& w = CurrentWnd::instance();
-        w.Show();
-        return w;
-    }
     QString Write(const char* name, const QByteArray& text)
     {
         const QString path = dir.filePath(QLatin1String(name));

@@ -20,16 +20,6 @@ namespace {
 
 class CurrentWndTest : public SourceTest {
 protected:
-    // The gallery's Create: the chosen type, no shape, then the window.
-    static CurrentWnd& Requested(Integer type)
-    {
-        Pworksheet = type;
-        worksheet = type;
-        Puzzleshape = 0;
-        CurrentWnd& w = CurrentWnd::instance();
-        w.Show();
-        return w;
-    }
     // Twelve input words of which ten find a place: QUIZ and JUMP share no letter with the rest.
     static void TwelveWordsTenPlaced()
     {

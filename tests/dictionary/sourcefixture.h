@@ -65,6 +65,16 @@ inline QStringList Entries(const platform::Array1<QString, 200>& a, Globals::Int
 
 class SourceTest : public vpxtest::ProgramTest {
 protected:
+    // The gallery's Create: the chosen type, no shape, then the request window.
+    static CurrentWnd& Requested(Globals::Integer type)
+    {
+        Globals::Pworksheet = type;
+        Globals::worksheet = type;
+        Globals::Puzzleshape = 0;
+        CurrentWnd& w = CurrentWnd::instance();
+        w.Show();
+        return w;
+    }
     template <class Dialog>
     static void closeIfShown()
     {

@@ -35,17 +35,7 @@ QString letters(int n, int from)
     return s;
 }
 
-class LongEntries : public printtest::PdfPrintTest {
-protected:
-    void SetUp() override
-    {
-        PdfPrintTest::SetUp();
-        printtest::gridOptions();
-        blackouts = 0;
-        hints = 0;
-    }
-    QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
-};
+class LongEntries : public printtest::GridPdfTest {};
 
 // Words of 13 to 25 letters across a 25 x 20 grid, with short ones: at 12 and 16 points the
 // widest of them made the Word List's block of columns wider than the paper, and it began

@@ -52,4 +52,18 @@ protected:
     QTemporaryDir dir;
 };
 
+// A crossword sheet printed as a teacher's grid options leave it, unshaded and without hints,
+// into PDFs named in the test's own folder.
+class GridPdfTest : public PdfPrintTest {
+protected:
+    void SetUp() override
+    {
+        PdfPrintTest::SetUp();
+        gridOptions();
+        Globals::blackouts = 0;
+        Globals::hints = 0;
+    }
+    QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
+};
+
 } // namespace printtest

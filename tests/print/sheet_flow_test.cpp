@@ -36,16 +36,8 @@ QStringList bodyWords(const std::vector<PdfWord>& words, int page)
     return out;
 }
 
-class PrintedSheets : public printtest::PdfPrintTest {
+class PrintedSheets : public printtest::GridPdfTest {
 protected:
-    void SetUp() override
-    {
-        PdfPrintTest::SetUp();
-        printtest::gridOptions();
-        blackouts = 0;
-        hints = 0;
-    }
-    QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
     // A teacher's 15-word worksheet, built by the fill.
     void fifteenWords()
     {

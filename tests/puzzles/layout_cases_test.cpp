@@ -21,18 +21,6 @@ protected:
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
         return p;
     }
-    static Material material(Integer type, int size, const QStringList& words, const QStringList& clues,
-                             const QString& secret = {}, const QString& paper = QStringLiteral("Letter"))
-    {
-        Material m;
-        m.type = type;
-        m.size = size;
-        m.words = words;
-        m.clues = clues;
-        m.secret = secret;
-        m.paper = paper;
-        return m;
-    }
     // A definition of about `length` characters in words of ordinary length.
     static QString definition(int length, int seed)
     {

@@ -48,6 +48,19 @@ struct Material {
     int gridWidth = 0, gridHeight = 0; // the find-a-word grid's, when not the usual one
 };
 
+inline Material material(Integer type, int size, const QStringList& words, const QStringList& clues,
+                         const QString& secret = {}, const QString& paper = QStringLiteral("Letter"))
+{
+    Material m;
+    m.type = type;
+    m.size = size;
+    m.words = words;
+    m.clues = clues;
+    m.secret = secret;
+    m.paper = paper;
+    return m;
+}
+
 struct Printed {
     std::vector<PdfWord> words;
     std::vector<Sheet> sheets;

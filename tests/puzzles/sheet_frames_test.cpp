@@ -33,17 +33,6 @@ QString definition(int length, int seed)
 
 class SheetFrames : public LayoutTest {
 protected:
-    static Material material(Integer type, int size, const QStringList& words, const QStringList& clues,
-                             const QString& secret = {})
-    {
-        Material m;
-        m.type = type;
-        m.size = size;
-        m.words = words;
-        m.clues = clues;
-        m.secret = secret;
-        return m;
-    }
     static bool hasBorder(const printtest::Sheet& sheet)
     {
         return std::any_of(sheet.begin(), sheet.end(), [](const auto& op) { return op.kind == K::RoundRect && op.penWidth == 2; });
