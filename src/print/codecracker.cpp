@@ -109,11 +109,13 @@ Integer alphabetIndex(QChar ch)
 
 Integer numberOfCell(const QString& cell)
 {
-    if (cell.isEmpty())
+    // A small letter is its capital's: a crossword built while the puzzle's letter case was
+    // lower holds small letters in its cells, and each of them still needs its number.
+    const Integer a = cell.isEmpty() ? 0 : alphabetIndex(cell.at(0));
+    if (a == 0)
         return 0;
-    const Integer code = cell.at(0).unicode();
     for (Integer n = 1; n <= 26; ++n) {
-        if (64 + Globals::solet(n) == code)
+        if (Globals::solet(n) == a)
             return n;
         platform::yieldToEventLoop();
     }
@@ -137,7 +139,7 @@ QString codeLetter(Integer n) { return QString(QChar(static_cast<char16_t>(64 + 
 
 QString givenText(const QString& cell)
 {
-    // "a" to "z" belong to the code as well: a cell holding one stays as the table leaves it.
+    // "a" to "z" belong to the code as well: a cell holding one has its capital's number.
     if (cell.isEmpty() || cell == QLatin1String("~") || alphabetIndex(cell.at(0)) != 0)
         return QString();
     return cell;

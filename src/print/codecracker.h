@@ -3,8 +3,8 @@
 // letter), the numbers given away on the puzzle pages, the code table, the secret message in
 // numbered boxes, and the look of a grid cell that holds no letter.
 //
-// Only the capitals "A" to "Z" carry a code number in a grid; in the message and in the
-// placed words a small letter counts as its capital. No other character ever indexes the
+// The letters "A" to "Z" carry a code number, a small letter (in a grid cell, the message or
+// the placed words) counting as its capital. No other character ever indexes the
 // code or the work arrays: every other letter (Ä, Ñ, ß, a Greek or Han letter) and a word's own
 // sign stands as a given in each of its cells, on the puzzle and on the key alike, so the
 // table keeps its 26 codes and an A to Z puzzle prints as it always has.
@@ -25,8 +25,8 @@ inline constexpr int kDrawLimit = 1000;
 
 // 1..26 for "A".."Z" and "a".."z", 0 for every other character.
 Integer alphabetIndex(QChar ch);
-// The code number (1..26) whose letter is the first character of `cell`, compared exactly,
-// so only a capital "A".."Z" has one; 0 otherwise.
+// The code number (1..26) whose letter is the first character of `cell`, "a".."z" as their
+// capitals; 0 for any other character and an empty cell.
 Integer numberOfCell(const QString& cell);
 // The code number of a message character, either case; 0 for a space, a digit, a mark.
 Integer numberOfMessageChar(QChar ch);

@@ -80,7 +80,8 @@ void writeOptions(Integer type, const PrintOptions& o)
     printpuzzle = o.puzzle || o.solution;
     printsolution = o.solution;
     solution = 0;
-    printclues = o.clues;
+    // The clue find-a-word's dialog has no box for its list: it always prints it.
+    printclues = type == 6 || o.clues;
     printwordlist = o.wordList;
     printborder = o.border;
     // The circle's Border box prints its footer too.

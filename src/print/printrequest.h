@@ -24,7 +24,8 @@ struct PrintOptions {
     // The page's parts, as the dialogs show them at their first opening in a run without
     // preferences.
     bool puzzle = true;        // printpuzzle (a solution prints the puzzle too)
-    bool clues = true;         // printclues; the clueless crossword's Message box (and message)
+    bool clues = true;         // printclues (always for the clue find-a-word); the clueless
+                               // crossword's Message box (and message)
     bool solution = true;      // printsolution
     bool wordList = false;     // printwordlist
     bool border = true;        // printborder (the circle's footer follows it)

@@ -192,8 +192,11 @@ void PuzzlePages::WordlistFSol(Page& page, qint64)
     platform::Graphics& g = page.g();
     const Integer n = ftotalwords;
     page.CurrentLine = static_cast<int>(page.PrintAreaTop() + fyzone * 20 + (worksheet == 13 ? 170 : 130));
+    // The clue find-a-word's dialog sets the puzzle's own letter case, which its grid and
+    // list follow; the key follows it too, not the find-a-word's case.
+    const bool upper = worksheet == 6 ? lettercase == 1 : flettercase != 0;
     const QString title = App::kWordListSolution(PrintLanguage);
-    const ListHeading heading{flettercase != 0 ? title.toUpper() : title, static_cast<double>(cluesize + 2),
+    const ListHeading heading{upper ? title.toUpper() : title, static_cast<double>(cluesize + 2),
                               QColor(0, 0, 0)};
     g.TextSize = heading.size;
     g.ForeColor = heading.colour;
@@ -202,8 +205,7 @@ void PuzzlePages::WordlistFSol(Page& page, qint64)
 
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
-        entry[static_cast<size_t>(i)] =
-            flettercase != 0 ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
+        entry[static_cast<size_t>(i)] = upper ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
     g.TextSize = static_cast<double>(cluesize);
     drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth(), heading);
 }
