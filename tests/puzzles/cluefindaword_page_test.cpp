@@ -2,6 +2,9 @@
 // continued on further sheets and the three-column hint list.
 #include "puzzles/findaword_fixture.h"
 
+#include "platform/random.h"
+#include "print/printrequest.h"
+
 #include <cmath>
 
 namespace {
@@ -252,6 +255,47 @@ TEST_F(ClueFindAWordPage, HintListInThreeColumns)
     g().clearOps();
     MainWindow1::instance().WordlistCF(*page, g());
     EXPECT_EQ(printtest::strings(ops()), QStringList{"WORDLIST"});
+}
+
+// Described without its dialog (the sample printouts and the windowless page program print
+// it so): whatever the shared list switch holds, the clue list prints, and the key lists the
+// words in the case the description gives the puzzle, not in the find-a-word's.
+TEST_F(ClueFindAWordPage, ItsDescriptionPrintsEveryClueAndTheKeyInThePuzzlesCase)
+{
+    finish(); // the print run makes its own job
+    struct Row {
+        Integer letterCase, findAWordCase;
+        QStringList keyWords, heading;
+    };
+    const Row rows[] = {
+        {1, 0, {"APPLE", "LEMON", "PEAR", "PLUM"}, {"WORDLIST SOLUTION"}},
+        {0, 1, {"apple", "lemon", "pear", "plum"}, {"Wordlist Solution"}},
+    };
+    PrintRequest::PrintLists lists;
+    lists.words = QStringList{"APPLE", "PEAR", "PLUM", "LEMON"};
+    lists.clues = QStringList{"Keeps the doctor away", "Green fruit", "Purple fruit", "Sour and yellow"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.letterCase);
+        platform::random().seed(5);
+        flettercase = r.findAWordCase;
+        PrintRequest::PrintOptions o;
+        o.clues = false; // as the crossword's Clues box or the find-a-word's Wordlist box leaves it
+        o.solution = true;
+        o.letterCase = r.letterCase;
+        o.clueStyle = 4;
+        PrintRequest::preparePrint(6, lists, o);
+        ASSERT_EQ(ftotalwords, 4);
+        const auto sheets = printtest::print();
+        ASSERT_EQ(sheets.size(), 2u);
+        const QStringList puzzle = printtest::strings(sheets[0]);
+        EXPECT_TRUE(puzzle.contains(QStringLiteral("Puzzle Clues")));
+        for (const QString& clue : lists.clues)
+            EXPECT_TRUE(puzzle.contains(clue)) << clue;
+        const QStringList key = printtest::strings(sheets[1]);
+        for (const QString& w : r.keyWords + r.heading)
+            EXPECT_TRUE(key.contains(w)) << w << "\n" << key.join(QLatin1Char(' '));
+        EXPECT_EQ(flettercase, r.findAWordCase) << "the find-a-word's own case stays";
+    }
 }
 
 } // namespace
