@@ -549,8 +549,14 @@ TEST_F(CodeCracker, SolutionPagePrintsTheSameCode)
     ASSERT_TRUE(hyphen);
     EXPECT_EQ(hyphen->text, QStringLiteral("-"));
     EXPECT_FALSE(textAt(ops, 295, 304)); // no number in the "-" cell
-    EXPECT_TRUE(hasOp(ops, Op::Rect, 333, 339, 20, 21)); // the "x": an outline only
-    EXPECT_FALSE(textAt(ops, 335, 346));
+    // The "x": a small letter has its capital's number, and the key shows the letter.
+    EXPECT_TRUE(hasOp(ops, Op::Rect, 333, 339, 20, 21));
+    const Op* xNumber = textAt(ops, 335, 346);
+    ASSERT_TRUE(xNumber);
+    EXPECT_EQ(xNumber->text, QString::number(numberOf('X')));
+    const Op* x = textAt(ops, 333 + (19 - widthIn("Arial", 12, QStringLiteral("x"))) / 2, 357);
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->text, QStringLiteral("x"));
 }
 
 // ---- the pages on a grid of their own ----
