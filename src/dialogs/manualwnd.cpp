@@ -3,6 +3,7 @@
 #include "dialogs/selectallfield.h"
 #include "files/documentwindow.h"
 #include "gallery/apppictures.h"
+#include "model/fill.h"
 #include "model/globals.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -67,21 +68,6 @@ bool removeFromWordList(const QString& word)
         return true;
     }
     return false;
-}
-
-// The same for the unused words.
-void removeFromUnused(const QString& word)
-{
-    using namespace Globals;
-    for (Integer i = 1; i <= ucnt; ++i) {
-        if (ulist(i).compare(word, Qt::CaseInsensitive) != 0)
-            continue;
-        for (Integer k = i; k < ucnt; ++k)
-            ulist(k) = ulist(k + 1);
-        ulist(ucnt).clear();
-        ucnt -= 1;
-        return;
-    }
 }
 
 // True when `word` is one of the placed words (letter case ignored).
@@ -249,7 +235,7 @@ void ManualWnd::PushButton1_Action()
 
     if (!manualtext.isEmpty() && upick >= 0 && upick < ucnt && upick < unused.size()) {
         removeFromWordList(manualtext);
-        removeFromUnused(unused[static_cast<int>(upick)]);
+        Globals::ForgetUnused(unused[static_cast<int>(upick)]);
         w.takeUnusedRow(static_cast<int>(upick));
         upick -= 1;
         manualtext.clear();

@@ -1,7 +1,9 @@
 #include "dialogs/printcommwnd.h"
 
+#include "dialogs/printfwnd_common.h"
 #include "model/globals.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "print/printrequest.h"
 #include "print/puzzlepages.h"
 #include "text/app.h"
@@ -168,8 +170,33 @@ void PrintCommWnd::OKBtn_Action()
         PrintOptionRules::showTitleTooLong();
         return;
     }
+    // Both sheets are the crossword in the main window, whose Unused tab the gallery hides: a
+    // word of the list that found no place is named before the sheets are handed out, and the
+    // teacher may go back and shorten the list or print without it.
+    const QStringList out = leftOutWords();
+    if (!out.isEmpty() && !printWithoutLeftOut(out))
+        return;
     closeForPrinting();
     PuzzlePages::instance().PrintGPage();
+}
+
+QStringList PrintCommWnd::leftOutWords()
+{
+    using namespace Globals;
+    QStringList out;
+    for (Integer k = 1; k <= ucnt; ++k)
+        if (!ulist(k).trimmed().isEmpty())
+            out << ulist(k);
+    return out;
+}
+
+bool PrintCommWnd::printWithoutLeftOut(const QStringList& words)
+{
+    // The find-a-word dialogs' message, word for word: OK goes on, Go Back (or closing the
+    // message) leaves the dialog open with what OK took.
+    return platform::Dialogs::message(App::kWordsLeftOut(), FindAWordOptionsWnd::leftOutText(words), 0,
+                                      {{App::kManualOK(), platform::ButtonRole::Action},
+                                       {App::kGoBack(), platform::ButtonRole::Cancel}}) == 0;
 }
 
 void PrintCommWnd::CancelBtn_Action()

@@ -4,6 +4,8 @@
 // styles), title, instructions and the page options. There are no clue lists to choose.
 #include "dialogs/printwnd_common.h"
 
+#include <QStringList>
+
 #include <span>
 
 class PrintCommWnd : public PrintDialogBase {
@@ -32,6 +34,12 @@ public:
     // `Globals::Communicative` for the two answer boxes: 1 Across, 2 Down, 3 both; with neither
     // the earlier choice stays.
     static Globals::Integer sheetsFor(bool across, bool down, Globals::Integer earlier);
+
+    // The words of the crossword's list that found no place on it (its unused words), which
+    // neither sheet holds.
+    static QStringList leftOutWords();
+    // The message naming them before the print; true when the teacher chose to print without.
+    static bool printWithoutLeftOut(const QStringList& words);
 
 private:
     PrintCommWnd();

@@ -12,6 +12,7 @@
 #include "dialogs/printwnd.h"
 #include "files/documentwindow.h"
 #include "files/puzzlefile.h"
+#include "gallery/menuwnd.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/messages.h"
@@ -93,8 +94,10 @@ void MakeCrosswordVariant(Globals::Integer type, const QStringList& words, const
     platform::setWaitCursor();
     regen = 1;
     window.newPuzzle();
-    // A new puzzle: the title no longer names the file it replaced.
-    window.widget()->setWindowTitle(PuzzleFiles::titlePrefix() + App::kUntitled() + QStringLiteral(".vpxtext"));
+    // A new puzzle: neither the title nor the gallery open behind names the file it replaced.
+    currentfile = App::kUntitled() + QStringLiteral(".vpxtext");
+    PuzzleFiles::showTitle(currentfile);
+    MenuWnd::showCurrentFile();
     worksheet = type;
     lettercase = 1;
     gposition = 0;

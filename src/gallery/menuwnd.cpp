@@ -236,9 +236,20 @@ void MenuWnd::Event_Open()
     const long long n = Globals::Pworksheet;
     if (shownType(n))
         showType(n);
+    showFileName();
+    resetbuttons();
+}
+
+void MenuWnd::showFileName()
+{
     // Only a folder or file used by a file dialog in this run shows the document's name.
     StaticText3->setText(Globals::currentdir.isEmpty() ? QStringLiteral("Nil") : Globals::currentfile);
-    resetbuttons();
+}
+
+void MenuWnd::showCurrentFile()
+{
+    if (g_menuWnd)
+        g_menuWnd->showFileName();
 }
 
 void MenuWnd::BevelButton_Action(long long type)

@@ -61,6 +61,9 @@ public:
 
     void Event_Open();
     void Event_Close();
+    // The current-file label of the open gallery, if there is one, anew: a source behind it
+    // (a word list made into a new crossword) can replace the document it named.
+    static void showCurrentFile();
     // A click on the button of `type`: the type becomes the chosen one and is shown.
     void BevelButton_Action(long long type);
     void CreateBtn_Action();
@@ -81,6 +84,8 @@ private:
     void showType(long long type);
     // The description area's text size: 12, or smaller where the text is longer than the area.
     static void fitDescription(QTextEdit& field);
+    // The current-file label from the document's name.
+    void showFileName();
     void Close();
     std::array<bevelButtonReplacement*, 12> buttons_{};
     bool closing_ = false;

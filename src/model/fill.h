@@ -45,6 +45,10 @@ void resetwords();
 
 // Puts the word just typed (the last entry of `words`) into the crossword.
 void Setwords();
+// Takes the first unused word equal to `word` (letter case ignored, as KeepAsUnused
+// compares) off the unused words, closing the gap; false when none is equal. The caller
+// refreshes the view.
+bool ForgetUnused(const QString& word);
 // The placed-word entry that the typed word got in the last Setwords, 0 when it was not
 // placed. The word-entry box selects this entry and empties only its clue.
 Integer SetwordsEntry();

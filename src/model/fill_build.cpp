@@ -157,23 +157,6 @@ void regenerateFirstInShape()
     KeepAsUnused();
 }
 
-// Takes `currword` off the unused words once it is placed. The search's notes of failures
-// stay by position: a note is only taken for a word of the very same letters, for which it
-// holds wherever it stands.
-void forgetUnused()
-{
-    const QString upper = currword.toUpper();
-    for (Integer i = 1; i <= ucnt; ++i) {
-        if (ulist(i).toUpper() != upper)
-            continue;
-        for (Integer k = i; k < ucnt; ++k)
-            ulist(k) = ulist(k + 1);
-        ulist(ucnt).clear();
-        ucnt -= 1;
-        return;
-    }
-}
-
 // The end of a build or a regenerate: the lists anew, the newest word selected, the grid
 // repainted, the placed list focused.
 void showBuilt(bool sortUnused)
@@ -202,6 +185,22 @@ ListsChange typedWordLists()
 }
 
 } // namespace
+
+// The search's notes of failures stay by position: a note is only taken for a word of the
+// very same letters, for which it holds wherever it stands.
+bool ForgetUnused(const QString& word)
+{
+    for (Integer i = 1; i <= ucnt; ++i) {
+        if (ulist(i).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        for (Integer k = i; k < ucnt; ++k)
+            ulist(k) = ulist(k + 1);
+        ulist(ucnt).clear();
+        ucnt -= 1;
+        return true;
+    }
+    return false;
+}
 
 void ClearWords()
 {
@@ -262,7 +261,6 @@ void fillFromList(const FillRun& run)
         for (Integer m = 1; m <= wcnt; ++m) {
             currword = words(m);
             currentclue = clues(m);
-            const Integer L = currword.length();
             if (!started) {
                 // A blank entry is no word: it cannot start the crossword.
                 if (!currword.trimmed().isEmpty()) {
@@ -274,7 +272,10 @@ void fillFromList(const FillRun& run)
                     if (!started)
                         KeepAsUnused();
                 }
-            } else if (L <= xzone && L <= yzone) {
+            } else {
+                // Every later word is searched, however long: the crossings tried are the
+                // ways it fits (a word longer than the grid is high goes Across), and a word
+                // that finds none waits among the unused words rather than being dropped.
                 run.search(m);
             }
             fillcore::Pace();
@@ -353,7 +354,7 @@ void Setwords()
             if (!placed)
                 KeepAsUnused();
             else
-                forgetUnused(); // a word that could not start the build waits there
+                ForgetUnused(currword); // a word that could not start the build waits there
             if (placed && wcnt == 1)
                 g_typedEntry = before + 1;
         } else {

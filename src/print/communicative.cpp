@@ -28,8 +28,7 @@ QColor answerColour() { return Globals::printpuzzcolour ? Globals::PuzzleColour 
 
 enum class Placing { Hyphen, Across, Down };
 
-// A grid letter in its cell. Answers sit 2 units above the hyphens of the grid, so a hyphen
-// of an answer written in shows twice; in preview the hyphens and Down answers in stored
+// A grid letter in its cell. Answers sit 2 units above the hyphens of the grid; in preview the hyphens and Down answers in stored
 // case sit 3 units higher, the Across answers do not move. An answer with a number of two
 // digits or more in any of its cells (its own or another word's), which reaches over that
 // letter's column, sits where the hyphens do: 2 units up the letter would touch the number's
@@ -196,6 +195,10 @@ void writeAnswer(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& 
     const Answer& a = it->second;
     for (Integer m = 0; m < a.length; ++m) {
         const auto [cc, rr] = cellOf(c, r, m, across);
+        // The grid pass has drawn the hyphen on every sheet; a second one 2 units above it
+        // would read as "=".
+        if (letter(cc, rr) == QLatin1String("-"))
+            continue;
         drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, a.low, a.drop);
     }
 }

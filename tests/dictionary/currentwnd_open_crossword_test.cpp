@@ -6,10 +6,14 @@
 
 #include "common/pdfwords.h"
 #include "dialogs/printcommwnd.h"
+#include "gallery/menuwnd.h"
+#include "platform/printer.h"
 #include "text/app.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <map>
@@ -222,6 +226,111 @@ TEST_F(CommunicativeOpenTest, WeatherPrintsAsACommunicativeCrossword)
             first += w.text + ' ';
     EXPECT_TRUE(first.contains("Communicative")) << qPrintable(first);
     pdfwords::writeDocsPicture(pdf, 1, QStringLiteral("communicative-weather"));
+}
+
+// A word-and-clue file of fourteen words, four of which share no letter with any other word
+// of the file and so can cross nothing: the crossword holds ten. Those four are named in one
+// message when OK is pressed, before anything prints; Go Back leaves the dialog as it was and
+// prints nothing, OK prints both sheets without them.
+TEST_F(CommunicativeOpenTest, AFileThatLeavesWordsOutNamesThemBeforeThePrint)
+{
+    printsolution = false;
+    printfooter = false;
+    printborder = false;
+    const QString file = Write("fourteen.txt",
+                               "SUNSHINE:Warm light from the sky\nRAINBOW:An arch of seven colours\n"
+                               "THUNDER:The loud noise after lightning\nTORNADO:A spinning column of air\n"
+                               "SHOWER:A short fall of rain\nCLOUD:White or grey shape floating in the sky\n"
+                               "FROST:Thin ice on the grass on a cold morning\nSLEET:Rain mixed with snow\n"
+                               "STORM:Strong wind with heavy rain\nRAIN:Water falling from the clouds\n"
+                               "PYX:A small box\nGYP:To cheat\nZZZ:Sleep\nKY:Cows\n");
+    Dialogs::script(DialogAnswer::file(file));
+    Click(Requested(2).OpenButton);
+    ASSERT_TRUE(PrintCommWnd::exists() && PrintCommWnd::instance().isVisible());
+    EXPECT_EQ(totalwords, 10);
+    PrintCommWnd& d = PrintCommWnd::instance();
+    d.EditField1()->setText("Weather Talk");
+    Dialogs::clear();
+    const size_t sheetsBefore = platform::PrintJob::recordedSheets().size();
+
+    // Longest first, words of one length in alphabetical order: they are named as the build
+    // left them out.
+    const QString named = "4 words could not be placed in the puzzle and are left out: GYP, PYX, ZZZ, KY.\n\n"
+                          "Click OK to print the puzzle as it is, or Go Back to change it.";
+    Dialogs::script(DialogAnswer::press("Go Back"));
+    Click(d.ctl<QPushButton>("OKBtn"));
+    QApplication::processEvents();
+    ASSERT_EQ(AskedKinds(), QStringList{"message"}) << "one message, and no print";
+    const platform::DialogRequest box = Dialogs::asked()[0];
+    EXPECT_EQ(box.message, "Words Left Out of the Puzzle");
+    EXPECT_EQ(box.explanation, named);
+    EXPECT_EQ(box.captions(), (QStringList{"OK", "Go Back"}));
+    ASSERT_TRUE(PrintCommWnd::exists()) << "Go Back closed the dialog";
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.EditField1()->Text(), "Weather Talk");
+    EXPECT_EQ(platform::PrintJob::recordedSheets().size(), sheetsBefore) << "a sheet was printed";
+    {
+        // The box as it shows over the dialog.
+        const std::unique_ptr<QMessageBox> shown = platform::messageBox(box);
+        shown->adjustSize();
+        EXPECT_LE(shown->sizeHint().height(), 768 - 100);
+        vpxtest::writeDoc(vpxtest::messageOver(d, box), QStringLiteral("communicative-words-left-out.png"));
+    }
+
+    // OK goes on: the same message, then both sheets, with the ten words and without the four.
+    Dialogs::clear();
+    const QString pdf = dir.filePath("fourteen.pdf");
+    Dialogs::script({DialogAnswer::press("OK"), DialogAnswer::print(pdf)});
+    Click(d.ctl<QPushButton>("OKBtn"));
+    QApplication::processEvents();
+    EXPECT_EQ(AskedKinds(), (QStringList{"message", "print"}));
+    ASSERT_EQ(Dialogs::pending(), 0);
+    EXPECT_FALSE(PrintCommWnd::exists() && PrintCommWnd::instance().isVisible());
+    const auto onPage = pdfwords::wordsOf(pdf);
+    int pages = 0;
+    QStringList texts;
+    for (const auto& w : onPage) {
+        pages = std::max(pages, w.page);
+        texts << w.text;
+    }
+    EXPECT_EQ(pages, 2) << "sheet A and sheet B";
+    EXPECT_TRUE(texts.contains("Weather")) << qPrintable(texts.join(' '));
+    for (const char* out : {"PYX", "GYP", "ZZZ", "KY"})
+        EXPECT_FALSE(texts.contains(QLatin1String(out), Qt::CaseInsensitive)) << out;
+}
+
+// A file whose every word is placed: OK prints at once, with nothing to name.
+TEST_F(CommunicativeOpenTest, AFileWhoseWordsAllFitPrintsWithoutTheMessage)
+{
+    // CAT Down in the centre, TEA Across from its T.
+    const QString file = Write("two.txt", "CAT:A pet\nTEA:A hot drink\n");
+    Dialogs::script(DialogAnswer::file(file));
+    Click(Requested(2).OpenButton);
+    ASSERT_TRUE(PrintCommWnd::exists());
+    ASSERT_EQ(ucnt, 0);
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::print(dir.filePath("two.pdf")));
+    Click(PrintCommWnd::instance().ctl<QPushButton>("OKBtn"));
+    QApplication::processEvents();
+    EXPECT_EQ(AskedKinds(), QStringList{"print"});
+}
+
+// The gallery stays open behind the request window: after Open... has made the file's words
+// a new crossword, its current-file line names the new, untitled document as the title
+// does, not the file that was replaced.
+TEST_F(CommunicativeOpenTest, TheGalleryBehindNamesTheNewDocument)
+{
+    PlaceCat(false);
+    currentdir = dir.path(); // a file dialog was used in this run: the line shows a name
+    MenuWnd& gallery = MenuWnd::instance();
+    ASSERT_EQ(gallery.StaticText3->text(), "Mine.vpxtext");
+    Dialogs::script(DialogAnswer::file(Weather()));
+    Click(Requested(2).OpenButton);
+    ASSERT_TRUE(MenuWnd::exists());
+    EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
+    EXPECT_EQ(currentfile, "Untitled.vpxtext");
+    EXPECT_EQ(gallery.StaticText3->text(), "Untitled.vpxtext");
+    gallery.close();
 }
 
 // The window offers a source only where its request names it: no-peeky's Open... is off, and

@@ -62,8 +62,8 @@ Snapshot snapshot()
 }
 
 // Nine words, chosen so that every rule of the build shows: a word with no crossing that a
-// later word lets the retry place, newest-first crossings, a blank entry, a word longer
-// than the grid and a word that crosses nothing at all.
+// later word lets the retry place, newest-first crossings, a blank entry, a word too long
+// to go Down that finds no crossing Across, and a word that crosses nothing at all.
 const std::vector<std::pair<QString, QString>> kNine = {
     {"CROSSWORD", "puzzle"}, {"ZEBU", "ox"},   {"ACORN", "seed"},
     {"NOTE", "memo"},        {"BOW", "knot"},  {"", ""},
@@ -118,9 +118,13 @@ TEST_F(BuildTest, NineWordListGivesTheHandWorkedPlacements)
         EXPECT_EQ(clist(k), QString::fromLatin1(p.clue)) << p.word;
     }
     expectGrid(gridOf(kNinePlaced));
-    // The blank entry and the 21-letter word are dropped; XYLYL crosses nothing.
-    EXPECT_EQ(ucnt, 1);
-    EXPECT_EQ(ulist(1), "XYLYL");
+    // The blank entry is dropped. The 21-letter word can only go Across, from column 1 to 5:
+    // on O of BOW it starts at (3, 10) and its K meets CROSSWORD's S; on N and O of NOTE its
+    // J and L meet ACORN's A and CROSSWORD's R; every other crossing starts off the grid. It
+    // waits unused, and so does XYLYL, which crosses nothing.
+    EXPECT_EQ(ucnt, 2);
+    EXPECT_EQ(ulist(1), "ABCDEFGHIJKLMNOPQRSTU");
+    EXPECT_EQ(ulist(2), "XYLYL");
     // The last crossing search (SWORD on BOW, letter 2, position 3) is the resume point.
     EXPECT_EQ(relnum, 5);
     EXPECT_EQ(renlet, 2);
@@ -132,9 +136,9 @@ TEST_F(BuildTest, NineWordListGivesTheHandWorkedPlacements)
     EXPECT_EQ(view.selectedRow, 5);
     ASSERT_EQ(view.selected, std::vector<Integer>{6});
     EXPECT_EQ(clist(view.selected.back()), "blade"); // the clue the window shows with it
-    EXPECT_EQ(view.unusedRows, QStringList{"XYLYL"});
+    EXPECT_EQ(view.unusedRows, (QStringList{"ABCDEFGHIJKLMNOPQRSTU", "XYLYL"}));
     EXPECT_EQ(view.placedCaption, "Wordlist (6)     ");
-    EXPECT_EQ(view.unusedCaption, "Unused (1)");
+    EXPECT_EQ(view.unusedCaption, "Unused (2)");
     EXPECT_TRUE(srego);
     EXPECT_TRUE(sarego);
     EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
@@ -177,7 +181,8 @@ TEST_F(BuildTest, LowerCaseCrosswordStoresLowerCaseAndStillCrosses)
     // lower-case unused list.
     EXPECT_EQ(letter(13, 6), "C");
     EXPECT_EQ(letter(15, 9), "z");
-    EXPECT_EQ(ulist(1), "xylyl");
+    EXPECT_EQ(ulist(1), "abcdefghijklmnopqrstu");
+    EXPECT_EQ(ulist(2), "xylyl");
     ASSERT_FALSE(view.placedRows.isEmpty());
     EXPECT_EQ(view.placedRows[0], "crossword");
 }
@@ -458,15 +463,99 @@ TEST_F(BuildTest, RegenerateSortsOnlyTheUnusedListBox)
     EXPECT_EQ(view.unusedCaption, "Unused (2)");
 }
 
-TEST_F(BuildTest, LaterWordLongerThanTheGridIsDroppedInBothBuilds)
+// A later word longer than the grid is high goes Across where a crossing lets it, and
+// waits unused where none does; a word longer than both sides waits unused too.
+TEST_F(BuildTest, LaterWordLongerThanTheGridIsHighGoesAcrossOrWaits)
 {
-    startpos = 2;
-    // 21 letters would fit across the 25 columns but not down the 20 rows.
-    setList({{"TEA", ""}, {"TABCDEFGHIJKLMNOPQRSU", ""}});
+    // SUN Down in the centre: column 13, rows (20 - 3) / 2 + 1 = 9 .. 11. The 22-letter word
+    // has its first letter of SUN, S, as letter 11: Across on row 9 from column 13 - 10 = 3
+    // to 24. The second, 21 letters of which none is in SUN or in the first, crosses nothing.
+    const QString across = QStringLiteral("ABCDEFGHIJSKLMOPQRTVWX");
+    const QString none = QStringLiteral("YZYZYZYZYZYZYZYZYZYZY");
+    const QString tooLong = QStringLiteral("ZYZYZYZYZYZYZYZYZYZYZYZYZY"); // 26: fits no side
+    ASSERT_EQ(across.size(), 22);
+    ASSERT_EQ(none.size(), 21);
     for (auto fill : {&resetwords2, &resetwords}) {
+        SCOPED_TRACE(fill == &resetwords ? "regenerate" : "build");
+        restart();
+        startpos = 1;
+        setList({{"SUN", "star"}, {across, "letters"}, {none, "nothing"}, {tooLong, ""}});
         fill();
-        EXPECT_EQ(totalwords, 1);
-        EXPECT_EQ(ucnt, 0);
+        ASSERT_EQ(totalwords, 2);
+        EXPECT_EQ(list(2), across);
+        EXPECT_EQ(listx(2), 3);
+        EXPECT_EQ(listy(2), 9);
+        EXPECT_EQ(listd(2), 2);
+        EXPECT_EQ(clist(2), "letters");
+        EXPECT_EQ(letter(3, 9), "A");
+        EXPECT_EQ(letter(13, 9), "S");
+        EXPECT_EQ(letter(24, 9), "X");
+        ASSERT_EQ(ucnt, 2);
+        EXPECT_EQ(ulist(1), none);
+        EXPECT_EQ(ulist(2), tooLong);
+        EXPECT_EQ(view.unusedCaption, "Unused (2)");
+        EXPECT_EQ(view.placedCaption, "Wordlist (2)     ");
+    }
+}
+
+// Lists as the communicative crossword hands them over, longest first, with two or three
+// words of 21 to 25 letters (and one of 26, which fits no side) before shorter ones, on the
+// full grid and on a smaller one, with and without a shape, every start rule, several seeds,
+// built and regenerated: every word of the list ends placed once or unused once.
+TEST_F(BuildTest, LongLaterWordsArePlacedOnceOrUnusedOnce)
+{
+    const std::vector<QStringList> lists = {
+        {"ELECTROENCEPHALOGRAPHS", "INTERNATIONALIZATIONS", "STONE", "TRAIN", "PLANET", "ROAST"},
+        {"COUNTERREVOLUTIONARIES", "ELECTROENCEPHALOGRAPHS", "MISINTERPRETATIONS", "ORANGE", "SEA", "TREE"},
+        {"ANTIDISESTABLISHMENTARY", "CHARACTERISTICALLYNESS", "INSTITUTIONALISATIONS", "RAIN", "NOTES", "ANTS"},
+        {"SUPERCALIFRAGILISTICEXPIAL", "ABCDEFGHIJKLMNOPQRSTUVWXY", "ELECTROENCEPHALOGRAPHY", "CAT", "DOG", "APE"},
+    };
+    struct Zone {
+        Integer x, y;
+    };
+    const Zone zones[] = {{25, 20}, {22, 12}};
+    for (const QStringList& words : lists) {
+        for (const Zone& z : zones) {
+            for (Integer start : {0, 1, 2}) {
+                for (bool shaped : {false, true}) {
+                    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+                        for (auto fill : {&resetwords2, &resetwords}) {
+                            SCOPED_TRACE(testing::Message() << qPrintable(words[0]) << " zone " << z.x << "x" << z.y
+                                                            << " startpos " << start << " shape " << shaped
+                                                            << " seed " << seed
+                                                            << (fill == &resetwords ? " regenerate" : " build"));
+                            restart();
+                            xzone = z.x;
+                            yzone = z.y;
+                            startpos = start;
+                            if (shaped)
+                                applyFullShape(2);
+                            std::vector<std::pair<QString, QString>> entries;
+                            for (const QString& w : words)
+                                entries.emplace_back(w, QString());
+                            setList(entries);
+                            platform::random().seed(seed);
+                            platform::Dialogs::clear();
+                            fill();
+                            EXPECT_TRUE(platform::Dialogs::asked().empty());
+                            QStringList placed, unused;
+                            for (Integer k = 1; k <= totalwords; ++k)
+                                placed << list(k);
+                            for (Integer k = 1; k <= ucnt; ++k)
+                                unused << ulist(k);
+                            for (const QString& word : words)
+                                EXPECT_EQ(placed.count(word) + unused.count(word), 1) << qPrintable(word);
+                            EXPECT_EQ(totalwords + ucnt, words.size());
+                            // What the window shows is the tables.
+                            EXPECT_EQ(view.placedRows, placed);
+                            if (fill == &resetwords)
+                                unused.sort();
+                            EXPECT_EQ(view.unusedRows, unused);
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -380,19 +380,26 @@ TEST_F(CommunicativeSheet, HyphensAndAnswerLetterPlacement)
         };
         const QString dash = QStringLiteral("-");
 
-        // Across sheet: both hyphens in the grid pass, then X-RAY's again 2 units higher.
-        const auto across = draw(1);
-        const auto dashes = textsAt(across, dash);
-        ASSERT_EQ(dashes.size(), 3u);
+        // Every sheet: each hyphen once, where the grid pass puts it, in black; the answer
+        // written in over it adds none (a second dash 2 units up would read "=").
         const auto hyphen1 = place(dash, left + 20, 150, c.bHyphen, 0);
         const auto hyphen2 = place(dash, left + 60, 170, c.bHyphen, 0);
-        const auto written = place(dash, left + 20, 150, c.bAcross, 2);
-        EXPECT_DOUBLE_EQ(dashes[0].x, hyphen1.first);
-        EXPECT_DOUBLE_EQ(dashes[0].y, hyphen1.second);
-        EXPECT_DOUBLE_EQ(dashes[1].x, hyphen2.first);
-        EXPECT_DOUBLE_EQ(dashes[1].y, hyphen2.second);
-        EXPECT_DOUBLE_EQ(dashes[2].x, written.first);
-        EXPECT_DOUBLE_EQ(dashes[2].y, written.second);
+        // In colour, where the answers take the puzzle colour and a written hyphen would too.
+        printpuzzcolour = true;
+        PuzzleColour = QColor(0, 90, 200);
+        for (qint64 sheet : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << "sheet " << sheet);
+            const auto dashes = textsAt(draw(sheet), dash);
+            ASSERT_EQ(dashes.size(), 2u);
+            EXPECT_DOUBLE_EQ(dashes[0].x, hyphen1.first);
+            EXPECT_DOUBLE_EQ(dashes[0].y, hyphen1.second);
+            EXPECT_DOUBLE_EQ(dashes[1].x, hyphen2.first);
+            EXPECT_DOUBLE_EQ(dashes[1].y, hyphen2.second);
+            for (const Op& d : dashes)
+                EXPECT_EQ(d.color, kBlack);
+        }
+        printpuzzcolour = false;
+        const auto across = draw(1);
         const auto y = textsAt(across, QStringLiteral("Y"));
         ASSERT_EQ(y.size(), 1u);
         const auto yAt = place(QStringLiteral("Y"), left + 80, 150, c.bAcross, 2);
@@ -401,9 +408,8 @@ TEST_F(CommunicativeSheet, HyphensAndAnswerLetterPlacement)
         EXPECT_EQ(y[0].text, c.lettercase == 1 ? QStringLiteral("Y") : QStringLiteral("y"));
         EXPECT_EQ(y[0].size, size);
 
-        // Down sheet: A-OK's letters, its hyphen twice.
+        // Down sheet: A-OK's letters.
         const auto down = draw(2);
-        EXPECT_EQ(textsAt(down, dash).size(), 3u);
         const auto o = textsAt(down, QStringLiteral("O"));
         ASSERT_EQ(o.size(), 1u);
         const auto oAt = place(QStringLiteral("O"), left + 60, 190, c.bDown, 2);

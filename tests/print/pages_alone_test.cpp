@@ -88,6 +88,10 @@ void printThroughTheDialog(const EveryType::Type& t, const QString& pdf, const Q
         ASSERT_GE(row, 0);
         words->setCurrentIndex(row);
     }
+    // The communicative dialog names the words its crossword left out (BREEZE crosses
+    // nothing) before it prints: go on with the print.
+    if (Globals::worksheet == 2 && Globals::ucnt > 0)
+        platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
     platform::Dialogs::script(platform::DialogAnswer::print(pdf));
     printtest::okButton(d)->click();
     QApplication::processEvents();

@@ -161,6 +161,10 @@ protected:
     std::vector<PdfWord> printFrom(QDialog* d, const QString& name)
     {
         const QString pdf = dir_.filePath(name);
+        // The communicative dialog names the words its crossword left out (BREEZE crosses
+        // nothing) before it prints: go on with the print.
+        if (Globals::worksheet == 2 && Globals::ucnt > 0)
+            platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
         platform::Dialogs::script(platform::DialogAnswer::print(pdf));
         printtest::okButton(d)->click();
         QApplication::processEvents();

@@ -233,7 +233,8 @@ TEST(HelpFiles, NoSampleLeavesAWordOfTheListOut)
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png"), dir.filePath(QStringLiteral("Hat1024.png"))));
     QByteArray list = contents(QStringLiteral(VPX_SOURCE_DIR "/resources/weather.txt"));
-    list += "THUNDERSTORMSANDLIGHTNING : A word longer than any grid\n";
+    // 26 letters: one more than the crossword's 25 columns, which a word of 25 may take Across.
+    list += "THUNDERSTORMSANDLIGHTNINGS : A word longer than any grid\n";
     QFile f(dir.filePath(QStringLiteral("weather.txt")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(list);
@@ -246,7 +247,7 @@ TEST(HelpFiles, NoSampleLeavesAWordOfTheListOut)
                {dir.filePath(QStringLiteral("s.pdf")), dir.filePath(QStringLiteral("Hat1024.png"))});
     ASSERT_TRUE(tool.waitForFinished(240000));
     EXPECT_NE(tool.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError()).contains(QLatin1String("Crossword leaves out THUNDERSTORMSANDLIGHTNING")));
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError()).contains(QLatin1String("Crossword leaves out THUNDERSTORMSANDLIGHTNINGS")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("s.pdf"))));
 }
 
