@@ -4,7 +4,7 @@
 // match's answer blanks stand in one column whatever the width of the numbers before them. Each
 // on Letter and A4, with the page's own faces (Arial, Times) and with the faces that stand in
 // for them on other machines (Nimbus, DejaVu) named as the page's font where they are
-// installed. Set VPX_WRITE_DOCS=1 to write a picture of the last definitions sheet under docs/.
+// installed. Set VPX_WRITE_DOCS=1 to write pictures of the last two definitions sheets under docs/.
 #include "puzzles/layout_check.h"
 
 #include <QFontDatabase>
@@ -102,6 +102,7 @@ TEST_F(ListRows, DefinitionsRowsKeepTheirLinesOnTheirSheet)
                     const QStringList third = printtest::textOfPage(p.words, 3);
                     EXPECT_TRUE(third.contains(QStringLiteral("QRRAY"))) << third.join(' ').toStdString();
                     EXPECT_TRUE(third.contains(QStringLiteral("17."))) << third.join(' ').toStdString();
+                    printtest::writeDocsPicture(last, 2, QStringLiteral("definitions_17_words_16pt_sheet2"), 60);
                     printtest::writeDocsPicture(last, 3, QStringLiteral("definitions_17_words_16pt_last_sheet"), 60);
                 }
             }
