@@ -132,7 +132,9 @@ TEST_F(ListRows, NumbersFromAHundredClearOfTheTextAfterThemInEveryFace)
                     const Printed p = printMaterial(m, QStringLiteral("hundreds"));
                     int hundreds = 0;
                     for (const auto& w : p.words) {
-                        if (w.text.size() < 4 || !isNumberLabel(w.text))
+                        // "100." on the pages, "(100)" before a word of the word match's key.
+                        static const QRegularExpression hundred(QStringLiteral("^(\\d{3}\\.|\\(\\d{3}\\))$"));
+                        if (!hundred.match(w.text).hasMatch())
                             continue;
                         ++hundreds;
                         // The nearest text after it on its line.
@@ -150,9 +152,11 @@ TEST_F(ListRows, NumbersFromAHundredClearOfTheTextAfterThemInEveryFace)
                         EXPECT_GE(after - w.xMax, 1.0) << describe(w).toStdString() << " / "
                                                         << (next ? describe(*next).toStdString() : std::string("its line"));
                     }
-                    // The definitions and the word match number each word twice on the puzzle
-                    // (Column A and B) and once on the key; the scramble its rows and its clues.
-                    EXPECT_GE(hundreds, 12);
+                    // Six rows from 100 on: the definitions and the word match number each
+                    // twice on the puzzle (Columns A and B) and once on the key (the word match's
+                    // key by its clue's number, of which six are 100 or more); the scramble
+                    // its rows and its clues, and its rows again on the key.
+                    EXPECT_EQ(hundreds, 18);
                     const QStringList wrong = faults(p);
                     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
                 }
