@@ -15,7 +15,11 @@
 #include <QTemporaryFile>
 
 #include <climits>
+#include <cstdio>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -72,6 +76,41 @@ bool copyChecked(const QString& from, const QString& to)
     }
     out.close();
     return out.error() == QFileDevice::NoError;
+}
+
+// Puts the whole print `from`, written beside `to`, in place of `to` in one step: until then
+// `to` is as it was, and after it the print is all of it. The print is on the disk before it
+// takes the name, so a crash just after leaves the new file, not an empty one.
+bool putInPlace(const QString& from, const QString& to)
+{
+    {
+        QFile written(from);
+        if (!written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
+            return false;
+    }
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The permissions a new file takes: what the user's file mask leaves of read and write for all.
+QFileDevice::Permissions newFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP)
+        p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP)
+        p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH)
+        p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH)
+        p |= QFileDevice::WriteOther;
+    return p;
 }
 } // namespace
 
@@ -231,6 +270,24 @@ PrintJob::PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int wid
             } else {
                 staged_.reset();
             }
+        } else {
+            // A file, new or old: the job is printed beside it and takes its name only when
+            // whole, so a job that fails part-way (a full disk) leaves an old file as it was.
+            // The name of a link is kept; the file it points to is replaced.
+            placeAt_ = file.isSymLink() && file.exists() ? file.canonicalFilePath() : target_;
+            const QFileInfo place(placeAt_);
+            if (!place.exists() || place.isWritable()) {
+                auto aside = std::make_unique<QTemporaryFile>(
+                    place.absoluteDir().filePath(QLatin1Char('.') + place.fileName() + QStringLiteral(".XXXXXX")));
+                if (aside->open()) {
+                    aside->setPermissions(place.exists() ? place.permissions() : newFilePermissions());
+                    aside->close();
+                    printer_->setOutputFileName(aside->fileName());
+                    aside_ = std::move(aside);
+                }
+            }
+            // Without a file beside it the job prints nothing and is told at its first sheet:
+            // it would otherwise write over the old file in place, or over one not to be written.
         }
     }
 }
@@ -242,7 +299,7 @@ PrintJob::~PrintJob()
         painter_->end();
         complete();
     }
-    if (staged_)
+    if (staged_ || !placeAt_.isEmpty())
         printer_->setOutputFileName(target_);
 }
 
@@ -257,8 +314,16 @@ void PrintJob::complete()
 {
     if (target_.isEmpty() || failed_)
         return;
-    const bool written = staged_ ? pdfWrittenWhole(staged_->fileName()) && copyChecked(staged_->fileName(), target_)
-                                 : pdfWrittenWhole(target_);
+    bool written;
+    if (staged_) {
+        written = pdfWrittenWhole(staged_->fileName()) && copyChecked(staged_->fileName(), target_);
+    } else if (aside_) {
+        written = pdfWrittenWhole(aside_->fileName()) && putInPlace(aside_->fileName(), placeAt_);
+        if (written)
+            aside_->setAutoRemove(false); // it is the file now, under the target's name
+    } else {
+        written = pdfWrittenWhole(target_);
+    }
     if (!written)
         fail();
 }
@@ -276,6 +341,10 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
     if (recordOnly_ || failed_)
         return;
     if (!painter_) {
+        if (!placeAt_.isEmpty() && !aside_) {
+            fail();
+            return;
+        }
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_->device())) {
             fail();

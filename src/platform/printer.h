@@ -127,6 +127,10 @@ private:
     // A device or pipe chosen as the file (nothing to read back from): the job is printed
     // into this file, then copied to it with every write checked.
     std::unique_ptr<QTemporaryFile> staged_;
+    // A file chosen as the file: the file the job replaces (the file a link points to), and the
+    // job's file beside it until the job is whole; none when it could not be made.
+    QString placeAt_;
+    std::unique_ptr<QTemporaryFile> aside_;
 
     PrintSupportEntry::Printer* printer_;
     bool recordOnly_;

@@ -235,6 +235,51 @@ bool hintDue(const QString& t, Integer c, Integer r)
 
 QColor outlineColour() { return Globals::printpuzzcolour ? Globals::PuzzleColour : kBlack; }
 
+void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Integer c, Integer r, double x, double y)
+{
+    using namespace Globals;
+    const Integer n = numberOfCell(t);
+    if (look.puzzle) {
+        // The white strip and the shadow reach past the cell; later cells cover them.
+        if (look.whiteUnderShadow && blackouts != 3) {
+            g.ForeColor = kWhite;
+            g.FillRect(x + look.shadow, y + look.shadow, look.shadowW, look.shadowH);
+        }
+        if (blackouts == 0) {
+            g.ForeColor = kBlack;
+            g.FillRect(x + look.shadow, y + look.shadow, look.shadowW, look.shadowH);
+        }
+        g.TextFont = QStringLiteral("Arial");
+        g.TextSize = 6;
+        g.ForeColor = kWhite;
+        g.FillRect(x, y, look.w, look.h);
+        g.ForeColor = outlineColour();
+        g.DrawRect(x, y, look.w, look.h);
+        if (n)
+            g.DrawString(QString::number(n), x + 2, y + 7);
+        // A cell without a code number shows its letter as a hint does, whatever the hints.
+        if (!hintDue(t, c, r) && givenText(t).isEmpty())
+            return;
+        g.TextFont = puzzlefont;
+    } else {
+        g.ForeColor = kBlack;
+        g.DrawRect(x, y, look.w, look.h);
+        if (n) {
+            g.TextSize = 6;
+            g.DrawString(QString::number(n), x + 2, y + 7);
+        } else if (givenText(t).isEmpty()) {
+            return;
+        }
+        // A cell without a code number shows what it holds, as a coded one shows its letter.
+    }
+    g.TextSize = 12;
+    const QString shown = lettercase == 1 ? t : t.toLower();
+    double dx = (look.letterSlot - g.StringWidth(look.byStoredWidth ? t : shown)) / 2;
+    if (look.wholeUnits)
+        dx = std::trunc(dx);
+    g.DrawString(shown, x + dx, y + 18);
+}
+
 void drawEmptyCell(platform::Graphics& g, double x, double y, double w, double h)
 {
     using namespace Globals;

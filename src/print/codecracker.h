@@ -76,6 +76,25 @@ bool hintDue(const QString& t, Integer c, Integer r);
 // A cell without a letter in the puzzle grids: a block in grid styles 1 and 2, nothing else.
 void drawEmptyCell(platform::Graphics& g, double x, double y, double w, double h);
 
+// How a page draws the cells that hold a letter: the cell's frame, on a puzzle page the
+// shadow under it, and where its letter stands. The four pages' grids differ in these alone.
+struct CellLook {
+    bool puzzle;         // a puzzle cell (white, framed in the outline colour, its letter shown as
+                         // a hint or a given only, in the puzzle's font), else a solution cell
+                         // (framed in black, every letter shown in the font in force)
+    double w, h;         // the frame
+    double shadow;       // the shadow's offset down and right (grid style 0), the shadow
+    double shadowW, shadowH; // as large as given
+    bool whiteUnderShadow; // the shadow's place whitened first, in every style but 3
+    double letterSlot;   // the width the letter is centred in from the cell's left
+    bool byStoredWidth;  // centred by the stored letter's width, also when drawn in lower case
+    bool wholeUnits;     // the centring offset cut to whole units
+};
+// A cell (c, r) of a coded grid holding `t`, its top-left corner at (x, y): its frame, its
+// code number in "Arial" 6 at (x + 2, y + 7), and its letter in 12 points on the baseline y + 18
+// (as Globals::lettercase cases it) where the page shows it.
+void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Integer c, Integer r, double x, double y);
+
 // Colour of outlines, numbers and hint letters of the puzzle grids.
 QColor outlineColour();
 

@@ -82,30 +82,11 @@ void drawBackdrop(platform::Graphics& g, const GridPlace& p)
     g.ForeColor = kBlack;
 }
 
-void drawCurrentGridCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
-{
-    using namespace Globals;
-    if (blackouts == 0) {
-        g.ForeColor = kBlack;
-        g.FillRect(x + 3, y + 3, 19, 21);
-    }
-    g.TextFont = QStringLiteral("Arial");
-    g.TextSize = 6;
-    g.ForeColor = kWhite;
-    g.FillRect(x, y, 19, 21);
-    g.ForeColor = outlineColour();
-    g.DrawRect(x, y, 19, 21);
-    if (const Integer n = numberOfCell(t))
-        g.DrawString(QString::number(n), x + 2, y + 7);
-    // A cell without a code number shows its letter as a hint does, whatever the hints.
-    if (hintDue(t, c, r) || !givenText(t).isEmpty()) {
-        // Placed by the stored letter's width, also when it is drawn in lower case.
-        g.TextFont = puzzlefont;
-        g.TextSize = 12;
-        const double w = g.StringWidth(t);
-        g.DrawString(lettercase == 1 ? t : t.toLower(), x + std::trunc((20 - w) / 2), y + 18);
-    }
-}
+// The puzzle's cells 19 x 21 on shared edges, shadowed 3 down and right; a letter centred in
+// 20 by its stored width, to whole units.
+constexpr CellLook kPuzzleCell{true, 19, 21, 3, 19, 21, false, 20, true, true};
+// The solution's cells 20 x 21; a letter centred in 19 by its stored width.
+constexpr CellLook kSolutionCell{false, 20, 21, 0, 0, 0, false, 19, true, false};
 
 void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
 {
@@ -121,7 +102,7 @@ void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
             if (t.isEmpty())
                 drawEmptyCell(g, x, y, 19, 21);
             else
-                drawCurrentGridCell(g, t, c, r, x, y);
+                drawCell(g, kPuzzleCell, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;
@@ -142,22 +123,8 @@ void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
         for (Integer c = 1; c <= xzone; ++c) {
             const double x = gx + static_cast<double>(20 * (c - 1));
             const QString& t = fletter(c, r);
-            if (!t.isEmpty()) {
-                g.ForeColor = kBlack;
-                g.DrawRect(x, y, 20, 21);
-                if (const Integer n = numberOfCell(t)) {
-                    g.TextSize = 6;
-                    g.DrawString(QString::number(n), x + 2, y + 7);
-                    g.TextSize = 12;
-                    // Centred by the stored letter's width, also when drawn in lower case.
-                    const double w = g.StringWidth(t);
-                    g.DrawString(lettercase == 1 ? t : t.toLower(), x + (19 - w) / 2, y + 18);
-                } else if (!givenText(t).isEmpty()) {
-                    g.TextSize = 12;
-                    const double w = g.StringWidth(t);
-                    g.DrawString(lettercase == 1 ? t : t.toLower(), x + (19 - w) / 2, y + 18);
-                }
-            }
+            if (!t.isEmpty())
+                drawCell(g, kSolutionCell, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;

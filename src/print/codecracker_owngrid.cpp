@@ -43,34 +43,11 @@ void drawBackdrop(platform::Graphics& g, double gx, double gy)
     g.PenHeight = 1;
 }
 
-void drawOwnGridCell(platform::Graphics& g, const QString& t, Integer c, Integer r, double x, double y)
-{
-    using namespace Globals;
-    // The white strip and the shadow reach 4 units past the cell; later cells cover them.
-    if (blackouts != 3) {
-        g.ForeColor = kWhite;
-        g.FillRect(x + 4, y + 4, 20, 22);
-    }
-    if (blackouts == 0) {
-        g.ForeColor = kBlack;
-        g.FillRect(x + 4, y + 4, 20, 22);
-    }
-    g.TextFont = QStringLiteral("Arial");
-    g.TextSize = 6;
-    g.ForeColor = kWhite;
-    g.FillRect(x, y, 20, 22);
-    g.ForeColor = outlineColour();
-    g.DrawRect(x, y, 20, 22);
-    if (const Integer n = numberOfCell(t))
-        g.DrawString(QString::number(n), x + 2, y + 7);
-    // A cell without a code number shows its letter as a hint does, whatever the hints.
-    if (hintDue(t, c, r) || !givenText(t).isEmpty()) {
-        const QString shown = lettercase == 1 ? t : t.toLower();
-        g.TextFont = puzzlefont;
-        g.TextSize = 12;
-        g.DrawString(shown, x + (19 - g.StringWidth(shown)) / 2, y + 18);
-    }
-}
+// The puzzle's cells 20 x 22, overlapping by a unit; a white strip and, in grid style 0, the
+// shadow 4 down and right; a letter centred in 19 as drawn.
+constexpr CellLook kOwnPuzzleCell{true, 20, 22, 4, 20, 22, true, 19, false, false};
+// The solution's cells 20 x 23; a letter centred in 19 as drawn, to whole units.
+constexpr CellLook kOwnSolutionCell{false, 20, 23, 0, 0, 0, false, 19, false, true};
 
 void drawCodedGrid(platform::Graphics& g, double gx, double gy)
 {
@@ -84,7 +61,7 @@ void drawCodedGrid(platform::Graphics& g, double gx, double gy)
             if (t.isEmpty())
                 drawEmptyCell(g, x, y, 20, 22);
             else
-                drawOwnGridCell(g, t, c, r, x, y);
+                drawCell(g, kOwnPuzzleCell, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;
@@ -95,24 +72,6 @@ void drawCodedGrid(platform::Graphics& g, double gx, double gy)
         }
         platform::yieldToEventLoop();
     }
-}
-
-void drawSolutionCell(platform::Graphics& g, const QString& t, double x, double y)
-{
-    using namespace Globals;
-    g.ForeColor = kBlack;
-    g.DrawRect(x, y, 20, 23);
-    const Integer n = numberOfCell(t);
-    if (n != 0) {
-        g.TextSize = 6;
-        g.DrawString(QString::number(n), x + 2, y + 7);
-    } else if (givenText(t).isEmpty()) {
-        return;
-    }
-    // A cell without a code number shows what it holds, as a coded one shows its letter.
-    g.TextSize = 12;
-    const QString shown = lettercase == 1 ? t : t.toLower();
-    g.DrawString(shown, x + std::trunc((19 - g.StringWidth(shown)) / 2), y + 18);
 }
 
 // A word-list column of the solution sheet: where its heading and words start and the size
@@ -269,7 +228,7 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
         for (Integer c = 1; c <= kSide; ++c) {
             const QString& t = fletter(c, r);
             if (!t.isEmpty())
-                drawSolutionCell(g, t, gx + static_cast<double>(20 * (c - 1)), y);
+                drawCell(g, kOwnSolutionCell, t, c, r, gx + static_cast<double>(20 * (c - 1)), y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;

@@ -60,8 +60,19 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
         g.TextSize = cluesize;
         const QString& word = TempFlist(k);
         const double h = g.StringHeight(word, 300);
-        // A word too tall for any sheet is drawn atop a fresh one rather than never.
-        if (!fresh && !(y + itrunc(2 * h) < page.FooterTop())) {
+        // The numbers, the word and the ruled lines keep their places while they fit there;
+        // a word wider than Column A is set smaller rather than run into Column B.
+        const double wordX = afterLabel(g, widest, 30, 55);
+        const double lineX = afterLabel(g, widest, W - 370, W - 350);
+        const Fitted fitted = fitWords(g, word, W - 370 - kTextGap - wordX, 275 - (wordX - 55));
+        // The row's lines stand s apart from its own line down.
+        const int s = std::max(itrunc(h + 5), fittedAdvance(g, fitted, 5));
+        // A row goes whole to a further sheet when its word or its last line would reach the
+        // footer: its lines are the room for its definition, and a sheet that took its last
+        // line alone would hold nothing else. A row too tall for any sheet is drawn atop a
+        // fresh one rather than never, its lines running on.
+        const bool rowFits = y + itrunc(2 * h) < page.FooterTop() && y + (Lines - 1) * s <= page.FooterTop();
+        if (!fresh && !rowFits) {
             y = continueEntries(page, g);
             if (y < 0)
                 return;
@@ -70,14 +81,8 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
         }
         fresh = false;
         const QString label = QString::number(k + 1) + QStringLiteral(". ");
-        // The numbers, the word and the ruled lines keep their places while they fit there;
-        // a word wider than Column A is set smaller rather than run into Column B.
-        const double wordX = afterLabel(g, widest, 30, 55);
-        const double lineX = afterLabel(g, widest, W - 370, W - 350);
-        const Fitted fitted = fitWords(g, word, W - 370 - kTextGap - wordX, 275 - (wordX - 55));
         g.DrawString(label, 30, y);
         drawFitted(g, fitted, wordX, y);
-        const int s = std::max(itrunc(g.StringHeight(word, 300) + 5), fittedAdvance(g, fitted, 5));
         for (Integer l = 1; l <= Lines; ++l) {
             if (l == 1)
                 g.DrawString(label, W - 370, y);

@@ -13,6 +13,7 @@
 #include "print/puzzlepages.h"
 #include "print/reporttemplate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -285,8 +286,8 @@ TEST_F(Printout, AFileWhoseWritesFailIsToldOnceNamingIt)
     EXPECT_EQ(window.told.size(), 1u) << "a device that takes every byte printed";
 }
 
-// A disk that fills while the file is written: the file holds its first bytes only. Told as
-// the full device is; the same print with room for it tells nothing.
+// A disk that fills while the file is written: told as the full device is, and nothing of the
+// print is left; the same print with room for it tells nothing.
 TEST_F(Printout, AFileCutShortIsTold)
 {
     QTemporaryDir dir;
@@ -312,7 +313,8 @@ TEST_F(Printout, AFileCutShortIsTold)
     pages.PrintGPage();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(QFileInfo(cut).size(), size / 2) << "the limit did not cut the file";
+    EXPECT_FALSE(QFile::exists(cut)) << "no part of the print is left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("whole.pdf")});
     ASSERT_EQ(window.told.size(), 1u);
     EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file ") + cut
                                          + QStringLiteral(" could not be written."));

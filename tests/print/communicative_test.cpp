@@ -146,7 +146,8 @@ TEST_F(CommunicativeSheet, AnAnswerClearsTheFootOfATwoDigitNumber)
         ASSERT_EQ(answers.size(), 36u);
         int twoDigit = 0;
         for (const Op& n : numbers) {
-            QFont nf(n.font);
+            // Measured in the faces the page draws "Times" and "Arial" in.
+            QFont nf(platform::Graphics::mapFamily(n.font));
             nf.setPointSizeF(n.size);
             const QRectF nInk = QFontMetricsF(nf).tightBoundingRect(n.text).translated(n.x, n.y);
             // The answer in the number's cell: the first letter right of it within the cell.
@@ -155,7 +156,7 @@ TEST_F(CommunicativeSheet, AnAnswerClearsTheFootOfATwoDigitNumber)
                 if (t.x > n.x - 3 && t.x < n.x + 17 && t.y > n.y && t.y < n.y + 20)
                     a = &t;
             ASSERT_TRUE(a) << qPrintable(n.text);
-            QFont af(a->font);
+            QFont af(platform::Graphics::mapFamily(a->font));
             af.setPointSizeF(a->size);
             const QRectF aInk = QFontMetricsF(af).tightBoundingRect(a->text).translated(a->x, a->y);
             if (n.text.size() >= 2) {

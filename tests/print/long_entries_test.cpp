@@ -10,8 +10,10 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
+#include "platform/graphics.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -141,11 +143,15 @@ TEST_F(LongEntries, FooterOnEverySheetWithTheBorderOff)
 
 // ---- grid numbers and the letters in their cells ----
 
+// The face a text is drawn in: the page names "Times" and "Arial", and prints them in the
+// faces the program takes for them, whatever the system's own "Times" is.
+QString drawnFamily(const Op& t) { return platform::Graphics::mapFamily(t.font); }
+
 // The ink of a text as a reader's screen shows it: the font's hinted tight box at its size,
 // whole units (the measure the communicative sheets' two-digit numbers were judged by).
 QRectF hintedInkOf(const Op& t)
 {
-    QFont f(t.font);
+    QFont f(drawnFamily(t));
     f.setPointSizeF(t.size);
     return QFontMetricsF(f).tightBoundingRect(t.text).translated(t.x, t.y);
 }
@@ -153,7 +159,7 @@ QRectF hintedInkOf(const Op& t)
 // The ink of a text as drawn: its glyphs' outlines, taken at a hundred times its size.
 QRectF inkOf(const Op& t)
 {
-    QFont f(t.font);
+    QFont f(drawnFamily(t));
     f.setPixelSize(static_cast<int>(std::lround(t.size * 100)));
     QPainterPath path;
     path.addText(0, 0, f, t.text);
@@ -282,20 +288,31 @@ TEST_F(GridNumbers, TwoDigitNumberClearOfALetterFromAnotherWord)
 
 // Numbers at 9 and 10 points reach down to the answers written in (communicative) and to the
 // hint letters (crossword, first letters given): each stands a unit clear of its letter.
+// The letters in each face that stands in for Arial on this machine, named as the puzzle's
+// font: their heights differ (DejaVu's capitals are the tallest), and the numbers keep clear
+// of each.
 TEST_F(GridNumbers, LargeNumbersClearOfTheirCellsLetters)
 {
     layTwelveAndMom();
-    for (const Integer size : {8, 9, 10})
-        for (const Integer lower : {1, 0}) {
-            SCOPED_TRACE(testing::Message() << "numbers at " << size << (lower ? "" : ", lower case"));
-            numbersize = size;
-            lettercase = lower ? 1 : 0;
-            for (const qint64 sheet : {1, 2})
-                EXPECT_GT(expectNumbersClear(communicative(sheet), size > 8 ? 1 : 2), 0);
-            hints = 1;
-            EXPECT_GT(expectNumbersClear(crossword(), size > 8 ? 1 : 2), 0);
-            hints = 0;
-        }
+    QStringList faces{QStringLiteral("Arial")};
+    for (const QString& face : {QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")})
+        if (QFontDatabase::hasFamily(face))
+            faces << face;
+    ASSERT_TRUE(faces.contains(QStringLiteral("DejaVu Sans"))) << "DejaVu comes with the build's fonts";
+    for (const QString& face : faces)
+        for (const Integer size : {8, 9, 10})
+            for (const Integer lower : {1, 0}) {
+                SCOPED_TRACE(testing::Message() << face.toStdString() << ", numbers at " << size
+                                                << (lower ? "" : ", lower case"));
+                puzzlefont = face;
+                numbersize = size;
+                lettercase = lower ? 1 : 0;
+                for (const qint64 sheet : {1, 2})
+                    EXPECT_GT(expectNumbersClear(communicative(sheet), size > 8 ? 1 : 2), 0);
+                hints = 1;
+                EXPECT_GT(expectNumbersClear(crossword(), size > 8 ? 1 : 2), 0);
+                hints = 0;
+            }
 }
 
 // Where nothing touched, nothing moves: numbers at 8 points keep their size.

@@ -7,6 +7,7 @@
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 #include "puzzles/jumblechoice.h"
 #include "text/letters.h"
@@ -46,6 +47,8 @@ struct Material {
     QString title;          // the puzzle's title, when not the usual one
     QString footer;         // the footer's text, when not the usual one
     int gridWidth = 0, gridHeight = 0; // the find-a-word grid's, when not the usual one
+    QString puzzleFont;     // the words' face, when not the usual Arial
+    QString clueFont;       // the clues' face, when not the usual Arial
 };
 
 inline Material material(Integer type, int size, const QStringList& words, const QStringList& clues,
@@ -113,10 +116,13 @@ struct WordBand {
 inline WordBand bandOf(const QString& text)
 {
     static QHash<QString, WordBand> kept;
-    if (const auto it = kept.constFind(text); it != kept.constEnd())
+    // The face the page draws the clue font in, whatever a family of that name resolves to.
+    const QString face = platform::Graphics::mapFamily(Globals::cluefont);
+    const QString key = face + QLatin1Char('\n') + text;
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
         return *it;
     constexpr double kSize = 100;
-    QFont font(Globals::cluefont);
+    QFont font(face);
     font.setPixelSize(static_cast<int>(kSize));
     const QFontMetricsF own(font);
     WordBand band;
@@ -147,7 +153,7 @@ inline WordBand bandOf(const QString& text)
     }
     band.ascent = std::max(band.ascent, -inkTop);
     band.descent = std::max(band.descent, inkBottom);
-    kept.insert(text, band);
+    kept.insert(key, band);
     return band;
 }
 
@@ -362,7 +368,9 @@ protected:
     {
         using namespace Globals;
         jumbletest::list(m.words, m.secret, m.clues);
-        cluefont = QStringLiteral("Arial");
+        cluefont = m.clueFont.isEmpty() ? QStringLiteral("Arial") : m.clueFont;
+        if (!m.puzzleFont.isEmpty())
+            puzzlefont = m.puzzleFont;
         cluesize = m.size;
         worksheet = m.type;
         Pworksheet = m.type;

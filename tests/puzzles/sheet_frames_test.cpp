@@ -212,8 +212,9 @@ TEST_F(SheetFrames, NumbersFromAHundredClearOfTheirWords)
         for (const char* face : {"Arial", "Times"}) {
             SCOPED_TRACE(testing::Message() << face << ", " << lines << " lines");
             Globals::Lines = lines;
-            Globals::puzzlefont = QString::fromLatin1(face);
-            const Printed p = printMaterial(material(13, 16, words, clues), QStringLiteral("definitions105"));
+            Material m = material(13, 16, words, clues);
+            m.puzzleFont = QString::fromLatin1(face); // set after the list, which sets the usual face
+            const Printed p = printMaterial(m, QStringLiteral("definitions105"));
             int hundreds = 0;
             for (const auto& w : p.words) {
                 if (w.text.size() < 4 || !w.text.endsWith(QLatin1Char('.')) || w.text.chopped(1).toInt() < 100 || w.xMin > 100)
