@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <vector>
 
 namespace Letters {
 
@@ -125,6 +126,52 @@ bool mayCutBefore(QStringView text, qsizetype i)
            == before.normalized(QString::NormalizationForm_C) + at.normalized(QString::NormalizationForm_C);
 }
 
+// The piece with each run of marks (characters of a combining class other than 0) sorted by
+// class, keeping the order of marks of one class: the order composing puts them in, which
+// composing otherwise reaches one exchange of neighbours at a time, in time that grows with
+// the square of a run (a letter with thousands of alternating accents). Moving no mark out of
+// its run, the sort leaves the composing with the same result.
+QString withMarksInOrder(QStringView piece)
+{
+    struct Mark {
+        int combiningClass;
+        qsizetype from, width;
+    };
+    QString out;
+    std::vector<Mark> run;
+    qsizetype copied = 0;
+    auto endRun = [&](qsizetype at) {
+        const bool sorted = std::is_sorted(run.begin(), run.end(), [](const Mark& a, const Mark& b) {
+            return a.combiningClass < b.combiningClass;
+        });
+        if (!sorted) {
+            out += piece.mid(copied, run.front().from - copied);
+            std::stable_sort(run.begin(), run.end(),
+                             [](const Mark& a, const Mark& b) { return a.combiningClass < b.combiningClass; });
+            for (const Mark& m : run)
+                out += piece.mid(m.from, m.width);
+            copied = at;
+        }
+        run.clear();
+    };
+    for (qsizetype i = 0; i < piece.size();) {
+        const char32_t u = codePointAt(piece, i);
+        const qsizetype width = u > 0xFFFF ? 2 : 1;
+        const int cc = u < 0x300 ? 0 : QChar::combiningClass(u);
+        if (cc != 0)
+            run.push_back({cc, i, width});
+        else if (!run.empty())
+            endRun(i);
+        i += width;
+    }
+    if (!run.empty())
+        endRun(piece.size());
+    if (copied == 0)
+        return piece.toString();
+    out += piece.mid(copied);
+    return out;
+}
+
 } // namespace
 
 QString composedInPieces(QStringView clean, const std::function<QString(QStringView)>& compose)
@@ -139,7 +186,7 @@ QString composedInPieces(QStringView clean, const std::function<QString(QStringV
     auto flush = [&](qsizetype to) {
         const QStringView piece = clean.mid(from, to - from);
         if (mayCompose(piece))
-            out += compose(piece);
+            out += compose(withMarksInOrder(piece));
         else
             out += piece;
         from = to;

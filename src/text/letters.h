@@ -16,8 +16,10 @@ QString composed(const QString& text);
 
 // Clean text composed by `compose` (composing to NFC) a piece at a time: the pieces are cut
 // only where no character joins or is reordered across the cut, and are each a few hundred
-// characters long, so that the work grows with the length of the text however many letters
-// and accents one line holds. `composed` hands it the composing of Qt.
+// characters long, or no longer than a letter with its marks, and each is handed over with
+// its marks already in the order composing puts them in, so that the work grows with the
+// length of the text however many letters and accents one line holds. `composed` hands it
+// the composing of Qt.
 QString composedInPieces(QStringView clean, const std::function<QString(QStringView)>& compose);
 
 // The text without the invisible format characters that pasting from web pages and word

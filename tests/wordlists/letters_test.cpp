@@ -328,6 +328,23 @@ TEST(Letters, OneLongLineIsComposedInShortPiecesAsTheWholeWouldBe)
     EXPECT_LE(longest, 300);
     EXPECT_EQ(handed, line.size());
 
+    // One letter with 40,000 accents of two classes, alternating: the piece is the letter with
+    // all of them, handed over with its marks in the order composing puts them in (dot below
+    // before acute), so the composing has none to exchange.
+    QString accents(QChar(u'e'));
+    for (int i = 0; i < 20000; ++i)
+        accents += QStringLiteral("\u0301\u0323");
+    bool inOrder = true;
+    const auto ordering = [&](QStringView piece) {
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            if (piece[i].combiningClass() != 0 && piece[i - 1].combiningClass() > piece[i].combiningClass())
+                inOrder = false;
+        return piece.toString().normalized(QString::NormalizationForm_C);
+    };
+    EXPECT_EQ(Letters::composedInPieces(accents, ordering),
+              QStringLiteral("\u1EB9") + QString(19999, QChar(0x0323)) + QString(20000, QChar(0x0301)));
+    EXPECT_TRUE(inOrder);
+
     // The same for a line of Hangul syllables as jamo (two and three to a syllable), Han
     // characters alone, and a mixture whose marks must be reordered and whose starters join
     // (Hangul, Oriya, Sinhala): cut only where nothing joins across.
