@@ -23,6 +23,11 @@ TEST(ListText, LinesAreCutAtEveryKindOfLineEnd)
     EXPECT_EQ(splitLines(QStringLiteral("a\r\n\u2028b\u0085")), (QStringList{"a", "", "b", ""}));
     // Each line is still composed, an accent after such a line end included.
     EXPECT_EQ(splitLines(QStringLiteral("CAFE\u0301\u2028E\u0301")), (QStringList{"CAF\u00c9", "\u00c9"}));
+    // A word-and-clue text from a word processor: each paragraph its own entry, no clue
+    // running into the next word.
+    const SecondGridList paragraphs = secondGridList(splitLines(QStringLiteral("CAT:pet\u2029DOG:friend\u2029")));
+    EXPECT_EQ(paragraphs.words, (QStringList{"CAT", "DOG"}));
+    EXPECT_EQ(paragraphs.clues, (QStringList{"pet", "friend"}));
 }
 
 // Two files with byte-order marks joined end to end: each mark starts a line and is no letter
