@@ -2,6 +2,9 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <vector>
+
 namespace Letters {
 
 namespace {
@@ -85,6 +88,116 @@ bool mayCompose(QStringView text)
 
 } // namespace
 
+namespace {
+
+// The code point that starts at `i` (a surrogate pair whole).
+char32_t codePointAt(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    return c.unicode();
+}
+
+// True when composing the text cut before `i` gives what composing it whole gives: nothing
+// before the cut joins the character at `i`, and no mark is reordered across it. A character
+// below U+0300 (a line end, a blank, a Latin letter) never joins the one before it; another
+// character that starts no mark may, and is tried with the few characters before it (the
+// longest join of starters, a Hangul syllable of three jamo, spans three).
+bool mayCutBefore(QStringView text, qsizetype i)
+{
+    if (text.at(i).isLowSurrogate())
+        return false;
+    const char32_t u = codePointAt(text, i);
+    if (u < 0x300)
+        return true;
+    if (QChar::combiningClass(u) != 0)
+        return false;
+    const QString parts = QChar::decomposition(u);
+    if (!parts.isEmpty() && QChar::combiningClass(codePointAt(parts, 0)) != 0)
+        return false;
+    qsizetype from = std::max<qsizetype>(0, i - 4);
+    if (text.at(from).isLowSurrogate())
+        --from;
+    const qsizetype width = u > 0xFFFF ? 2 : 1;
+    const QString before = text.mid(from, i - from).toString();
+    const QString at = text.mid(i, width).toString();
+    return (before + at).normalized(QString::NormalizationForm_C)
+           == before.normalized(QString::NormalizationForm_C) + at.normalized(QString::NormalizationForm_C);
+}
+
+// The piece with each run of marks (characters of a combining class other than 0) sorted by
+// class, keeping the order of marks of one class: the order composing puts them in, which
+// composing otherwise reaches one exchange of neighbours at a time, in time that grows with
+// the square of a run (a letter with thousands of alternating accents). Moving no mark out of
+// its run, the sort leaves the composing with the same result.
+QString withMarksInOrder(QStringView piece)
+{
+    struct Mark {
+        int combiningClass;
+        qsizetype from, width;
+    };
+    QString out;
+    std::vector<Mark> run;
+    qsizetype copied = 0;
+    auto endRun = [&](qsizetype at) {
+        const bool sorted = std::is_sorted(run.begin(), run.end(), [](const Mark& a, const Mark& b) {
+            return a.combiningClass < b.combiningClass;
+        });
+        if (!sorted) {
+            out += piece.mid(copied, run.front().from - copied);
+            std::stable_sort(run.begin(), run.end(),
+                             [](const Mark& a, const Mark& b) { return a.combiningClass < b.combiningClass; });
+            for (const Mark& m : run)
+                out += piece.mid(m.from, m.width);
+            copied = at;
+        }
+        run.clear();
+    };
+    for (qsizetype i = 0; i < piece.size();) {
+        const char32_t u = codePointAt(piece, i);
+        const qsizetype width = u > 0xFFFF ? 2 : 1;
+        const int cc = u < 0x300 ? 0 : QChar::combiningClass(u);
+        if (cc != 0)
+            run.push_back({cc, i, width});
+        else if (!run.empty())
+            endRun(i);
+        i += width;
+    }
+    if (!run.empty())
+        endRun(piece.size());
+    if (copied == 0)
+        return piece.toString();
+    out += piece.mid(copied);
+    return out;
+}
+
+} // namespace
+
+QString composedInPieces(QStringView clean, const std::function<QString(QStringView)>& compose)
+{
+    // Composing one text takes time that grows with the square of the joins it makes (each
+    // join moves the rest of the text): a line of 250,000 letters and accents takes seconds
+    // whole. Cut where the pieces compose as the whole would, each piece stays short.
+    constexpr qsizetype kPiece = 256;
+    QString out;
+    out.reserve(clean.size());
+    qsizetype from = 0;
+    auto flush = [&](qsizetype to) {
+        const QStringView piece = clean.mid(from, to - from);
+        if (mayCompose(piece))
+            out += compose(withMarksInOrder(piece));
+        else
+            out += piece;
+        from = to;
+    };
+    for (qsizetype i = kPiece; i < clean.size(); ++i)
+        if (i - from >= kPiece && mayCutBefore(clean, i))
+            flush(i);
+    flush(clean.size());
+    return out;
+}
+
 QString composed(const QString& text)
 {
     // Text of plain ASCII is clean and composed already; most word lists are.
@@ -93,27 +206,9 @@ QString composed(const QString& text)
     const QString clean = cleaned(text);
     if (!mayCompose(clean))
         return clean;
-    // Composed a line at a time: composing one text takes time that grows with the square of
-    // its length once it joins many letters and accents (each join moves the rest of the
-    // text), which a list of half a million accented letters makes seconds. A line end joins
-    // nothing before or after it and no mark is reordered across it, so the lines compose as
-    // the whole text would.
-    QString out;
-    out.reserve(clean.size());
-    for (qsizetype from = 0; from < clean.size();) {
-        qsizetype to = from;
-        while (to < clean.size() && clean.at(to) != u'\n' && clean.at(to) != u'\r')
-            ++to;
-        const QStringView line = QStringView(clean).mid(from, to - from);
-        if (mayCompose(line))
-            out += line.toString().normalized(QString::NormalizationForm_C);
-        else
-            out += line;
-        if (to < clean.size())
-            out += clean.at(to);
-        from = to + 1;
-    }
-    return out;
+    return composedInPieces(clean, [](QStringView piece) {
+        return piece.toString().normalized(QString::NormalizationForm_C);
+    });
 }
 
 bool isControlOrLayout(QChar c)

@@ -3,6 +3,9 @@
 // surrogate pair or an accent apart from its letter.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 namespace Letters {
 
@@ -10,6 +13,14 @@ namespace Letters {
 // letter saved as its base and a combining accent becomes the one character that holds both,
 // as a grid cell must, even where an invisible character stood between them.
 QString composed(const QString& text);
+
+// Clean text composed by `compose` (composing to NFC) a piece at a time: the pieces are cut
+// only where no character joins or is reordered across the cut, and are each a few hundred
+// characters long, or no longer than a letter with its marks, and each is handed over with
+// its marks already in the order composing puts them in, so that the work grows with the
+// length of the text however many letters and accents one line holds. `composed` hands it
+// the composing of Qt.
+QString composedInPieces(QStringView clean, const std::function<QString(QStringView)>& compose);
 
 // The text without the invisible format characters that pasting from web pages and word
 // processors brings (zero-width space and joiners, soft hyphen, byte-order mark, direction

@@ -8,7 +8,6 @@
 #include "model/messages.h"
 #include "platform/clipboard.h"
 #include "platform/cursor.h"
-#include "platform/eventloop.h"
 #include "text/app.h"
 #include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"

@@ -50,15 +50,30 @@ bool holdsJunk(const QString& s)
     return Letters::holdsNonCellCharacter(s);
 }
 
+namespace {
+
+// Every line end a text may bring: CR LF, CR and LF, and the next line (U+0085), line
+// separator (U+2028) and paragraph separator (U+2029) of text from other systems and from
+// word processors.
+const QRegularExpression& lineEnds()
+{
+    static const QRegularExpression ends(QStringLiteral("\\r\\n|[\\r\\n\\x{0085}\\x{2028}\\x{2029}]"));
+    return ends;
+}
+
+} // namespace
+
 QStringList splitLines(const QString& text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    // Words are read from these lines: a letter saved as its base and an accent is made one
-    // character here, before any reader counts or cases it.
-    QStringList lines = Letters::composed(text).split(lineEnd);
-    for (QString& line : lines)
+    // Cut before composing, which makes the other line ends blanks. Words are read from these
+    // lines: a letter saved as its base and an accent is made one character here, before any
+    // reader counts or cases it.
+    QStringList lines = text.split(lineEnds());
+    for (QString& line : lines) {
+        line = Letters::composed(line);
         if (line.startsWith(QChar(0xFEFF)))
             line.remove(0, 1);
+    }
     return lines;
 }
 
@@ -111,24 +126,40 @@ QString cleanLoadlistLine(const QString& line)
     return Letters::composed(removeIf(Letters::upperLetters(line), fileReaderDeletes));
 }
 
-QStringList loadlistWords(const QStringList& lines, long long worksheet)
+PlainList plainList(const QStringList& lines, long long worksheet)
 {
+    PlainList out;
     QStringList kept;
     for (const QString& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue; // a blank line holds no word to miss
         const QString w = cleanLoadlistLine(line);
         const int n = charCount(w);
-        if (n >= 25 || n < 2 || holdsBlank(w) || holdsJunk(w))
-            continue;
-        kept << w;
+        if (w.trimmed().isEmpty())
+            ++out.signsOnly;
+        else if (holdsJunk(w))
+            ++out.junk;
+        else if (n >= 25 || n < 2) {
+            ++out.badLength;
+            out.withBadLength << w;
+        } else if (holdsBlank(w))
+            out.withBlank << w;
+        else
+            kept << w;
     }
-    if (kept.size() > 200)
-        kept = kept.mid(0, 200);
+    if (kept.size() > PlainList::kMostWords) {
+        out.overLimit = static_cast<int>(kept.size()) - PlainList::kMostWords;
+        kept = kept.mid(0, PlainList::kMostWords);
+    }
     if ((worksheet == 1 || worksheet == 4) && kept.size() >= 2)
         sortTexts(kept);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const QString& a, const QString& b) { return charCount(a) > charCount(b); });
-    return kept;
+    out.words = kept;
+    return out;
 }
+
+QStringList loadlistWords(const QStringList& lines, long long worksheet) { return plainList(lines, worksheet).words; }
 
 // ---- handed over by the system ----
 
@@ -203,13 +234,16 @@ SecondGridList secondGridList(const QStringList& lines)
         if (line.isEmpty())
             continue;
         // A word-and-clue line gives its word to the grid and its clue to the types with clues;
-        // read whole, its clue would run into the word. A TAB is the field's end wherever it
-        // stands: the TAB-separated files are written with clues as typed, colons and all.
-        qsizetype cut = line.indexOf(QLatin1Char('\t'));
-        if (cut < 0)
-            cut = line.indexOf(QLatin1Char(':'));
+        // read whole, its clue would run into the word. The first TAB or colon ends the word:
+        // no word holds either, while the clues of both kinds of file may ("CAT<TAB>pet: a
+        // furry animal", "CAT:pet<TAB>a furry animal").
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const qsizetype cut = tab < 0 ? colon : colon < 0 ? tab : std::min(tab, colon);
         const QString word = cut < 0 ? line : line.left(cut);
-        const QString clue = cut < 0 ? QString() : Letters::composed(line.mid(cut + 1).trimmed());
+        // A TAB left in the clue is a blank: a clue is one field wherever it is written again.
+        const QString clue =
+            cut < 0 ? QString() : Letters::composed(line.mid(cut + 1).trimmed().replace(QLatin1Char('\t'), QLatin1Char(' ')));
         // Trimmed again: a deleted sign at the end leaves no blank behind.
         const QString w = Letters::composed(removeIf(word, fileReaderDeletes)).trimmed();
         const int n = charCount(w);
@@ -254,21 +288,48 @@ QString namedLeftOutWords(const QStringList& words)
     return names;
 }
 
-QString leftOutLinesText(const SecondGridList& list)
+namespace {
+
+struct LinesNotRead {
+    int count;
+    const QStringList& withBlank;
+    int badLength;
+    const QStringList& withBadLength;
+    QString lengthReason;
+    std::vector<std::pair<int, QString>> counted; // how many, and why, for each other reason
+};
+
+QString linesNotReadText(const LinesNotRead& l)
 {
-    const int n = list.leftOut();
-    QString text = n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n);
-    if (!list.withBlank.isEmpty())
-        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(list.withBlank.size()).arg(namedLeftOutWords(list.withBlank));
-    if (list.badLength > 0)
-        text += QStringLiteral("\n\n") + App::kListLeftOutLength().arg(list.badLength).arg(namedLeftOutWords(list.withBadLength));
-    const std::pair<int, QString> counted[] = {{list.junk, App::kListLeftOutJunk()},
-                                               {list.noWord, App::kListLeftOutNoWord()},
-                                               {list.overLimit, App::kListLeftOutOver()}};
-    for (const auto& [count, reason] : counted)
+    QString text = l.count == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(l.count);
+    if (!l.withBlank.isEmpty())
+        text += QStringLiteral("\n\n") + App::kListLeftOutBlank().arg(l.withBlank.size()).arg(namedLeftOutWords(l.withBlank));
+    if (l.badLength > 0)
+        text += QStringLiteral("\n\n") + l.lengthReason.arg(l.badLength).arg(namedLeftOutWords(l.withBadLength));
+    for (const auto& [count, reason] : l.counted)
         if (count > 0)
             text += QStringLiteral("\n\n") + reason.arg(count);
     return text;
+}
+
+} // namespace
+
+QString leftOutLinesText(const SecondGridList& list)
+{
+    return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
+                             App::kListLeftOutLength(),
+                             {{list.junk, App::kListLeftOutJunk()},
+                              {list.noWord, App::kListLeftOutNoWord()},
+                              {list.overLimit, App::kListLeftOutOver()}}});
+}
+
+QString leftOutLinesText(const PlainList& list)
+{
+    return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
+                             App::kListLeftOutLength24(),
+                             {{list.junk, App::kListLeftOutJunk()},
+                              {list.signsOnly, App::kListLeftOutSignsOnly()},
+                              {list.overLimit, App::kListLeftOutOver200()}}});
 }
 
 // ---- word-and-clue lists ----
@@ -379,9 +440,9 @@ PreviewParse parsePreview(const QStringList& lines, int separator)
 
 QString oneLine(const QString& value)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    // Every line end the readers cut at, so that the value reads back as one line.
     QString v = value;
-    return v.replace(lineEnd, QStringLiteral(" "));
+    return v.replace(lineEnds(), QStringLiteral(" "));
 }
 
 QString wordListText(const QStringList& words)

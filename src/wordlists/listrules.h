@@ -12,7 +12,8 @@ namespace WordLists {
 
 // ---- text ----
 
-// Lines of a text, composed (NFC), cut at CR LF, CR and LF alike. A text ending in a line end gives a last,
+// Lines of a text, composed (NFC), cut at CR LF, CR, LF, NEL (U+0085), the line separator
+// (U+2028) and the paragraph separator (U+2029) alike. A text ending in a line end gives a last,
 // empty line; the empty text gives one empty line. A byte-order mark (U+FEFF) at the start of
 // a line is no part of it: files joined end to end bring theirs into the middle of the text.
 QStringList splitLines(const QString& text);
@@ -43,9 +44,26 @@ bool holdsJunk(const QString& s);
 // Upper-cases a line (one character at a time), deletes TAB and the signs 33..64 other than
 // the hyphen and the digits, then composes what is left (NFC).
 QString cleanLoadlistLine(const QString& line);
+// What a plain list file gives the crossword, and the lines it did not take, counted by why.
+struct PlainList {
+    static constexpr int kMostWords = 200;
+    QStringList words;         // in the order handed to the fill
+    QStringList withBlank;     // words not taken for a blank in them, upper-cased, in file order
+    int badLength = 0;         // words of fewer than 2 or more than 24 characters
+    QStringList withBadLength; // those words, in the order of the file
+    int junk = 0;              // words holding a character no cell can hold
+    int signsOnly = 0;         // lines of signs alone, which leave no word once they are deleted
+    int overLimit = 0;         // words after the first kMostWords of the file
+    int leftOut() const
+    {
+        return static_cast<int>(withBlank.size()) + badLength + junk + signsOnly + overLimit;
+    }
+};
 // The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
 // blank and no junk, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
-// then longest first (stable).
+// then longest first (stable). A line that is blank is no entry and is not counted.
+PlainList plainList(const QStringList& lines, long long worksheet);
+// The words alone of plainList.
 QStringList loadlistWords(const QStringList& lines, long long worksheet);
 
 // ---- plain word lists handed over by the system ----
@@ -81,9 +99,9 @@ struct SecondGridList {
     int leftOut() const { return static_cast<int>(withBlank.size()) + badLength + junk + noWord + overLimit; }
 };
 // Each line trimmed of blanks (a TAB before the word ends an empty word); a blank line is no
-// entry. A line holding a TAB is a word and its clue cut at the first TAB, as the TAB-separated
-// word-and-clue files are written (their clues may hold colons); else a line holding a colon is
-// cut at the first colon.
+// entry. A line holding a TAB or a colon is a word and its clue cut at the first of them (the
+// clues of either kind of word-and-clue file may hold the other sign; a TAB left in the clue
+// becomes a blank).
 // The word: TAB and the signs 33..64 other than the hyphen and the digits deleted, the rest
 // composed and trimmed, 2 to 25 characters with no blank and no junk, upper-cased. Repeats are
 // kept; the words are sorted (each clue with its word) and the first 199 taken.
@@ -97,6 +115,8 @@ QString namedLeftOutWords(const QStringList& words);
 // many; the words with a blank and those of a length no grid takes are named, since their fix
 // is the teacher's to make and she must find them in her file.
 QString leftOutLinesText(const SecondGridList& list);
+// The same message for a plain list file, with that reader's own length rule and limit.
+QString leftOutLinesText(const PlainList& list);
 
 // ---- word-and-clue list files ----
 
@@ -134,7 +154,8 @@ PreviewParse parsePreview(const QStringList& lines, int separator);
 
 // ---- writers ----
 
-// A value of a one-value-per-line file: its line breaks become blanks.
+// A value of a one-value-per-line file: its line ends (each kind splitLines cuts at) become
+// blanks.
 QString oneLine(const QString& value);
 // One word per line, every line ended by CR LF.
 QString wordListText(const QStringList& words);

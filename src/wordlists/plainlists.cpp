@@ -68,7 +68,8 @@ bool loadList()
         lines = WordLists::splitLines(RTFtext);
     }
 
-    const QStringList found = WordLists::loadlistWords(lines, worksheet);
+    const WordLists::PlainList read = WordLists::plainList(lines, worksheet);
+    const QStringList& found = read.words;
     if (found.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());
         platform::setArrowCursor();
@@ -90,6 +91,9 @@ bool loadList()
     sarego = true;
     w.redraw(DocumentWindow::View::Grid);
     platform::setArrowCursor();
+    // Every line the crossword did not take, past its 200 words too, in one message over it.
+    if (read.leftOut() > 0)
+        MessageOk(App::kListLinesLeftOut(), WordLists::leftOutLinesText(read));
     return true;
 }
 

@@ -58,8 +58,7 @@ void showPreview()
         const qsizetype n = tooLong.size();
         MessageOk(App::kListLinesLeftOut(),
                   (n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n)) + QStringLiteral("\n\n")
-                      + QStringLiteral("Words of 20 or more letters, more than a crossword's word may have (%1): %2.")
-                            .arg(n)
+                      + App::kListLeftOutPreviewLength().arg(n)
                             .arg(WordLists::namedLeftOutWords(tooLong)));
     }
     DocumentWindow::instance().showImportPreview();

@@ -4,7 +4,6 @@
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/cursor.h"
-#include "platform/eventloop.h"
 #include "platform/random.h"
 #include "wordlists/listcommands.h"
 #include "wordlists/listrules.h"

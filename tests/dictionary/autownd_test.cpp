@@ -150,6 +150,40 @@ TEST_F(AutoWndTest, WordlistOnlyBuildsFromTheFileAsANewUntitledPuzzle)
     EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
 }
 
+// A list of 260 words: the crossword takes the first 200 and one message, over the built
+// puzzle, counts the 60 lines it did not read; every word taken is on one of the two tabs.
+TEST_F(AutoWndTest, WordlistOnlyCountsTheLinesPastTheTwoHundredthInOneMessage)
+{
+    const QString path = dir.filePath("long.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 260; ++i) {
+        QByteArray word;
+        for (int n = i; word.size() < 4; n /= 26)
+            word.prepend(char('a' + n % 26));
+        f.write(word + "\r\n");
+    }
+    f.close();
+    AutoWnd& w = Opened();
+    Dialogs::script({DialogAnswer::file(path), DialogAnswer::press("OK")});
+    Click(w.WordlistBtn);
+    ASSERT_EQ(AskedKinds(), (QStringList{"openFile", "message"}));
+    const platform::DialogRequest& told = Dialogs::asked()[1];
+    EXPECT_EQ(told.message, "Lines Not Read from the Word List");
+    EXPECT_EQ(told.explanation, "60 lines of the word list were not read:\n\n"
+                                "Words after the first 200 of the file, the most a crossword takes (60).");
+    EXPECT_EQ(wcnt, 200);
+    EXPECT_EQ(Entries(words, 1, wcnt).count("AAAA"), 1);
+    EXPECT_EQ(Entries(words, 1, wcnt).count("AAHR"), 1) << "the 200th word (199 = 7 * 26 + 17)";
+    EXPECT_EQ(Entries(words, 1, wcnt).count("AAHS"), 0) << "the 201st word";
+    EXPECT_EQ(totalwords + ucnt, 200);
+
+    // The message as it shows over the main window, for the docs.
+    QWidget& main = MainWindow1::instance();
+    main.show();
+    vpxtest::writeDoc(vpxtest::messageOver(main, told), QStringLiteral("lines-past-200-message.png"));
+}
+
 TEST_F(AutoWndTest, WordlistAndCluesStartsAnUntitledPuzzleBeforeItsFileDialog)
 {
     PlaceCat(false);

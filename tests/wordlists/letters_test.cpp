@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Globals;
@@ -304,6 +306,65 @@ TEST(Letters, ALongListIsComposedAPieceAtATimeAsTheWholeWouldBe)
     EXPECT_EQ(Letters::composed(QStringLiteral("PLAIN TEXT")), QStringLiteral("PLAIN TEXT"));
 }
 
+// One line of 250,000 decomposed É: composed, it is 250,000 É, and no piece handed to the
+// composing is longer than a few hundred characters, so the work grows with the line (composed
+// whole, each join moves the rest of the line). Mixed text of every kind that joins or
+// reorders across characters composes as the whole of it does.
+TEST(Letters, OneLongLineIsComposedInShortPiecesAsTheWholeWouldBe)
+{
+    QString line;
+    line.reserve(500000);
+    for (int i = 0; i < 250000; ++i)
+        line += QStringLiteral("E\u0301");
+    EXPECT_EQ(Letters::composed(line), QString(250000, QChar(0x00C9)));
+
+    qsizetype longest = 0, handed = 0;
+    const auto counting = [&](QStringView piece) {
+        longest = std::max(longest, piece.size());
+        handed += piece.size();
+        return piece.toString().normalized(QString::NormalizationForm_C);
+    };
+    EXPECT_EQ(Letters::composedInPieces(line, counting), QString(250000, QChar(0x00C9)));
+    EXPECT_LE(longest, 300);
+    EXPECT_EQ(handed, line.size());
+
+    // One letter with 40,000 accents of two classes, alternating: the piece is the letter with
+    // all of them, handed over with its marks in the order composing puts them in (dot below
+    // before acute), so the composing has none to exchange.
+    QString accents(QChar(u'e'));
+    for (int i = 0; i < 20000; ++i)
+        accents += QStringLiteral("\u0301\u0323");
+    bool inOrder = true;
+    const auto ordering = [&](QStringView piece) {
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            if (piece[i].combiningClass() != 0 && piece[i - 1].combiningClass() > piece[i].combiningClass())
+                inOrder = false;
+        return piece.toString().normalized(QString::NormalizationForm_C);
+    };
+    EXPECT_EQ(Letters::composedInPieces(accents, ordering),
+              QStringLiteral("\u1EB9") + QString(19999, QChar(0x0323)) + QString(20000, QChar(0x0301)));
+    EXPECT_TRUE(inOrder);
+
+    // The same for a line of Hangul syllables as jamo (two and three to a syllable), Han
+    // characters alone, and a mixture whose marks must be reordered and whose starters join
+    // (Hangul, Oriya, Sinhala): cut only where nothing joins across.
+    const QString syllables = QStringLiteral("\u1100\u1161\u11A8\u1102\u1165");         // 각너
+    const QString han = QStringLiteral("\u4E2D\u56FD");
+    const QString mixed = QStringLiteral("A\u0323\u0302\u0B47\u0B3E\u0DD9\u0DCF\u0DCA\u1100\u1161\u11A8o\u0308\u0304"
+                                         "\u0F73\u0F71\u0F72x\u0300\u0315\u0301");
+    for (const QString& unit : {syllables, han, mixed}) {
+        QString text;
+        for (int i = 0; i < 3000 / unit.size(); ++i)
+            text += unit;
+        longest = 0;
+        handed = 0;
+        const QString whole = text.normalized(QString::NormalizationForm_C);
+        EXPECT_EQ(Letters::composedInPieces(text, counting), whole) << unit.toStdString();
+        EXPECT_LE(longest, 300) << unit.toStdString();
+        EXPECT_EQ(handed, text.size());
+    }
+}
+
 TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
 {
     const QChar acute(0x0301);
@@ -336,7 +397,8 @@ TEST(Letters, InvisibleCharactersAreRemovedAndOtherSpacesAreBlanks)
     // with a blank; a word holding an invisible one is the word without it.
     const QString text = QStringLiteral("CA\u200BT\r\nICE\u00A0CREAM\r\nSEA\u2028LION\r\nWATER\u00ADMELON\r\n");
     const QStringList lines = WordLists::splitLines(text);
-    EXPECT_EQ(WordLists::loadlistWords(lines, 5), (QStringList{"WATERMELON", "CAT"}));
+    // The line separator ends a line, as the other line ends do.
+    EXPECT_EQ(WordLists::loadlistWords(lines, 5), (QStringList{"WATERMELON", "LION", "CAT", "SEA"}));
     QStringList fromClipboard = WordLists::clipboardWords(text);
     EXPECT_EQ(fromClipboard, (QStringList{"CAT", "CREAM", "ICE", "LION", "SEA", "WATERMELON"}));
 }

@@ -138,10 +138,17 @@ protected:
 TEST_F(ListCommands, LoadlistBuildsTheCrosswordLongestFirst)
 {
     const QString file = dataFile(QStringLiteral("plain_mixed_ends.txt"));
-    Dialogs::script(DialogAnswer::file(file));
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
     MainWindow1::instance().Loadlist();
 
-    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    // The lines it did not take are said, each word named as the file has it ("cat " with
+    // its blank), the empty line not counted.
+    EXPECT_EQ(Dialogs::asked()[1].message, QStringLiteral("Lines Not Read from the Word List"));
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              QStringLiteral("3 lines of the word list were not read:\n\n"
+                             "Words with a blank in them, which no grid cell can show (2): ICE CREAM, CAT .\n\n"
+                             "Words of fewer than 2 or more than 24 letters (1): A."));
     const auto& open = Dialogs::asked().front();
     EXPECT_EQ(open.kind, QStringLiteral("openFile"));
     EXPECT_EQ(open.title, QStringLiteral("Open a Wordlist File."));
@@ -197,7 +204,8 @@ TEST_F(ListCommands, LoadlistLeavesTheWindowTitleUntitled)
     MainWindow1& w = MainWindow1::instance();
     currentfile = QStringLiteral("lesson1.vpxtext");
     w.setWindowTitle(QStringLiteral("Vorpalix V6 - lesson1.vpxtext"));
-    Dialogs::script(DialogAnswer::file(dataFile(QStringLiteral("plain_mixed_ends.txt"))));
+    Dialogs::script({DialogAnswer::file(dataFile(QStringLiteral("plain_mixed_ends.txt"))),
+                     DialogAnswer::press(QStringLiteral("OK"))});
     ASSERT_TRUE(w.Loadlist());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Vorpalix V6 - Untitled.vpxtext"));
     EXPECT_TRUE(currentfile.isEmpty());
@@ -213,8 +221,12 @@ TEST_F(ListCommands, LoadlistLeavesTheWindowTitleUntitled)
 
 TEST_F(ListCommands, LoadlistReadsRichTextParagraphs)
 {
-    Dialogs::script(DialogAnswer::file(dataFile(QStringLiteral("animals.rtf"))));
+    Dialogs::script({DialogAnswer::file(dataFile(QStringLiteral("animals.rtf"))), DialogAnswer::press(QStringLiteral("OK"))});
     MainWindow1::instance().Loadlist();
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              QStringLiteral("2 lines of the word list were not read:\n\n"
+                             "Words with a blank in them, which no grid cell can show (2): X-RAY FISH, CAF\u00c9 CAT."));
     EXPECT_EQ(textformat, 1);
     EXPECT_EQ(wordList(), (QStringList{"ANIMALS", "HORSE", "ZEBRA", "APE", "DÖG", "EMU", "КОТ"}));
 }

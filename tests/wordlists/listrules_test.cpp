@@ -18,6 +18,16 @@ TEST(ListText, LinesAreCutAtEveryKindOfLineEnd)
     EXPECT_EQ(splitLines(QStringLiteral("a\n")), (QStringList{"a", ""}));
     EXPECT_EQ(splitLines(QStringLiteral("a\n\nb")), (QStringList{"a", "", "b"}));
     EXPECT_EQ(splitLines(QString()), (QStringList{""}));
+    // The line ends of other systems and of word processors end a line too, each one line.
+    EXPECT_EQ(splitLines(QStringLiteral("a\u2028b\u2029c\u0085d")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\r\n\u2028b\u0085")), (QStringList{"a", "", "b", ""}));
+    // Each line is still composed, an accent after such a line end included.
+    EXPECT_EQ(splitLines(QStringLiteral("CAFE\u0301\u2028E\u0301")), (QStringList{"CAF\u00c9", "\u00c9"}));
+    // A word-and-clue text from a word processor: each paragraph its own entry, no clue
+    // running into the next word.
+    const SecondGridList paragraphs = secondGridList(splitLines(QStringLiteral("CAT:pet\u2029DOG:friend\u2029")));
+    EXPECT_EQ(paragraphs.words, (QStringList{"CAT", "DOG"}));
+    EXPECT_EQ(paragraphs.clues, (QStringList{"pet", "friend"}));
 }
 
 // Two files with byte-order marks joined end to end: each mark starts a line and is no letter
@@ -84,6 +94,61 @@ TEST(LoadlistRules, KeepsRepeatsAndOrdersLongestFirst)
     EXPECT_EQ(loadlistWords(file, 4), (QStringList{"HORSE", "ZEBRA", "APE", "DOG", "DOG"}));
     // Other puzzle types keep the file order among words of one length.
     EXPECT_EQ(loadlistWords(file, 5), (QStringList{"ZEBRA", "HORSE", "DOG", "APE", "DOG"}));
+}
+
+// Each line the crossword's reader does not take is counted by why, and its word named where
+// the line has one; blank lines are no entries.
+TEST(LoadlistRules, CountsEveryLineItDoesNotTake)
+{
+    struct Case {
+        QString line;
+        QStringList withBlank;
+        QStringList withBadLength;
+        int junk, signsOnly;
+    };
+    const Case cases[] = {
+        {"cat", {}, {}, 0, 0},
+        {"ice cream", {"ICE CREAM"}, {}, 0, 0},
+        {"cat ", {"CAT "}, {}, 0, 0},
+        {"a.", {}, {"A"}, 0, 0},
+        {letters(25), {}, {letters(25).toUpper()}, 0, 0},
+        {"ca\u0001t", {}, {}, 1, 0},
+        {"?!.", {}, {}, 0, 1},
+        {"   ", {}, {}, 0, 0},
+        {"", {}, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const PlainList l = plainList({c.line}, 1);
+        EXPECT_EQ(l.withBlank, c.withBlank) << c.line;
+        EXPECT_EQ(l.withBadLength, c.withBadLength) << c.line;
+        EXPECT_EQ(l.badLength, c.withBadLength.size()) << c.line;
+        EXPECT_EQ(l.junk, c.junk) << c.line;
+        EXPECT_EQ(l.signsOnly, c.signsOnly) << c.line;
+        EXPECT_EQ(l.overLimit, 0) << c.line;
+        EXPECT_EQ(l.words, c.line == "cat" ? QStringList{"CAT"} : QStringList{}) << c.line;
+    }
+
+    // 260 words and a few lines of each kind: the 60 words after the first 200 of the file are
+    // counted with the rest, in one text.
+    QStringList file;
+    for (int i = 0; i < 260; ++i)
+        file << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    file.insert(5, QStringLiteral("ice cream"));
+    file.insert(7, QStringLiteral("q"));
+    file.insert(9, QStringLiteral("!!"));
+    file.insert(11, QStringLiteral("n\u0002ul"));
+    file << QString();
+    const PlainList many = plainList(file, 5);
+    ASSERT_EQ(many.words.size(), 200);
+    EXPECT_EQ(many.words.last(), QStringLiteral("W199"));
+    EXPECT_EQ(many.overLimit, 60);
+    EXPECT_EQ(many.leftOut(), 64);
+    EXPECT_EQ(leftOutLinesText(many), QStringLiteral("64 lines of the word list were not read:\n\n"
+                                                     "Words with a blank in them, which no grid cell can show (1): ICE CREAM.\n\n"
+                                                     "Words of fewer than 2 or more than 24 letters (1): Q.\n\n"
+                                                     "Words with a character no grid cell can hold (1).\n\n"
+                                                     "Lines of signs alone, which give no word (1).\n\n"
+                                                     "Words after the first 200 of the file, the most a crossword takes (60)."));
 }
 
 TEST(LoadlistRules, TakesTheFirst200UsableLines)
@@ -220,6 +285,11 @@ TEST(FlistRules, TrimsDeletesAndLeavesOutWordsWithABlank)
         {" \tpet: a furry animal", {}, {}, {}, 0, 1},
         {"cat : pet\t", {"CAT"}, {"pet"}, {}, 0, 0}, // a TAB at the end ends nothing
         {"ice cream\tcold: very", {}, {}, {"ICE CREAM"}, 0, 0},
+        // A colon before the TAB ends the word the same way; the TAB in the clue is a blank.
+        {"CAT:pet\ta furry animal", {"CAT"}, {"pet a furry animal"}, {}, 0, 0},
+        {"  dog : best friend\tloyal\t", {"DOG"}, {"best friend loyal"}, {}, 0, 0},
+        {":pet\tclue", {}, {}, {}, 0, 1},
+        {"ice cream:cold\tvery", {}, {}, {"ICE CREAM"}, 0, 0},
     };
     for (const Case& c : cases) {
         const SecondGridList l = secondGridList({c.line});
@@ -459,6 +529,9 @@ TEST(ListWriters, LinesAndTheirEnds)
     EXPECT_EQ(wordClueListText({"CAT"}, {"says: miaow"}, kTab), QStringLiteral("CAT\tsays: miaow\r\n"));
     // A value with a line break cannot shift the lines after it.
     EXPECT_EQ(wordClueListText({"CAT"}, {"two\r\nlines\nhere"}, kTab), QStringLiteral("CAT\ttwo lines here\r\n"));
+    // Nor can one with a line end the readers cut at that is none of those three.
+    EXPECT_EQ(oneLine(QStringLiteral("a\u2028b\u2029c\u0085d")), QStringLiteral("a b c d"));
+    EXPECT_EQ(splitLines(wordListText({QStringLiteral("SEA\u2028LION"), "OWL"})), (QStringList{"SEA LION", "OWL", ""}));
 }
 
 TEST(ListWriters, NumberedClueLines)

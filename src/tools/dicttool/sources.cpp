@@ -619,14 +619,73 @@ QString WordBefore(const std::u32string& s, qsizetype at)
     return QString::fromStdU32String(s.substr(size_t(from), size_t(end - from))).toLower();
 }
 
+// The gloss without the parts that hold the positions `at`: for each, the bracket at the
+// gloss's top level that holds it, else the stretch between its top-level commas and
+// semicolons that does.
+QString WithoutPartsAt(const std::u32string& s, const std::vector<qsizetype>& giving)
+{
+    // Each position's top-level part (between commas and semicolons) and top-level bracket
+    // (-1 for none), in one pass.
+    const qsizetype n = qsizetype(s.size());
+    std::vector<int> partOf(size_t(n), 0), bracketOf(size_t(n), -1);
+    std::vector<qsizetype> separatorBefore{-1}; // where each part starts after; -1 for the first
+    int depth = 0;
+    int brackets = 0;
+    qsizetype bracketFrom = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = s[size_t(i)];
+        partOf[size_t(i)] = int(separatorBefore.size() - 1);
+        if (c == U'(' || c == U'[') {
+            if (depth == 0 && c == U'(')
+                bracketFrom = i;
+            ++depth;
+        } else if ((c == U')' || c == U']') && depth > 0) {
+            --depth;
+            if (depth == 0 && c == U')' && bracketFrom >= 0) {
+                std::fill(bracketOf.begin() + bracketFrom, bracketOf.begin() + i + 1, brackets++);
+                bracketFrom = -1;
+            }
+        } else if (depth == 0 && (c == U',' || c == U';')) {
+            separatorBefore.push_back(i);
+        }
+    }
+    std::vector<bool> partGone(separatorBefore.size(), false), bracketGone(size_t(brackets), false);
+    for (const qsizetype at : giving) {
+        if (bracketOf[size_t(at)] >= 0)
+            bracketGone[size_t(bracketOf[size_t(at)])] = true;
+        else
+            partGone[size_t(partOf[size_t(at)])] = true;
+    }
+    std::u32string left;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int part = partOf[size_t(i)];
+        if (partGone[size_t(part)] || (bracketOf[size_t(i)] >= 0 && bracketGone[size_t(bracketOf[size_t(i)])]))
+            continue;
+        // A part's separator after it goes with it; one left at an end goes with Simplified.
+        left += s[size_t(i)];
+    }
+    return Simplified(QString::fromStdU32String(left));
+}
+
+// Whether a gloss says something: a word outside its brackets, not labels alone ("(slang)").
+bool SaysSomething(const QString& gloss)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\([^()]*\\)"));
+    QString outside = gloss;
+    outside.remove(bracketed);
+    return std::any_of(outside.begin(), outside.end(), [](QChar c) { return c.isLetter(); });
+}
+
 struct Pointer {
     bool only = false;  // the gloss says nothing but where to look
     QStringList targets; // the forms of the entry it points to first (traditional|simplified)
+    QString gloss;       // the gloss without the parts that point to nothing (when not `only`)
 };
 
 Pointer PointerOf(const QString& gloss)
 {
     Pointer p;
+    p.gloss = gloss;
     const std::u32string s = gloss.toStdU32String();
     const std::vector<Reference> refs = ReferencesOf(s);
     if (refs.empty())
@@ -638,14 +697,23 @@ Pointer PointerOf(const QString& gloss)
         }
     }
     // A reference with no reading right after "see", "same as", "variant of", "abbr. for" ...
-    // leaves the reader a pointer to nothing ("same as in Xinjiang"): the gloss says nothing.
+    // leaves the reader a pointer to nothing ("same as in Xinjiang"). Where it stands in a
+    // bracket or a stretch of its own beside what the word means ("personal income tax (abbr.
+    // for 個人所得稅|个人所得税)", "abbr. for 違章建築|违章建筑, illegal construction"), that
+    // part goes and the meaning stays; else the gloss says nothing.
     static const QSet<QString> pointing = {QStringLiteral("see"), QStringLiteral("as"), QStringLiteral("of"),
                                            QStringLiteral("for"), QStringLiteral("cf"), QStringLiteral("written")};
-    for (const Reference& r : refs) {
-        if (r.pinyin.isEmpty() && pointing.contains(WordBefore(s, r.from))) {
+    std::vector<qsizetype> toNothing;
+    for (const Reference& r : refs)
+        if (r.pinyin.isEmpty() && pointing.contains(WordBefore(s, r.from)))
+            toNothing.push_back(r.from);
+    if (!toNothing.empty()) {
+        const QString rest = WithoutPartsAt(s, toNothing);
+        if (SaysSomething(rest) && !PointerOf(rest).only)
+            p.gloss = rest;
+        else
             p.only = true;
-            return p;
-        }
+        return p;
     }
     // What the gloss says besides its references and the labels before them ("(classical)
     // see ...", "(Cantonese) same as ..."): nothing but linking words makes a pointer.
@@ -758,53 +826,9 @@ OwnWordCut WithoutOwnWord(const QString& gloss, const OwnWord& own)
     if (giving.empty())
         return out;
     out.cut = true;
-    // Each position's top-level part (between commas and semicolons) and top-level bracket
-    // (-1 for none), in one pass.
-    const qsizetype n = qsizetype(s.size());
-    std::vector<int> partOf(size_t(n), 0), bracketOf(size_t(n), -1);
-    std::vector<qsizetype> separatorBefore{-1}; // where each part starts after; -1 for the first
-    int depth = 0;
-    int brackets = 0;
-    qsizetype bracketFrom = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char32_t c = s[size_t(i)];
-        partOf[size_t(i)] = int(separatorBefore.size() - 1);
-        if (c == U'(' || c == U'[') {
-            if (depth == 0 && c == U'(')
-                bracketFrom = i;
-            ++depth;
-        } else if ((c == U')' || c == U']') && depth > 0) {
-            --depth;
-            if (depth == 0 && c == U')' && bracketFrom >= 0) {
-                std::fill(bracketOf.begin() + bracketFrom, bracketOf.begin() + i + 1, brackets++);
-                bracketFrom = -1;
-            }
-        } else if (depth == 0 && (c == U',' || c == U';')) {
-            separatorBefore.push_back(i);
-        }
-    }
-    std::vector<bool> partGone(separatorBefore.size(), false), bracketGone(size_t(brackets), false);
-    for (const qsizetype at : giving) {
-        if (bracketOf[size_t(at)] >= 0)
-            bracketGone[size_t(bracketOf[size_t(at)])] = true;
-        else
-            partGone[size_t(partOf[size_t(at)])] = true;
-    }
-    std::u32string left;
-    for (qsizetype i = 0; i < n; ++i) {
-        const int part = partOf[size_t(i)];
-        if (partGone[size_t(part)] || (bracketOf[size_t(i)] >= 0 && bracketGone[size_t(bracketOf[size_t(i)])]))
-            continue;
-        // A part's separator after it goes with it; one left at an end goes with Simplified.
-        left += s[size_t(i)];
-    }
-    QString rest = Simplified(QString::fromStdU32String(left));
+    const QString rest = WithoutPartsAt(s, giving);
     // Only labels left ("(slang)"), or only a pointer: the gloss says nothing of the word.
-    static const QRegularExpression bracketed(QStringLiteral("\\([^()]*\\)"));
-    QString outside = rest;
-    outside.remove(bracketed);
-    const bool says = std::any_of(outside.begin(), outside.end(), [](QChar c) { return c.isLetter(); });
-    out.gloss = says && !PointerOf(rest).only ? rest : QString();
+    out.gloss = SaysSomething(rest) && !PointerOf(rest).only ? rest : QString();
     return out;
 }
 
@@ -994,7 +1018,7 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
             }
             // A clue that holds its answer gives it away, in either form, and so does one that
             // spells its reading: such a part goes, and a gloss with nothing else goes whole.
-            const OwnWordCut cut = WithoutOwnWord(clean, own);
+            const OwnWordCut cut = WithoutOwnWord(pointer.gloss, own);
             if (cut.gloss.isEmpty()) {
                 // "variant of 記錄|记录[ji4 lu4] (but not for the verb)" spells 纪录 and says
                 // little more: what it names may still lend its meaning.

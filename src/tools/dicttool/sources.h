@@ -67,7 +67,9 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
 // ("記錄|记录[ji4 lu4]", or a reading alone, "[yi1 hui3]") is all it says, besides linking
 // words ("see also", "old variant of", "(idiom) see", "abbr. for", "used in", "also pr.") and
 // labels in brackets before them ("(classical) see ..."); or it points to characters with no
-// reading ("same as 烏魯克恰提|乌鲁克恰提 in Xinjiang"), which a clue cannot show.
+// reading ("same as 烏魯克恰提|乌鲁克恰提 in Xinjiang"), which a clue cannot show, and says
+// nothing in a bracket or a stretch between commas of its own ("quality control (QC), abbr.
+// for 品質控制|品质控制" says "quality control (QC)", and ReadCedict keeps that much).
 bool PointsElsewhere(const QString& gloss);
 // The gloss as an English reader reads it: each reference to another entry or reading written
 // as its pinyin with tone marks (記錄|记录[ji4 lu4] -> jì lù, [a4 pu5] -> à pu), Chinese
