@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/resizer.h"
+#include "platform/screenfont.h"
 #include "text/app.h"
 
 #include <QAction>
@@ -55,6 +56,9 @@ void MainWindow1::showClipboardPicture() { PrintClipWnd::instance().ShowModal();
 
 MainWindow1::MainWindow1() : PuzzlePages(this)
 {
+    // Before any control takes the application font: the face a locale gives (a CJK face
+    // under a Chinese one) may draw some of the letters it claims as blanks.
+    platform::makeApplicationFontDraw();
     Layout();
     buildControls();
     Globals::setFillView(this);

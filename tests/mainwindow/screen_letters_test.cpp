@@ -1,0 +1,83 @@
+// Every letter on screen is drawn, whatever face the locale gives the window: a face that
+// claims a letter and draws nothing for it stands behind one that draws it. Read from the
+// real clue field as it paints, not from any face's character map.
+#include "common/testing.h"
+
+#include "mainwindow/mainwindow1.h"
+#include "platform/screenfont.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLocale>
+
+namespace {
+
+// The face fontconfig gives the default sans font under a Chinese locale here.
+const QString kChineseFace = QStringLiteral("WenQuanYi Micro Hei");
+
+class ScreenLetters : public vpxtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        saved_ = QApplication::font();
+        if (QLocale::system().language() != QLocale::Chinese) {
+            // Under another locale the face a Chinese one gives is made the application font
+            // here, and the start-up's choice is made again over it.
+            if (!QFontDatabase::hasFamily(kChineseFace))
+                GTEST_SKIP() << "no " << kChineseFace.toStdString();
+            QApplication::setFont(QFont(kChineseFace));
+            platform::makeApplicationFontDraw();
+        }
+        MainWindow1& w = MainWindow1::instance();
+        w.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        MainWindow1::instance().CurrentClueEF->SetText(QString());
+        QApplication::setFont(saved_);
+        ProgramTest::TearDown();
+    }
+
+    // The clue field as it paints with `text` in it.
+    static QImage clueShowing(const QString& text)
+    {
+        platform::TextField* field = MainWindow1::instance().CurrentClueEF;
+        field->SetText(text);
+        field->setCursorPosition(0);
+        QApplication::processEvents();
+        return field->grab().toImage();
+    }
+
+    QFont saved_;
+};
+
+TEST_F(ScreenLetters, TheClueFieldDrawsEveryPinyinToneAndTheHanCharacters)
+{
+    // The meaning of 四川 as the dictionary gives it, the third tones among the others.
+    const QString clue = QStringLiteral("四川 Shǔ Chuān Shǎn ǐ ǒ ǚ ǘ ǜ");
+    const QImage empty = clueShowing(QString());
+    for (const QChar c : clue) {
+        if (c.isSpace())
+            continue;
+        SCOPED_TRACE(QString(c).toStdString());
+        EXPECT_NE(clueShowing(QString(c)), empty) << "drawn as a blank";
+    }
+    // The field with the whole clue, for the docs.
+    vpxtest::writeDoc(clueShowing(QStringLiteral("四川 (abbr. to Chuān or Shǔ), Shǎnxī ǐ ǒ ǚ")),
+                      QLocale::system().language() == QLocale::Chinese ? QStringLiteral("clue-field-zh-cn.png")
+                                                                       : QStringLiteral("clue-field-chinese-face.png"));
+}
+
+// The letters are drawn in a face that draws them all, and the Han characters still by the
+// locale's face behind it.
+TEST_F(ScreenLetters, TheLocalesFaceStaysBehindTheOneThatDrawsTheTones)
+{
+    const QFont font = QApplication::font();
+    EXPECT_TRUE(platform::blankLetters(font, platform::screenLetters()).isEmpty())
+        << "the first face draws every letter";
+    EXPECT_GE(font.families().size(), 2) << "the locale's face is kept behind it";
+}
+
+} // namespace
