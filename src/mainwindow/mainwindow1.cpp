@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -188,9 +189,6 @@ void MainWindow1::_CreateControls0()
     ExtraWordsBtn->setEnabled(false);
     connect(ExtraWordsBtn, &QPushButton::clicked, this, [this] { ExtraWordsBtn_Action(); });
 
-    setTabOrder(TabPanel1, ListBox1);
-    setTabOrder(ListBox1, ListBox2);
-    setTabOrder(ListBox2, EFHelp);
     content_->installEventFilter(this);
     EFHelp->Event_Open();
     TabPanel1_Open();
@@ -470,6 +468,35 @@ void MainWindow1::Timer2_Action()
 }
 
 void MainWindow1::ExtraWordsBtn_Action() { MainWindowLinks::showExtraWordsWindow(); }
+
+QList<QWidget*> MainWindow1::tabOrder() const
+{
+    return {EFHelp, TabPanel1->tabBar(), TabPanel1->currentWidget()};
+}
+
+bool MainWindow1::focusNextPrevChild(bool next)
+{
+    // The round is the window's own, not Qt's focus chain: tab orders set between controls
+    // inside the tab panel closed that chain on the word list alone, which then kept the
+    // keyboard.
+    const QList<QWidget*> round = tabOrder();
+    QWidget* const at = QApplication::focusWidget();
+    qsizetype from = -1;
+    for (qsizetype i = 0; i < round.size() && from < 0; ++i)
+        if (round[i] && at && (at == round[i] || round[i]->isAncestorOf(at)))
+            from = i;
+    if (from < 0)
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype n = round.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* const to = round[(from + (next ? step : n - step)) % n];
+        if (to && to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
 
 bool MainWindow1::eventFilter(QObject* watched, QEvent* e)
 {
