@@ -64,10 +64,15 @@ TEST_F(ScreenLetters, TheClueFieldDrawsEveryPinyinToneAndTheHanCharacters)
         SCOPED_TRACE(QString(c).toStdString());
         EXPECT_NE(clueShowing(QString(c)), empty) << "drawn as a blank";
     }
-    // The field with the whole clue, for the docs.
-    vpxtest::writeDoc(clueShowing(QStringLiteral("四川 (abbr. to Chuān or Shǔ), Shǎnxī ǐ ǒ ǚ")),
-                      QLocale::system().language() == QLocale::Chinese ? QStringLiteral("clue-field-zh-cn.png")
-                                                                       : QStringLiteral("clue-field-chinese-face.png"));
+    // The field under its caption with the whole clue, for the docs, from the Chinese locale's
+    // own run.
+    if (QLocale::system().language() == QLocale::Chinese) {
+        MainWindow1& w = MainWindow1::instance();
+        clueShowing(QStringLiteral("四川 (abbr. to Chuān or Shǔ), 陕西 Shǎnxī, ǐ ǒ ǚ"));
+        const QRect caption(w.StaticText1->mapTo(&w, QPoint(0, 0)), w.StaticText1->size());
+        const QRect field(w.CurrentClueEF->mapTo(&w, QPoint(0, 0)), w.CurrentClueEF->size());
+        vpxtest::writeDoc(w.grab(caption.united(field).adjusted(-8, -6, 8, 6)).toImage(), QStringLiteral("clue-field-zh-cn.png"));
+    }
 }
 
 // The letters are drawn in a face that draws them all, and the Han characters still by the
