@@ -314,7 +314,7 @@ void MainWindow1::newfw()
     showgrid = true;
     if (newbmp == 1 && regen == 0) {
         gposition = 0;
-        nographicselected = false;
+        removeGraphicOffered = false;
         Clipart.reset();
     }
     newbmp = 2;
@@ -330,7 +330,7 @@ void MainWindow1::newfw()
     saveinstructions = instructions;
     srego = false;
     sarego = false;
-    nohtmlselected = false;
+    webPageOffered = false;
     listExportsOffered = false;
     savevolfile.clear();
     gsavecrossword = false;
@@ -435,13 +435,13 @@ void MainWindow1::Event_EnableMenuItems()
     set("FileSaveAs", sarego);
     set("FileSaveAsPlayerFile", sarego);
     set("FilePrint", prego);
-    set("FileExportHTML", nohtmlselected);
-    set("ExportAsHTMLStaticWebPage", nohtmlselected);
+    set("FileExportHTML", webPageOffered);
+    set("ExportAsHTMLStaticWebPage", webPageOffered);
     set("ExportWordClueListColonSeparated", listExportsOffered);
     set("ExportWordClueListTabSeparated", listExportsOffered);
     set("ExportFormattedClues", listExportsOffered);
     set("ExportWordListOnly", listExportsOffered);
-    set("OptionsRemoveGraphic", nographicselected);
+    set("OptionsRemoveGraphic", removeGraphicOffered);
     for (const char* always :
          {"FileNew", "FileOpen", "FileImportWordClue", "FileImportWordListFromClipboard", "FileExport", "FileExport2",
           "EditCopyCrossword", "EditCopySolution", "EditSize", "EditRegenerate", "RegeneratePuzzleRandomOrder",

@@ -280,8 +280,8 @@ public:
     // Imports a version 3 or 4 puzzle file chosen in an open dialog of its own.
     void LoadVPOld();
     bool savecancel = false;        // the last save dialog was cancelled
-    bool nohtmlselected = false;    // enables the web page export
-    bool nographicselected = false; // enables Remove Graphic
+    bool webPageOffered = false;       // true: the menus offer the web page export
+    bool removeGraphicOffered = false; // true: the menus offer Remove Graphic
     // ---- end puzzle files ----
 
     // ---- fill engine and grid edits (declarations added by the fill-engine work) ----
