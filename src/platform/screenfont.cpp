@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 
 namespace platform {
@@ -66,6 +67,29 @@ QString screenLettersMissing(const QRawFont& face, const QString& letters, bool 
     return out;
 }
 
+// Whether the font, with the faces it falls back on, draws any ink for the character.
+bool drawnWithInk(const QFont& font, QChar c)
+{
+    QFont f = font;
+    f.setPixelSize(kScreenProbePixels);
+    const int side = 3 * kScreenProbePixels;
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(255);
+    {
+        QPainter p(&image);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString(c));
+    }
+    for (int y = 0; y < side; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < side; ++x)
+            if (line[x] != 255)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const QString& screenLetters()
@@ -85,7 +109,21 @@ const QString& screenLetters()
 
 QString blankLetters(const QFont& font, const QString& letters)
 {
-    return screenLettersMissing(screenProbeFace(font), letters, true);
+    // The first face's own letters are read from its glyphs; those it does not claim are
+    // drawn whole, since the face Qt falls back on for them may claim them and draw nothing
+    // as well (under a Chinese locale the fallback for Latin letters is the CJK face).
+    const QRawFont face = screenProbeFace(font);
+    const QList<quint32> glyphs = face.isValid() ? face.glyphIndexesForString(letters) : QList<quint32>();
+    QString out;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const QChar c = letters[i];
+        if (c.isSpace())
+            continue;
+        const quint32 glyph = i < glyphs.size() ? glyphs[i] : 0;
+        if (glyph != 0 ? !glyphHasInk(face, glyph) : !drawnWithInk(font, c))
+            out += c;
+    }
+    return out;
 }
 
 QString faceDrawing(const QString& letters, const QStringList& passOver, const QString& checkedToo)
@@ -118,14 +156,21 @@ QString makeApplicationFontDraw(const QString& letters)
     if (blanks.isEmpty())
         return QString();
     const QRawFont drawn = screenProbeFace(font);
-    const QString family = faceDrawing(blanks, {drawn.familyName(), QFontInfo(font).family()}, letters);
+    // A blank the first face draws itself needs a face before it; one it leaves to the
+    // fallback needs a face before the fallback only, and the first face stays first.
+    bool firstFaceBlank = false;
+    const QList<quint32> glyphs = drawn.glyphIndexesForString(blanks);
+    for (const quint32 glyph : glyphs)
+        firstFaceBlank = firstFaceBlank || glyph != 0;
+    const QString family =
+        faceDrawing(blanks, {drawn.familyName(), QFontInfo(font).family()}, firstFaceBlank ? letters : QString());
     if (family.isEmpty())
         return QString();
     QStringList families = font.families();
     if (families.isEmpty())
         families << font.family();
     families.removeAll(family);
-    families.prepend(family);
+    families.insert(firstFaceBlank ? 0 : 1, family);
     font.setFamilies(families);
     QGuiApplication::setFont(font);
     return family;

@@ -14,8 +14,9 @@ namespace platform {
 // and Cyrillic.
 const QString& screenLetters();
 
-// The characters of `letters` that the first face of `font` claims and draws without ink, in
-// their order; the face's own drawing, with no fallback.
+// The characters of `letters` that `font` draws without ink, in their order: those its first
+// face claims and draws as blanks, and those it leaves to a face it falls back on that draws
+// them as blanks.
 QString blankLetters(const QFont& font, const QString& letters);
 
 // The face, among those installed and not passed over, that claims and draws every character
@@ -23,10 +24,11 @@ QString blankLetters(const QFont& font, const QString& letters);
 // first; empty when none does.
 QString faceDrawing(const QString& letters, const QStringList& passOver = {}, const QString& checkedToo = {});
 
-// Makes the application font draw every one of `letters`: where its face draws some as
-// blanks, a face that draws them goes first, and the font's own families stay behind it for
-// what that face lacks (a CJK face then draws the Han characters still). Returns the face
-// put first; empty where none was needed or none draws them.
+// Makes the application font draw every one of `letters`: where its first face draws some
+// as blanks, a face that draws them goes first, and the font's own families stay behind it
+// for what that face lacks (a CJK face then draws the Han characters still); where only the
+// face it falls back on does, a face that draws them goes second, before that fallback.
+// Returns the face put in; empty where none was needed or none draws them.
 QString makeApplicationFontDraw(const QString& letters = screenLetters());
 
 } // namespace platform

@@ -7,8 +7,8 @@
 #include "platform/screenfont.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLocale>
+#include <QRawFont>
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
         if (QLocale::system().language() != QLocale::Chinese) {
             // Under another locale the face a Chinese one gives is made the application font
             // here, and the start-up's choice is made again over it.
-            if (!QFontDatabase::hasFamily(kChineseFace))
+            if (QRawFont::fromFont(QFont(kChineseFace)).familyName() != kChineseFace)
                 GTEST_SKIP() << "no " << kChineseFace.toStdString();
             QApplication::setFont(QFont(kChineseFace));
             platform::makeApplicationFontDraw();
@@ -75,14 +75,11 @@ TEST_F(ScreenLetters, TheClueFieldDrawsEveryPinyinToneAndTheHanCharacters)
     }
 }
 
-// The letters are drawn in a face that draws them all, and the Han characters still by the
-// locale's face behind it.
-TEST_F(ScreenLetters, TheLocalesFaceStaysBehindTheOneThatDrawsTheTones)
+// Beyond the clue: every letter the windows are checked on, Latin, Greek and Cyrillic, is
+// drawn with ink by the application font with the faces it falls back on.
+TEST_F(ScreenLetters, TheApplicationFontDrawsEveryLetter)
 {
-    const QFont font = QApplication::font();
-    EXPECT_TRUE(platform::blankLetters(font, platform::screenLetters()).isEmpty())
-        << "the first face draws every letter";
-    EXPECT_GE(font.families().size(), 2) << "the locale's face is kept behind it";
+    EXPECT_EQ(platform::blankLetters(QApplication::font(), platform::screenLetters()), QString());
 }
 
 } // namespace

@@ -14,8 +14,9 @@ const QString kTones = QStringLiteral("ǎǐǒǔǚ");
 
 TEST(ScreenFont, AFaceThatClaimsTheTonesAndDrawsNothingIsFound)
 {
+    // Asked by its own name, which a Chinese locale lists in Chinese.
     const QString face = QStringLiteral("WenQuanYi Micro Hei");
-    if (!QFontDatabase::hasFamily(face))
+    if (QRawFont::fromFont(QFont(face)).familyName() != face)
         GTEST_SKIP() << "no " << face.toStdString();
     QFont f(face);
     f.setStyleStrategy(QFont::NoFontMerging);
@@ -30,7 +31,8 @@ TEST(ScreenFont, AFaceThatClaimsTheTonesAndDrawsNothingIsFound)
 TEST(ScreenFont, TheStandInFacesDrawEveryLetter)
 {
     int seen = 0;
-    for (const char* name : {"DejaVu Sans", "Liberation Sans", "Nimbus Sans"}) {
+    // Each has the tones of its own, whatever the locale's fallback would draw.
+    for (const char* name : {"DejaVu Sans", "Liberation Sans"}) {
         const QString face = QString::fromLatin1(name);
         if (!QFontDatabase::hasFamily(face))
             continue;
