@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 
 // The user's picture in the grid: choosing it, placing it with its block of reserved cells,
 // and taking it away again.
@@ -144,7 +145,7 @@ void MainWindow1::Loadgraphic()
         stretch = answer == 3;
         if (applyshape == 1)
             dropShapeForPicture();
-        nographicselected = true;
+        removeGraphicOffered = true;
         newbmp = 1;
         gposition = 0;
         SetGraphicLocation();
@@ -165,7 +166,7 @@ void MainWindow1::removegraphic()
     platform::setWaitCursor();
     grid.fill(0);
     Clipart.reset();
-    nographicselected = false;
+    removeGraphicOffered = false;
     newbmp = 0;
     srego = true;
     gsavecrossword = true;
@@ -198,19 +199,20 @@ QRectF onScreen(platform::Graphics& g, double left, double top, double xbox, dou
     constexpr double kPitch = 20;
     const double bw = static_cast<double>(cols) * kPitch + 5;
     const double bh = static_cast<double>(rows) * kPitch + 5;
-    double x = 0, y = 0, w = bw, h = bh;
-    if (!stretch && Clipart && Clipart->Width() > 0 && Clipart->Height() > 0) {
-        // Scaled in proportion and centred, in whole units as the page's fitted picture is.
-        const double pw = Clipart->Width(), ph = Clipart->Height();
-        const double r = std::min(bw / pw, bh / ph);
-        x = static_cast<int>((bw - pw * r) / 2.0);
-        y = static_cast<int>((bh - ph * r) / 2.0);
-        w = static_cast<int>(pw * r);
-        h = static_cast<int>(ph * r);
-    }
+    // The block on the view's cells, which need not be square (30 x 23 pixels on a wide
+    // window): a stretched picture fills it as it fills the page's block.
     const double sx = xbox / kPitch, sy = ybox / kPitch;
-    return QRectF(left + static_cast<double>(firstCol) * xbox + x * sx, top + static_cast<double>(firstRow) * ybox + y * sy,
-                  w * sx, h * sy);
+    const double bx = left + static_cast<double>(firstCol) * xbox, by = top + static_cast<double>(firstRow) * ybox;
+    const double bwOnScreen = bw * sx, bhOnScreen = bh * sy;
+    if (stretch || !Clipart || Clipart->Width() <= 0 || Clipart->Height() <= 0)
+        return QRectF(bx, by, bwOnScreen, bhOnScreen);
+    // In proportion, the picture keeps its own shape on screen as the page keeps it: scaled to
+    // fit the block as the view shows it and centred there, in whole pixels as the page's
+    // fitted picture is in whole units.
+    const double pw = Clipart->Width(), ph = Clipart->Height();
+    const double r = std::min(bwOnScreen / pw, bhOnScreen / ph);
+    const double w = std::floor(pw * r), h = std::floor(ph * r);
+    return QRectF(bx + std::floor((bwOnScreen - w) / 2.0), by + std::floor((bhOnScreen - h) / 2.0), w, h);
 }
 
 } // namespace GridPicture

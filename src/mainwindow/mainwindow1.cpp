@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/resizer.h"
+#include "platform/screenfont.h"
 #include "text/app.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -55,6 +57,9 @@ void MainWindow1::showClipboardPicture() { PrintClipWnd::instance().ShowModal();
 
 MainWindow1::MainWindow1() : PuzzlePages(this)
 {
+    // Before any control takes the application font: the face a locale gives (a CJK face
+    // under a Chinese one) may draw some of the letters it claims as blanks.
+    platform::makeApplicationFontDraw();
     Layout();
     buildControls();
     Globals::setFillView(this);
@@ -184,9 +189,6 @@ void MainWindow1::_CreateControls0()
     ExtraWordsBtn->setEnabled(false);
     connect(ExtraWordsBtn, &QPushButton::clicked, this, [this] { ExtraWordsBtn_Action(); });
 
-    setTabOrder(TabPanel1, ListBox1);
-    setTabOrder(ListBox1, ListBox2);
-    setTabOrder(ListBox2, EFHelp);
     content_->installEventFilter(this);
     EFHelp->Event_Open();
     TabPanel1_Open();
@@ -312,7 +314,7 @@ void MainWindow1::newfw()
     showgrid = true;
     if (newbmp == 1 && regen == 0) {
         gposition = 0;
-        nographicselected = false;
+        removeGraphicOffered = false;
         Clipart.reset();
     }
     newbmp = 2;
@@ -328,7 +330,7 @@ void MainWindow1::newfw()
     saveinstructions = instructions;
     srego = false;
     sarego = false;
-    nohtmlselected = false;
+    webPageOffered = false;
     listExportsOffered = false;
     savevolfile.clear();
     gsavecrossword = false;
@@ -433,13 +435,13 @@ void MainWindow1::Event_EnableMenuItems()
     set("FileSaveAs", sarego);
     set("FileSaveAsPlayerFile", sarego);
     set("FilePrint", prego);
-    set("FileExportHTML", nohtmlselected);
-    set("ExportAsHTMLStaticWebPage", nohtmlselected);
+    set("FileExportHTML", webPageOffered);
+    set("ExportAsHTMLStaticWebPage", webPageOffered);
     set("ExportWordClueListColonSeparated", listExportsOffered);
     set("ExportWordClueListTabSeparated", listExportsOffered);
     set("ExportFormattedClues", listExportsOffered);
     set("ExportWordListOnly", listExportsOffered);
-    set("OptionsRemoveGraphic", nographicselected);
+    set("OptionsRemoveGraphic", removeGraphicOffered);
     for (const char* always :
          {"FileNew", "FileOpen", "FileImportWordClue", "FileImportWordListFromClipboard", "FileExport", "FileExport2",
           "EditCopyCrossword", "EditCopySolution", "EditSize", "EditRegenerate", "RegeneratePuzzleRandomOrder",
@@ -466,6 +468,35 @@ void MainWindow1::Timer2_Action()
 }
 
 void MainWindow1::ExtraWordsBtn_Action() { MainWindowLinks::showExtraWordsWindow(); }
+
+QList<QWidget*> MainWindow1::tabOrder() const
+{
+    return {EFHelp, TabPanel1->tabBar(), TabPanel1->currentWidget()};
+}
+
+bool MainWindow1::focusNextPrevChild(bool next)
+{
+    // The round is the window's own, not Qt's focus chain: tab orders set between controls
+    // inside the tab panel closed that chain on the word list alone, which then kept the
+    // keyboard.
+    const QList<QWidget*> round = tabOrder();
+    QWidget* const at = QApplication::focusWidget();
+    qsizetype from = -1;
+    for (qsizetype i = 0; i < round.size() && from < 0; ++i)
+        if (round[i] && at && (at == round[i] || round[i]->isAncestorOf(at)))
+            from = i;
+    if (from < 0)
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype n = round.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* const to = round[(from + (next ? step : n - step)) % n];
+        if (to && to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
 
 bool MainWindow1::eventFilter(QObject* watched, QEvent* e)
 {

@@ -97,6 +97,9 @@ public:
     QTimer* Timer2 = nullptr;                     // single shot after "Break"
     QPushButton* ExtraWordsBtn = nullptr;         // hidden
     QWidget* contentArea() const { return content_; }
+    // The controls Tab goes round, in order: the word entry, the lists' tabs, the list shown.
+    // The read-only clue and size fields take the focus from a click alone.
+    QList<QWidget*> tabOrder() const;
 
     // ---- window state ----
     int myID = 0;                    // the resizer's handle of the window
@@ -277,8 +280,8 @@ public:
     // Imports a version 3 or 4 puzzle file chosen in an open dialog of its own.
     void LoadVPOld();
     bool savecancel = false;        // the last save dialog was cancelled
-    bool nohtmlselected = false;    // enables the web page export
-    bool nographicselected = false; // enables Remove Graphic
+    bool webPageOffered = false;       // true: the menus offer the web page export
+    bool removeGraphicOffered = false; // true: the menus offer Remove Graphic
     // ---- end puzzle files ----
 
     // ---- fill engine and grid edits (declarations added by the fill-engine work) ----
@@ -293,6 +296,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Tab and Shift+Tab go round the window's controls in one order (tabOrder()).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     MainWindow1();

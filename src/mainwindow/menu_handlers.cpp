@@ -174,7 +174,7 @@ void newDocument()
     MainWindow1& w = MainWindow1::instance();
     w.newfw();
     Globals::currentfile = App::kUntitled() + QStringLiteral(".vpxtext");
-    w.setWindowTitle(QStringLiteral("Vorpalix V6 - ") + Globals::currentfile);
+    w.setWindowTitle(PuzzleFiles::titlePrefix() + Globals::currentfile);
 }
 
 void print()

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QShortcut>
 #include <QUrl>
 
 #include <utility>
@@ -427,6 +428,15 @@ void MainWindow1::buildMenus()
         if (!a->objectName().isEmpty())
             menuItems.insert(a->objectName(), a);
     menuItem(QStringLiteral("RegeneratePuzzleRandomOrder"))->setChecked(true);
+    // F10 opens the bar's first menu, as on the desktops' own programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [&bar] {
+        for (QAction* title : bar.actions())
+            if (title->menu() && title->isVisible() && title->isEnabled()) {
+                bar.setActiveAction(title);
+                return;
+            }
+    });
 
     Toolbar12 = new ::Toolbar12(this);
     addToolBar(Qt::TopToolBarArea, Toolbar12);

@@ -100,8 +100,8 @@ void MainWindow1::setOffered(Offer what, bool on)
 {
     switch (what) {
     case Offer::ListExports: listExportsOffered = on; break;
-    case Offer::WebPage: nohtmlselected = on; break;
-    case Offer::RemoveGraphic: nographicselected = on; break;
+    case Offer::WebPage: webPageOffered = on; break;
+    case Offer::RemoveGraphic: removeGraphicOffered = on; break;
     }
 }
 
@@ -119,10 +119,10 @@ void MainWindow1::gridResized()
     SizeEF->SetText(QString::number(xzone) + QStringLiteral(" x ") + QString::number(yzone));
     resetgrid();
     if (newbmp == 1) {
-        nographicselected = true;
+        removeGraphicOffered = true;
         SetGraphicLocation();
     } else {
-        nographicselected = false;
+        removeGraphicOffered = false;
     }
 }
 

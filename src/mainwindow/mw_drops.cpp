@@ -137,12 +137,12 @@ void MainWindow1::handleDrop(const DropItem& item)
                 }
             }
             Clipart = std::make_shared<platform::Picture>(picture);
-            nographicselected = true;
+            removeGraphicOffered = true;
             newbmp = 1;
             gposition = 0;
             SetGraphicLocation();
             Canvas1->repaint();
-            nohtmlselected = true;
+            webPageOffered = true;
             listExportsOffered = true;
             gsavecrossword = true;
             saveaction = 2;

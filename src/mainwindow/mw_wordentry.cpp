@@ -145,7 +145,7 @@ bool EditFieldCentred::Event_KeyDown(int key)
             w.CurrentClueEF->SetText(clist(pick));
             w.ListBox1->SetListIndex(static_cast<int>(pick) - 1);
             w.ListBox1->viewport()->update();
-            w.nohtmlselected = true;
+            w.webPageOffered = true;
             w.listExportsOffered = true;
         }
         w.Canvas1->Refresh(true);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -19,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTabBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -37,6 +40,24 @@ enum Style : unsigned {
     Hidden = 32,
     Disabled = 64,
     SystemFont = 128,
+};
+
+// A popup list whose rows show whole when it opens: wide enough for its widest row with the
+// room a scroll bar takes, and tall enough for a short list's every row, so no name is elided
+// ("Port…uese") in a style whose open list scrolls.
+class WholeRowsPopup : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        if (count() <= 12)
+            setMaxVisibleItems(std::max(maxVisibleItems(), count()));
+        QAbstractItemView* rows = view();
+        const int frame = 2 * rows->frameWidth();
+        const int bar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rows) : 0;
+        rows->setMinimumWidth(rows->sizeHintForColumn(0) + frame + bar);
+        QComboBox::showPopup();
+    }
 };
 
 struct Row {
@@ -206,7 +227,7 @@ QWidget* make(const Row& r, QWidget* parent)
     case Kind::Radio:
         return new QRadioButton(text, parent);
     case Kind::Popup: {
-        auto* p = new QComboBox(parent);
+        auto* p = new WholeRowsPopup(parent);
         p->addItems(text.split(QLatin1Char('\n')));
         return p;
     }

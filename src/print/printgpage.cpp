@@ -56,7 +56,11 @@ void PuzzlePages::PrintGPage()
             text = re->message();
         else
             text = QString::fromLocal8Bit(e.what());
-        window_->printProblem(App::kPrintErrorMsg(), Globals::ErrorKindLabel(e) + QStringLiteral(": ") + text);
+        // Said in words a teacher reads, with what went wrong after them; the kind of
+        // exception names nothing they can act on.
+        text = text.trimmed();
+        window_->printProblem(App::kPrintErrorMsg(),
+                              text.isEmpty() ? App::kPrintNotPrinted() : App::kPrintNotPrinted() + QLatin1Char(' ') + text);
     }
 }
 

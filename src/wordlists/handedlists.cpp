@@ -2,6 +2,7 @@
 // system or dropped on the window, and the clipboard's text. Both become a new, untitled
 // crossword in alphabetical order.
 #include "files/documentwindow.h"
+#include "files/puzzlefile.h"
 #include "model/fill.h"
 #include "model/fillview.h"
 #include "model/globals.h"
@@ -22,7 +23,7 @@ namespace {
 void nameUntitled(DocumentWindow& w)
 {
     Globals::currentfile = App::kUntitled() + QStringLiteral(".vpxtext");
-    w.widget()->setWindowTitle(QStringLiteral("Vorpalix V6 - ") + Globals::currentfile);
+    w.widget()->setWindowTitle(PuzzleFiles::titlePrefix() + Globals::currentfile);
 }
 
 } // namespace

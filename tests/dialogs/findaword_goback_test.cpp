@@ -300,7 +300,7 @@ TEST_F(FindAWordGoBack, APrintWhoseWritesFailIsToldOnce)
     ASSERT_EQ(askedOf("message"), 1);
     const platform::DialogRequest m = Dialogs::asked().back();
     EXPECT_EQ(m.message, QStringLiteral("Printing Error"));
-    EXPECT_EQ(m.explanation, QStringLiteral("Runtime Exception: The file /dev/full could not be written."));
+    EXPECT_EQ(m.explanation, QStringLiteral("The puzzle was not printed. The file /dev/full could not be written."));
     QWidget& main = MainWindow1::instance();
     main.show();
     vpxtest::writeDoc(vpxtest::messageOver(main, m), QStringLiteral("printing-error-failed-write.png"));

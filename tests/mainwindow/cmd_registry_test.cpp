@@ -506,9 +506,9 @@ TEST_F(RegistryTest, EnabledStatesFollowTheDocument)
         srego = s.srego;
         sarego = s.sarego;
         prego = s.prego;
-        w.nohtmlselected = s.web;
+        w.webPageOffered = s.web;
         w.noexportselected = s.exports;
-        w.nographicselected = s.graphic;
+        w.removeGraphicOffered = s.graphic;
         w.ListBox1->setFocus();
         Menu::instance().Update();
         for (const Row& row : rowsNow) {

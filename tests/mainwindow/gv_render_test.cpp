@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 using namespace Globals;
@@ -217,12 +218,13 @@ TEST_F(GridRenderTest, PictureBehindLettersWithShadowsAndNoEmptyCells)
     const auto ops = render(508, 464);
     ASSERT_GE(ops.size(), 2u);
     EXPECT_EQ(ops[1].kind, GraphicsOp::Picture);
-    // Over the used 3 x 3 cells as the page has them (65 x 65 units), in proportion: 65 x 48
-    // units, 8 down, on cells of 19 x 23 pixels from (206, 174).
+    // Over the used 3 x 3 cells as the page has them (65 x 65 units), on cells of 19 x 23
+    // pixels from (206, 174): a block of 61.75 x 74.75 pixels, which the 4 : 3 picture fills
+    // across, 61 x 46 whole pixels, 14 down.
     EXPECT_DOUBLE_EQ(ops[1].x, 206);
-    EXPECT_DOUBLE_EQ(ops[1].y, 174 + 8 * 23 / 20.0);
-    EXPECT_DOUBLE_EQ(ops[1].w, 65 * 19 / 20.0);
-    EXPECT_DOUBLE_EQ(ops[1].h, 48 * 23 / 20.0);
+    EXPECT_DOUBLE_EQ(ops[1].y, 174 + 14);
+    EXPECT_DOUBLE_EQ(ops[1].w, 61);
+    EXPECT_DOUBLE_EQ(ops[1].h, 46);
     EXPECT_EQ(ops[1].transparency, 60);
     EXPECT_EQ(ops[2].transparency, 0);
     // Shadow before the cell, 4 pixels right and down, in black.
@@ -236,6 +238,41 @@ TEST_F(GridRenderTest, PictureBehindLettersWithShadowsAndNoEmptyCells)
     const auto plain = render(508, 464);
     for (const auto& op : plain)
         EXPECT_NE(op.kind, GraphicsOp::Picture);
+}
+
+// Cells that are not square on screen (a wide or a tall canvas) keep a picture in proportion
+// in its own shape, as the page does; a stretched one fills the block of used cells.
+TEST_F(GridRenderTest, APictureInProportionKeepsItsShapeOnCellsThatAreNotSquare)
+{
+    struct Case {
+        int canvasW, canvasH, pw, ph;
+    } cases[] = {{760, 464, 50, 50}, {508, 700, 50, 50}, {760, 464, 80, 40}, {508, 464, 30, 90}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.pw << "x" << k.ph << " on " << k.canvasW << "x" << k.canvasH);
+        smallPuzzle();
+        newbmp = 1;
+        Clipart = std::make_shared<platform::Picture>(k.pw, k.ph, QColor(255, 0, 0));
+        stretch = false;
+        const auto ops = render(k.canvasW, k.canvasH);
+        ASSERT_GE(ops.size(), 2u);
+        ASSERT_EQ(ops[1].kind, GraphicsOp::Picture);
+        ASSERT_NE(xbox, ybox) << "the case's cells are not square";
+        // The used 3 x 3 cells and the shadow's quarter cell, on these cells.
+        const double blockW = 3.25 * static_cast<double>(xbox), blockH = 3.25 * static_cast<double>(ybox);
+        const QRectF drawn(ops[1].x, ops[1].y, ops[1].w, ops[1].h);
+        EXPECT_NEAR(drawn.width() / drawn.height(), double(k.pw) / k.ph, 0.03) << "kept its shape";
+        EXPECT_TRUE(std::abs(drawn.width() - blockW) < 1 || std::abs(drawn.height() - blockH) < 1)
+            << "fills the block one way";
+        EXPECT_LE(drawn.width(), blockW);
+        EXPECT_LE(drawn.height(), blockH);
+
+        stretch = true;
+        const auto stretched = render(k.canvasW, k.canvasH);
+        ASSERT_EQ(stretched[1].kind, GraphicsOp::Picture);
+        EXPECT_DOUBLE_EQ(stretched[1].w, blockW);
+        EXPECT_DOUBLE_EQ(stretched[1].h, blockH);
+    }
+    stretch = false;
 }
 
 TEST_F(GridRenderTest, NewPuzzleShowsLogoOverTheBackdropFrames)

@@ -239,7 +239,7 @@ TEST_F(MenuTest, EveryItemInMenuOrderWithItsFields)
 TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
 {
     MainWindow1& w = MainWindow1::instance();
-    w.nographicselected = false;
+    w.removeGraphicOffered = false;
     srego = false;
     Menu::instance().Update();
     for (const char* title : {"File", "Edit", "Options", "Puzzles", "HelpMenu"})
@@ -253,7 +253,7 @@ TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
     EXPECT_FALSE(item("FileSave")->isEnabled());
     EXPECT_FALSE(item("EditCut")->isEnabled());
 
-    w.nographicselected = true;
+    w.removeGraphicOffered = true;
     srego = true;
     Menu::instance().Update();
     EXPECT_TRUE(item("OptionsRemoveGraphic")->isEnabled());

@@ -161,6 +161,28 @@ TEST_F(MenuKeys, AltAloneGoesToTheMenuBar)
     EXPECT_TRUE(title("File")->menu()->isVisible());
 }
 
+// F10 opens the first menu, File, from wherever the focus is; Escape closes it again.
+TEST_F(MenuKeys, F10OpensTheFirstMenu)
+{
+    MainWindow1& w = MainWindow1::instance();
+    QMenu* file = title("File")->menu();
+    for (QWidget* from : {static_cast<QWidget*>(w.EFHelp), static_cast<QWidget*>(w.ListBox1)}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        from->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(from, Qt::Key_F10);
+        QApplication::processEvents();
+        ASSERT_TRUE(file->isVisible()) << "F10 opened File";
+        EXPECT_EQ(Menu::instance().activeAction(), title("File"));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(file->isVisible());
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QApplication::processEvents();
+    }
+}
+
 // Alt+H opens Help, whose letters reach Vorpalix Help and Crossword Samples.
 TEST_F(MenuKeys, AltHOpensHelp)
 {

@@ -213,7 +213,10 @@ TEST_F(Printout, AFailureIsToldThroughTheWindow)
     EXPECT_NO_THROW(pages.PrintGPage());
     ASSERT_EQ(window.told.size(), 1u);
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
-    EXPECT_TRUE(window.told[0].second.startsWith(QStringLiteral("Out Of Bounds Exception: "))) << window.told[0].second;
+    // Said in plain words, the detail after them; no exception's kind named to the teacher.
+    EXPECT_TRUE(window.told[0].second.startsWith(QStringLiteral("The puzzle was not printed. "))) << window.told[0].second;
+    EXPECT_GT(window.told[0].second.size(), QStringLiteral("The puzzle was not printed. ").size()) << "the detail kept";
+    EXPECT_FALSE(window.told[0].second.contains(QStringLiteral("Exception"))) << window.told[0].second;
     EXPECT_TRUE(Dialogs::asked().empty());
 }
 
@@ -230,7 +233,7 @@ TEST_F(Printout, AFileThatCannotBeWrittenIsToldAndPrintsNothing)
     pages.PrintGPage();
     ASSERT_EQ(window.told.size(), 1u) << "a printout that printed nothing is not passed over";
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
-    EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file ") + lost
+    EXPECT_EQ(window.told[0].second, QStringLiteral("The puzzle was not printed. The file ") + lost
                                          + QStringLiteral(" could not be written."));
     EXPECT_FALSE(QFile::exists(lost));
 
@@ -273,7 +276,7 @@ TEST_F(Printout, AFileWhoseWritesFailIsToldOnceNamingIt)
     pages.PrintGPage();
     ASSERT_EQ(window.told.size(), 1u) << "a printout whose writes failed is not passed over";
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
-    EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file /dev/full could not be written."));
+    EXPECT_EQ(window.told[0].second, QStringLiteral("The puzzle was not printed. The file /dev/full could not be written."));
     EXPECT_TRUE(platform::PrintJob::takeFailure().isEmpty()) << "told once";
 
     const QString kept = dir.filePath(QStringLiteral("puzzle.pdf"));
@@ -316,7 +319,7 @@ TEST_F(Printout, AFileCutShortIsTold)
     EXPECT_FALSE(QFile::exists(cut)) << "no part of the print is left";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("whole.pdf")});
     ASSERT_EQ(window.told.size(), 1u);
-    EXPECT_EQ(window.told[0].second, QStringLiteral("Runtime Exception: The file ") + cut
+    EXPECT_EQ(window.told[0].second, QStringLiteral("The puzzle was not printed. The file ") + cut
                                          + QStringLiteral(" could not be written."));
 }
 

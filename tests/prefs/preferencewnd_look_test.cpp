@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+
+#include <memory>
 
 using namespace Globals;
 
@@ -91,6 +95,50 @@ TEST_F(PreferenceWndLookTest, EveryCaptionShowsWhole)
             continue;
         EXPECT_EQ(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()), r.toRect()) << c->objectName();
     }
+}
+
+// The print language list, open, shows every language whole, in a style whose open lists
+// scroll past ten rows as in one that shows them all, at the window's text size and at a
+// desktop's larger one; closed, it shows the longest whole at the window's size.
+TEST_F(PreferenceWndLookTest, TheLanguageListShowsEveryLanguageWhole)
+{
+    PreferenceWnd& w = PreferenceWnd::instance();
+    w.TabPanel1->SetValue(3);
+    w.show();
+    QComboBox* p = w.LanguagePopup;
+    ASSERT_EQ(p->count(), 11);
+    const QFont asBuilt = p->font();
+    for (const char* styleName : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QLatin1String(styleName)));
+        ASSERT_TRUE(style) << styleName;
+        for (const int pixels : {12, 17}) {
+            SCOPED_TRACE(::testing::Message() << styleName << " at " << pixels << " px");
+            p->setStyle(style.get());
+            QFont f = asBuilt;
+            f.setPixelSize(pixels);
+            p->setFont(f);
+            p->showPopup();
+            QApplication::processEvents();
+            QAbstractItemView* rows = p->view();
+            ASSERT_TRUE(rows->isVisible());
+            for (int i = 0; i < p->count(); ++i) {
+                const QModelIndex at = rows->model()->index(i, 0);
+                EXPECT_GE(rows->viewport()->width(), rows->sizeHintForIndex(at).width()) << qPrintable(p->itemText(i));
+                const QRect row = rows->visualRect(at);
+                EXPECT_TRUE(row.top() >= 0 && row.bottom() < rows->viewport()->height())
+                    << "not scrolled away: " << qPrintable(p->itemText(i)) << " at " << row.top() << " of "
+                    << rows->viewport()->height();
+            }
+            p->hidePopup();
+            QApplication::processEvents();
+        }
+        p->setStyle(nullptr);
+    }
+    p->setFont(asBuilt);
+    QStyleOptionComboBox opt;
+    opt.initFrom(p);
+    const QRect field = p->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, p);
+    EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(QStringLiteral("Portuguese")), field.width());
 }
 
 QImage shootTabs(const char* appearance)

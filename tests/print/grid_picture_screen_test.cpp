@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -162,7 +163,21 @@ TEST_F(GridPictureScreenAndPage, TheWindowShowsThePictureWhereThePagePrintsIt)
         }
         for (const QSize canvas : {QSize(508, 464), QSize(800, 600)}) {
             SCOPED_TRACE(::testing::Message() << "canvas " << canvas.width() << "x" << canvas.height());
-            expectSame(shown(canvas.width(), canvas.height()), paper);
+            const QRectF screen = shown(canvas.width(), canvas.height());
+            if (k.stretched) {
+                expectSame(screen, paper);
+                continue;
+            }
+            // The view's cells need not be square: in proportion the picture keeps its own
+            // shape there as on paper, centred where the page centres it, filling the block
+            // of 8.25 x 7.25 cells the same way.
+            const double cw = xbox, ch = ybox;
+            EXPECT_NEAR(screen.width() * cw / (screen.height() * ch), double(k.pw) / k.ph, 0.02) << "its own shape";
+            EXPECT_NEAR(screen.center().x(), paper.center().x(), 0.1);
+            EXPECT_NEAR(screen.center().y(), paper.center().y(), 0.1);
+            const double fillsAcross = screen.width() / 8.25, fillsDown = screen.height() / 7.25;
+            EXPECT_NEAR(std::max(fillsAcross, fillsDown), 1.0, 0.02) << "fills the block one way";
+            EXPECT_LE(std::min(fillsAcross, fillsDown), 1.0);
         }
     }
 }

@@ -102,7 +102,8 @@ TEST_F(ReportRunTest, AnErrorInAPrintoutIsShownAndCaught)
     MainWindow1::instance().PrintGPage();
     const auto& shown = Dialogs::asked().back();
     EXPECT_EQ(shown.message, "Printing Error");
-    EXPECT_TRUE(shown.explanation.startsWith("Out Of Bounds Exception")) << shown.explanation;
+    EXPECT_TRUE(shown.explanation.startsWith("The puzzle was not printed. ")) << shown.explanation;
+    EXPECT_FALSE(shown.explanation.contains("Exception")) << shown.explanation;
 }
 
 using CrosswordReportTest = PrintTest;
