@@ -7,8 +7,8 @@
 #include "model/globals.h"
 #include "platform/resizer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -202,12 +202,17 @@ protected:
     }
 };
 
-void runEventsFor(int ms)
+// Delivers what the show set going (the expose, the resizes, the paints and whatever they
+// post in turn) until a round of the queue finds nothing left to do. Bounded by rounds: a
+// window that posted work forever would fail its test's count, not hang it.
+void runEventsUntilIdle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 1000; ++round) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
@@ -227,7 +232,7 @@ TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
     EXPECT_FALSE(MainWindowGeometry::settleBeforeShow(window, *content)) << "nothing is left to hand over";
 
     window.show();
-    runEventsFor(200);
+    runEventsUntilIdle();
     EXPECT_EQ(seen.resizes, 1) << "the show handed the content its resize a second time";
     window.resize(700, 500);
     EXPECT_FALSE(MainWindowGeometry::settleBeforeShow(window, *content)) << "a shown window gets its own resizes";
@@ -254,7 +259,7 @@ TEST(OpeningTest, TheGridIsRenderedOnceAtTheSizeItIsShownAt)
 
     EventCounter canvas(w.Canvas1);
     w.show();
-    runEventsFor(300);
+    runEventsUntilIdle();
     ASSERT_GE(canvas.paints, 1);
     EXPECT_EQ(w.Canvas1->size(), shown);
     EXPECT_EQ(Buffpicture, opened) << "the grid was rendered again for its first paint";
@@ -434,10 +439,7 @@ TEST(StartupPaintTest, TheFirstPaintIsTheOnlyOne)
     } paints;
     w.contentArea()->installEventFilter(&paints);
     w.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 400)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEventsUntilIdle();
     w.contentArea()->removeEventFilter(&paints);
     w.hide();
     EXPECT_EQ(paints.count, 1);

@@ -173,6 +173,14 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryTypeATeacherCanMake)
         const QString page = pages[runs[QLatin1String(type)].first];
         EXPECT_TRUE(isSampleClue(lineAfter(page, QLatin1String(heading)))) << lineAfter(page, QLatin1String(heading)).toStdString();
     }
+    // The cartoon jumble's puzzle page carries its cartoon, more than an inch wide and high;
+    // no other page has a picture.
+    const int cartoonPage = runs[QStringLiteral("Cartoon Jumble")].first + 1;
+    const auto drawn = pdftools::pictures(samples);
+    ASSERT_EQ(drawn.size(), 1u) << "pictures in the samples";
+    EXPECT_EQ(drawn[0].page, cartoonPage);
+    EXPECT_GT(drawn[0].width, 72);
+    EXPECT_GT(drawn[0].height, 72);
     // All from one word list: the circle's solution page lists every word of it.
     const QString circle = pages[runs[QStringLiteral("Circle Find-A-Word")].second - 1];
     for (const auto& [word, clue] : kWeather)
