@@ -17,6 +17,8 @@ int main(int argc, char** argv)
         w.newfw();
         // The window's own flags a test's save or close left behind.
         w.savecancel = false;
+        // Opened hidden, as the program opens it until its start shows it.
+        w.hide();
     });
     return vpxtest::runTests(argc, argv);
 }
