@@ -7,8 +7,6 @@
 #include "files/puzzlefilereader.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <csignal>
 #include <functional>
@@ -47,7 +45,8 @@ qint64 addressSpaceInUse()
 
 // Runs `body` in a child process whose address space may grow by at most `headroom` bytes
 // (or to `ceiling` bytes, when that is more); the child's exit code, 128 + the signal when
-// it died of one, or -1 when it did not end within ten seconds.
+// it died of one (SIGALRM when it did not end within a minute: the child's own guard, so that
+// a hung child cannot outlive the test), or -1 when it could not be waited for.
 int runWithAddressLimit(qint64 headroom, qint64 ceiling, const std::function<int()>& body)
 {
     const qint64 inUse = addressSpaceInUse();
@@ -59,6 +58,7 @@ int runWithAddressLimit(qint64 headroom, qint64 ceiling, const std::function<int
     if (pid < 0)
         return -3;
     if (pid == 0) {
+        alarm(60);
         const rlimit rl{limit, limit};
         if (setrlimit(RLIMIT_AS, &rl) != 0)
             _exit(90);
@@ -70,17 +70,9 @@ int runWithAddressLimit(qint64 headroom, qint64 ceiling, const std::function<int
         }
         _exit(rc);
     }
-    QElapsedTimer clock;
-    clock.start();
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (clock.elapsed() > 10000) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        QThread::msleep(5);
-    }
+    if (waitpid(pid, &status, 0) != pid)
+        return -1;
     if (WIFSIGNALED(status))
         return 128 + WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -4;

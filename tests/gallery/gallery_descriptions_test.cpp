@@ -51,24 +51,27 @@ TEST_F(GalleryDescriptions, EveryDescriptionFitsItsArea)
         EXPECT_GE(d.font().pixelSize(), 8);
         if (d.font().pixelSize() < 12)
             ++smaller;
-        // Set smaller only as far as needed: a pixel larger would not fit.
-        if (d.font().pixelSize() < 12) {
+        // Set smaller only as far as needed: a pixel larger would not fit. One that fits at
+        // the area's own 12 pixels, in the face drawn, keeps them.
+        const auto fitsAt = [&d](int pixels) {
             QTextDocument copy;
             copy.setPlainText(d.toPlainText());
             QFont f = d.font();
-            f.setPixelSize(f.pixelSize() + 1);
+            f.setPixelSize(pixels);
             copy.setDefaultFont(f);
             copy.setTextWidth(d.viewport()->width());
-            EXPECT_GT(copy.size().height(), d.viewport()->height());
+            return copy.size().height() <= d.viewport()->height();
+        };
+        EXPECT_LE(d.font().pixelSize(), 12);
+        if (d.font().pixelSize() < 12) {
+            EXPECT_FALSE(fitsAt(d.font().pixelSize() + 1));
         }
+        EXPECT_EQ(d.font().pixelSize() == 12, fitsAt(12)) << "fits at 12 pixels: " << fitsAt(12);
     }
     // The longest, Cartoon Jumble's, as the teacher sees it.
     w.buttonFor(10)->Action();
     QApplication::processEvents();
     gallerytest::writeDoc(w.grab().toImage(), QStringLiteral("gallery-cartoon-jumble.png"));
-    // The short ones keep the area's own size.
-    w.buttonFor(2)->Action();
-    EXPECT_EQ(w.DescriptionEF->font().pixelSize(), 12);
     EXPECT_LT(smaller, 12);
 }
 

@@ -38,6 +38,10 @@ protected:
     void SetUp() override
     {
         GalleryTest::SetUp();
+        // A web window an earlier test made and left would be shown as it stands: the
+        // opening read here is a fresh window's.
+        if (PrintHTMLWnd::exists())
+            PrintHTMLWnd::instance().CancelBtn_Action();
         buildFruitCrossword();
         ASSERT_GE(totalwords, 4);
         // The crossword offers its web page, as after any build.

@@ -7,9 +7,9 @@
 #include "model/globals.h"
 #include "model/placement.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,24 +42,33 @@ protected:
 
 TEST_F(NoticeTest, ClosesOneSecondAfterItWasCreatedEvenWhenShownAgainOrHidden)
 {
-    QElapsedTimer clock;
-    clock.start();
     SaveprogressWnd::ShowNotice();
     SaveprogressWnd* first = &SaveprogressWnd::instance();
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->size(), QSize(310, 82));
     EXPECT_EQ(first->StaticText1->text(), "Crossword Save Successful!");
     EXPECT_TRUE(first->windowTitle().isEmpty());
+    // One second, once, from its creation.
+    QTimer* timer = first->Timer1;
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 1000);
 
-    QTest::qWait(300);
-    SaveprogressWnd::ShowNotice(); // a second save within the second: the same notice
+    // A second save while it is open: the same notice, its timer left as it runs. Stopped
+    // here, a show that restarted it would set it going again.
+    timer->stop();
+    SaveprogressWnd::ShowNotice();
     EXPECT_EQ(&SaveprogressWnd::instance(), first);
+    EXPECT_FALSE(timer->isActive()) << "the second show restarted the timer";
+    timer->start();
+
     SaveprogressWnd::HideNotice(); // hidden, it still closes on its own timer
     EXPECT_TRUE(SaveprogressWnd::exists());
-
-    EXPECT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::exists(); }, 2000));
-    EXPECT_GE(clock.elapsed(), 950);
-    EXPECT_LT(clock.elapsed(), 1500) << "the second show did not restart the timer";
+    EXPECT_TRUE(timer->isActive());
+    QSignalSpy fired(timer, &QTimer::timeout);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SaveprogressWnd::exists(); }, 10000));
+    EXPECT_EQ(fired.count(), 1) << "closed by its timer";
 
     // The next notice is a fresh one with a full second of its own.
     SaveprogressWnd::ShowNotice();

@@ -280,6 +280,7 @@ TEST_F(CloseTest, TheWindowCloseBoxGoesThroughTheSameQuery)
 TEST_F(MainWindowTest, ScreenshotOfABuiltPuzzle)
 {
     MainWindow1& w = MainWindow1::instance();
+    const QSize opened = w.size();
     // On a display wider than 800 the controls follow the window's size.
     MainWindow1::displayWidthOverride = 1920;
     w.show();
@@ -298,6 +299,12 @@ TEST_F(MainWindowTest, ScreenshotOfABuiltPuzzle)
         ? QStringLiteral(VPX_SOURCE_DIR "/docs/mainwindow.png")
         : QStringLiteral(VPX_BINARY_DIR "/mainwindow.png");
     EXPECT_TRUE(shot.save(out, "PNG"));
+    // The controls back at their laid-out places for the tests after this one: they follow
+    // the window back while the display is still a wide one.
+    w.resize(opened);
+    QApplication::processEvents();
+    w.Event_Resized();
+    QApplication::processEvents();
     w.hide();
     MainWindow1::displayWidthOverride = 0;
 }

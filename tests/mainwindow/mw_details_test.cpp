@@ -130,6 +130,9 @@ TEST_F(MainWindowDetails, MenuShortcutsWinOverTheWordBoxsEditingKeys)
     MainWindow1& w = MainWindow1::instance();
     w.show();
     w.activateWindow();
+    // The application's active window too: the one a test before this one showed and hid
+    // may still be it, and a shortcut goes to the active window's actions.
+    QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.EFHelp->setFocus();
     w.EFHelp->SetText("ABC");

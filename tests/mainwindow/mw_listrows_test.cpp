@@ -42,8 +42,10 @@ void expectDotsOverU(QListWidget* list, const QString& word)
     const vpxtest::InkSpan ink = vpxtest::inkIn(grab, px, back);
     ASSERT_GT(ink.height(), 0) << word.toStdString();
     const QFontMetricsF fm(list->font());
-    // One pixel of slack for the overshoot of round capitals (C, O).
-    const int capTop = static_cast<int>(std::floor(ink.bottom + 1 - fm.capHeight() * ratio)) - 1;
+    // The capitals' height as the face draws them (the ink of an H: a face's stated cap
+    // height need not be its ink's); one pixel of slack for the overshoot of round capitals.
+    const double capHeight = -fm.tightBoundingRect(QStringLiteral("H")).top();
+    const int capTop = static_cast<int>(std::floor(ink.bottom + 1 - capHeight * ratio)) - 1;
     const vpxtest::InkSpan dots = vpxtest::inkIn(grab, QRect(px.left(), px.top(), px.width(), capTop - px.top()), back);
     ASSERT_GT(dots.height(), 0) << "no ink above the capitals in " << word.toStdString() << " (row " << row.height()
                                 << " high at " << QFontInfo(list->font()).pixelSize() << " px)";

@@ -7,16 +7,18 @@
 #include "model/globals.h"
 #include "platform/resizer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QProcess>
 #include <QResizeEvent>
 #include <QScreen>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -202,12 +204,17 @@ protected:
     }
 };
 
-void runEventsFor(int ms)
+// Delivers what the show set going (the expose, the resizes, the paints and whatever they
+// post in turn) until a round of the queue finds nothing left to do. Bounded by rounds: a
+// window that posted work forever would fail its test's count, not hang it.
+void runEventsUntilIdle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 1000; ++round) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
@@ -227,7 +234,7 @@ TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
     EXPECT_FALSE(MainWindowGeometry::settleBeforeShow(window, *content)) << "nothing is left to hand over";
 
     window.show();
-    runEventsFor(200);
+    runEventsUntilIdle();
     EXPECT_EQ(seen.resizes, 1) << "the show handed the content its resize a second time";
     window.resize(700, 500);
     EXPECT_FALSE(MainWindowGeometry::settleBeforeShow(window, *content)) << "a shown window gets its own resizes";
@@ -237,14 +244,39 @@ TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
 // The window opening on the test's screen: 800 x 600 gives the laid-out size (the canvas
 // 508 x 464); the CTest entry mainwindow.OpeningOnALargeScreen runs it on a screen of
 // 1280 x 1024, where the window opens at 1152 x 819 (nine and eight tenths), its content
-// 1152 x 743 below the menu bar (19) and the toolbar (57), and the canvas scales to
-// 508 x 1152 / 800 = 731.5 -> 732 by 464 x 743 / 611 = 564.3 -> 564. Either way the grid is
-// rendered once, on opening, at the size shown, and the first paint copies that render.
+// 1152 wide below the menu bar and the toolbar (743 high with bars of 19 and 57; the bars are
+// as high as the face standing in for the menus' font makes them), and the canvas scales by
+// the content's share of the laid-out 800 x 611: 508 x 1152 / 800 = 731.5 -> 732 by
+// 464 x 743 / 611 = 564.3 -> 564. Either way the grid is rendered once, on opening, at the
+// size shown, and the first paint copies that render.
 TEST(OpeningTest, TheGridIsRenderedOnceAtTheSizeItIsShownAt)
 {
+    // The window opens once a run. Opened already by an earlier test of this run, its opening
+    // is watched in a run of this program of its own, with this test alone.
+    if (MainWindow1::exists()) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess alone;
+        alone.setProcessChannelMode(QProcess::MergedChannels);
+        alone.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                                QLatin1String(test->name()))});
+        ASSERT_TRUE(alone.waitForFinished(-1));
+        const QString output = QString::fromLocal8Bit(alone.readAll());
+        EXPECT_EQ(alone.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test."))) << output.toStdString();
+        return;
+    }
     const bool large = QGuiApplication::primaryScreen()->availableGeometry().width() > 800;
-    const QSize shown = large ? QSize(732, 564) : QSize(508, 464);
     MainWindow1& w = MainWindow1::instance(); // opens the window, hidden
+    QSize shown(508, 464);
+    if (large) {
+        EXPECT_EQ(w.size(), QSize(1152, 819));
+        const QSize content = w.contentArea()->size();
+        EXPECT_EQ(content.width(), 1152);
+        EXPECT_LT(content.height(), 819);
+        shown = QSize(static_cast<int>(std::lround(508 * content.width() / 800.0)),
+                      static_cast<int>(std::lround(464 * content.height() / 611.0)));
+    }
     const platform::PicturePtr opened = Buffpicture;
     ASSERT_TRUE(opened);
     EXPECT_EQ(QSize(opened->Width(), opened->Height()), shown);
@@ -254,7 +286,7 @@ TEST(OpeningTest, TheGridIsRenderedOnceAtTheSizeItIsShownAt)
 
     EventCounter canvas(w.Canvas1);
     w.show();
-    runEventsFor(300);
+    runEventsUntilIdle();
     ASSERT_GE(canvas.paints, 1);
     EXPECT_EQ(w.Canvas1->size(), shown);
     EXPECT_EQ(Buffpicture, opened) << "the grid was rendered again for its first paint";
@@ -434,10 +466,7 @@ TEST(StartupPaintTest, TheFirstPaintIsTheOnlyOne)
     } paints;
     w.contentArea()->installEventFilter(&paints);
     w.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 400)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEventsUntilIdle();
     w.contentArea()->removeEventFilter(&paints);
     w.hide();
     EXPECT_EQ(paints.count, 1);

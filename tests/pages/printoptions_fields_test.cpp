@@ -1,16 +1,21 @@
 // Every field of a print's description reaches the state the print run reads: each field set
 // away from the value a dialog opens with, prepared for a type whose print uses it, leaves the
 // literal value the pages then read. A field the description drops, or overwrites with a
-// value of its own, fails its row.
+// value of its own, fails its row; a field added to the description without a row fails the
+// table's count.
 #include "print/printrequest.h"
 #include "pages/printrequest_fixture.h"
 
 #include "model/globals.h"
+#include "platform/picture.h"
 #include "print/puzzlepages.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -21,6 +26,10 @@ using PrintRequest::preparePrint;
 QString text(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 QString text(Globals::Integer n) { return QString::number(n); }
 QString text(const QString& s) { return s; }
+QString text(const platform::PicturePtr& p)
+{
+    return p ? QStringLiteral("picture %1 x %2").arg(p->Width()).arg(p->Height()) : QStringLiteral("no picture");
+}
 
 struct Field {
     const char* name;
@@ -81,6 +90,8 @@ const std::vector<Field>& fields()
          QStringLiteral("PLUM")},
         {"secretClue", 8, [](PrintOptions& o) { o.secretClue = QStringLiteral("A stone fruit"); },
          VPX_STATE(JumbleClue), QStringLiteral("A stone fruit")},
+        {"cartoon", 10, [](PrintOptions& o) { o.cartoon = std::make_shared<platform::Picture>(37, 23); },
+         VPX_STATE(Jumbleart), QStringLiteral("picture 37 x 23")},
         {"caption", 10, [](PrintOptions& o) { o.caption = QStringLiteral("What falls?"); }, VPX_STATE(Caption),
          QStringLiteral("What falls?")},
         {"answerLines", 13, [](PrintOptions& o) { o.answerLines = 4; }, VPX_STATE(Lines), QStringLiteral("4")},
@@ -108,13 +119,15 @@ const std::vector<Field>& fields()
 
 #undef VPX_STATE
 
-class PrintOptionFields : public ::testing::TestWithParam<size_t> {
+class PreparedPrint : public ::testing::Test {
 protected:
     void SetUp() override { printrequesttest::resetForPrint(); }
     void TearDown() override { Globals::ResetState(); }
 
     PuzzlePages pages_{nullptr};
 };
+
+class PrintOptionFields : public PreparedPrint, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(PrintOptionFields, AFieldSetAwayFromItsDefaultIsWhatThePrintReads)
 {
@@ -141,5 +154,60 @@ std::string fieldName(const ::testing::TestParamInfo<size_t>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, PrintOptionFields, ::testing::Range<size_t>(0, fields().size()), fieldName);
+
+// The description's fields, counted as the initialisers its brace form takes: one that converts
+// to any type stands for each field.
+struct AnyField {
+    template <class T>
+    operator T() const;
+};
+
+template <class T, size_t... I>
+constexpr bool takesInitialisers(std::index_sequence<I...>)
+{
+    return requires { T{(void(I), AnyField{})...}; };
+}
+
+template <class T, size_t N = 0>
+constexpr size_t fieldCount()
+{
+    if constexpr (takesInitialisers<T>(std::make_index_sequence<N + 1>{}))
+        return fieldCount<T, N + 1>();
+    else
+        return N;
+}
+
+TEST(PrintOptionTable, EveryFieldOfTheDescriptionHasARow)
+{
+    std::set<std::string> named;
+    for (const Field& f : fields()) {
+        std::string name = f.name;
+        named.insert(name.substr(0, name.find(" (")));
+    }
+    EXPECT_EQ(named.size(), fieldCount<PrintOptions>());
+}
+
+// The circle's Border box prints its footer as well; on the other types the footer is the
+// Footer box's alone.
+TEST_F(PreparedPrint, TheCirclesBorderBringsItsFooter)
+{
+    const struct {
+        int type;
+        bool border, footer;
+        bool printed;
+    } cases[] = {
+        {7, true, false, true}, {7, false, false, false}, {7, false, true, true}, {7, true, true, true},
+        {5, true, false, false}, {1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", border " << c.border << ", footer " << c.footer);
+        printrequesttest::resetForPrint();
+        PrintOptions o;
+        o.border = c.border;
+        o.footer = c.footer;
+        preparePrint(c.type, printrequesttest::fruit(true), o);
+        EXPECT_EQ(Globals::printfooter, c.printed);
+    }
+}
 
 } // namespace

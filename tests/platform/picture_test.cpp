@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -119,12 +118,11 @@ TEST(PictureFiles, AChunkLongerThanTheFileIsRefusedAtOnceInLittleMemory)
         SCOPED_TRACE(c.what);
         const QString path = writeFile(dir, QStringLiteral("hostile.png"), c.data);
         platform::PicturePtr pic;
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 decodes = platform::png::decodeCount();
         const double grew = peakGrowth([&] { pic = platform::Picture::Open(path); });
-        const qint64 ms = clock.elapsed();
         EXPECT_EQ(pic, nullptr);
-        EXPECT_LT(ms, 200) << "refused in well under a second";
+        // Refused from the chunks' heads: no reader was set to decode what is not there.
+        EXPECT_EQ(platform::png::decodeCount(), decodes) << "handed to the image reader";
         if (grew >= 0) {
             EXPECT_LT(grew, 16) << "megabytes taken to refuse it";
         }
@@ -182,16 +180,14 @@ TEST(PictureFiles, ALargePictureIsHeldOnceAndItsGreyCopyOnceMore)
     const QString path = writeFile(dir, QStringLiteral("big.gif"), gif);
     const double copy = 8000.0 * 8000 * 4 / (1024 * 1024);
     platform::PicturePtr pic;
-    QElapsedTimer clock;
-    clock.start();
     const double opening = peakGrowth([&] { pic = platform::Picture::Open(path); });
-    std::printf("8000 x 8000 GIF: opened in %lld ms, %.0f MB at the most\n", clock.restart(), opening);
+    std::printf("8000 x 8000 GIF: opened in %.0f MB at the most\n", opening);
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->Width(), 8000);
     EXPECT_EQ(pic->Height(), 8000);
     platform::PicturePtr grey;
     const double greying = peakGrowth([&] { grey = pic->greyscale(); });
-    std::printf("its grey copy: %lld ms, %.0f MB at the most\n", clock.elapsed(), greying);
+    std::printf("its grey copy: %.0f MB at the most\n", greying);
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey->Width(), 8000);
     if (opening < 0)

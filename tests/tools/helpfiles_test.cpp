@@ -10,10 +10,10 @@
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_commands.h"
 #include "platform/dialogs.h"
+#include "platform/system.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -173,6 +173,14 @@ TEST(HelpFiles, TheSamplesHoldAPuzzleAndASolutionPageOfEveryTypeATeacherCanMake)
         const QString page = pages[runs[QLatin1String(type)].first];
         EXPECT_TRUE(isSampleClue(lineAfter(page, QLatin1String(heading)))) << lineAfter(page, QLatin1String(heading)).toStdString();
     }
+    // The cartoon jumble's puzzle page carries its cartoon, more than an inch wide and high;
+    // no other page has a picture.
+    const int cartoonPage = runs[QStringLiteral("Cartoon Jumble")].first + 1;
+    const auto drawn = pdftools::pictures(samples);
+    ASSERT_EQ(drawn.size(), 1u) << "pictures in the samples";
+    EXPECT_EQ(drawn[0].page, cartoonPage);
+    EXPECT_GT(drawn[0].width, 72);
+    EXPECT_GT(drawn[0].height, 72);
     // All from one word list: the circle's solution page lists every word of it.
     const QString circle = pages[runs[QStringLiteral("Circle Find-A-Word")].second - 1];
     for (const auto& [word, clue] : kWeather)
@@ -414,25 +422,27 @@ TEST_F(HelpMenu, ARefusalThatComesLateIsSaidWhenItComes)
     for (const bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refused late" : "opened late");
         platform::Dialogs::clear();
-        writeOpener(refused ? "sleep 3; exit 3" : "sleep 3; exit 0");
+        // The opener ends only once the test lets it (or after a minute on its own, so that
+        // a failed test leaves nothing running): "late" is past the hand-over's return.
+        const QString go = bin.filePath(refused ? QStringLiteral("go-refused") : QStringLiteral("go-opened"));
+        writeOpener("i=0\nwhile [ ! -e '" + go.toLocal8Bit() + "' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\nexit "
+                    + (refused ? "3" : "0"));
         if (refused)
             platform::Dialogs::script(platform::DialogAnswer::press(QStringLiteral("OK")));
-        QElapsedTimer clock;
-        clock.start();
+        const int running = platform::openersRunning();
         EXPECT_TRUE(w.MenuCommand(QStringLiteral("VorpalixHelpEnglish")));
-        EXPECT_LT(clock.elapsed(), 2900) << "the menu waited for the opener to end";
+        EXPECT_EQ(platform::openersRunning(), running + 1) << "the menu waited for the opener to end";
         EXPECT_TRUE(platform::Dialogs::asked().empty()) << "said before the opener gave up";
-        while (clock.elapsed() < 5000 && platform::Dialogs::asked().empty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QFile(go).open(QIODevice::WriteOnly);
+        while (platform::openersRunning() > running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
         if (!refused) {
-            while (clock.elapsed() < 4000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             EXPECT_TRUE(platform::Dialogs::asked().empty());
             continue;
         }
         const auto& asked = platform::Dialogs::asked();
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_GE(clock.elapsed(), 2900);
         EXPECT_EQ(asked[0].message, QStringLiteral("The File Could Not Be Opened"));
         EXPECT_EQ(asked[0].explanation, QStringLiteral("The system found no program to open Divevude.pdf.\n\n"
                                                        "You will find the file in this folder:\n") +

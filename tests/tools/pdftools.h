@@ -38,4 +38,27 @@ inline int pageCount(const QString& pdf)
 
 inline QString fonts(const QString& pdf) { return run(QStringLiteral("pdffonts"), {pdf}); }
 
+// A picture drawn on a page, as pdfimages -list gives it (soft masks left out): its page and
+// its size there in points.
+struct DrawnPicture {
+    int page = 0;
+    double width = 0, height = 0;
+};
+
+inline std::vector<DrawnPicture> pictures(const QString& pdf)
+{
+    std::vector<DrawnPicture> out;
+    for (const QString& line : run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'))) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        const QStringList cols = line.simplified().split(QLatin1Char(' '));
+        if (cols.size() < 14 || cols[2] != QLatin1String("image"))
+            continue;
+        const double xppi = cols[12].toDouble(), yppi = cols[13].toDouble();
+        if (xppi <= 0 || yppi <= 0)
+            continue;
+        out.push_back({cols[0].toInt(), cols[3].toDouble() * 72 / xppi, cols[4].toDouble() * 72 / yppi});
+    }
+    return out;
+}
+
 } // namespace pdftools

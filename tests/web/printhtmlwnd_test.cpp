@@ -44,7 +44,10 @@ protected:
 TEST_F(WebOptionsTest, FirstOpeningPutsInTheDefaults)
 {
     wordlisttype = 3;
+    // No title at all, not even the crossword's own copy: the window's default comes in,
+    // whatever title an earlier export of the run took.
     Puzzletitle.clear();
+    savepuzzletitle.clear();
     instructions = QStringLiteral("Old");
     answerlength = true;
     printhtmlsol = false;
