@@ -19,7 +19,7 @@ namespace platform {
 class Graphics;
 class Picture;
 
-// Arial (Liberation Sans here) at `size` window units: the window layouts give text sizes in
+// Arial (Liberation Sans, as on the pages) at `size` window units: the window layouts give text sizes in
 // the same units as positions.
 QFont arial(int size, bool bold = false);
 // The system's own face at `size` window units; 0 keeps its own size.
