@@ -14,7 +14,6 @@ namespace {
 
 using Globals::Integer;
 
-
 // A hint letter or a hyphen in its cell, centred on the 20 x S square; in preview the
 // hyphen sits a unit higher than the hints.
 void drawCellText(platform::Graphics& g, const QString& stored, double x, double y, Integer S, bool hyphen)

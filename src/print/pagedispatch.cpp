@@ -13,7 +13,6 @@ namespace {
 
 using Globals::Integer;
 
-
 // A solution drawing that outgrows the sheet goes on at the top of a further one, framed
 // as the solution sheet is: without border or footer.
 PrintPages::SheetFlow sheetFlow(Page& page)

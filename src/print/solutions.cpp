@@ -16,7 +16,6 @@ namespace {
 
 using Globals::Integer;
 
-
 // Where an answers box stands and how its text sits in it.
 struct AnswerBox {
     double left, top, width;
