@@ -32,9 +32,9 @@ ImportPreviewWnd* g_preview = nullptr;
 constexpr int kBaseWidth = 766;
 constexpr int kBaseHeight = 406;
 // More rows than the word list takes over.
-constexpr int kMaxRows = 199;
+constexpr int kPreviewMaxRows = 199;
 
-QFont arial12(bool bold = false)
+QFont previewArial12(bool bold = false)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
@@ -73,34 +73,34 @@ ImportPreviewWnd::ImportPreviewWnd()
     ListBox1->setHeaderHidden(false);
     ListBox1->setHeaderLabels(App::kImportTitle3().split(QLatin1Char('\t')));
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListBox1->setFont(arial12());
+    ListBox1->setFont(previewArial12());
     place(ListBox1, 302, 126, 443, 228, Left | Top | Right | Bottom);
 
     OKBtn = new QPushButton(App::kManualOK(), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    OKBtn->setFont(arial12());
+    OKBtn->setFont(previewArial12());
     place(OKBtn, 665, 365, 80, 22, Bottom | Right);
 
     PushButton2 = new QPushButton(App::kCancel(), this);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setFont(arial12());
+    PushButton2->setFont(previewArial12());
     place(PushButton2, 568, 364, 85, 22, Bottom | Right);
 
     StaticText1 = new QLabel(App::kImportTitle1(), this);
-    StaticText1->setFont(arial12(true));
+    StaticText1->setFont(previewArial12(true));
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setWordWrap(true);
     place(StaticText1, 99, 22, 647, 59, Top | Left | Right);
 
     StaticText2 = new QLabel(App::kImportTitle2(), this);
-    StaticText2->setFont(arial12());
+    StaticText2->setFont(previewArial12());
     StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(StaticText2, 302, 76, 302, 38, Top | Left);
 
     WcountST = new QLabel(this);
     WcountST->setObjectName(QStringLiteral("WcountST"));
-    WcountST->setFont(arial12());
+    WcountST->setFont(previewArial12());
     WcountST->setAlignment(Qt::AlignCenter);
     place(WcountST, 302, 366, 254, 20, Bottom | Left | Right);
 
@@ -116,7 +116,7 @@ ImportPreviewWnd::ImportPreviewWnd()
     place(RawTA, 20, 126, 248, 228, Top | Left | Bottom);
 
     Label1 = new QLabel(QStringLiteral("Import File"), this);
-    Label1->setFont(arial12(true));
+    Label1->setFont(previewArial12(true));
     place(Label1, 20, 104, 100, 20, Top | Left);
 
     // Lies outside the window's width, as the converter of the rich text.
@@ -251,10 +251,10 @@ void ImportPreviewWnd::ProcessRawTA()
     const int rows = ListBox1->ListCount();
     // The count says what OK will take: a parse stopped at a bad word takes nothing, and
     // no more than the list's 199 rows are ever taken.
-    const int taken = parse.valid ? std::min(rows, kMaxRows) : 0;
+    const int taken = parse.valid ? std::min(rows, kPreviewMaxRows) : 0;
     WcountST->setText(QString::number(taken) + QStringLiteral(" words successfully imported"));
     // The list takes at most 199 rows over: more rows draw the same warning as bad words.
-    if (parse.warning || rows > kMaxRows)
+    if (parse.warning || rows > kPreviewMaxRows)
         platform::Dialogs::alert(tooManyText());
     fitColumns();
 }
@@ -272,7 +272,7 @@ void ImportPreviewWnd::OKBtn_Action()
         hide();
         return;
     }
-    wcnt = rows > kMaxRows ? kMaxRows : rows;
+    wcnt = rows > kPreviewMaxRows ? kPreviewMaxRows : rows;
     ranlist.redim(wcnt);
     for (Integer k = 1; k <= wcnt; ++k) {
         words(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0)).trimmed();

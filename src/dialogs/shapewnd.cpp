@@ -38,7 +38,7 @@ constexpr int kRows = 20;
 constexpr int kColumns = 25;
 
 // Arial at 12 (the project's sizes are pixels), as every control of the editor.
-void useArial12(QWidget* w)
+void useShapeArial12(QWidget* w)
 {
     QFont f = w->font();
     f.setFamily(platform::Graphics::mapFamily(QStringLiteral("Arial")));
@@ -52,7 +52,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     b->setObjectName(QLatin1String(name));
     b->setGeometry(left, top, 79, 22);
     b->setAutoDefault(false);
-    useArial12(b);
+    useShapeArial12(b);
     return b;
 }
 
@@ -117,7 +117,7 @@ ShapeWnd::ShapeWnd()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kShapeTitle());
     setFixedSize(580, 604);
-    useArial12(this);
+    useShapeArial12(this);
 
     Rectangle1 = new QWidget(this);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
@@ -144,7 +144,7 @@ ShapeWnd::ShapeWnd()
     StaticText2->setWordWrap(true);
     StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText2->setStyleSheet(QStringLiteral("color: black;"));
-    useArial12(StaticText2);
+    useShapeArial12(StaticText2);
 
     setTabOrder(ApplyButton, CancelBtn);
     setTabOrder(CancelBtn, ColourButton);

@@ -53,7 +53,7 @@ QFont ArialFont(int points, bool bold = false)
     return f;
 }
 
-QFont SystemFont(int points)
+QFont searchSystemFont(int points)
 {
     QFont f;
     f.setPointSize(points);
@@ -122,7 +122,7 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     place(EFMaxWords, 230, 20, 100, 22);
     EFMaxWords->SetText(QStringLiteral("30"));
     EFMaxWords->setAlignment(Qt::AlignCenter);
-    EFMaxWords->setFont(SystemFont(12));
+    EFMaxWords->setFont(searchSystemFont(12));
 
     inData = new platform::TextField(this);
     place(inData, 230, 56, 100, 22);
@@ -130,33 +130,33 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     inData->SetText(extraWords ? QStringLiteral("{4}") : QStringLiteral(".*"));
     if (extraWords)
         inData->setAlignment(Qt::AlignCenter);
-    inData->setFont(SystemFont(12));
+    inData->setFont(searchSystemFont(12));
 
     UseButton = new QPushButton(extraWords ? QStringLiteral("Add") : App::kApply(), this);
     place(UseButton, 478, 332, 100, 22);
     UseButton->setToolTip(App::kApply1());
     UseButton->setEnabled(false);
     UseButton->setAutoDefault(false);
-    UseButton->setFont(SystemFont(12));
+    UseButton->setFont(searchSystemFont(12));
 
     CancelButton = new QPushButton(App::kCancel(), this);
     place(CancelButton, 20, 332, 90, 22);
     CancelButton->setAutoDefault(false);
-    CancelButton->setFont(SystemFont(12));
+    CancelButton->setFont(searchSystemFont(12));
 
     if (!extraWords) {
         OpenButton = new QPushButton(App::kOpenDictBtn(), this);
         place(OpenButton, 122, 332, 135, 22);
         OpenButton->setToolTip(App::kOpenDictBtn1());
         OpenButton->setAutoDefault(false);
-        OpenButton->setFont(SystemFont(12));
+        OpenButton->setFont(searchSystemFont(12));
     }
 
     FindButton = new QPushButton(App::kSearch(), this);
     place(FindButton, 366, 332, 100, 22);
     FindButton->setToolTip(App::kSearch1());
     FindButton->setDefault(true);
-    FindButton->setFont(SystemFont(12));
+    FindButton->setFont(searchSystemFont(12));
 
     FoundList = new platform::ColumnListBox(this, 1);
     place(FoundList, 385, 20, 187, 271);
@@ -166,7 +166,7 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     FoundList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FoundList->setDragEnabled(false);
     FoundList->setRootIsDecorated(false);
-    FoundList->setFont(SystemFont(12));
+    FoundList->setFont(searchSystemFont(12));
     FoundList->installEventFilter(this);
 
     SearchPatternLabel = new QLabel(App::kSearchDictHelp(), this);

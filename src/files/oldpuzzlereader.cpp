@@ -12,7 +12,7 @@ namespace {
 
 using Globals::Integer;
 
-struct Damage {
+struct OldFileDamage {
     QString what;
 };
 
@@ -23,7 +23,7 @@ public:
     QString text(const char* what)
     {
         if (pos_ >= b_.size())
-            throw Damage{QStringLiteral("The file ends before its %1.").arg(QLatin1String(what))};
+            throw OldFileDamage{QStringLiteral("The file ends before its %1.").arg(QLatin1String(what))};
         qsizetype end = pos_;
         while (end < b_.size() && b_[end] != '\r' && b_[end] != '\n')
             ++end;
@@ -40,7 +40,7 @@ public:
     {
         const Integer v = PuzzleFileReader::numberValue(text(what));
         if (v < lo || v > hi)
-            throw Damage{QStringLiteral("The %1 is %2, outside %3 to %4.")
+            throw OldFileDamage{QStringLiteral("The %1 is %2, outside %3 to %4.")
                              .arg(QLatin1String(what))
                              .arg(v)
                              .arg(lo)
@@ -83,7 +83,7 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
         PuzzleData& d = data_;
         d.xzone = PuzzleFileReader::numberValue(second);
         if (d.xzone < 5 || d.xzone > 25)
-            throw Damage{QStringLiteral("The width is %1, outside 5 to 25.").arg(d.xzone)};
+            throw OldFileDamage{QStringLiteral("The width is %1, outside 5 to 25.").arg(d.xzone)};
         d.yzone = in.number("height", 5, 20);
         d.worksheet = in.number("puzzle type", 1, 15);
         d.direction = in.number("direction choice", 0, 2);
@@ -96,7 +96,7 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
             d.list(k) = Letters::upperLetters(in.text("word records"));
             // As in the later layouts: a word no cell can hold is damage, not a word to drop.
             if (Letters::holdsNonCellCharacter(d.list(k)))
-                throw Damage{QStringLiteral("Word %1 holds a character no grid cell can hold.").arg(k)};
+                throw OldFileDamage{QStringLiteral("Word %1 holds a character no grid cell can hold.").arg(k)};
             d.words(k) = d.list(k);
             d.listd(k) = in.number("direction of a word", 1, 2);
             d.listx(k) = in.number("start column of a word", 1, d.xzone);
@@ -106,7 +106,7 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
             d.clist(k) = clue;
             const Integer end = (d.listd(k) == 2 ? d.listx(k) : d.listy(k)) + d.list(k).size() - 1;
             if (end > (d.listd(k) == 2 ? d.xzone : d.yzone))
-                throw Damage{QStringLiteral("Word %1 runs off the grid.").arg(k)};
+                throw OldFileDamage{QStringLiteral("Word %1 runs off the grid.").arg(k)};
             platform::yieldToEventLoop();
         }
         // Always the whole 25 x 20 table, column by column.
@@ -114,13 +114,13 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
             for (Integer r = 1; r <= 20; ++r) {
                 const QString l = in.text("letters");
                 if (l.size() > 1)
-                    throw Damage{QStringLiteral("The letter of cell (%1, %2) is not one character.").arg(c).arg(r)};
+                    throw OldFileDamage{QStringLiteral("The letter of cell (%1, %2) is not one character.").arg(c).arg(r)};
                 const QString up = l.toUpper();
                 d.letter(c, r) = up.size() == 1 ? up : l; // a cell holds one letter ("ß" stays)
             }
             platform::yieldToEventLoop();
         }
-    } catch (const Damage& e) {
+    } catch (const OldFileDamage& e) {
         error_ = e.what;
         data_ = PuzzleData();
         return Status::Damaged;

@@ -33,11 +33,6 @@ QFont labelFont()
     f.setBold(true);
     return f;
 }
-
-QString unusedCaption(qint64 count)
-{
-    return App::kUnused() + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
-}
 } // namespace
 
 int MainWindow1::displayWidthOverride = 0;

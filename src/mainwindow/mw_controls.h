@@ -7,6 +7,7 @@
 #include "files/documentroute.h"
 #include "platform/controls.h"
 #include "platform/windowcontrols.h"
+#include "text/app.h"
 
 #include <QString>
 #include <QWidget>
@@ -97,3 +98,9 @@ public:
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };
+
+// The unused-word tab's caption for `count` words.
+inline QString unusedCaption(qint64 count)
+{
+    return App::kUnused() + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString unusedCaption(qint64 count)
-{
-    return App::kUnused() + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
-}
-
 // Takes the first entry equal to `word` (case ignored) out of the input list with its clue;
 // the later words and clues move up together.
 void removeFromInputList(const QString& word)

@@ -28,7 +28,7 @@
 
 namespace {
 
-enum class Kind { Label, Group, Check, Radio, Popup, FontPopup, Field, Password, Separator, Button, Swatch, RoundRect };
+enum class PrefKind { Label, Group, Check, Radio, Popup, FontPopup, Field, Password, Separator, Button, Swatch, RoundRect };
 
 enum Style : unsigned {
     Plain = 0,
@@ -60,8 +60,8 @@ public:
     }
 };
 
-struct Row {
-    Kind kind;
+struct PrefRow {
+    PrefKind kind;
     const char* name;
     int tab;            // 1..4 the tab's page, 0 the window itself
     const char* parent; // a group box or the sample page; empty: the tab page or the window
@@ -80,7 +80,7 @@ QString lines(std::initializer_list<const char*> rows)
     return l.join(QLatin1Char('\n'));
 }
 
-std::vector<Row> controlRows()
+std::vector<PrefRow> controlRows()
 {
     const QString letters = QStringLiteral("A B C D E F G H I J K ");
     const QString puzzleBox = QStringList(6, letters).join(QStringLiteral("\n"));
@@ -88,112 +88,112 @@ std::vector<Row> controlRows()
                                              "3.Word    Word    3.Word  Word\n4.Word    Word    4.Word  Word\n");
     return {
         // ---- tab 1 "Colour" ----
-        {Kind::Label, "StaticText10", 1, "", 25, 54, 440, 40, App::kPreferencesTitle1(), Bold | Centre | Wrap},
-        {Kind::Swatch, "Rectangle9", 1, "", 58, 106, 20, 20, {}},
-        {Kind::Label, "StaticText11", 1, "", 96, 107, 164, 20, App::kPuzzleTitle()},
-        {Kind::Swatch, "Rectangle10", 1, "", 58, 138, 20, 20, {}},
-        {Kind::Label, "StaticText12", 1, "", 96, 139, 164, 20, App::kPrefsInstructions()},
-        {Kind::Swatch, "Rectangle11", 1, "", 58, 170, 20, 20, {}},
-        {Kind::Label, "StaticText14", 1, "", 96, 171, 164, 20, App::kPrefsInstructions2()},
-        {Kind::Swatch, "Rectangle1", 1, "", 58, 202, 20, 20, {}},
-        {Kind::Label, "StaticText6", 1, "", 96, 203, 164, 20, App::kPrefsInstructions5()},
-        {Kind::Swatch, "Rectangle12", 1, "", 58, 234, 20, 20, {}},
-        {Kind::Label, "StaticText15", 1, "", 96, 235, 164, 20, App::kPrefsInstructions3()},
-        {Kind::Swatch, "Rectangle13", 1, "", 58, 266, 20, 20, {}},
-        {Kind::Label, "StaticText16", 1, "", 96, 267, 164, 20, App::kClue1()},
-        {Kind::Swatch, "Rectangle14", 1, "", 58, 298, 20, 20, {}},
-        {Kind::Label, "StaticText17", 1, "", 96, 299, 164, 20, App::kBorder()},
-        {Kind::Swatch, "Rectangle15", 1, "", 58, 330, 20, 20, {}},
-        {Kind::Label, "StaticText18", 1, "", 96, 331, 164, 20, App::kFooterAuthor()},
-        {Kind::RoundRect, "RoundRectangle1", 1, "", 281, 102, 162, 213, {}},
-        {Kind::Label, "STheader", 1, "RoundRectangle1", 311, 107, 100, 20, QStringLiteral("Puzzle Title"),
+        {PrefKind::Label, "StaticText10", 1, "", 25, 54, 440, 40, App::kPreferencesTitle1(), Bold | Centre | Wrap},
+        {PrefKind::Swatch, "Rectangle9", 1, "", 58, 106, 20, 20, {}},
+        {PrefKind::Label, "StaticText11", 1, "", 96, 107, 164, 20, App::kPuzzleTitle()},
+        {PrefKind::Swatch, "Rectangle10", 1, "", 58, 138, 20, 20, {}},
+        {PrefKind::Label, "StaticText12", 1, "", 96, 139, 164, 20, App::kPrefsInstructions()},
+        {PrefKind::Swatch, "Rectangle11", 1, "", 58, 170, 20, 20, {}},
+        {PrefKind::Label, "StaticText14", 1, "", 96, 171, 164, 20, App::kPrefsInstructions2()},
+        {PrefKind::Swatch, "Rectangle1", 1, "", 58, 202, 20, 20, {}},
+        {PrefKind::Label, "StaticText6", 1, "", 96, 203, 164, 20, App::kPrefsInstructions5()},
+        {PrefKind::Swatch, "Rectangle12", 1, "", 58, 234, 20, 20, {}},
+        {PrefKind::Label, "StaticText15", 1, "", 96, 235, 164, 20, App::kPrefsInstructions3()},
+        {PrefKind::Swatch, "Rectangle13", 1, "", 58, 266, 20, 20, {}},
+        {PrefKind::Label, "StaticText16", 1, "", 96, 267, 164, 20, App::kClue1()},
+        {PrefKind::Swatch, "Rectangle14", 1, "", 58, 298, 20, 20, {}},
+        {PrefKind::Label, "StaticText17", 1, "", 96, 299, 164, 20, App::kBorder()},
+        {PrefKind::Swatch, "Rectangle15", 1, "", 58, 330, 20, 20, {}},
+        {PrefKind::Label, "StaticText18", 1, "", 96, 331, 164, 20, App::kFooterAuthor()},
+        {PrefKind::RoundRect, "RoundRectangle1", 1, "", 281, 102, 162, 213, {}},
+        {PrefKind::Label, "STheader", 1, "RoundRectangle1", 311, 107, 100, 20, QStringLiteral("Puzzle Title"),
          Bold | Underline | Centre | Wrap},
-        {Kind::Label, "STInstructions", 1, "RoundRectangle1", 291, 125, 148, 15,
+        {PrefKind::Label, "STInstructions", 1, "RoundRectangle1", 291, 125, 148, 15,
          QStringLiteral("Instructions: These instructions can be customised for each puzzle in the Header Menu Option."),
          Wrap, 6},
-        {Kind::Label, "STPuzzle", 1, "RoundRectangle1", 311, 147, 109, 83, puzzleBox, Wrap, 10},
-        {Kind::Label, "STWLHeading", 1, "RoundRectangle1", 311, 230, 41, 16, QStringLiteral("Across"),
+        {PrefKind::Label, "STPuzzle", 1, "RoundRectangle1", 311, 147, 109, 83, puzzleBox, Wrap, 10},
+        {PrefKind::Label, "STWLHeading", 1, "RoundRectangle1", 311, 230, 41, 16, QStringLiteral("Across"),
          Underline | Centre | Wrap, 10},
-        {Kind::Label, "StaticText19", 1, "RoundRectangle1", 364, 230, 41, 16, QStringLiteral("Down"),
+        {PrefKind::Label, "StaticText19", 1, "RoundRectangle1", 364, 230, 41, 16, QStringLiteral("Down"),
          Underline | Centre | Wrap, 10},
-        {Kind::Label, "STWordlist", 1, "RoundRectangle1", 298, 249, 128, 49, clueLines, Wrap, 8},
-        {Kind::Swatch, "FooterRect", 1, "", 301, 315, 120, 14, {}},
-        {Kind::Label, "STFooter", 1, "", 309, 317, 105, 10, QStringLiteral("Footer: Author Details"), Centre | Wrap, 6},
-        {Kind::Check, "CheckBox6", 1, "", 281, 336, 160, 20, App::kBlackWhitePrinting(), SystemFont},
+        {PrefKind::Label, "STWordlist", 1, "RoundRectangle1", 298, 249, 128, 49, clueLines, Wrap, 8},
+        {PrefKind::Swatch, "FooterRect", 1, "", 301, 315, 120, 14, {}},
+        {PrefKind::Label, "STFooter", 1, "", 309, 317, 105, 10, QStringLiteral("Footer: Author Details"), Centre | Wrap, 6},
+        {PrefKind::Check, "CheckBox6", 1, "", 281, 336, 160, 20, App::kBlackWhitePrinting(), SystemFont},
         // ---- tab 2 "Printing Options" ----
-        {Kind::Label, "StaticText1", 2, "", 46, 53, 399, 49, App::kPreferencesTitle2(), Bold | Centre | Wrap},
-        {Kind::Group, "GroupBox4", 2, "", 55, 107, 218, 121, App::kPuzzle(), Bold},
-        {Kind::Popup, "PopupMenu1", 2, "GroupBox4", 68, 136, 112, 20, App::kDropShadow()},
-        {Kind::Check, "CheckBox1", 2, "GroupBox4", 67, 168, 92, 20, App::kBorder()},
-        {Kind::Check, "CheckBox3", 2, "GroupBox4", 162, 168, 103, 20, App::kClue1()},
-        {Kind::Check, "CheckBox5", 2, "GroupBox4", 68, 195, 92, 20, App::kSolution()},
-        {Kind::Check, "CheckBox2", 2, "GroupBox4", 162, 195, 103, 20, App::kFooter()},
-        {Kind::Group, "GroupBox1", 2, "", 285, 107, 168, 121, App::kHintsShow(), Bold},
-        {Kind::Radio, "RadioButton1", 2, "GroupBox1", 302, 128, 122, 21, App::kFirstLetter()},
-        {Kind::Radio, "RadioButton2", 2, "GroupBox1", 302, 152, 122, 20, App::kVowels()},
-        {Kind::Radio, "RadioButton3", 2, "GroupBox1", 302, 176, 122, 20, App::kConsonants()},
-        {Kind::Radio, "RadioButton14", 2, "GroupBox1", 302, 201, 122, 20, App::kNoHint()},
-        {Kind::Label, "StaticText2", 2, "", 20, 236, 453, 23, App::kPrefsInstructions6(), Bold | Centre | Wrap},
-        {Kind::Label, "StaticText3", 2, "", 66, 257, 100, 20, App::kAcross()},
-        {Kind::Label, "StaticText4", 2, "", 271, 257, 100, 20, App::kDown()},
-        {Kind::Field, "AcrossEF", 2, "", 60, 278, 166, 22, {}, Plain, 12, 30},
-        {Kind::Field, "DownEF", 2, "", 267, 278, 166, 22, {}, Plain, 12, 30},
-        {Kind::Label, "StaticText5", 2, "", 66, 311, 100, 20, App::kFooter()},
-        {Kind::Field, "FooterEF", 2, "", 60, 333, 373, 23, {}, Plain, 12, 60},
+        {PrefKind::Label, "StaticText1", 2, "", 46, 53, 399, 49, App::kPreferencesTitle2(), Bold | Centre | Wrap},
+        {PrefKind::Group, "GroupBox4", 2, "", 55, 107, 218, 121, App::kPuzzle(), Bold},
+        {PrefKind::Popup, "PopupMenu1", 2, "GroupBox4", 68, 136, 112, 20, App::kDropShadow()},
+        {PrefKind::Check, "CheckBox1", 2, "GroupBox4", 67, 168, 92, 20, App::kBorder()},
+        {PrefKind::Check, "CheckBox3", 2, "GroupBox4", 162, 168, 103, 20, App::kClue1()},
+        {PrefKind::Check, "CheckBox5", 2, "GroupBox4", 68, 195, 92, 20, App::kSolution()},
+        {PrefKind::Check, "CheckBox2", 2, "GroupBox4", 162, 195, 103, 20, App::kFooter()},
+        {PrefKind::Group, "GroupBox1", 2, "", 285, 107, 168, 121, App::kHintsShow(), Bold},
+        {PrefKind::Radio, "RadioButton1", 2, "GroupBox1", 302, 128, 122, 21, App::kFirstLetter()},
+        {PrefKind::Radio, "RadioButton2", 2, "GroupBox1", 302, 152, 122, 20, App::kVowels()},
+        {PrefKind::Radio, "RadioButton3", 2, "GroupBox1", 302, 176, 122, 20, App::kConsonants()},
+        {PrefKind::Radio, "RadioButton14", 2, "GroupBox1", 302, 201, 122, 20, App::kNoHint()},
+        {PrefKind::Label, "StaticText2", 2, "", 20, 236, 453, 23, App::kPrefsInstructions6(), Bold | Centre | Wrap},
+        {PrefKind::Label, "StaticText3", 2, "", 66, 257, 100, 20, App::kAcross()},
+        {PrefKind::Label, "StaticText4", 2, "", 271, 257, 100, 20, App::kDown()},
+        {PrefKind::Field, "AcrossEF", 2, "", 60, 278, 166, 22, {}, Plain, 12, 30},
+        {PrefKind::Field, "DownEF", 2, "", 267, 278, 166, 22, {}, Plain, 12, 30},
+        {PrefKind::Label, "StaticText5", 2, "", 66, 311, 100, 20, App::kFooter()},
+        {PrefKind::Field, "FooterEF", 2, "", 60, 333, 373, 23, {}, Plain, 12, 60},
         // ---- tab 3 "Layout" ----
-        {Kind::Label, "StaticText7", 3, "", 46, 55, 401, 40, App::kPrefsInstructions7(), Bold | Centre | Wrap},
-        {Kind::Group, "GroupBox5", 3, "", 52, 95, 119, 100, QStringLiteral("Clue Columns"), Bold},
-        {Kind::Radio, "RadioButton20", 3, "GroupBox5", 75, 125, 32, 20, QStringLiteral("1")},
-        {Kind::Radio, "RadioButton15", 3, "GroupBox5", 75, 153, 32, 19, QStringLiteral("2")},
-        {Kind::Group, "GroupBox7", 3, "", 52, 217, 119, 117, App::kPrefsFirstWord(), Bold},
-        {Kind::Radio, "RadioButton11", 3, "GroupBox7", 65, 240, 101, 20, App::kVertical()},
-        {Kind::Radio, "RadioButton12", 3, "GroupBox7", 65, 269, 100, 20, App::kHorizontal()},
-        {Kind::Radio, "RadioButton13", 3, "GroupBox7", 65, 298, 101, 20, App::kPrefsRandom()},
-        {Kind::Group, "GroupBox6", 3, "", 183, 95, 136, 100, App::kSolution(), Bold},
-        {Kind::Radio, "RadioButton17", 3, "GroupBox6", 192, 116, 115, 20, App::kFullPage()},
-        {Kind::Radio, "RadioButton18", 3, "GroupBox6", 192, 143, 115, 20, App::kSmall()},
-        {Kind::Radio, "RadioButton19", 3, "GroupBox6", 192, 170, 115, 20, QStringLiteral("Text Only")},
-        {Kind::Label, "StaticText23", 3, "", 187, 207, 132, 20, App::kPrefsTitleSize()},
-        {Kind::Popup, "PopupMenu7", 3, "", 187, 227, 80, 20, lines({"32", "28", "24", "20", "18", "16"})},
-        {Kind::Label, "StaticText8", 3, "", 187, 255, 136, 20, App::kClueFont()},
-        {Kind::Popup, "PopupMenu2", 3, "", 187, 276, 80, 20, lines({"16", "14", "12", "11", "10", "9", "8", "7", "6"})},
-        {Kind::Label, "StaticText9", 3, "", 187, 305, 136, 19, App::kClueNumber(), Wrap},
-        {Kind::Popup, "PopupMenu3", 3, "", 187, 324, 80, 20, lines({"10", "8", "6"})},
-        {Kind::Check, "ScaleCheckBox", 3, "", 328, 100, 138, 56, App::kScaleToFit(), Hidden | Disabled},
-        {Kind::Label, "StaticText21", 3, "", 327, 152, 134, 20, App::kPrefsTitleStyle()},
-        {Kind::Popup, "PopupMenu6", 3, "", 327, 173, 132, 20,
+        {PrefKind::Label, "StaticText7", 3, "", 46, 55, 401, 40, App::kPrefsInstructions7(), Bold | Centre | Wrap},
+        {PrefKind::Group, "GroupBox5", 3, "", 52, 95, 119, 100, QStringLiteral("Clue Columns"), Bold},
+        {PrefKind::Radio, "RadioButton20", 3, "GroupBox5", 75, 125, 32, 20, QStringLiteral("1")},
+        {PrefKind::Radio, "RadioButton15", 3, "GroupBox5", 75, 153, 32, 19, QStringLiteral("2")},
+        {PrefKind::Group, "GroupBox7", 3, "", 52, 217, 119, 117, App::kPrefsFirstWord(), Bold},
+        {PrefKind::Radio, "RadioButton11", 3, "GroupBox7", 65, 240, 101, 20, App::kVertical()},
+        {PrefKind::Radio, "RadioButton12", 3, "GroupBox7", 65, 269, 100, 20, App::kHorizontal()},
+        {PrefKind::Radio, "RadioButton13", 3, "GroupBox7", 65, 298, 101, 20, App::kPrefsRandom()},
+        {PrefKind::Group, "GroupBox6", 3, "", 183, 95, 136, 100, App::kSolution(), Bold},
+        {PrefKind::Radio, "RadioButton17", 3, "GroupBox6", 192, 116, 115, 20, App::kFullPage()},
+        {PrefKind::Radio, "RadioButton18", 3, "GroupBox6", 192, 143, 115, 20, App::kSmall()},
+        {PrefKind::Radio, "RadioButton19", 3, "GroupBox6", 192, 170, 115, 20, QStringLiteral("Text Only")},
+        {PrefKind::Label, "StaticText23", 3, "", 187, 207, 132, 20, App::kPrefsTitleSize()},
+        {PrefKind::Popup, "PopupMenu7", 3, "", 187, 227, 80, 20, lines({"32", "28", "24", "20", "18", "16"})},
+        {PrefKind::Label, "StaticText8", 3, "", 187, 255, 136, 20, App::kClueFont()},
+        {PrefKind::Popup, "PopupMenu2", 3, "", 187, 276, 80, 20, lines({"16", "14", "12", "11", "10", "9", "8", "7", "6"})},
+        {PrefKind::Label, "StaticText9", 3, "", 187, 305, 136, 19, App::kClueNumber(), Wrap},
+        {PrefKind::Popup, "PopupMenu3", 3, "", 187, 324, 80, 20, lines({"10", "8", "6"})},
+        {PrefKind::Check, "ScaleCheckBox", 3, "", 328, 100, 138, 56, App::kScaleToFit(), Hidden | Disabled},
+        {PrefKind::Label, "StaticText21", 3, "", 327, 152, 134, 20, App::kPrefsTitleStyle()},
+        {PrefKind::Popup, "PopupMenu6", 3, "", 327, 173, 132, 20,
          lines({"Bold/Underline", "Bold", "Plain/Underline", "Plain"})},
-        {Kind::Label, "StaticText13", 3, "", 327, 207, 134, 20, App::kPrefsTitleFont()},
-        {Kind::FontPopup, "PopupMenu4", 3, "", 327, 227, 132, 20, {}},
-        {Kind::Label, "StaticText20", 3, "", 327, 255, 137, 20, App::kPrefsClueFont()},
-        {Kind::FontPopup, "PopupMenu5", 3, "", 327, 276, 132, 20, {}},
-        {Kind::Label, "StaticText24", 3, "", 327, 305, 138, 19, App::kPrefsBorderThickness(), Wrap},
-        {Kind::Popup, "PopupMenu8", 3, "", 327, 324, 132, 20, lines({"1", "2", "3", "4"})},
+        {PrefKind::Label, "StaticText13", 3, "", 327, 207, 134, 20, App::kPrefsTitleFont()},
+        {PrefKind::FontPopup, "PopupMenu4", 3, "", 327, 227, 132, 20, {}},
+        {PrefKind::Label, "StaticText20", 3, "", 327, 255, 137, 20, App::kPrefsClueFont()},
+        {PrefKind::FontPopup, "PopupMenu5", 3, "", 327, 276, 132, 20, {}},
+        {PrefKind::Label, "StaticText24", 3, "", 327, 305, 138, 19, App::kPrefsBorderThickness(), Wrap},
+        {PrefKind::Popup, "PopupMenu8", 3, "", 327, 324, 132, 20, lines({"1", "2", "3", "4"})},
         // ---- tab 4 "Misc." ----
-        {Kind::Label, "StaticText26", 4, "", 40, 56, 416, 51, App::kPreferencesTitle3(), Bold | Wrap},
-        {Kind::Label, "StaticText25", 4, "", 49, 114, 123, 20, App::kPassword(), Bold | Right},
-        {Kind::Password, "PlayerPasswordEF", 4, "", 178, 113, 150, 22, {}},
-        {Kind::Separator, "Separator1", 4, "", 57, 156, 376, 4, {}},
-        {Kind::Label, "StaticText28", 4, "", 52, 164, 389, 45, App::kPreferencesTitle4(), Bold | Wrap | Hidden},
-        {Kind::Label, "StaticText27", 4, "", 75, 206, 138, 20, App::kPrefsInstructions8(), Bold | Right | Hidden},
-        {Kind::Popup, "PopupMenu10", 4, "", 222, 210, 106, 22, lines({"Quick", "Medium", "Long"}), Hidden},
-        {Kind::Separator, "Separator2", 4, "", 57, 245, 376, 4, {}},
-        {Kind::Label, "Label01", 4, "", 40, 258, 208, 22, App::kPrefsInstructions9(), Bold | Wrap},
-        {Kind::Button, "PushButton1", 4, "", 258, 259, 103, 20, App::kReset(), SystemFont, 0},
-        {Kind::Label, "Label02", 4, "", 40, 296, 208, 20, QStringLiteral("Default Print Language"), Bold | Wrap},
-        {Kind::Popup, "LanguagePopup", 4, "", 258, 295, 103, 22,
+        {PrefKind::Label, "StaticText26", 4, "", 40, 56, 416, 51, App::kPreferencesTitle3(), Bold | Wrap},
+        {PrefKind::Label, "StaticText25", 4, "", 49, 114, 123, 20, App::kPassword(), Bold | Right},
+        {PrefKind::Password, "PlayerPasswordEF", 4, "", 178, 113, 150, 22, {}},
+        {PrefKind::Separator, "Separator1", 4, "", 57, 156, 376, 4, {}},
+        {PrefKind::Label, "StaticText28", 4, "", 52, 164, 389, 45, App::kPreferencesTitle4(), Bold | Wrap | Hidden},
+        {PrefKind::Label, "StaticText27", 4, "", 75, 206, 138, 20, App::kPrefsInstructions8(), Bold | Right | Hidden},
+        {PrefKind::Popup, "PopupMenu10", 4, "", 222, 210, 106, 22, lines({"Quick", "Medium", "Long"}), Hidden},
+        {PrefKind::Separator, "Separator2", 4, "", 57, 245, 376, 4, {}},
+        {PrefKind::Label, "Label01", 4, "", 40, 258, 208, 22, App::kPrefsInstructions9(), Bold | Wrap},
+        {PrefKind::Button, "PushButton1", 4, "", 258, 259, 103, 20, App::kReset(), SystemFont, 0},
+        {PrefKind::Label, "Label02", 4, "", 40, 296, 208, 20, QStringLiteral("Default Print Language"), Bold | Wrap},
+        {PrefKind::Popup, "LanguagePopup", 4, "", 258, 295, 103, 22,
          lines({"English", "French", "Italian", "German", "Spanish", "Dutch", "Chinese", "Turkish", "Portuguese",
                 "Swedish", "Polish"})},
-        {Kind::Label, "Label03", 4, "", 41, 316, 207, 20, QStringLiteral("For titles and instructions"), Bold | Wrap},
+        {PrefKind::Label, "Label03", 4, "", 41, 316, 207, 20, QStringLiteral("For titles and instructions"), Bold | Wrap},
         // ---- the button row, in focus order ----
-        {Kind::Button, "CancelBtn", 0, "", 293, 389, 90, 22, App::kCancel(), SystemFont},
-        {Kind::Button, "DefaultBtn", 0, "", 169, 389, 112, 22, App::kMakeDefault(), SystemFont},
-        {Kind::Button, "ContinueBtn", 0, "", 395, 389, 79, 22, App::kManualOK(), SystemFont},
-        {Kind::Button, "ResetBtn", 0, "", 20, 389, 140, 22, App::kPreset(), SystemFont},
+        {PrefKind::Button, "CancelBtn", 0, "", 293, 389, 90, 22, App::kCancel(), SystemFont},
+        {PrefKind::Button, "DefaultBtn", 0, "", 169, 389, 112, 22, App::kMakeDefault(), SystemFont},
+        {PrefKind::Button, "ContinueBtn", 0, "", 395, 389, 79, 22, App::kManualOK(), SystemFont},
+        {PrefKind::Button, "ResetBtn", 0, "", 20, 389, 140, 22, App::kPreset(), SystemFont},
     };
 }
 
-QFont fontOf(const Row& r)
+QFont fontOf(const PrefRow& r)
 {
     QFont f = (r.style & SystemFont) ? QApplication::font() : QFont(QStringLiteral("Arial"));
     if (r.size > 0)
@@ -206,11 +206,11 @@ QFont fontOf(const Row& r)
 // "&&" in a caption stands for one ampersand; a single "&" is no mnemonic.
 QString shown(const QString& caption) { return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-QWidget* make(const Row& r, QWidget* parent)
+QWidget* make(const PrefRow& r, QWidget* parent)
 {
     const QString text = r.text;
     switch (r.kind) {
-    case Kind::Label: {
+    case PrefKind::Label: {
         auto* l = new QLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setText(shown(text));
@@ -220,42 +220,42 @@ QWidget* make(const Row& r, QWidget* parent)
         l->setAlignment(a);
         return l;
     }
-    case Kind::Group:
+    case PrefKind::Group:
         return new QGroupBox(text, parent);
-    case Kind::Check:
+    case PrefKind::Check:
         return new QCheckBox(text, parent);
-    case Kind::Radio:
+    case PrefKind::Radio:
         return new QRadioButton(text, parent);
-    case Kind::Popup: {
+    case PrefKind::Popup: {
         auto* p = new WholeRowsPopup(parent);
         p->addItems(text.split(QLatin1Char('\n')));
         return p;
     }
-    case Kind::FontPopup:
+    case PrefKind::FontPopup:
         return new cFontPopup(parent);
-    case Kind::Field:
-    case Kind::Password: {
+    case PrefKind::Field:
+    case PrefKind::Password: {
         auto* f = new SelectAllField(parent);
         if (r.limit > 0)
             f->setMaxLength(r.limit);
-        if (r.kind == Kind::Password)
+        if (r.kind == PrefKind::Password)
             f->setEchoMode(QLineEdit::Password);
         return f;
     }
-    case Kind::Separator: {
+    case PrefKind::Separator: {
         auto* s = new QFrame(parent);
         s->setFrameShape(QFrame::HLine);
         s->setFrameShadow(QFrame::Sunken);
         return s;
     }
-    case Kind::Button: {
+    case PrefKind::Button: {
         auto* b = new QPushButton(text, parent);
         b->setAutoDefault(false);
         return b;
     }
-    case Kind::Swatch:
+    case PrefKind::Swatch:
         return new PrefsSwatch(parent);
-    case Kind::RoundRect: {
+    case PrefKind::RoundRect: {
         auto* rr = new platform::RoundRectangle(parent);
         rr->BorderWidth = 1;
         rr->CornerWidth = 16;
@@ -281,7 +281,7 @@ void PreferenceWnd::CreateControls()
     }
     TabPanel1->setGeometry(20, 14, 453, 354);
 
-    for (const Row& r : controlRows()) {
+    for (const PrefRow& r : controlRows()) {
         QWidget* parent = this;
         if (*r.parent)
             parent = findChild<QWidget*>(QLatin1String(r.parent));
@@ -295,8 +295,8 @@ void PreferenceWnd::CreateControls()
             w->setVisible(false);
         if (r.style & Disabled)
             w->setEnabled(false);
-        if (r.kind == Kind::Label || r.kind == Kind::Check || r.kind == Kind::Radio || r.kind == Kind::Group ||
-            r.kind == Kind::Button)
+        if (r.kind == PrefKind::Label || r.kind == PrefKind::Check || r.kind == PrefKind::Radio || r.kind == PrefKind::Group ||
+            r.kind == PrefKind::Button)
             if (!(r.style & Hidden))
                 captioned_ << w;
     }

@@ -14,9 +14,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kShadow(50, 50, 50);
-const QColor kBlockGrey(100, 100, 100);
-
 // A hint letter or a hyphen in its cell, centred on the 20 x S square; in preview the
 // hyphen sits a unit higher than the hints.
 void drawCellText(platform::Graphics& g, const QString& stored, double x, double y, Integer S, bool hyphen)
@@ -60,13 +57,13 @@ void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
                 bool draw = true;
                 if (shaped) {
                     draw = grid(j, i) == 2;
-                    fill = printpuzzcolour ? BoxfillColour : kBlockGrey;
+                    fill = printpuzzcolour ? BoxfillColour : kGrey;
                     edge = printpuzzcolour ? PuzzleColour : kBlack;
                 } else if (blackouts == 1) {
-                    fill = printpuzzcolour ? BoxfillColour : kBlockGrey;
+                    fill = printpuzzcolour ? BoxfillColour : kGrey;
                     edge = printpuzzcolour ? PuzzleColour : kBlack;
                 } else if (blackouts == 2) {
-                    fill = edge = printpuzzcolour ? PuzzleColour : kBlockGrey;
+                    fill = edge = printpuzzcolour ? PuzzleColour : kGrey;
                 } else {
                     draw = false;
                 }
@@ -122,7 +119,7 @@ void PuzzlePages::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/)
             if (totalwords <= 0 || t == QLatin1String("~"))
                 continue;
             if (t.isEmpty()) {
-                g.ForeColor = kBlockGrey;
+                g.ForeColor = kGrey;
                 g.FillRect(x, y, 11 * S, 11 * S);
                 g.ForeColor = kBlack;
                 g.DrawRect(x, y, 11 * S, 11 * S);

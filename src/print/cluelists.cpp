@@ -22,7 +22,6 @@ using Globals::Integer;
 using Entries = platform::Array1<Integer, 200>;
 
 QColor numberColour() { return Globals::printpuzzcolour ? Globals::WordlistHeadingColour : kBlack; }
-QColor textColour() { return Globals::printpuzzcolour ? Globals::WordlistColour : kBlack; }
 
 // A column cursor standing at the top of a sheet's body: nothing more room can be had.
 bool atSheetTop(Page& page, int cursor) { return cursor == page.BodyFirstLine() + 20; }
@@ -65,7 +64,7 @@ void drawEntry(Page& page, int numberColumn, const QString& number, const QStrin
         page.g().ForeColor = numberColour();
         page.DrawColumn(numberColumn, number);
     }
-    page.g().ForeColor = textColour();
+    page.g().ForeColor = inColour(Globals::WordlistColour);
     page.DrawColumn(numberColumn + 1, text);
 }
 

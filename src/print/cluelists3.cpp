@@ -9,12 +9,11 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "print/cluetexts.h"
+#include "print/itrunc.h"
 
 #include <cmath>
 
 namespace {
-int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
-
 class ThreeColumnFlow {
 public:
     ThreeColumnFlow(PuzzlePages& w, platform::Graphics& g) : w_(w), g_(&g) {}

@@ -8,11 +8,11 @@
 namespace {
 
 using Globals::Integer;
-using Letters = platform::Array2<QString, 25, 20>;
+using LetterGrid = platform::Array2<QString, 25, 20>;
 using Table = platform::Array1<Integer, 200>;
 
 struct GridWords {
-    const Letters& letter;
+    const LetterGrid& letter;
     Integer width, height;
     const Table& startx;
     const Table& starty;

@@ -19,7 +19,7 @@ using Globals::Integer;
 using namespace CodeCracker;
 
 
-constexpr Integer kSide = 15;
+constexpr Integer kOwnGridSide = 15;
 constexpr double kGridTop = 135;
 constexpr double kSolutionTop = 155;
 
@@ -53,9 +53,9 @@ void drawCodedGrid(platform::Graphics& g, double gx, double gy)
 {
     using namespace Globals;
     const double W = g.Width();
-    for (Integer r = 1; r <= kSide; ++r) {
+    for (Integer r = 1; r <= kOwnGridSide; ++r) {
         const double y = gy + static_cast<double>(21 * (r - 1));
-        for (Integer c = 1; c <= kSide; ++c) {
+        for (Integer c = 1; c <= kOwnGridSide; ++c) {
             const double x = gx + static_cast<double>(19 * (c - 1));
             const QString& t = fletter(c, r);
             if (t.isEmpty())
@@ -105,7 +105,7 @@ ListColumn fitListColumn(platform::Graphics& g, int side, double wanted, double 
     const double heading = g.StringWidth(wordListHeading());
     g.TextFont = QStringLiteral("Arial");
     double widest = 0;
-    for (Integer r = 1; r <= kSide; ++r)
+    for (Integer r = 1; r <= kOwnGridSide; ++r)
         widest = std::max(widest, g.StringWidth(listWord(r, side)));
     const double need = std::max(heading, widest);
     ListColumn col{wanted, kListSize};
@@ -118,7 +118,7 @@ ListColumn fitListColumn(platform::Graphics& g, int side, double wanted, double 
         col.size = std::floor(col.size * 2 - 1) / 2;
         g.TextSize = col.size;
         widest = 0;
-        for (Integer r = 1; r <= kSide; ++r)
+        for (Integer r = 1; r <= kOwnGridSide; ++r)
             widest = std::max(widest, g.StringWidth(listWord(r, side)));
     }
     return col;
@@ -212,7 +212,7 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
     // The columns stand at 15 and W - 115 while their words fit beside the grid and inside
     // the paper, as they do for words of up to a dozen letters.
     const ListColumn cols[2] = {fitListColumn(g, 0, kListMargin, kListMargin, gx - kListGap),
-                                fitListColumn(g, 1, W - 115, gx + 20 * kSide + kListGap, W - kListMargin)};
+                                fitListColumn(g, 1, W - 115, gx + 20 * kOwnGridSide + kListGap, W - kListMargin)};
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
     g.Underline = true;
@@ -223,9 +223,9 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
 
-    for (Integer r = 1; r <= kSide; ++r) {
+    for (Integer r = 1; r <= kOwnGridSide; ++r) {
         const double y = gy + static_cast<double>(23 * (r - 1));
-        for (Integer c = 1; c <= kSide; ++c) {
+        for (Integer c = 1; c <= kOwnGridSide; ++c) {
             const QString& t = fletter(c, r);
             if (!t.isEmpty())
                 drawCell(g, kOwnSolutionCell, t, c, r, gx + static_cast<double>(20 * (c - 1)), y);

@@ -20,8 +20,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kShadow(50, 50, 50);
-const QColor kBlockGrey(100, 100, 100);
 const QColor kFirstColour(200, 200, 200);
 
 QColor answerColour() { return Globals::printpuzzcolour ? Globals::PuzzleColour : kBlack; }
@@ -124,7 +122,7 @@ void drawEmptyCell(platform::Graphics& g, const SheetGrid& f, Integer c, Integer
         return;
     const double x = f.x(c);
     const double y = f.y(r);
-    g.ForeColor = printpuzzcolour ? BoxfillColour : kBlockGrey;
+    g.ForeColor = printpuzzcolour ? BoxfillColour : kGrey;
     g.FillRect(x, y, f.side, f.side);
     g.ForeColor = printpuzzcolour ? PuzzleColour : kBlack;
     g.DrawRect(x, y, f.side, f.side);

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "platform/errors.h"
 #include "print/inks.h"
+#include "print/itrunc.h"
 #include "print/reporttemplate.h"
 #include "text/app.h"
 
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
-QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : kBlack; }
 
 // Puts back the options the solution sheet changes, on every way out of it.
 struct SolutionSheetScope {

@@ -1,8 +1,15 @@
 #pragma once
-// The printed pages' inks: black type and rules, the white of the paper, and the grey of the
-// code-crackers' shading.
+// The printed pages' inks: black type and rules, the white of the paper, the grey of the
+// code-crackers' shading and of the blocks, and the darker grey of the grids' shadows; and the
+// colour a part of the page is drawn in.
+#include "model/globals.h"
+
 #include <QColor>
 
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kGrey(100, 100, 100);
+inline const QColor kShadow(50, 50, 50);
+
+// The colour under colour printing, else black.
+inline QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : kBlack; }

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/printer.h"
+#include "print/itrunc.h"
 #include "print/printer.h"
 #include "print/sheetflow.h"
 
@@ -11,7 +12,6 @@
 namespace {
 // Colour of borders and later footers: the border colour in colour printing, else black.
 QColor borderColour() { return Globals::printpuzzcolour ? Globals::BorderColour : QColor(0, 0, 0); }
-int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
 } // namespace
 
 Page::Page(std::unique_ptr<platform::PrintJob> job, int height, int width, Printer* printer)

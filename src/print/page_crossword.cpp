@@ -17,7 +17,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kShadow(50, 50, 50);
 const QColor kShadedGrey(100, 100, 100);
 
 struct GridFrame {

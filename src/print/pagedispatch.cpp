@@ -1,6 +1,7 @@
 // The one choice of what a printed page's body shows: the page routine of the puzzle type,
 // its solution routine, the crossword's solution layout, and the communicative sheets.
 #include "print/puzzlepages.h"
+#include "print/inks.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "print/page.h"
@@ -11,8 +12,6 @@
 namespace {
 
 using Globals::Integer;
-
-QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(0, 0, 0); }
 
 // A solution drawing that outgrows the sheet goes on at the top of a further one, framed
 // as the solution sheet is: without border or footer.

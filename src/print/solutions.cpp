@@ -16,8 +16,6 @@ namespace {
 
 using Globals::Integer;
 
-const QColor kBlockGrey(100, 100, 100);
-
 // Where an answers box stands and how its text sits in it.
 struct AnswerBox {
     double left, top, width;
@@ -253,7 +251,7 @@ void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
             if (totalwords < 1)
                 continue;
             const QString& cell = letter(c, r);
-            g.ForeColor = cell.isEmpty() ? kBlockGrey : kWhite;
+            g.ForeColor = cell.isEmpty() ? kGrey : kWhite;
             g.FillRect(x, y, 11, 11);
             g.ForeColor = kBlack;
             g.DrawRect(x, y, 11, 11);

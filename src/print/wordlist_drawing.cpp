@@ -1,6 +1,7 @@
 // The crossword's answers (or their hint strings) as a sorted word list drawn straight on a
 // graphics context under the printed grid, in rows of three or four columns.
 #include "print/puzzlepages.h"
+#include "print/inks.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -19,7 +20,6 @@ using Globals::Integer;
 // Room kept between two columns' entries, and between an entry and the sheet's edge.
 constexpr double kGap = 5;
 
-QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(0, 0, 0); }
 
 // The entries in ascending order at 1..n; element 0 is the empty one, which sorts first.
 std::vector<QString> sortedEntries()

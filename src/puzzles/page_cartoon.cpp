@@ -22,7 +22,7 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QString kClueHeading = QStringLiteral("Secret Jumble Clue");
+const QString kCartoonClueHeading = QStringLiteral("Secret Jumble Clue");
 
 // The marker boxes of blank k of the row of entry i's word, setting the shown flag of
 // every entry with that word.
@@ -156,7 +156,7 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
     if (printjumblesolclue) {
         y = itrunc(y + 2 * (lineAfterRows(g) + 5));
         headingStyle(g, headingColour());
-        const int headingH = itrunc(g.StringHeight(kClueHeading, 200) + 5);
+        const int headingH = itrunc(g.StringHeight(kCartoonClueHeading, 200) + 5);
         textStyle(g);
         if (clearOfFrame(y + headingH - 12, 60 + g.StringWidth(clue)))
             y = frameBottom + 16 - headingH + 12;
@@ -166,7 +166,7 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
             !continueRows(page, y))
             return;
         headingStyle(g, headingColour());
-        g.DrawString(kClueHeading, 60, y);
+        g.DrawString(kCartoonClueHeading, 60, y);
         textStyle(g);
         y += headingH;
         g.DrawString(clue, 60, y, g.Width() - 120);
@@ -236,7 +236,7 @@ void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
     y = itrunc(y + 2 * (lineAfterRows(g) + 5));
     const QString clue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
     headingStyle(g, kBlack);
-    const int headingH = itrunc(g.StringHeight(kClueHeading, 200) + 5);
+    const int headingH = itrunc(g.StringHeight(kCartoonClueHeading, 200) + 5);
     textStyle(g);
     // The secret clue and its solution row stay together, on a further sheet if need be.
     if (y + headingH + itrunc(g.StringHeight(clue, g.Width() - 120) + 5) + 25 > page.FooterTop() &&
@@ -244,9 +244,9 @@ void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
         return;
     g.ForeColor = kBlack;
     headingStyle(g, kBlack);
-    g.DrawString(kClueHeading, 60, y);
+    g.DrawString(kCartoonClueHeading, 60, y);
     textStyle(g);
-    y = itrunc(y + g.StringHeight(kClueHeading, 200) + 5);
+    y = itrunc(y + g.StringHeight(kCartoonClueHeading, 200) + 5);
     g.DrawString(clue, 60, y, g.Width() - 120);
     g.Bold = true;
     y = itrunc(y + std::max(g.StringHeight(JumbleClue, g.Width() - 180), g.StringHeight(clue, g.Width() - 120)) + 5);

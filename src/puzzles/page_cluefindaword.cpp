@@ -21,13 +21,13 @@ using Globals::Integer;
 using FindAWordPages::inColour;
 
 // The grid is always 18 x 18: it keeps its own size, so the crossword's is never touched.
-constexpr Integer kSide = 18;
+constexpr Integer kClueGridSide = 18;
 
 // Cells at (left, top) on a 20-unit pitch; free cells show the filler letter on the puzzle
 // page only. Letters as stored with lettercase 1, else lower case.
 void drawGrid(platform::Graphics& g, double left, double top, double outline, const QColor& colour, bool filler)
 {
-    FindAWordPages::drawGrid(g, left, top, kSide, kSide, outline, colour, filler, Globals::lettercase != 1);
+    FindAWordPages::drawGrid(g, left, top, kClueGridSide, kClueGridSide, outline, colour, filler, Globals::lettercase != 1);
 }
 
 // The numbers of the answer lines, at most 30: one for each word placed, numbered as the

@@ -19,7 +19,7 @@ using namespace WordPages;
 using Globals::Integer;
 using platform::Graphics;
 
-const QString kClueHeading = QStringLiteral("Scramble Clues");
+const QString kScrambleClueHeading = QStringLiteral("Scramble Clues");
 
 void prepare(PuzzlePages& w)
 {
@@ -161,7 +161,7 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
     g.TextFont = cluefont;
     g.TextSize = cluesize + 2;
     g.ForeColor = headingColour();
-    if (itrunc(std::max(g.StringHeight(kClueHeading, 200), g.StringHeight(kClueHeading, 140)) + y + 40) >
+    if (itrunc(std::max(g.StringHeight(kScrambleClueHeading, 200), g.StringHeight(kScrambleClueHeading, 140)) + y + 40) >
         page.FooterTop()) {
         if (!nextSheet(page))
             return;
@@ -171,10 +171,10 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
         y = 50;
     }
     g.Underline = true;
-    g.DrawString(kClueHeading, 60, y, 140);
+    g.DrawString(kScrambleClueHeading, 60, y, 140);
     g.Underline = false;
     // Measured as drawn: in a large size the heading takes two lines at 140.
-    y = itrunc(std::max(g.StringHeight(kClueHeading, 200), g.StringHeight(kClueHeading, 140)) + y + 5);
+    y = itrunc(std::max(g.StringHeight(kScrambleClueHeading, 200), g.StringHeight(kScrambleClueHeading, 140)) + y + 5);
 
     g.TextFont = cluefont;
     g.TextSize = cluesize;

@@ -11,8 +11,6 @@
 
 namespace WordPages {
 
-QColor inColour(const QColor& c) { return Globals::printpuzzcolour ? c : QColor(0, 0, 0); }
-
 QString cased(const QString& text)
 {
     switch (Globals::flettercase) {

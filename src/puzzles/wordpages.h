@@ -4,6 +4,8 @@
 // the clue that belongs to a word of the list, and going on on a further sheet.
 #include "model/globals.h"
 #include "platform/graphics.h"
+#include "print/inks.h"
+#include "print/itrunc.h"
 
 #include <QColor>
 #include <QString>
@@ -18,10 +20,10 @@ namespace WordPages {
 
 using Globals::Integer;
 
-inline int itrunc(double v) { return static_cast<int>(std::trunc(v)); }
+using ::itrunc;
 
 // The colour under colour printing, else black.
-QColor inColour(const QColor& c);
+using ::inColour;
 inline QColor headingColour() { return inColour(Globals::WordlistHeadingColour); }
 inline QColor textColour() { return inColour(Globals::WordlistColour); }
 inline QColor blankColour() { return inColour(Globals::PuzzleColour); }

@@ -40,7 +40,7 @@ constexpr int kInstructionsLimit = 180;
 using platform::arial;
 
 template <typename W>
-W* place(W* w, int left, int top, int width, int height, const QPoint& origin = {})
+W* placeControl(W* w, int left, int top, int width, int height, const QPoint& origin = {})
 {
     w->setGeometry(left - origin.x(), top - origin.y(), width, height);
     w->setFont(arial(12, w->font().bold()));
@@ -102,57 +102,57 @@ PrintHTMLWnd::PrintHTMLWnd()
         return l;
     };
 
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Colours"), this), 362, 205, 180, 147);
+    GroupBox1 = placeControl(new QGroupBox(QStringLiteral("Colours"), this), 362, 205, 180, 147);
     GroupBox1->setFont(arial(12, true));
     const QPoint g1(362, 205);
-    Rectangle9 = place(new ColourSwatch(GroupBox1), 390, 254, 20, 20, g1);
-    Rectangle1 = place(new ColourSwatch(GroupBox1), 390, 286, 20, 20, g1);
-    Rectangle2 = place(new ColourSwatch(GroupBox1), 390, 318, 20, 20, g1);
-    StaticText4 = place(new QLabel(App::kOptionTitleBar(), GroupBox1), 424, 255, 100, 20, g1);
-    StaticText5 = place(new QLabel(App::kOptionBackground(), GroupBox1), 424, 287, 109, 20, g1);
-    StaticText6 = place(new QLabel(App::kOptionText(), GroupBox1), 424, 319, 100, 20, g1);
-    StaticText8 = place(new QLabel(App::kHTML5(), GroupBox1), 374, 224, 163, 20, g1);
+    Rectangle9 = placeControl(new ColourSwatch(GroupBox1), 390, 254, 20, 20, g1);
+    Rectangle1 = placeControl(new ColourSwatch(GroupBox1), 390, 286, 20, 20, g1);
+    Rectangle2 = placeControl(new ColourSwatch(GroupBox1), 390, 318, 20, 20, g1);
+    StaticText4 = placeControl(new QLabel(App::kOptionTitleBar(), GroupBox1), 424, 255, 100, 20, g1);
+    StaticText5 = placeControl(new QLabel(App::kOptionBackground(), GroupBox1), 424, 287, 109, 20, g1);
+    StaticText6 = placeControl(new QLabel(App::kOptionText(), GroupBox1), 424, 319, 100, 20, g1);
+    StaticText8 = placeControl(new QLabel(App::kHTML5(), GroupBox1), 374, 224, 163, 20, g1);
     for (QLabel* l : {StaticText4, StaticText5, StaticText6, StaticText8})
         l->setFont(arial(12));
 
-    CancelBtn = place(new QPushButton(App::kCancel(), this), 357, 372, 95, 22);
-    StaticText1 = place(boldLabel(App::kHTML1()), 90, 28, 452, 49);
+    CancelBtn = placeControl(new QPushButton(App::kCancel(), this), 357, 372, 95, 22);
+    StaticText1 = placeControl(boldLabel(App::kHTML1()), 90, 28, 452, 49);
     StaticText1->setFont(arial(12, true));
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setWordWrap(true);
-    OKBtn = place(new QPushButton(App::kManualOK(), this), 464, 372, 79, 22);
+    OKBtn = placeControl(new QPushButton(App::kManualOK(), this), 464, 372, 79, 22);
     OKBtn->setDefault(true);
-    StaticText2 = place(boldLabel(App::kHTML3()), 22, 79, 442, 18);
-    StaticText3 = place(boldLabel(App::kHTML4()), 22, 126, 442, 18);
+    StaticText2 = placeControl(boldLabel(App::kHTML3()), 22, 79, 442, 18);
+    StaticText3 = placeControl(boldLabel(App::kHTML4()), 22, 126, 442, 18);
     for (QLabel* l : {StaticText2, StaticText3})
         l->setFont(arial(12, true));
-    EditField1 = place(new SelectAllField(this), 20, 98, 523, 22);
+    EditField1 = placeControl(new SelectAllField(this), 20, 98, 523, 22);
     EditField1->setMaxLength(kTitleLimit);
-    EditField2 = place(new QPlainTextEdit(this), 20, 145, 523, 44);
+    EditField2 = placeControl(new QPlainTextEdit(this), 20, 145, 523, 44);
     EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Options"), this), 20, 205, 191, 152);
+    GroupBox2 = placeControl(new QGroupBox(QStringLiteral("Options"), this), 20, 205, 191, 152);
     GroupBox2->setFont(arial(12, true));
     const QPoint g2(20, 205);
-    RadioButton4 = place(new QRadioButton(App::kOptionStandardClue(), GroupBox2), 45, 227, 155, 20, g2);
-    RadioButton5 = place(new QRadioButton(App::kOptionAnagramClue(), GroupBox2), 45, 250, 155, 20, g2);
-    RadioButton6 = place(new QRadioButton(App::kOptionMysteryClue(), GroupBox2), 45, 274, 155, 20, g2);
-    AnswerLenBox = place(new QCheckBox(App::kOptionClueLength(), GroupBox2), 45, 303, 158, 20, g2);
-    PrintHTMLSolCB = place(new QCheckBox(App::kOptionPrintSolution(), GroupBox2), 45, 332, 158, 20, g2);
+    RadioButton4 = placeControl(new QRadioButton(App::kOptionStandardClue(), GroupBox2), 45, 227, 155, 20, g2);
+    RadioButton5 = placeControl(new QRadioButton(App::kOptionAnagramClue(), GroupBox2), 45, 250, 155, 20, g2);
+    RadioButton6 = placeControl(new QRadioButton(App::kOptionMysteryClue(), GroupBox2), 45, 274, 155, 20, g2);
+    AnswerLenBox = placeControl(new QCheckBox(App::kOptionClueLength(), GroupBox2), 45, 303, 158, 20, g2);
+    PrintHTMLSolCB = placeControl(new QCheckBox(App::kOptionPrintSolution(), GroupBox2), 45, 332, 158, 20, g2);
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton4, RadioButton5, RadioButton6, AnswerLenBox, PrintHTMLSolCB})
         w->setFont(arial(12));
     RadioButton4->setChecked(true);
     PrintHTMLSolCB->setChecked(true);
 
-    Rectangle3 = place(new ColourSwatch(this), 232, 219, 100, 18);
-    Rectangle4 = place(new ColourSwatch(this), 232, 312, 100, 18);
-    Rectangle5 = place(new ColourSwatch(this), 232, 235, 100, 78);
+    Rectangle3 = placeControl(new ColourSwatch(this), 232, 219, 100, 18);
+    Rectangle4 = placeControl(new ColourSwatch(this), 232, 312, 100, 18);
+    Rectangle5 = placeControl(new ColourSwatch(this), 232, 235, 100, 78);
     StaticText7 = new QLabel(Rectangle5);
     StaticText7->setGeometry(240 - 232, 249 - 235, 84, 57);
     StaticText7->setFont(arial(10));
     StaticText7->setAlignment(Qt::AlignCenter);
     StaticText7->setText(QStringLiteral("A B C D E F G\nA B C D E F G\nA B C D E F G\nA B C D E F G\nA B C D E F G"));
-    ImageWell1 = place(new QLabel(this), 20, 7, 70, 70);
+    ImageWell1 = placeControl(new QLabel(this), 20, 7, 70, 70);
     ImageWell1->setPixmap(print60());
     ImageWell1->setAlignment(Qt::AlignCenter);
 

@@ -63,7 +63,12 @@ set(_expected
   # a precompiled header holding a header of a floor above
   "src/print/pch/precompiled.cpp (pages) opened src/files/puzzlefile.h (documents, above it)"
   # a widget of the platform, below the windows that own it
-  "src/files/widgets.cpp (documents) opened src/platform/controls.h (platform, for windows and above only)")
+  "src/files/widgets.cpp (documents) opened src/platform/controls.h (platform, for windows and above only)"
+  # Qt's widgets below the windows: any of them on the model and the pages, and on the
+  # documents any beyond the QWidget a dialog is parented on
+  "src/model/widget.cpp (model) opened QtWidgets/QLabel (a widget of Qt's, for platform and for windows and above only) and"
+  "src/puzzles/toplevel.cpp (pages) opened QtWidgets/QApplication (a widget of Qt's, for platform and for windows and above only) and"
+  "src/wordlists/findchild.cpp (documents) opened QtWidgets/QListWidget (a widget of Qt's beyond QWidget, which documents opens to parent a dialog) and")
 # A precompiled header that the compiler's record does not show is refused: what it holds is
 # not seen.
 set(_unreported "src/web/pch/unreported.cpp (windows) was compiled with the precompiled header <build>/CMakeFiles/vpx_web_pch.dir/cmake_pch.hxx, which the compiler's record of it does not name")
@@ -72,7 +77,12 @@ if(_at LESS 0)
   message(FATAL_ERROR "not refused as expected: ${_unreported}")
 endif()
 foreach(e IN LISTS _expected)
-  string(FIND "${_out}" "  ${e}\n" _at)
+  # A line of Qt's headers counts the module's headers that followed, which differ by version.
+  if(e MATCHES " and$")
+    string(FIND "${_out}" "  ${e} " _at)
+  else()
+    string(FIND "${_out}" "  ${e}\n" _at)
+  endif()
   if(_at LESS 0)
     message(FATAL_ERROR "not refused as expected: ${e}")
   endif()

@@ -44,8 +44,6 @@ namespace {
 
 // The size, manual placement and shape windows that a command opened, closed again so that
 // none stays over the main window for the next case.
-inline void closeGridWindows() { vpxtest::closeGridEditors(); }
-
 
 const QStringList kBound = {
 #define VPX_MENU_HANDLER(name) QStringLiteral(#name),
@@ -107,7 +105,7 @@ protected:
     {
         if (About::exists())
             About::instance().close();
-        closeGridWindows();
+        vpxtest::closeGridEditors();
         // Some exports bring the main window up; the other suites expect it as they left it.
         if (!wasVisible)
             MainWindow1::instance().hide();
@@ -115,7 +113,7 @@ protected:
     }
     void fresh()
     {
-        closeGridWindows();
+        vpxtest::closeGridEditors();
         vpxtest::resetProgram();
         MenuLinks::calls().clear();
         MainWindowLinks::calls().clear();

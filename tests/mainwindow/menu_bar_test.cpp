@@ -41,8 +41,6 @@ namespace {
 
 // The size, manual placement and shape windows that a command opened, closed again so that
 // none stays over the main window for the next case.
-inline void closeGridWindows() { vpxtest::closeGridEditors(); }
-
 
 struct ItemRow {
     const char* name;
@@ -466,7 +464,7 @@ TEST_F(MenuTest, ToolCommandsByName)
         row.check(Dialogs::asked());
         EXPECT_EQ(Dialogs::pending(), 0);
         Dialogs::clear();
-        closeGridWindows();
+        vpxtest::closeGridEditors();
     }
 }
 

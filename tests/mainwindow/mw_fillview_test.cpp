@@ -22,7 +22,7 @@ protected:
     MainWindow1& w = MainWindow1::instance();
 };
 
-QStringList rowsOf(const platform::ListBox& box)
+QStringList listRows(const platform::ListBox& box)
 {
     QStringList rows;
     for (int r = 0; r < box.ListCount(); ++r)
@@ -68,7 +68,7 @@ TEST_F(FillViewTest, RelocateThroughTheWindowsRemoval)
     EXPECT_EQ(listy(2), 11);
     EXPECT_EQ(listd(2), 2);
     EXPECT_EQ(clist(2), "eggs");
-    EXPECT_EQ(rowsOf(*w.ListBox1), (QStringList{"LEVEL", "EGG"}));
+    EXPECT_EQ(listRows(*w.ListBox1), (QStringList{"LEVEL", "EGG"}));
 
     currword = "XYZ"; // placed by hand, crossing nothing
     currentclue = "hand";
@@ -84,7 +84,7 @@ TEST_F(FillViewTest, RelocateThroughTheWindowsRemoval)
     EXPECT_EQ(listy(3), 3);
     EXPECT_EQ(listd(3), 2);
     EXPECT_EQ(letter(4, 3), "Y");
-    EXPECT_EQ(rowsOf(*w.ListBox1), (QStringList{"LEVEL", "EGG", "XYZ"}));
+    EXPECT_EQ(listRows(*w.ListBox1), (QStringList{"LEVEL", "EGG", "XYZ"}));
 }
 
 struct Rng {
@@ -126,8 +126,8 @@ TEST_F(FillViewTest, TheWindowShowsWhatTheRecordingViewKeeps)
     const auto count = [&](int before) { (view.selectedRow == before ? keptSelection : movedSelection) += 1; };
     const auto alike = [&](const char* step) {
         SCOPED_TRACE(step);
-        EXPECT_EQ(rowsOf(*w.ListBox1), view.placedRows);
-        EXPECT_EQ(rowsOf(*w.ListBox2), view.unusedRows);
+        EXPECT_EQ(listRows(*w.ListBox1), view.placedRows);
+        EXPECT_EQ(listRows(*w.ListBox2), view.unusedRows);
         EXPECT_EQ(w.TabPanel1->Caption(0), view.placedCaption);
         EXPECT_EQ(w.TabPanel1->Caption(1), view.unusedCaption);
         EXPECT_EQ(w.ListBox1->ListIndex(), view.selectedRow);

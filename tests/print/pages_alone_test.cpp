@@ -41,7 +41,7 @@ struct Span {
     int first = 0, pages = 0;
 };
 
-const QString kList = QStringLiteral(VPX_TEST_DATA "/everytype/weather.txt");
+const QString kWeatherList = QStringLiteral(VPX_TEST_DATA "/everytype/weather.txt");
 const QString kPicture = QStringLiteral(VPX_SOURCE_DIR "/resources/Hat1024.png");
 
 std::vector<PdfWord> pagesOf(const std::vector<PdfWord>& words, const Span& span)
@@ -102,7 +102,7 @@ TEST_F(PagesAlone, PrintsEveryTypeAsTheWindowPrintsItThroughItsDialog)
 {
     const QString alonePdf = dir.filePath(QStringLiteral("alone.pdf"));
     QProcess alone;
-    alone.start(QStringLiteral(VPX_BINARY_DIR "/vpx_pages_alone"), {kList, kPicture, alonePdf});
+    alone.start(QStringLiteral(VPX_BINARY_DIR "/vpx_pages_alone"), {kWeatherList, kPicture, alonePdf});
     ASSERT_TRUE(alone.waitForFinished(120000));
     ASSERT_EQ(alone.exitCode(), 0) << alone.readAllStandardError().toStdString();
     std::map<int, Span> spans;
@@ -114,7 +114,7 @@ TEST_F(PagesAlone, PrintsEveryTypeAsTheWindowPrintsItThroughItsDialog)
     ASSERT_EQ(spans.size(), EveryType::types().size());
     const std::vector<PdfWord> aloneWords = printtest::wordsOf(alonePdf);
 
-    const QList<EveryType::Entry> entries = EveryType::readList(kList);
+    const QList<EveryType::Entry> entries = EveryType::readList(kWeatherList);
     ASSERT_EQ(entries.size(), 14);
     const platform::PicturePtr cartoon = platform::Picture::Open(kPicture);
     ASSERT_TRUE(cartoon);

@@ -12,7 +12,7 @@ using namespace printtest;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
+QString pdfToolOutput(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -22,14 +22,14 @@ QString run(const QString& program, const QStringList& args)
 
 QString pageText(const QString& pdf, int page)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+    return pdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
                                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
 }
 
 // Left edge of the first word `word` on the page, from pdftotext's word boxes; -1 if absent.
 double wordLeft(const QString& pdf, int page, const QString& word)
 {
-    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+    const QString xml = pdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                                                           QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>").arg(QRegularExpression::escape(word)));
     const auto m = re.match(xml);
@@ -50,7 +50,7 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
     ASSERT_EQ(sheets.size(), 3u);
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3")))) << info;
     EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info;
 
@@ -73,7 +73,7 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
     ASSERT_TRUE(footer);
     EXPECT_NEAR(wordLeft(pdf, 2, QStringLiteral("Page")), footer->x, 1);
 
-    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = pdfToolOutput(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts;
     for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2)) {
         if (!line.trimmed().isEmpty()) {
@@ -84,7 +84,7 @@ TEST_F(PdfTest, TwoPuzzleSheetsAndASolutionReadBack)
     // A picture of the first page for the documentation, made in the build tree.
     const QString out = QStringLiteral(VPX_BINARY_DIR "/docs-out");
     QDir().mkpath(out);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+    pdfToolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
                                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
                                      pdf, out + QStringLiteral("/print-crossword-page1")});
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/print-crossword-page1.png")));

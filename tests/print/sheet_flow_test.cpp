@@ -144,7 +144,8 @@ TEST_F(PrintedSheets, TheDownHeadingStandsOnTheBodyWithItsFirstEntry)
         EXPECT_LT(heading.y, 718) << "on the body";
         // The first Down entry stands one clue line under it, on the same sheet.
         const auto texts = printtest::texts(sheets[static_cast<size_t>(sheet)]);
-        const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& op) { return op.y == heading.y && op.bold; });
+        const auto headingY = heading.y; // a lambda captures no structured binding in clang 14
+        const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& op) { return op.y == headingY && op.bold; });
         ASSERT_NE(at, texts.end());
         ASSERT_NE(at + 1, texts.end());
         EXPECT_TRUE((at + 1)->text.endsWith(QLatin1Char(')'))) << (at + 1)->text.toStdString();

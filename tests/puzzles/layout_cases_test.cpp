@@ -288,15 +288,6 @@ TEST_F(LayoutCases, SolutionLabelBelowABrokenRunInTheSecretClue)
     }
 }
 
-// Han characters from a fixed stretch of the common block.
-QString hanText(int n, int from = 0)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QChar(0x4E2D + (from + i * 7) % 500);
-    return s;
-}
-
 TEST_F(LayoutCases, ChineseClueOfFiveHundredCharactersStaysAboveTheFooter)
 {
     // A clue with no blanks, 500 Han characters (what the clue field takes), at the largest

@@ -464,4 +464,13 @@ protected:
     QString last;
 };
 
+// Han characters from a fixed stretch of the common block.
+inline QString hanText(int n, int from = 0)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(0x4E2D + (from + i * 7) % 500);
+    return s;
+}
+
 } // namespace layouttest

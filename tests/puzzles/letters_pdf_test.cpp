@@ -20,7 +20,7 @@ using namespace Globals;
 using platform::DialogAnswer;
 using platform::Dialogs;
 
-const QString kSharpS = QString(QChar(0x00DF));
+const QString kEszett = QString(QChar(0x00DF));
 
 class LettersPdf : public printtest::PdfPrintTest {
 protected:
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(LettersPdf, FindAWordListsSpellSharpSAsTheGridDoes)
 {
-    const QStringList crossword{QStringLiteral("STRA") + kSharpS + QStringLiteral("E"), QStringLiteral("CAF") + QChar(0x00C9),
+    const QStringList crossword{QStringLiteral("STRA") + kEszett + QStringLiteral("E"), QStringLiteral("CAF") + QChar(0x00C9),
                                 "MANGO", "LEMON", "OLIVE", "PEACH"};
     for (Integer lettercase : {1, 0}) {
         SCOPED_TRACE(lettercase);
@@ -64,12 +64,12 @@ TEST_F(LettersPdf, FindAWordListsSpellSharpSAsTheGridDoes)
         QApplication::processEvents();
         bool placed = false;
         for (Integer n = 1; n <= ftotalwords; ++n)
-            placed = placed || flist(n).contains(kSharpS, Qt::CaseInsensitive);
+            placed = placed || flist(n).contains(kEszett, Qt::CaseInsensitive);
         ASSERT_TRUE(placed);
         const auto all = printtest::wordsOf(pdf);
         ASSERT_EQ(printtest::pageCount(all), 2);
-        const QString word = lettercase == 1 ? QStringLiteral("STRA") + kSharpS + QStringLiteral("E")
-                                             : QStringLiteral("stra") + kSharpS + QStringLiteral("e");
+        const QString word = lettercase == 1 ? QStringLiteral("STRA") + kEszett + QStringLiteral("E")
+                                             : QStringLiteral("stra") + kEszett + QStringLiteral("e");
         for (int page : {1, 2}) {
             const QStringList text = printtest::textOfPage(all, page);
             SCOPED_TRACE(text.join(' ').toStdString());
@@ -78,9 +78,9 @@ TEST_F(LettersPdf, FindAWordListsSpellSharpSAsTheGridDoes)
             // The solution: one ß in the grid, one in the list. The puzzle page's fillers are
             // drawn from the words' letters, ß among them, so that it does not mark its word.
             if (page == 2) {
-                EXPECT_EQ(text.join(QString()).count(kSharpS), 2);
+                EXPECT_EQ(text.join(QString()).count(kEszett), 2);
             } else {
-                EXPECT_GT(text.join(QString()).count(kSharpS), 2);
+                EXPECT_GT(text.join(QString()).count(kEszett), 2);
             }
         }
         if (lettercase == 1)

@@ -11,15 +11,6 @@ using namespace layouttest;
 using Globals::Integer;
 using K = platform::GraphicsOp::Kind;
 
-// Han characters from a fixed stretch of the common block.
-QString hanText(int n, int from = 0)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QChar(0x4E2D + (from + i * 7) % 500);
-    return s;
-}
-
 // A clue of about `length` characters in words of ordinary length.
 QString definition(int length, int seed)
 {

@@ -368,10 +368,11 @@ TEST(ManualPdf, TheContentsGiveThePagesTheChaptersStartOnAndLinkToThem)
     for (const auto& [h, page] : headingPages(md, pages)) {
         SCOPED_TRACE(h.title.toStdString());
         ASSERT_GT(page, 0);
-        const auto at = std::find_if(shown.begin(), shown.end(), [&](const auto& e) { return e.first == h.title; });
+        const QString title = h.title; // a lambda captures no structured binding in clang 14
+        const auto at = std::find_if(shown.begin(), shown.end(), [&](const auto& e) { return e.first == title; });
         ASSERT_NE(at, shown.end()) << "an entry for it";
         EXPECT_EQ(at->second, page);
-        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == h.title; });
+        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == title; });
         ASSERT_NE(link, links.end()) << "its title is a link";
         EXPECT_EQ(link->second, page);
     }
@@ -552,7 +553,8 @@ TEST(ManualTool, AnotherLanguageGetsItsOutlineContentsFontAndGreyPictures)
     EXPECT_GT(outline[3].page, outline[1].page + 1) << "the first chapter runs over a page";
     const auto links = linksOf(colour, outline[0].page);
     for (const auto& [h, page] : headingPages(m, pages)) {
-        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == h.title; });
+        const QString title = h.title; // a lambda captures no structured binding in clang 14
+        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == title; });
         ASSERT_NE(link, links.end()) << h.title.toStdString();
         EXPECT_EQ(link->second, page);
     }
