@@ -872,6 +872,12 @@ double Graphics::TextHeight() const { return metrics().height; }
 
 double Graphics::TextAscent() const { return metrics().ascent; }
 
+double Graphics::InkBelowBaseline(const QString& text) const
+{
+    countMeasure(text);
+    return std::max(0.0, metrics().fm.tightBoundingRect(text).bottom());
+}
+
 double Graphics::MaxCharWidth() const { return metrics().maxWidth; }
 
 std::vector<QString> Graphics::texts() const

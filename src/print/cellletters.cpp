@@ -117,7 +117,16 @@ CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double 
         dy = std::trunc(dy);
         dx = std::trunc(dx);
     }
-    return {lettercase == 1 ? stored : stored.toLower(), x + dx, y + k * S + dy};
+    const QString shown = lettercase == 1 ? stored : stored.toLower();
+    // The placement above was drawn for Arial's line height; a face with a taller line (Nimbus
+    // Sans from its Type 1 file) would put the letter's foot on the grid line below, so the
+    // letter rises until its ink ends inside its cell.
+    double baseline = y + k * S + dy;
+    const double foot = y + 20.0 * S;
+    const double below = g.InkBelowBaseline(shown);
+    if (baseline + below > foot)
+        baseline = whole ? std::floor(foot - below) : foot - below;
+    return {shown, x + dx, baseline};
 }
 
 void drawCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
