@@ -80,6 +80,27 @@ const std::vector<Placed> kNinePlaced = {
     {"SWORD", 16, 11, 2, "blade"},     // the W of BOW, letter 2 (S has no crossing there)
 };
 
+// Builds the list given (`build`: the build or Regenerate) with the generator at `seed`, asking
+// nothing, and holds that each of the words ends on the crossword or on the Unused list, once.
+// Answers the words placed and the words unused, in the tables' order.
+std::pair<QStringList, QStringList> expectEachPlacedOrUnusedOnce(void (*build)(), const QStringList& words, std::uint64_t seed)
+{
+    using namespace Globals;
+    platform::random().seed(seed);
+    platform::Dialogs::clear();
+    build();
+    EXPECT_TRUE(platform::Dialogs::asked().empty());
+    QStringList placed, unused;
+    for (Integer k = 1; k <= totalwords; ++k)
+        placed << list(k);
+    for (Integer k = 1; k <= ucnt; ++k)
+        unused << ulist(k);
+    for (const QString& word : words)
+        EXPECT_EQ(placed.count(word) + unused.count(word), 1) << qPrintable(word);
+    EXPECT_EQ(totalwords + ucnt, words.size());
+    return {placed, unused};
+}
+
 void applyFullShape(Integer state)
 {
     applyshape = 1;
@@ -286,18 +307,7 @@ TEST_F(BuildTest, ALongFirstWordLosesNeitherItselfNorTheList)
                     if (shaped)
                         applyFullShape(2);
                     setList({{words[0], ""}, {words[1], "wet"}, {words[2], "cold"}, {words[3], "mind"}});
-                    platform::random().seed(seed);
-                    platform::Dialogs::clear();
-                    fill();
-                    EXPECT_TRUE(platform::Dialogs::asked().empty());
-                    QStringList placed, unused;
-                    for (Integer k = 1; k <= totalwords; ++k)
-                        placed << list(k);
-                    for (Integer k = 1; k <= ucnt; ++k)
-                        unused << ulist(k);
-                    for (const QString& word : words)
-                        EXPECT_EQ(placed.count(word) + unused.count(word), 1) << qPrintable(word);
-                    EXPECT_EQ(totalwords + ucnt, 4);
+                    auto [placed, unused] = expectEachPlacedOrUnusedOnce(fill, words, seed);
                     EXPECT_GE(totalwords, 2) << "the short words start and cross each other";
                     crossedLong += placed.contains(longWord) ? 1 : 0;
                     // The view shows the tables.
@@ -534,18 +544,7 @@ TEST_F(BuildTest, LongLaterWordsArePlacedOnceOrUnusedOnce)
                             for (const QString& w : words)
                                 entries.emplace_back(w, QString());
                             setList(entries);
-                            platform::random().seed(seed);
-                            platform::Dialogs::clear();
-                            fill();
-                            EXPECT_TRUE(platform::Dialogs::asked().empty());
-                            QStringList placed, unused;
-                            for (Integer k = 1; k <= totalwords; ++k)
-                                placed << list(k);
-                            for (Integer k = 1; k <= ucnt; ++k)
-                                unused << ulist(k);
-                            for (const QString& word : words)
-                                EXPECT_EQ(placed.count(word) + unused.count(word), 1) << qPrintable(word);
-                            EXPECT_EQ(totalwords + ucnt, words.size());
+                            auto [placed, unused] = expectEachPlacedOrUnusedOnce(fill, words, seed);
                             // What the window shows is the tables.
                             EXPECT_EQ(view.placedRows, placed);
                             if (fill == &resetwords)
