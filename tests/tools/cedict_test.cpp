@@ -38,6 +38,17 @@ protected:
         return path;
     }
     QString file(const QString& n) const { return QDir(dir.path()).filePath(n); }
+    // Reads CC-CEDICT data written to `name` into `entries` and `counts`; answers each word's meaning.
+    QHash<QString, QString> Meanings(const QString& name, const QByteArray& data,
+                                     std::vector<DictSources::Entry>& entries, DictSources::CedictCounts& counts)
+    {
+        QString error;
+        EXPECT_TRUE(DictSources::ReadCedict(Write(name, data), 0, entries, error, &counts)) << error.toStdString();
+        QHash<QString, QString> meaning;
+        for (const auto& e : entries)
+            meaning.insert(e.word, e.meaning);
+        return meaning;
+    }
     QTemporaryDir dir;
 };
 
@@ -451,14 +462,10 @@ TEST_F(CedictTest, AMeaningBesideAPointerToNothingIsKeptWithoutIt)
         "[\"老烏恰\",\"老乌恰\",\"Lao3 wu1 qia4\",\"same as 烏魯克恰提|乌鲁克恰提 in Xinjiang\",[]],"
         "[\"某甲\",\"某甲\",\"mou3 jia3\",\"(slang) abbr. for 某某甲; see 某某乙\",[]]"
         "]}";
-    const QString path = Write(QStringLiteral("nothing.js"), data);
     std::vector<DictSources::Entry> entries;
-    QString error;
     DictSources::CedictCounts counts;
-    ASSERT_TRUE(DictSources::ReadCedict(path, 0, entries, error, &counts)) << error.toStdString();
-    QHash<QString, QString> meaning;
-    for (const auto& e : entries)
-        meaning.insert(e.word, e.meaning);
+    const QHash<QString, QString> meaning = Meanings(QStringLiteral("nothing.js"), data, entries, counts);
+    ASSERT_FALSE(HasFailure());
     const std::pair<const char*, const char*> expected[] = {
         {"个税", "personal income tax"},   {"個稅", "personal income tax"},
         {"精分", "schizophrenia"},         {"违建", "illegal construction"},
@@ -503,14 +510,10 @@ TEST_F(CedictTest, APointerToALongerFormOfItselfGivesItThatOnesMeaning)
         "[\"考查\",\"考查\",\"kao3 cha2\",[\"to examine, as in an examination 考試|考试[kao3\",\"shi4]\"],[],[]],"
         "[\"才怪\",\"才怪\",\"cai2 guai4\",\"strange indeed (preceded by 才…[cai2 …])\",[],[]]"
         "]}";
-    const QString path = Write(QStringLiteral("pointers.js"), data);
     std::vector<DictSources::Entry> entries;
-    QString error;
     DictSources::CedictCounts counts;
-    ASSERT_TRUE(DictSources::ReadCedict(path, 0, entries, error, &counts)) << error.toStdString();
-    QHash<QString, QString> meaning;
-    for (const auto& e : entries)
-        meaning.insert(e.word, e.meaning);
+    const QHash<QString, QString> meaning = Meanings(QStringLiteral("pointers.js"), data, entries, counts);
+    ASSERT_FALSE(HasFailure());
     const std::pair<const char*, const char*> expected[] = {
         {"四川", "Sichuan Province, capital Chengdu Ch\u00E9ng d\u016B Sh\u00EC (abbr. to Chu\u0101n)"},
         {"广东", "Guangdong Province"},
