@@ -36,7 +36,7 @@ QFont editorFont(const QString& family, int pixels, bool bold = false, bool ital
     return f;
 }
 
-QFont arial12(bool bold = false) { return editorFont(QStringLiteral("Arial"), 12, bold); }
+QFont arial12(bool bold = false) { return editorFont(platform::arialFamily(), 12, bold); }
 
 // The toolkit's keys as the character codes the key handlers speak.
 int keyCode(const QKeyEvent* e)
@@ -209,7 +209,7 @@ void ClueEntryWnd::buildControls()
 
     StaticText5 = label(App::kClueEntryTitle1(), 170, 105, 434, 36, arial12(), Qt::AlignLeft | Qt::AlignTop, LeftRight);
     StaticText5->setWordWrap(true);
-    ResultST = label(QString(), 77, 266, 522, 23, editorFont(QStringLiteral("Arial"), 12, false, true), Qt::AlignCenter,
+    ResultST = label(QString(), 77, 266, 522, 23, editorFont(platform::arialFamily(), 12, false, true), Qt::AlignCenter,
                      LeftRightBottom);
     StaticText6 = label(QStringLiteral("(Clues - 1000 Characters Max)"), 365, 161, 208, 20, arial12(),
                         Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "dialogs/dialoglayout.h"
 
 #include "dialogs/selectallfield.h"
+#include "platform/graphics.h"
 #include "platform/windowcontrols.h"
 
 #include <QApplication>
@@ -72,8 +73,8 @@ QString captionOf(const ControlRow& row)
 void applyFont(QWidget* w, const ControlRow& row)
 {
     QFont f = w->font();
-    if (row.family)
-        f.setFamily(QString::fromUtf8(row.family));
+    if (row.family) // Arial or Times in the face the pages draw them in, as platform::arial does
+        f.setFamily(platform::Graphics::mapFamily(QString::fromUtf8(row.family)));
     else
         f.setFamily(QApplication::font().family());
     f.setBold(row.bold);

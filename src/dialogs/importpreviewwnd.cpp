@@ -36,7 +36,7 @@ constexpr int kPreviewMaxRows = 199;
 
 QFont previewArial12(bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(platform::arialFamily());
     f.setPixelSize(12);
     f.setBold(bold);
     return f;

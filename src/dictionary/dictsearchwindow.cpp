@@ -47,7 +47,7 @@ double LeadingNumber(const QString& text)
 
 QFont ArialFont(int points, bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(platform::arialFamily());
     f.setPointSize(points);
     f.setBold(bold);
     return f;

@@ -19,12 +19,11 @@
 
 namespace platform {
 
+QString arialFamily() { return Graphics::mapFamily(QStringLiteral("Arial")); }
+
 QFont arial(int size, bool bold)
 {
-    // The face the pages draw Arial in, named, not whatever the system's aliases put first for
-    // "Arial" (Nimbus Sans stands higher, and taller, where ghostscript's fonts are installed):
-    // the windows' captions are sized for Arial's metrics, which Liberation Sans keeps.
-    QFont f(Graphics::mapFamily(QStringLiteral("Arial")));
+    QFont f(arialFamily());
     f.setPixelSize(size);
     f.setBold(bold);
     return f;

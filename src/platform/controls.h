@@ -19,6 +19,10 @@ namespace platform {
 class Graphics;
 class Picture;
 
+// The face the windows and the pages draw Arial in (Liberation Sans), named, not whatever the
+// system's aliases put first for "Arial" (Nimbus Sans stands higher, and taller, where
+// ghostscript's fonts are installed): the windows' captions are sized for Arial's metrics.
+QString arialFamily();
 // Arial (Liberation Sans, as on the pages) at `size` window units: the window layouts give text sizes in
 // the same units as positions.
 QFont arial(int size, bool bold = false);

@@ -169,6 +169,10 @@ QString makeApplicationFontDraw(const QString& letters)
     QStringList families = font.families();
     if (families.isEmpty())
         families << font.family();
+    // A generic name the system resolves ("Sans Serif") is no family of the font list: with a
+    // face after it, that face would draw everything. The face it stands for goes first instead.
+    if (!QFontDatabase::hasFamily(families.first()))
+        families.first() = QFontInfo(font).family();
     families.removeAll(family);
     families.insert(firstFaceBlank ? 0 : 1, family);
     font.setFamilies(families);

@@ -195,7 +195,7 @@ std::vector<PrefRow> controlRows()
 
 QFont fontOf(const PrefRow& r)
 {
-    QFont f = (r.style & SystemFont) ? QApplication::font() : QFont(QStringLiteral("Arial"));
+    QFont f = (r.style & SystemFont) ? QApplication::font() : QFont(platform::arialFamily());
     if (r.size > 0)
         f.setPixelSize(r.size);
     f.setBold(r.style & Bold);
@@ -272,7 +272,7 @@ void PreferenceWnd::CreateControls()
 {
     TabPanel1 = new platform::TabPanel(this);
     TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
-    QFont tabFont(QStringLiteral("Arial"));
+    QFont tabFont(platform::arialFamily());
     tabFont.setPixelSize(12);
     TabPanel1->tabBar()->setFont(tabFont);
     for (const QString& caption : {App::kColour(), App::kPrintTitle(), App::kLayout(), App::kMisc()}) {
