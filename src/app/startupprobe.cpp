@@ -19,8 +19,12 @@ namespace StartupProbe {
 
 namespace {
 
+Clock g_clock = nullptr;
+
 qint64 nowNs()
 {
+    if (g_clock)
+        return g_clock();
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -156,6 +160,8 @@ private:
 } // namespace
 
 void whenPaintedAndIdle(QWidget* window, std::function<void()> then) { new PaintedIdle(window, std::move(then)); }
+
+void setClock(Clock clock) { g_clock = clock; }
 
 void whenQuiet(QWidget* window, int quietMs, std::function<void(const StartupTimes&)> then)
 {

@@ -25,6 +25,11 @@ struct StartupTimes {
 // program for `quietMs` (the waits before it say nothing of the start-up's cost).
 void whenQuiet(QWidget* window, int quietMs, std::function<void(const StartupTimes&)> then);
 
+// The clock the probe's times are read from, in nanoseconds: a test gives one it moves itself,
+// nullptr gives back the system's.
+using Clock = qint64 (*)();
+void setClock(Clock clock);
+
 // One painter thread until the window is up.
 //
 // Qt 6.4's raster painter splits a large fill, and a smoothed scaled picture, into stripes that

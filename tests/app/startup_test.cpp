@@ -1,5 +1,6 @@
 #include "app/startupprobe.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -7,7 +8,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +49,9 @@ struct Part : QWidget {
     }
 };
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// The probe's clock in the quiet test: it moves only where the test moves it.
+qint64 g_probeNs = 0;
+qint64 probeNs() { return g_probeNs; }
 
 } // namespace
 
@@ -146,21 +144,39 @@ TEST(StartupHooks, WaitForEveryPartOfTheWindowThatCanBeSeen)
 }
 
 // The quiet end comes after the last work the program does on its own, here a repaint a
-// while after the window is up, and only once nothing has happened for the quiet time.
+// while after the window is up, and only once nothing has happened for the quiet time. The
+// probe's clock is the test's: the work before the repaint takes 5 ms on it, the repaint 2 ms,
+// a later piece of work 1 ms, and every wait of the loop after the repaint 100 ms, so the time
+// counted busy is the work alone.
 TEST(StartupHooks, QuietOnlyOnceNothingHappensForTheQuietTime)
 {
+    g_probeNs = 1'000'000'000;
+    StartupProbe::setClock(&probeNs);
+    struct ClockBack {
+        ~ClockBack() { StartupProbe::setClock(nullptr); }
+    } clockBack;
     Part window;
     window.resize(120, 80);
     qint64 repaintedAt = 0;
-    qint64 repaintTook = 0;
     int repaints = 0;
+    int waitsAfter = 0;
     StartupProbe::whenPaintedAndIdle(&window, [&] {
         QTimer::singleShot(200, &window, [&] {
-            repaintedAt = nowNs();
+            g_probeNs += 5'000'000;
+            repaintedAt = g_probeNs;
             const int before = window.paints;
             window.repaint();
-            repaintTook = nowNs() - repaintedAt;
+            g_probeNs += 2'000'000;
             repaints = window.paints - before;
+            // Connected after the probe's own watch, so a wait begins once the probe has
+            // counted the wake-up before it.
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                             [&] {
+                                 g_probeNs += 100'000'000;
+                                 ++waitsAfter;
+                             });
+            // A second, shorter piece of work after a wait: its wake-up is counted on its own.
+            QTimer::singleShot(50, &window, [&] { g_probeNs += 1'000'000; });
         });
     });
     bool ended = false;
@@ -170,7 +186,7 @@ TEST(StartupHooks, QuietOnlyOnceNothingHappensForTheQuietTime)
     QEventLoop loop;
     StartupProbe::whenQuiet(&window, 300, [&](const StartupProbe::StartupTimes& t) {
         ended = true;
-        endedAt = nowNs();
+        endedAt = probeNs();
         times = t;
         loop.quit();
     });
@@ -179,10 +195,10 @@ TEST(StartupHooks, QuietOnlyOnceNothingHappensForTheQuietTime)
     loop.exec();
     ASSERT_TRUE(ended);
     EXPECT_EQ(repaints, 1);
-    ASSERT_GT(repaintedAt, 0);
-    EXPECT_LT(times.paintedIdle, repaintedAt);
-    EXPECT_GE(endedAt - repaintedAt, 300'000'000) << "ended before the quiet time had passed";
-    // The work after the window was up is a few short wake-ups, not the waits between them.
-    EXPECT_GE(times.busyAfter, repaintTook);
-    EXPECT_LT(times.busyAfter, endedAt - times.paintedIdle - 400'000'000);
+    ASSERT_GT(repaintedAt, 0) << "ended before the repaint";
+    EXPECT_EQ(times.paintedIdle, 1'000'000'000);
+    EXPECT_GE(waitsAfter, 2) << "the quiet time is waited for after the last work";
+    // The work after the window was up is its wake-ups, not the waits between them.
+    EXPECT_EQ(times.busyAfter, 8'000'000);
+    EXPECT_EQ(endedAt, repaintedAt + 3'000'000 + waitsAfter * 100'000'000LL);
 }
