@@ -144,6 +144,8 @@ TEST_F(SaveTest, CancelledSaveWritesNothingAndKeepsThePuzzleUnsaved)
 TEST_F(SaveTest, FailedWriteIsReportedAndKeepsThePuzzleUnsaved)
 {
     const QString bad = unwritable();
+    // The title another test left is the one to keep: a failed save names no file.
+    const QString title = w.windowTitle();
     Dialogs::script({DialogAnswer::file(bad), DialogAnswer::press("OK")});
     Globals::ButtonPressed = QStringLiteral("Save"); // even at close, no quit follows
     Globals::saveaction = 0;
@@ -154,7 +156,7 @@ TEST_F(SaveTest, FailedWriteIsReportedAndKeepsThePuzzleUnsaved)
     EXPECT_TRUE(Globals::srego);
     EXPECT_EQ(Globals::savevolfile, bad);
     EXPECT_FALSE(Globals::stophighlight);
-    EXPECT_NE(w.windowTitle(), "Vorpalix V6 - puzzle.vpxtext");
+    EXPECT_EQ(w.windowTitle(), title);
 }
 
 TEST_F(SaveTest, FailedWriteKeepsTheOldFile)
