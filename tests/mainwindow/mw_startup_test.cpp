@@ -241,6 +241,25 @@ TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
     window.hide();
 }
 
+// The window opens once a run. Opened already by an earlier test of this run, a test of its
+// opening runs in a run of this program of its own, with that test alone: answers whether it did.
+bool ranAloneOnceTheWindowIsOpen()
+{
+    if (!MainWindow1::exists())
+        return false;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess alone;
+    alone.setProcessChannelMode(QProcess::MergedChannels);
+    alone.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                            QLatin1String(test->name()))});
+    EXPECT_TRUE(alone.waitForFinished(-1));
+    const QString output = QString::fromLocal8Bit(alone.readAll());
+    EXPECT_EQ(alone.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test."))) << output.toStdString();
+    return true;
+}
+
 // The window opening on the test's screen: 800 x 600 gives the laid-out size (the canvas
 // 508 x 464); the CTest entry mainwindow.OpeningOnALargeScreen runs it on a screen of
 // 1280 x 1024, where the window opens at 1152 x 819 (nine and eight tenths), its content
@@ -251,21 +270,8 @@ TEST(SettleBeforeShowTest, TheResizesOfTheShowAreHandedOverOnceBeforeIt)
 // size shown, and the first paint copies that render.
 TEST(OpeningTest, TheGridIsRenderedOnceAtTheSizeItIsShownAt)
 {
-    // The window opens once a run. Opened already by an earlier test of this run, its opening
-    // is watched in a run of this program of its own, with this test alone.
-    if (MainWindow1::exists()) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess alone;
-        alone.setProcessChannelMode(QProcess::MergedChannels);
-        alone.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
-                                                                QLatin1String(test->name()))});
-        ASSERT_TRUE(alone.waitForFinished(-1));
-        const QString output = QString::fromLocal8Bit(alone.readAll());
-        EXPECT_EQ(alone.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test."))) << output.toStdString();
+    if (ranAloneOnceTheWindowIsOpen())
         return;
-    }
     const bool large = QGuiApplication::primaryScreen()->availableGeometry().width() > 800;
     MainWindow1& w = MainWindow1::instance(); // opens the window, hidden
     QSize shown(508, 464);
@@ -452,6 +458,8 @@ TEST(PrefsNumbersTest, LeadingNumbers)
 // second paint of the whole window (the grid aside), which showed the same.
 TEST(StartupPaintTest, TheFirstPaintIsTheOnlyOne)
 {
+    if (ranAloneOnceTheWindowIsOpen())
+        return;
     MainWindow1& w = MainWindow1::instance();
     const bool dark = IsDarkAppearance();
     EXPECT_EQ(w.contentArea()->palette().color(QPalette::Window), dark ? QColor(50, 50, 50) : QColor(225, 225, 225));
