@@ -91,26 +91,12 @@ bool putInPlace(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// The permissions a new file takes: what the user's file mask leaves of read and write for all.
-QFileDevice::Permissions newFilePermissions()
+// The mode a new file takes: read and write for all, less what the user's file mask takes away.
+mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR)
-        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR)
-        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP)
-        p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP)
-        p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH)
-        p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH)
-        p |= QFileDevice::WriteOther;
-    return p;
+    return 0666 & ~mask;
 }
 } // namespace
 
@@ -280,7 +266,10 @@ PrintJob::PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int wid
                 auto aside = std::make_unique<QTemporaryFile>(
                     place.absoluteDir().filePath(QLatin1Char('.') + place.fileName() + QStringLiteral(".XXXXXX")));
                 if (aside->open()) {
-                    aside->setPermissions(place.exists() ? place.permissions() : newFilePermissions());
+                    if (place.exists())
+                        aside->setPermissions(place.permissions());
+                    else
+                        ::fchmod(aside->handle(), newFileMode());
                     aside->close();
                     printer_->setOutputFileName(aside->fileName());
                     aside_ = std::move(aside);
