@@ -45,6 +45,39 @@ using platform::plainButton;
 
 } // namespace
 
+// The word list and its clues, which the commands write through while the window is open,
+// and the placed and unused lists with the document's change marks, which only OK changes:
+// as the window found them, for a close that is not OK's to put back.
+struct CreateWnd::Kept {
+    Globals::Array1<QString, 200> words, clues, list, clist, ulist;
+    Globals::Array1<Globals::Integer, 200> listx, listy, listd;
+    Globals::Integer wcnt, totalwords, ucnt;
+    bool gsavecrossword, srego;
+
+    static Kept now()
+    {
+        namespace G = Globals;
+        return {G::words, G::clues, G::list,       G::clist, G::ulist,          G::listx, G::listy,
+                G::listd, G::wcnt,  G::totalwords, G::ucnt,  G::gsavecrossword, G::srego};
+    }
+    void putBack() const
+    {
+        Globals::words = words;
+        Globals::clues = clues;
+        Globals::list = list;
+        Globals::clist = clist;
+        Globals::ulist = ulist;
+        Globals::listx = listx;
+        Globals::listy = listy;
+        Globals::listd = listd;
+        Globals::wcnt = wcnt;
+        Globals::totalwords = totalwords;
+        Globals::ucnt = ucnt;
+        Globals::gsavecrossword = gsavecrossword;
+        Globals::srego = srego;
+    }
+};
+
 CreateWnd& CreateWnd::instance()
 {
     if (!g_createWnd) {
@@ -165,6 +198,7 @@ void CreateWnd::Event_Open()
         const double left = outer.left() + (outer.width() - width()) * 0.5;
         move(static_cast<int>(left), outer.top() + 50);
     }
+    kept_ = std::make_unique<Kept>(Kept::now());
     ClearBtn->setEnabled(totalwords != 0);
     if (editlistbox) {
         cpick = wcnt;
@@ -195,6 +229,11 @@ void CreateWnd::closeEvent(QCloseEvent* e)
         return;
     }
     Timer1->stop();
+    // Cancel, Escape and the close box leave the puzzle as the window found it, whatever the
+    // commands wrote through meanwhile; OK has committed and rebuilt.
+    if (!committed_ && kept_)
+        kept_->putBack();
+    kept_.reset();
     // Gone from now on: the next opening makes a fresh window.
     if (g_createWnd == this)
         g_createWnd = nullptr;
