@@ -141,6 +141,8 @@ void CreateWnd::buildControls()
     myEditField = new platform::TextField(this);
     myEditField->setGeometry(20, 302, 298, 22);
     myEditField->setFont(systemFont(0));
+    // No label stands beside the entry field: it is named as the main window's word entry.
+    myEditField->setAccessibleName(App::kWordEntry());
 
     Canvas1 = new EditorPictureCanvas(QStringLiteral("trash_can"), this);
     Canvas1->setGeometry(340, 296, 30, 30);
