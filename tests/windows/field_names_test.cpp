@@ -12,6 +12,7 @@
 #include "dialogs/cartoonjumblewnd.h"
 #include "dialogs/clueentrywnd.h"
 #include "dialogs/createwnd.h"
+#include "dialogs/deletewnd.h"
 #include "dialogs/importpreviewwnd.h"
 #include "dialogs/manualwnd.h"
 #include "dialogs/printcfwnd.h"
@@ -25,12 +26,16 @@
 #include "dialogs/printscramwnd.h"
 #include "dialogs/printwnd.h"
 #include "dialogs/setsizewnd.h"
+#include "dialogs/shapewnd.h"
 #include "dictionary/autownd.h"
+#include "dictionary/currentwnd.h"
 #include "dictionary/dictextrawordswnd.h"
 #include "dictionary/dictwnd.h"
+#include "dictionary/savechanges.h"
 #include "gallery/menuwnd.h"
 #include "mainwindow/aboutwnd.h"
 #include "mainwindow/mainwindow1.h"
+#include "mainwindow/saveprogresswnd.h"
 #include "model/globals.h"
 #include "prefs/preferencewnd.h"
 #include "web/printhtmlwnd.h"
@@ -258,6 +263,20 @@ const std::vector<WindowRow>& kWindows()
              return {{g.TitleEF, "Puzzle"}, {g.DescriptionEF, "Communicative Crossword "}};
          },
          [] { MenuWnd::instance().CancelBtn_Action(); }},
+        // Windows with no field or popup: one added there must be named and listed here.
+        {"SaveChanges", [] { return opened<SaveChanges>(); }, [](QWidget*) { return std::vector<Field>{}; },
+         [] { SaveChanges::instance().hide(); }},
+        {"DeleteWnd", [] { return opened<DeleteWnd>(); }, [](QWidget*) { return std::vector<Field>{}; }},
+        {"SaveprogressWnd", [] { return opened<SaveprogressWnd>(); }, [](QWidget*) { return std::vector<Field>{}; },
+         [] { SaveprogressWnd::HideNotice(); }},
+        {"ShapeWnd", [] { return opened<ShapeWnd>(); }, [](QWidget*) { return std::vector<Field>{}; }},
+        {"CurrentWnd",
+         [] {
+             Globals::totalwords = 1;
+             CurrentWnd::instance().Event_Open();
+             return opened<CurrentWnd>();
+         },
+         [](QWidget*) { return std::vector<Field>{}; }, [] { CurrentWnd::instance().Close(); }},
         {"About", [] { return opened<About>(); },
          [](QWidget*) -> std::vector<Field> { return {{About::instance().TextArea1, "Disclaimer"}}; },
          [] { About::instance().close(); }},
