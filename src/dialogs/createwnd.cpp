@@ -51,30 +51,30 @@ using platform::plainButton;
 struct CreateWnd::Kept {
     Globals::Array1<QString, 200> words, clues, list, clist, ulist;
     Globals::Array1<Globals::Integer, 200> listx, listy, listd;
-    Globals::Integer wcnt, totalwords, ucnt;
-    bool gsavecrossword, srego;
+    Globals::Integer wcnt = 0, totalwords = 0, ucnt = 0;
+    bool gsavecrossword = false, srego = false;
 
     static Kept now()
     {
-        namespace G = Globals;
-        return {G::words, G::clues, G::list,       G::clist, G::ulist,          G::listx, G::listy,
-                G::listd, G::wcnt,  G::totalwords, G::ucnt,  G::gsavecrossword, G::srego};
+        Kept k;
+        each(k, [](auto& kept, const auto& shared) { kept = shared; });
+        return k;
     }
     void putBack() const
     {
-        Globals::words = words;
-        Globals::clues = clues;
-        Globals::list = list;
-        Globals::clist = clist;
-        Globals::ulist = ulist;
-        Globals::listx = listx;
-        Globals::listy = listy;
-        Globals::listd = listd;
-        Globals::wcnt = wcnt;
-        Globals::totalwords = totalwords;
-        Globals::ucnt = ucnt;
-        Globals::gsavecrossword = gsavecrossword;
-        Globals::srego = srego;
+        each(*this, [](const auto& kept, auto& shared) { shared = kept; });
+    }
+
+private:
+    // `f` on each kept value with the shared property it keeps.
+    template <class K, class F>
+    static void each(K& k, F f)
+    {
+        namespace G = Globals;
+        f(k.words, G::words), f(k.clues, G::clues), f(k.list, G::list), f(k.clist, G::clist);
+        f(k.ulist, G::ulist), f(k.listx, G::listx), f(k.listy, G::listy), f(k.listd, G::listd);
+        f(k.wcnt, G::wcnt), f(k.totalwords, G::totalwords), f(k.ucnt, G::ucnt);
+        f(k.gsavecrossword, G::gsavecrossword), f(k.srego, G::srego);
     }
 };
 

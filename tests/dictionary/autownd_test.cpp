@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Globals;
 using namespace sourcetest;
 

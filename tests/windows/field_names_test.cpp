@@ -48,6 +48,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
