@@ -23,6 +23,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -45,9 +46,11 @@ QString graphicFolder()
 const ControlRow kCartoonJumbleWndControls[] = {
     {Kind::Header, "StaticText6", 20, 10, 574, 50, App::kPrintJumble10, nullptr, nullptr, 14, true},
     {Kind::Label, "StaticText3", 20, 64, 400, 18, App::kPrintJumble1, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 84, 574, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
+    labelled("StaticText3",
+             {Kind::TitleField, "EditField1", 20, 84, 574, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
     {Kind::Label, "StaticText4", 20, 112, 400, 18, App::kPrintJumble2, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "EditField2", 20, 132, 574, 56, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText4",
+             {Kind::TextArea, "EditField2", 20, 132, 574, 56, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox3", 186, 198, 190, 184, nullptr, "Puzzle", nullptr, 12, true},
     {Kind::Popup, "PopupMenu1", 200, 222, 150, 22, App::kUppercase, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 200, 250, 170, 20, App::kPrintJumble5, nullptr, "GroupBox3"},
@@ -56,11 +59,12 @@ const ControlRow kCartoonJumbleWndControls[] = {
     {Kind::CheckBox, "ColourBtn", 200, 322, 170, 20, App::kColour, nullptr, "GroupBox3"},
     {Kind::CheckBox, "DateCB", 200, 346, 170, 20, App::kName, nullptr, "GroupBox3", 12, false, App::kName1},
     {Kind::Label, "StaticText2", 390, 198, 204, 18, App::kPrintJumble3, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "ClueEF", 390, 218, 204, 60},
+    labelled("StaticText2", {Kind::TextArea, "ClueEF", 390, 218, 204, 60}),
     {Kind::Label, "StaticText7", 390, 284, 204, 18, App::kPrintJumble9, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "CaptionEF", 390, 304, 204, 60, nullptr, nullptr, nullptr, 12, false, nullptr, 200},
+    labelled("StaticText7",
+             {Kind::TextArea, "CaptionEF", 390, 304, 204, 60, nullptr, nullptr, nullptr, 12, false, nullptr, 200}),
     {Kind::Label, "StaticText1", 20, 394, 160, 18, App::kPrintJumble4, nullptr, nullptr, 12, true},
-    {Kind::Popup, "JumblePopupMenu", 186, 392, 190, 22},
+    labelled("StaticText1", {Kind::Popup, "JumblePopupMenu", 186, 392, 190, 22}),
     {Kind::Label, "FeedbackST", 390, 394, 204, 18},
     {Kind::PushButton, "LoadBtn", 20, 432, 120, 22, App::kLoadGraphic},
     {Kind::PushButton, "ClearBtn", 146, 432, 80, 22, App::kClear},

@@ -196,6 +196,10 @@ void ClueEntryWnd::buildControls()
     ClueNumEF->setFont(arial12());
     add(ClueNumEF, 77, 106, 81, 22, TopLeft);
     ClueNumEF->onKeyDown = [this](QKeyEvent* e) { return ClueNumEF_KeyDown(keyCode(e)); };
+    // Each label names its field to a screen reader.
+    StaticText2->setBuddy(AnswerEF);
+    StaticText3->setBuddy(ClueEF);
+    StaticText4->setBuddy(ClueNumEF);
 
     NextBtn = button(App::kNext(), 427, 299, 85, 22);
     NextBtn->setDefault(true);

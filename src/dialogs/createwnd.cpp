@@ -45,6 +45,39 @@ using platform::plainButton;
 
 } // namespace
 
+// The word list and its clues, which the commands write through while the window is open,
+// and the placed and unused lists with the document's change marks, which only OK changes:
+// as the window found them, for a close that is not OK's to put back.
+struct CreateWnd::Kept {
+    Globals::Array1<QString, 200> words, clues, list, clist, ulist;
+    Globals::Array1<Globals::Integer, 200> listx, listy, listd;
+    Globals::Integer wcnt = 0, totalwords = 0, ucnt = 0;
+    bool gsavecrossword = false, srego = false;
+
+    static Kept now()
+    {
+        Kept k;
+        each(k, [](auto& kept, const auto& shared) { kept = shared; });
+        return k;
+    }
+    void putBack() const
+    {
+        each(*this, [](const auto& kept, auto& shared) { shared = kept; });
+    }
+
+private:
+    // `f` on each kept value with the shared property it keeps.
+    template <class K, class F>
+    static void each(K& k, F f)
+    {
+        namespace G = Globals;
+        f(k.words, G::words), f(k.clues, G::clues), f(k.list, G::list), f(k.clist, G::clist);
+        f(k.ulist, G::ulist), f(k.listx, G::listx), f(k.listy, G::listy), f(k.listd, G::listd);
+        f(k.wcnt, G::wcnt), f(k.totalwords, G::totalwords), f(k.ucnt, G::ucnt);
+        f(k.gsavecrossword, G::gsavecrossword), f(k.srego, G::srego);
+    }
+};
+
 CreateWnd& CreateWnd::instance()
 {
     if (!g_createWnd) {
@@ -108,6 +141,8 @@ void CreateWnd::buildControls()
     myEditField = new platform::TextField(this);
     myEditField->setGeometry(20, 302, 298, 22);
     myEditField->setFont(systemFont(0));
+    // No label stands beside the entry field: it is named as the main window's word entry.
+    myEditField->setAccessibleName(App::kWordEntry());
 
     Canvas1 = new EditorPictureCanvas(QStringLiteral("trash_can"), this);
     Canvas1->setGeometry(340, 296, 30, 30);
@@ -165,6 +200,7 @@ void CreateWnd::Event_Open()
         const double left = outer.left() + (outer.width() - width()) * 0.5;
         move(static_cast<int>(left), outer.top() + 50);
     }
+    kept_ = std::make_unique<Kept>(Kept::now());
     ClearBtn->setEnabled(totalwords != 0);
     if (editlistbox) {
         cpick = wcnt;
@@ -195,6 +231,11 @@ void CreateWnd::closeEvent(QCloseEvent* e)
         return;
     }
     Timer1->stop();
+    // Cancel, Escape and the close box leave the puzzle as the window found it, whatever the
+    // commands wrote through meanwhile; OK has committed and rebuilt.
+    if (!committed_ && kept_)
+        kept_->putBack();
+    kept_.reset();
     // Gone from now on: the next opening makes a fresh window.
     if (g_createWnd == this)
         g_createWnd = nullptr;

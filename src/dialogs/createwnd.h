@@ -7,8 +7,12 @@
 // only and OK writes them to the word list; in edit mode every command writes through to
 // Globals::words, clues and wcnt at once. Remove, Remove All and an import switch to edit
 // mode. The placed words and the grid change only through OK, which rebuilds the crossword
-// and marks the puzzle changed. One instance while it is open; closing destroys it.
+// and marks the puzzle changed. Cancel, Escape and the close box put back the word list and
+// the crossword's lists as they were when the window opened. One instance while it is open;
+// closing destroys it.
 #include <QDialog>
+
+#include <memory>
 
 class EditorPictureCanvas;
 class QFrame;
@@ -70,9 +74,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    struct Kept;
     CreateWnd();
     ~CreateWnd() override;
     void buildControls();
     void setRowCommands(bool enabled);
     void clearEntryField();
+
+    // The lists as the window found them, put back by every close but OK's.
+    std::unique_ptr<Kept> kept_;
+    bool committed_ = false;
 };

@@ -105,6 +105,7 @@ void CreateWnd::ApplyBtn_Action()
         if (!trimmed.isEmpty() && !WordLists::checkForDuplicates(wordTable(), trimmed))
             words(r + 1) = row;
     }
+    committed_ = true;
     close();
 
     platform::setWaitCursor();

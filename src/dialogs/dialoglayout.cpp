@@ -167,6 +167,9 @@ void build(QWidget* window, std::span<const ControlRow> rows, std::initializer_l
         w->setGeometry(row.left - origin.x(), row.top - origin.y(), width, row.height);
         w->show();
     }
+    for (const ControlRow& row : rows)
+        if (row.label)
+            control<QLabel>(window, row.label)->setBuddy(find(window, row.name));
     QWidget* previous = nullptr;
     for (const char* name : focusOrder) {
         QWidget* w = find(window, name);

@@ -42,7 +42,17 @@ struct ControlRow {
     TextFn tooltip = nullptr;
     int limit = 0;                 // characters a text field or area takes
     const char* family = "Arial";  // font; nullptr: the system's font
+    const char* label = nullptr;   // a field's or popup's label, which names it to a screen reader
 };
+
+// `row` with the label that stands beside its field or popup: the label's caption is the
+// control's name for a screen reader (the label's buddy). A control in a group box with no
+// label of its own is named by the group box's title.
+constexpr ControlRow labelled(const char* label, ControlRow row)
+{
+    row.label = label;
+    return row;
+}
 
 // A several-line text area that takes at most `maxLength()` characters, whether typed,
 // pasted or set from code; Tab moves the focus.

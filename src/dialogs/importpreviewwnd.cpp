@@ -118,10 +118,13 @@ ImportPreviewWnd::ImportPreviewWnd()
     Label1 = new QLabel(QStringLiteral("Import File"), this);
     Label1->setFont(previewArial12(true));
     place(Label1, 20, 104, 100, 20, Top | Left);
+    Label1->setBuddy(RawTA); // names the raw text to a screen reader
 
-    // Lies outside the window's width, as the converter of the rich text.
+    // Lies outside the window's width, as the converter of the rich text; hidden as well, so
+    // neither Tab nor a screen reader finds a field nobody sees.
     TextAreaHidden = new QTextEdit(this);
     place(TextAreaHidden, 776, 40, 100, 100, Bottom | Right);
+    TextAreaHidden->hide();
 
     FiletypeLabel = new QLabel(this);
     FiletypeLabel->setObjectName(QStringLiteral("FiletypeLabel"));

@@ -155,6 +155,9 @@ void ManualWnd::_CreateControls0()
     PopupMenu1->addItems({App::kVertical(), App::kHorizontal()});
     PopupMenu1->setCurrentIndex(0);
     useArial12(PopupMenu1);
+    // Each label names the control beside it to a screen reader.
+    StaticText3->setBuddy(ManualEF);
+    StaticText2->setBuddy(PopupMenu1);
 
     PushButton2 = button(this, "PushButton2", App::kCancel(), QRect(315, 183, 90, 22));
     PushButton1 = button(this, "PushButton1", App::kManualOK(), QRect(417, 183, 80, 22));

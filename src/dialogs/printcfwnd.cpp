@@ -8,6 +8,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -29,9 +30,11 @@ private:
 const ControlRow kPrintCFWndControls[] = {
     {Kind::Header, "StaticText1", 27, 10, 510, 40, App::kWordScrambleTitle1, nullptr, nullptr, 14, true},
     {Kind::Label, "StaticText2", 22, 54, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
     {Kind::Label, "StaticText3", 22, 102, 523, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "EditField2", 20, 122, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 122, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox3", 20, 174, 168, 147, App::kPuzzle, nullptr, nullptr, 12, true},
     {Kind::Popup, "PopupMenu1", 36, 196, 130, 22, App::kUppercase, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 36, 222, 130, 20, App::kBorder, nullptr, "GroupBox3"},

@@ -10,6 +10,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -27,8 +28,10 @@ const ControlRow kPrintCircleWndControls[] = {
     {Kind::CheckBox, "DateCB", 36, 314, 130, 20, App::kName, nullptr, "GroupBox3", 12, false, App::kName1},
     {Kind::Label, "StaticText2", 22, 54, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
     {Kind::Label, "StaticText3", 22, 102, 523, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
-    {Kind::TextArea, "EditField2", 20, 122, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 122, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::Header, "StaticText1", 27, 10, 510, 40, App::kWordScrambleTitle1, nullptr, nullptr, 14, true},
     {Kind::GroupBox, "GroupBox2", 198, 174, 168, 100, App::kWordList, nullptr, nullptr, 12, true},
     {Kind::RadioButton, "RadioButton4", 214, 196, 140, 20, App::kPlain, nullptr, "GroupBox2"},

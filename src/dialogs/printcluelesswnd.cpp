@@ -14,6 +14,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 using DialogLayout::LimitedTextArea;
 
 namespace {
@@ -26,8 +27,10 @@ const ControlRow kPrintCluelessWndControls[] = {
     {Kind::PushButton, "OKBtn", 474, 431, 69, 22, App::kManualOK},
     {Kind::Label, "StaticText2", 22, 69, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
     {Kind::Label, "StaticText3", 22, 116, 442, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 88, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
-    {Kind::TextArea, "EditField2", 20, 135, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 88, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 135, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox1", 374, 259, 168, 121, App::kHintsShow, nullptr, nullptr, 12, true},
     {Kind::RadioButton, "RadioButton1", 394, 281, 128, 21, App::kFirstLetter, nullptr, "GroupBox1"},
     {Kind::RadioButton, "RadioButton2", 394, 304, 128, 20, App::kVowels, nullptr, "GroupBox1"},
@@ -45,7 +48,8 @@ const ControlRow kPrintCluelessWndControls[] = {
     {Kind::CheckBox, "CheckBox5", 43, 362, 116, 20, App::kSolution, nullptr, "GroupBox3"},
     {Kind::CheckBox, "ColourBtn", 43, 387, 116, 20, App::kColour, nullptr, "GroupBox3"},
     {Kind::CheckBox, "DateCB", 43, 412, 107, 20, App::kName, nullptr, "GroupBox3", 12, false, App::kName1},
-    {Kind::TextArea, "EditField3", 20, 209, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 78},
+    labelled("StaticText4",
+             {Kind::TextArea, "EditField3", 20, 209, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 78}),
     {Kind::Label, "StaticText4", 22, 189, 442, 18, App::kCluelessTitle1, nullptr, nullptr, 12, true},
 };
 

@@ -16,6 +16,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 using DialogLayout::LimitedTextArea;
 
 namespace {
@@ -28,8 +29,10 @@ const ControlRow kPrintCommWndControls[] = {
     {Kind::PushButton, "OKBtn", 475, 326, 69, 22, App::kManualOK},
     {Kind::Label, "StaticText2", 22, 59, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
     {Kind::Label, "StaticText3", 22, 106, 442, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 78, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
-    {Kind::TextArea, "EditField2", 20, 125, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 78, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 125, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox3", 20, 181, 519, 133, nullptr, "Puzzle", nullptr, 12, true},
     {Kind::Popup, "PopupMenu1", 31, 212, 127, 22, App::kDropShadow1, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 190, 212, 112, 20, App::kBorder, nullptr, "GroupBox3"},

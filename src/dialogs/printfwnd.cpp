@@ -8,6 +8,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -19,9 +20,11 @@ constexpr const char* kDown = "6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n1
 const ControlRow kPrintFWndControls[] = {
     {Kind::Header, "StaticText1", 27, 10, 510, 40, App::kWordScrambleTitle1, nullptr, nullptr, 14, true},
     {Kind::Label, "StaticText2", 22, 54, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
     {Kind::Label, "StaticText3", 22, 102, 523, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "EditField2", 20, 122, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 122, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox3", 20, 174, 168, 170, App::kPuzzle, nullptr, nullptr, 12, true},
     {Kind::Popup, "PopupMenu1", 36, 196, 130, 22, App::kUppercase, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox3", 36, 222, 130, 20, App::kWordList, nullptr, "GroupBox3"},
@@ -38,9 +41,9 @@ const ControlRow kPrintFWndControls[] = {
     {Kind::RadioButton, "RadioButton2", 392, 220, 140, 20, nullptr, "4 Directions", "GroupBox1"},
     {Kind::RadioButton, "RadioButton3", 392, 244, 140, 20, nullptr, "8 Directions", "GroupBox1"},
     {Kind::Label, "StaticText4", 198, 288, 76, 20, App::kHorizontal},
-    {Kind::Popup, "HorzPopupMenu2", 280, 287, 70, 22, nullptr, kAcross},
+    labelled("StaticText4", {Kind::Popup, "HorzPopupMenu2", 280, 287, 70, 22, nullptr, kAcross}),
     {Kind::Label, "StaticText5", 376, 288, 70, 20, App::kVertical},
-    {Kind::Popup, "VertPopupMenu2", 452, 287, 70, 22, nullptr, kDown},
+    labelled("StaticText5", {Kind::Popup, "VertPopupMenu2", 452, 287, 70, 22, nullptr, kDown}),
     {Kind::PushButton, "PushButton2", 372, 356, 90, 22, App::kCancel},
     {Kind::PushButton, "PushButton1", 474, 356, 69, 22, App::kManualOK},
 };

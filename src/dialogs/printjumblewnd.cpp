@@ -10,6 +10,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -18,9 +19,11 @@ PrintJumbleWnd* g_jumble = nullptr;
 const ControlRow kPrintJumbleWndControls[] = {
     {Kind::Header, "StaticText6", 20, 10, 534, 50, App::kPrintJumble, nullptr, nullptr, 14, true},
     {Kind::Label, "StaticText3", 20, 64, 400, 18, App::kPrintJumble1, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 84, 534, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
+    labelled("StaticText3",
+             {Kind::TitleField, "EditField1", 20, 84, 534, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
     {Kind::Label, "StaticText4", 20, 112, 400, 18, App::kPrintJumble2, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "EditField2", 20, 132, 534, 56, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText4",
+             {Kind::TextArea, "EditField2", 20, 132, 534, 56, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox3", 20, 198, 200, 184, nullptr, "Puzzle", nullptr, 12, true},
     {Kind::Popup, "PopupMenu1", 34, 222, 150, 22, nullptr, "Lowercase\nUppercase", "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 34, 250, 170, 20, App::kPrintJumble5, nullptr, "GroupBox3"},
@@ -29,12 +32,13 @@ const ControlRow kPrintJumbleWndControls[] = {
     {Kind::CheckBox, "ColourBtn", 34, 322, 170, 20, App::kColour, nullptr, "GroupBox3"},
     {Kind::CheckBox, "DateCB", 34, 346, 170, 20, App::kName, nullptr, "GroupBox3", 12, false, App::kName1},
     {Kind::Label, "StaticText2", 232, 200, 110, 18, App::kPrintJumble3, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "CaptionEF", 348, 198, 206, 66},
+    labelled("StaticText2", {Kind::TextArea, "CaptionEF", 348, 198, 206, 66}),
     {Kind::Label, "StaticText1", 232, 276, 250, 18, App::kPrintJumble4, nullptr, nullptr, 12, true},
-    {Kind::Popup, "JumblePopupMenu", 232, 298, 322, 22},
+    labelled("StaticText1", {Kind::Popup, "JumblePopupMenu", 232, 298, 322, 22}),
     {Kind::Label, "Label02", 232, 332, 90, 18, nullptr, "Language:", nullptr, 12, true},
     {Kind::Label, "FeedbackST", 326, 332, 228, 18},
-    {Kind::Popup, "PopupMenu11", 326, 330, 140, 22, nullptr, "English\nFrench\nItalian\nGerman\nSpanish"},
+    labelled("Label02",
+             {Kind::Popup, "PopupMenu11", 326, 330, 140, 22, nullptr, "English\nFrench\nItalian\nGerman\nSpanish"}),
     {Kind::PushButton, "PreviewBtn", 196, 396, 80, 22, nullptr, "Preview"},
     {Kind::PushButton, "PushButton4", 282, 396, 100, 22, App::kTestWordBtn},
     {Kind::PushButton, "PushButton2", 388, 396, 80, 22, App::kCancel},

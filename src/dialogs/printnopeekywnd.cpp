@@ -5,6 +5,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -22,8 +23,10 @@ const ControlRow kPrintNoPeekyWndControls[] = {
     {Kind::PushButton, "OKBtn", 474, 455, 69, 22, App::kManualOK},
     {Kind::Label, "StaticText2", 22, 89, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
     {Kind::Label, "StaticText3", 22, 140, 442, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 109, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
-    {Kind::TextArea, "EditField2", 20, 160, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 109, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 160, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox1", 376, 311, 168, 132, App::kHintsShow, nullptr, nullptr, 12, true},
     {Kind::RadioButton, "RadioButton1", 396, 333, 128, 21, App::kFirstLetter, nullptr, "GroupBox1"},
     {Kind::RadioButton, "RadioButton2", 396, 356, 122, 20, App::kVowels, nullptr, "GroupBox1"},

@@ -15,6 +15,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 using DialogLayout::LimitedTextArea;
 
 namespace {
@@ -24,9 +25,11 @@ PrintScramWnd* g_scram = nullptr;
 const ControlRow kPrintScramWndControls[] = {
     {Kind::Header, "StaticText1", 20, 10, 523, 40, App::kWordScrambleTitle1, nullptr, nullptr, 14, true},
     {Kind::Label, "StaticText2", 20, 54, 400, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 74, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
     {Kind::Label, "StaticText3", 20, 102, 523, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TextArea, "EditField2", 20, 122, 523, 56, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 122, 523, 56, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox3", 20, 188, 190, 166, nullptr, "Puzzle", nullptr, 12, true},
     {Kind::Popup, "PopupMenu1", 34, 210, 150, 22, App::kUppercase, nullptr, "GroupBox3"},
     {Kind::CheckBox, "CheckBox1", 34, 236, 170, 20, App::kBorder, nullptr, "GroupBox3"},
@@ -40,7 +43,7 @@ const ControlRow kPrintScramWndControls[] = {
     {Kind::RadioButton, "RadioButton3", 236, 264, 150, 20, App::kConsonants, nullptr, "HintsGroupBox"},
     {Kind::RadioButton, "RadioButton4", 236, 290, 150, 20, App::kNoHint, nullptr, "HintsGroupBox"},
     {Kind::Label, "LinesST", 404, 190, 139, 18, App::kDefnLines, nullptr, nullptr, 12, true},
-    {Kind::Popup, "LinesPopupMenu", 404, 212, 139, 22, App::kDefnLines1},
+    labelled("LinesST", {Kind::Popup, "LinesPopupMenu", 404, 212, 139, 22, App::kDefnLines1}),
     {Kind::PushButton, "PushButton2", 375, 352, 80, 22, App::kCancel},
     {Kind::PushButton, "PushButton1", 463, 352, 80, 22, App::kManualOK},
 };

@@ -8,6 +8,7 @@
 
 using DialogLayout::ControlRow;
 using DialogLayout::Kind;
+using DialogLayout::labelled;
 
 namespace {
 
@@ -25,8 +26,10 @@ const ControlRow kPrintWndControls[] = {
     {Kind::PushButton, "OKBtn", 474, 460, 69, 22, App::kManualOK},
     {Kind::Label, "StaticText2", 22, 85, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
     {Kind::Label, "StaticText3", 22, 132, 442, 18, App::kWordScrambleTitle3, nullptr, nullptr, 12, true},
-    {Kind::TitleField, "EditField1", 20, 105, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32},
-    {Kind::TextArea, "EditField2", 20, 152, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180},
+    labelled("StaticText2",
+             {Kind::TitleField, "EditField1", 20, 105, 523, 22, nullptr, nullptr, nullptr, 12, false, nullptr, 32}),
+    labelled("StaticText3",
+             {Kind::TextArea, "EditField2", 20, 152, 523, 44, nullptr, nullptr, nullptr, 12, false, nullptr, 180}),
     {Kind::GroupBox, "GroupBox1", 376, 316, 168, 132, App::kHintsShow, nullptr, nullptr, 12, true},
     {Kind::RadioButton, "RadioButton1", 396, 338, 128, 21, App::kFirstLetter, nullptr, "GroupBox1"},
     {Kind::RadioButton, "RadioButton2", 396, 361, 122, 20, App::kVowels, nullptr, "GroupBox1"},
@@ -45,8 +48,8 @@ const ControlRow kPrintWndControls[] = {
     {Kind::RadioButton, "ColumnsBtn1", 45, 338, 103, 20, App::kColumnClue, nullptr, "GroupBox2"},
     {Kind::RadioButton, "ColumnsBtn2", 45, 361, 103, 20, App::kColumnClue1, nullptr, "GroupBox2"},
     {Kind::Label, "Label02", 27, 403, 116, 20, nullptr, "Print Language:", nullptr, 12, true},
-    {Kind::Popup, "LanguagePopup", 27, 426, 110, 22, nullptr,
-     "English\nFrench\nItalian\nGerman\nSpanish\nDutch\nChinese\nTurkish\nPortuguese\nSwedish\nPolish"},
+    labelled("Label02", {Kind::Popup, "LanguagePopup", 27, 426, 110, 22, nullptr,
+     "English\nFrench\nItalian\nGerman\nSpanish\nDutch\nChinese\nTurkish\nPortuguese\nSwedish\nPolish"}),
 };
 
 // Row 6 ("Chinese") has no printed texts of its own.

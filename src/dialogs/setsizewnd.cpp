@@ -99,6 +99,9 @@ SetSizeWnd::SetSizeWnd()
     PushButton2->setDefault(true);
     EditField1 = sizeField(this, "EditField1", 39);
     EditField2 = sizeField(this, "EditField2", 74);
+    // Each label names the field beside it to a screen reader.
+    StaticText1->setBuddy(EditField1);
+    StaticText2->setBuddy(EditField2);
     ImageWell1 = new QLabel(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setGeometry(20, 29, 75, 75);

@@ -73,10 +73,13 @@ AutoWnd::AutoWnd(QWidget* parent)
     ImageWell1->setAlignment(Qt::AlignCenter);
     platform::setImage(ImageWell1, AppPictures::auto60());
 
-    // The keys follow the creation order, not the rows on screen.
-    setTabOrder(WordlistBtn, DictBtn);
+    // Tab goes down the rows as they stand on screen, and Enter (or Return) presses the button
+    // that has the focus: no button is the window's default otherwise.
+    setTabOrder(WordlistBtn, WordlistClueBtn);
+    setTabOrder(WordlistClueBtn, DictBtn);
     setTabOrder(DictBtn, PushButton4);
-    setTabOrder(PushButton4, WordlistClueBtn);
+    for (QPushButton* b : {WordlistBtn, WordlistClueBtn, DictBtn, PushButton4})
+        b->setAutoDefault(true);
 
     connect(WordlistBtn, &QPushButton::clicked, this, [this] { WordlistBtn_Action(); });
     connect(DictBtn, &QPushButton::clicked, this, [this] { DictBtn_Action(); });

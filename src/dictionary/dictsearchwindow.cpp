@@ -236,6 +236,10 @@ DictSearchWindow::DictSearchWindow(bool extraWords, QWidget* parent)
     Label1 = new QLabel(App::kDictionary(), this);
     place(Label1, 366, 303, 96, 20);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Each label names the control beside it to a screen reader.
+    StaticText1->setBuddy(EFMaxWords);
+    StaticText5->setBuddy(inData);
+    Label1->setBuddy(LanguagePopup);
 
     Label2 = new QLabel(QStringLiteral("eg. {4}   {3,7}    ..LY{1,}   {1,}LY"), this);
     place(Label2, 27, 231, 320, 20);

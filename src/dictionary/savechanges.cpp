@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <optional>
@@ -63,10 +65,35 @@ void noteAnswer(const QString& answer)
     });
 }
 
+// A push button that marks its keyboard focus inside its frame: the style draws the default
+// button and a focused one alike, so Tab onto Save would show nothing.
+class FocusMarkedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPushButton::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(button);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
 // Only Save answers Return, whichever button has the focus.
 QPushButton* button(const QString& caption, QWidget* parent, int x, int y, int w, int h)
 {
-    return platform::plainButton(caption, parent, x, y, w, h);
+    auto* b = new FocusMarkedButton(caption, parent);
+    b->setGeometry(x, y, w, h);
+    b->setFont(platform::systemFont(12));
+    b->setAutoDefault(false);
+    return b;
 }
 
 } // namespace

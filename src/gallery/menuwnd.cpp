@@ -170,6 +170,7 @@ MenuWnd::MenuWnd(QWidget* parent)
     TitleEF->setFont(platform::systemFont(0));
     TitleEF->setAttribute(Qt::WA_MacShowFocusRect, false);
     whiteField(TitleEF);
+    TitleEF->setAccessibleName(App::kPuzzle()); // no label stands beside it
 
     DescriptionEF = new QTextEdit(this);
     DescriptionEF->setObjectName(QStringLiteral("DescriptionEF"));
@@ -180,6 +181,7 @@ MenuWnd::MenuWnd(QWidget* parent)
     DescriptionEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DescriptionEF->setFont(platform::systemFont(12));
     whiteField(DescriptionEF);
+    DescriptionEF->setAccessibleName(App::kPuzzle()); // until a puzzle is shown (showType)
 
     StaticText2 = label(QStringLiteral("Current File:"), this, "StaticText2", 26, 470, 83, 20);
     StaticText3 = label(QString(), this, "StaticText3", 114, 470, 281, 20);
@@ -210,6 +212,8 @@ void MenuWnd::Show() { platform::showModalOverParent(*this); }
 void MenuWnd::showType(long long type)
 {
     TitleEF->setText(titleOf(type));
+    // The description has no label either: a screen reader names it by the puzzle it describes.
+    DescriptionEF->setAccessibleName(TitleEF->text());
     PreviewCanvas->SetBackdrop(AppPictures::preview(type, platform::isDarkMode()));
     DescriptionEF->setPlainText(descriptionOf(type));
     fitDescription(*DescriptionEF);

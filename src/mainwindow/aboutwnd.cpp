@@ -174,6 +174,7 @@ About::About() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setAcceptRichText(true);
     TextArea1->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));
+    TextArea1->setAccessibleName(TabPanel1->tabText(2)); // the one control of its tab, named by it
     TextArea1->setPlainText(QStringLiteral(
         "Note: \nThe dictionary translations in the various languages may not be grammatically correct; some were "
         "taken from internet sources without verification. Please send corrections to ") +

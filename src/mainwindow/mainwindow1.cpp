@@ -168,6 +168,10 @@ void MainWindow1::_CreateControls0()
         p.setColor(QPalette::WindowText, QColor(0, 0, 0));
         l->setPalette(p);
     }
+    // Each label names the field under it to a screen reader.
+    StaticText2->setBuddy(EFHelp);
+    StaticText1->setBuddy(CurrentClueEF);
+    SizeLabel->setBuddy(SizeEF);
     RawTA = new QTextEdit(w);
     place(RawTA, "RawTA", 812, 268, 100, 100);
     RawTA->setAcceptRichText(true);

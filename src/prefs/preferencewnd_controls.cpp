@@ -70,7 +70,15 @@ struct PrefRow {
     unsigned style = Plain;
     int size = 12;      // text size in points
     int limit = 0;      // a field's most characters (0 none)
+    const char* label = nullptr; // a field's or popup's label, which names it to a screen reader
 };
+
+// `row` with the label that stands beside its field or popup (the label's buddy).
+PrefRow labelledRow(const char* label, PrefRow row)
+{
+    row.label = label;
+    return row;
+}
 
 QString lines(std::initializer_list<const char*> rows)
 {
@@ -136,10 +144,10 @@ std::vector<PrefRow> controlRows()
         {PrefKind::Label, "StaticText2", 2, "", 20, 236, 453, 23, App::kPrefsInstructions6(), Bold | Centre | Wrap},
         {PrefKind::Label, "StaticText3", 2, "", 66, 257, 100, 20, App::kAcross()},
         {PrefKind::Label, "StaticText4", 2, "", 271, 257, 100, 20, App::kDown()},
-        {PrefKind::Field, "AcrossEF", 2, "", 60, 278, 166, 22, {}, Plain, 12, 30},
-        {PrefKind::Field, "DownEF", 2, "", 267, 278, 166, 22, {}, Plain, 12, 30},
+        labelledRow("StaticText3", {PrefKind::Field, "AcrossEF", 2, "", 60, 278, 166, 22, {}, Plain, 12, 30}),
+        labelledRow("StaticText4", {PrefKind::Field, "DownEF", 2, "", 267, 278, 166, 22, {}, Plain, 12, 30}),
         {PrefKind::Label, "StaticText5", 2, "", 66, 311, 100, 20, App::kFooter()},
-        {PrefKind::Field, "FooterEF", 2, "", 60, 333, 373, 23, {}, Plain, 12, 60},
+        labelledRow("StaticText5", {PrefKind::Field, "FooterEF", 2, "", 60, 333, 373, 23, {}, Plain, 12, 60}),
         // ---- tab 3 "Layout" ----
         {PrefKind::Label, "StaticText7", 3, "", 46, 55, 401, 40, App::kPrefsInstructions7(), Bold | Centre | Wrap},
         {PrefKind::Group, "GroupBox5", 3, "", 52, 95, 119, 100, QStringLiteral("Clue Columns"), Bold},
@@ -154,36 +162,39 @@ std::vector<PrefRow> controlRows()
         {PrefKind::Radio, "RadioButton18", 3, "GroupBox6", 192, 143, 115, 20, App::kSmall()},
         {PrefKind::Radio, "RadioButton19", 3, "GroupBox6", 192, 170, 115, 20, QStringLiteral("Text Only")},
         {PrefKind::Label, "StaticText23", 3, "", 187, 207, 132, 20, App::kPrefsTitleSize()},
-        {PrefKind::Popup, "PopupMenu7", 3, "", 187, 227, 80, 20, lines({"32", "28", "24", "20", "18", "16"})},
+        labelledRow("StaticText23", {PrefKind::Popup, "PopupMenu7", 3, "", 187, 227, 80, 20,
+                                     lines({"32", "28", "24", "20", "18", "16"})}),
         {PrefKind::Label, "StaticText8", 3, "", 187, 255, 136, 20, App::kClueFont()},
-        {PrefKind::Popup, "PopupMenu2", 3, "", 187, 276, 80, 20, lines({"16", "14", "12", "11", "10", "9", "8", "7", "6"})},
+        labelledRow("StaticText8", {PrefKind::Popup, "PopupMenu2", 3, "", 187, 276, 80, 20,
+                                    lines({"16", "14", "12", "11", "10", "9", "8", "7", "6"})}),
         {PrefKind::Label, "StaticText9", 3, "", 187, 305, 136, 19, App::kClueNumber(), Wrap},
-        {PrefKind::Popup, "PopupMenu3", 3, "", 187, 324, 80, 20, lines({"10", "8", "6"})},
+        labelledRow("StaticText9", {PrefKind::Popup, "PopupMenu3", 3, "", 187, 324, 80, 20, lines({"10", "8", "6"})}),
         {PrefKind::Check, "ScaleCheckBox", 3, "", 328, 100, 138, 56, App::kScaleToFit(), Hidden | Disabled},
         {PrefKind::Label, "StaticText21", 3, "", 327, 152, 134, 20, App::kPrefsTitleStyle()},
-        {PrefKind::Popup, "PopupMenu6", 3, "", 327, 173, 132, 20,
-         lines({"Bold/Underline", "Bold", "Plain/Underline", "Plain"})},
+        labelledRow("StaticText21", {PrefKind::Popup, "PopupMenu6", 3, "", 327, 173, 132, 20,
+                                     lines({"Bold/Underline", "Bold", "Plain/Underline", "Plain"})}),
         {PrefKind::Label, "StaticText13", 3, "", 327, 207, 134, 20, App::kPrefsTitleFont()},
-        {PrefKind::FontPopup, "PopupMenu4", 3, "", 327, 227, 132, 20, {}},
+        labelledRow("StaticText13", {PrefKind::FontPopup, "PopupMenu4", 3, "", 327, 227, 132, 20, {}}),
         {PrefKind::Label, "StaticText20", 3, "", 327, 255, 137, 20, App::kPrefsClueFont()},
-        {PrefKind::FontPopup, "PopupMenu5", 3, "", 327, 276, 132, 20, {}},
+        labelledRow("StaticText20", {PrefKind::FontPopup, "PopupMenu5", 3, "", 327, 276, 132, 20, {}}),
         {PrefKind::Label, "StaticText24", 3, "", 327, 305, 138, 19, App::kPrefsBorderThickness(), Wrap},
-        {PrefKind::Popup, "PopupMenu8", 3, "", 327, 324, 132, 20, lines({"1", "2", "3", "4"})},
+        labelledRow("StaticText24", {PrefKind::Popup, "PopupMenu8", 3, "", 327, 324, 132, 20, lines({"1", "2", "3", "4"})}),
         // ---- tab 4 "Misc." ----
         {PrefKind::Label, "StaticText26", 4, "", 40, 56, 416, 51, App::kPreferencesTitle3(), Bold | Wrap},
         {PrefKind::Label, "StaticText25", 4, "", 49, 114, 123, 20, App::kPassword(), Bold | Right},
-        {PrefKind::Password, "PlayerPasswordEF", 4, "", 178, 113, 150, 22, {}},
+        labelledRow("StaticText25", {PrefKind::Password, "PlayerPasswordEF", 4, "", 178, 113, 150, 22, {}}),
         {PrefKind::Separator, "Separator1", 4, "", 57, 156, 376, 4, {}},
         {PrefKind::Label, "StaticText28", 4, "", 52, 164, 389, 45, App::kPreferencesTitle4(), Bold | Wrap | Hidden},
         {PrefKind::Label, "StaticText27", 4, "", 75, 206, 138, 20, App::kPrefsInstructions8(), Bold | Right | Hidden},
-        {PrefKind::Popup, "PopupMenu10", 4, "", 222, 210, 106, 22, lines({"Quick", "Medium", "Long"}), Hidden},
+        labelledRow("StaticText27", {PrefKind::Popup, "PopupMenu10", 4, "", 222, 210, 106, 22,
+                                     lines({"Quick", "Medium", "Long"}), Hidden}),
         {PrefKind::Separator, "Separator2", 4, "", 57, 245, 376, 4, {}},
         {PrefKind::Label, "Label01", 4, "", 40, 258, 208, 22, App::kPrefsInstructions9(), Bold | Wrap},
         {PrefKind::Button, "PushButton1", 4, "", 258, 259, 103, 20, App::kReset(), SystemFont, 0},
         {PrefKind::Label, "Label02", 4, "", 40, 296, 208, 20, QStringLiteral("Default Print Language"), Bold | Wrap},
-        {PrefKind::Popup, "LanguagePopup", 4, "", 258, 295, 103, 22,
-         lines({"English", "French", "Italian", "German", "Spanish", "Dutch", "Chinese", "Turkish", "Portuguese",
-                "Swedish", "Polish"})},
+        labelledRow("Label02", {PrefKind::Popup, "LanguagePopup", 4, "", 258, 295, 103, 22,
+                                lines({"English", "French", "Italian", "German", "Spanish", "Dutch", "Chinese",
+                                       "Turkish", "Portuguese", "Swedish", "Polish"})}),
         {PrefKind::Label, "Label03", 4, "", 41, 316, 207, 20, QStringLiteral("For titles and instructions"), Bold | Wrap},
         // ---- the button row, in focus order ----
         {PrefKind::Button, "CancelBtn", 0, "", 293, 389, 90, 22, App::kCancel(), SystemFont},
@@ -281,6 +292,7 @@ void PreferenceWnd::CreateControls()
     }
     TabPanel1->setGeometry(20, 14, 453, 354);
 
+    std::vector<std::pair<QWidget*, const char*>> labelledFields;
     for (const PrefRow& r : controlRows()) {
         QWidget* parent = this;
         if (*r.parent)
@@ -295,11 +307,15 @@ void PreferenceWnd::CreateControls()
             w->setVisible(false);
         if (r.style & Disabled)
             w->setEnabled(false);
+        if (r.label)
+            labelledFields.emplace_back(w, r.label);
         if (r.kind == PrefKind::Label || r.kind == PrefKind::Check || r.kind == PrefKind::Radio || r.kind == PrefKind::Group ||
             r.kind == PrefKind::Button)
             if (!(r.style & Hidden))
                 captioned_ << w;
     }
+    for (const auto& [field, label] : labelledFields)
+        findChild<QLabel*>(QLatin1String(label))->setBuddy(field);
     placeControls();
 
     // Each member is the control of its own name.

@@ -130,6 +130,9 @@ PrintHTMLWnd::PrintHTMLWnd()
     EditField1->setMaxLength(kTitleLimit);
     EditField2 = placeControl(new QPlainTextEdit(this), 20, 145, 523, 44);
     EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Each label names the field under it to a screen reader.
+    StaticText2->setBuddy(EditField1);
+    StaticText3->setBuddy(EditField2);
 
     GroupBox2 = placeControl(new QGroupBox(QStringLiteral("Options"), this), 20, 205, 191, 152);
     GroupBox2->setFont(arial(12, true));

@@ -44,6 +44,36 @@ protected:
         gsavecrossword = false;
         srego = false;
     }
+    // The words 1..n with their clues, as one list.
+    static QStringList wordsAndClues()
+    {
+        QStringList out;
+        for (Integer k = 1; k <= wcnt; ++k)
+            out << words(k) + QStringLiteral(" : ") + clues(k);
+        return out;
+    }
+    static QStringList placedWords()
+    {
+        QStringList out;
+        for (Integer k = 1; k <= totalwords; ++k)
+            out << QStringLiteral("%1 %2,%3 %4 %5").arg(list(k)).arg(listx(k)).arg(listy(k)).arg(listd(k)).arg(clist(k));
+        for (Integer k = 1; k <= ucnt; ++k)
+            out << QStringLiteral("unused ") + ulist(k);
+        return out;
+    }
+    // Everything a Cancel must leave as it found it: the word list with its clues, the placed
+    // and unused words, the grid, the main window's two lists and the change marks.
+    QStringList puzzleState() const
+    {
+        return wordsAndClues() + placedWords() + gridLetters() + rowsOf(mw.ListBox1) + rowsOf(mw.ListBox2)
+            + QStringList{QStringLiteral("wcnt %1 changed %2 save %3").arg(wcnt).arg(gsavecrossword).arg(srego)};
+    }
+    static void typeWord(CreateWnd& w, const char* word)
+    {
+        w.myEditField->clear();
+        QTest::keyClicks(w.myEditField, QString::fromLatin1(word));
+        QTest::keyClick(w.myEditField, Qt::Key_Return);
+    }
     static QStringList gridLetters()
     {
         QStringList cells;
@@ -99,10 +129,8 @@ TEST_F(CreateWndFilesTest, ImportAddsTheCleanWordsOnceAndSwitchesToEditMode)
     EXPECT_EQ(w.AppendBtn->text(), "Append");
     EXPECT_EQ(currentdir, file);
     EXPECT_EQ(w.myEditField->Text(), "");
-    // The import changes neither the crossword nor the change mark, and Cancel keeps it.
+    // The import changes neither the crossword nor the change mark.
     EXPECT_FALSE(gsavecrossword);
-    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
-    EXPECT_EQ(wcnt, 5);
     EXPECT_EQ(totalwords, 0);
 }
 
@@ -241,6 +269,104 @@ TEST_F(CreateWndFilesTest, RemoveThenCancelLeavesTheGridTheListsAndTheChangeMark
     EXPECT_EQ(list(1), first);
     EXPECT_FALSE(gsavecrossword);
     EXPECT_FALSE(srego);
+}
+
+// Options > Create Wordlist on a crossword of 199 words, Remove All, Add RAIN and SNOW: the
+// word list follows the rows while the window is open, and Cancel puts the 199 words back with
+// their clues, so Regenerate builds from them again.
+TEST_F(CreateWndFilesTest, CancelAfterRemoveAllAndAddLeavesThe199WordsForRegenerate)
+{
+    QStringList many; // AAAA, AAAB, ...: four letters counting in base 26
+    for (int i = 0; i < 199; ++i) {
+        QString word;
+        for (int n = i; word.size() < 4; n /= 26)
+            word.prepend(QChar('A' + n % 26));
+        many << word;
+        words(i + 1) = word;
+        clues(i + 1) = QStringLiteral("clue %1").arg(i + 1);
+    }
+    wcnt = 199;
+    resetwords2();
+    gsavecrossword = false;
+    srego = false;
+    ASSERT_EQ(totalwords + ucnt, 199);
+    const QStringList before = puzzleState();
+
+    mw.MenuCommand("OptionsCreateWordlist");
+    CreateWnd& w = CreateWnd::instance();
+    QTest::mouseClick(w.ClearBtn, Qt::LeftButton);
+    typeWord(w, "rain");
+    typeWord(w, "snow");
+    ASSERT_EQ(wordList(), QStringList({"RAIN", "SNOW"})) << "written through while the window is open";
+    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(CreateWnd::exists());
+    EXPECT_FALSE(editlistbox);
+    EXPECT_EQ(puzzleState(), before);
+
+    mw.MenuCommand("EditRegenerate"); // in a new order: the same 199 words
+    QStringList regenerated = wordList();
+    regenerated.sort();
+    EXPECT_EQ(regenerated, many);
+    EXPECT_EQ(totalwords + ucnt, 199);
+    for (Integer k = 1; k <= totalwords; ++k)
+        EXPECT_TRUE(many.contains(list(k))) << list(k).toStdString();
+}
+
+// Open... in create mode and Append in edit mode both store the file's words at once; Cancel
+// takes them out again, OK keeps them and builds the crossword from them.
+TEST_F(CreateWndFilesTest, CancelAfterOpenOrAppendLeavesTheListAndOKKeepsIt)
+{
+    const QString file = writeFile("more.txt", "cat\ndog\n");
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode ? "Append (edit mode)" : "Open... (create mode)");
+        restart();
+        buildCrossword({"ANT", "BEE"});
+        const QStringList before = puzzleState();
+        if (editMode)
+            mw.Toolbar12_Action(mw.Toolbar12->item("edittool"));
+        else
+            openCreateMode();
+        CreateWnd& w = CreateWnd::instance();
+        EXPECT_EQ(w.AppendBtn->text(), editMode ? "Append" : "Open...");
+        Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
+        QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+        ASSERT_EQ(wordList(), QStringList({"ANT", "BEE", "CAT", "DOG"}));
+        QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(puzzleState(), before);
+    }
+
+    // The same import, then OK: the four words stay, with the clues they had, and make the crossword.
+    CreateWnd& w = openCreateMode();
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
+    QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
+    QTest::mouseClick(w.ApplyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(wordsAndClues(), QStringList({"ANT : clue of ANT", "BEE : clue of BEE", "CAT : ", "DOG : "}));
+    EXPECT_EQ(totalwords + ucnt, 4);
+    EXPECT_TRUE(gsavecrossword);
+}
+
+TEST_F(CreateWndFilesTest, OKAfterRemoveAllAndAddKeepsTheNewListThroughRegenerate)
+{
+    buildCrossword({"CROSSWORD", "WORD", "DOG"});
+    mw.MenuCommand("OptionsCreateWordlist");
+    CreateWnd& w = CreateWnd::instance();
+    QTest::mouseClick(w.ClearBtn, Qt::LeftButton);
+    typeWord(w, "rain");
+    typeWord(w, "snow");
+    QTest::mouseClick(w.ApplyBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(wordsAndClues(), QStringList({"RAIN : ", "SNOW : "}));
+    EXPECT_EQ(totalwords + ucnt, 2);
+    EXPECT_EQ(rowsOf(mw.ListBox1).size() + rowsOf(mw.ListBox2).size(), 2);
+    EXPECT_TRUE(gsavecrossword);
+    mw.MenuCommand("EditRegenerate");
+    QStringList regenerated = wordList();
+    regenerated.sort();
+    EXPECT_EQ(regenerated, QStringList({"RAIN", "SNOW"}));
+    EXPECT_EQ(totalwords + ucnt, 2);
 }
 
 TEST_F(CreateWndFilesTest, OKWithAnEmptyListRebuildsAnEmptyCrossword)

@@ -271,12 +271,18 @@ TEST_F(CreateWndTest, TrashCanEmptiesTheEntryFieldOnly)
     EXPECT_EQ(w.myListbox->ListIndex(), 0);
 }
 
-TEST_F(CreateWndTest, CloseBoxAndEscapeKeepTheEditsAndRebuildNothing)
+// Escape and the close box are Cancel's other ways: the Add and Remove that wrote through are
+// taken back, Remove's moved clues included, and nothing is rebuilt or marked changed.
+TEST_F(CreateWndTest, CloseBoxAndEscapePutTheWordListBackAndRebuildNothing)
 {
-    setWords({"ANT", "BEE"});
+    setWords({"ANT", "BEE", "CAT"});
     for (bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "close box");
         CreateWnd& w = open(true);
-        addByReturn(w, byEscape ? "EMU" : "GNU");
+        w.myListbox->SetListIndex(0);
+        QTest::mouseClick(w.removeBtn, Qt::LeftButton);
+        addByReturn(w, "GNU");
+        ASSERT_EQ(wordList(), QStringList({"BEE", "CAT", "GNU"}));
         if (byEscape)
             QTest::keyClick(&w, Qt::Key_Escape);
         else
@@ -284,10 +290,13 @@ TEST_F(CreateWndTest, CloseBoxAndEscapeKeepTheEditsAndRebuildNothing)
         QApplication::processEvents();
         EXPECT_FALSE(CreateWnd::exists());
         EXPECT_FALSE(editlistbox);
+        EXPECT_EQ(wordList(), QStringList({"ANT", "BEE", "CAT"}));
+        EXPECT_EQ(clues(1), "clue of ANT");
+        EXPECT_EQ(clues(3), "clue of CAT");
+        EXPECT_EQ(words(4), "");
         EXPECT_EQ(totalwords, 0);
+        EXPECT_FALSE(gsavecrossword);
     }
-    EXPECT_EQ(wordList(), QStringList({"ANT", "BEE", "GNU", "EMU"}));
-    EXPECT_FALSE(gsavecrossword);
 }
 
 } // namespace

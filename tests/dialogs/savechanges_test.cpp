@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -87,6 +88,35 @@ TEST_F(SaveChangesTest, ReturnSavesEscapeCancelsAndEachButtonAnswersItsWord)
         EXPECT_TRUE(Globals::gsavecrossword) << c.what;
         EXPECT_EQ(Globals::saveaction, 2) << c.what;
     }
+}
+
+// Tab goes round the three buttons, and each shows that it has the focus: drawn otherwise than
+// when the focus is on the next one. (The style draws the default button, Save, as it draws a
+// focused one.)
+TEST_F(SaveChangesTest, EveryTabStopShowsItsFocus)
+{
+    runReal([](SaveChanges& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QList<QWidget*> stops{w.focusWidget()};
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            if (w.focusWidget() == stops.first())
+                break;
+            stops << w.focusWidget();
+        }
+        EXPECT_EQ(QSet<QWidget*>(stops.begin(), stops.end()), (QSet<QWidget*>{w.DontSave, w.Cancel, w.Save}));
+        ASSERT_EQ(stops.size(), 3);
+        for (QWidget* stop : stops) {
+            SCOPED_TRACE(static_cast<QPushButton*>(stop)->text().toStdString());
+            ASSERT_EQ(w.focusWidget(), stop);
+            const QImage focused = stop->grab().toImage();
+            QTest::keyClick(stop, Qt::Key_Tab);
+            EXPECT_NE(stop->grab().toImage(), focused);
+        }
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Globals::ButtonPressed, "Cancel");
 }
 
 TEST_F(SaveChangesTest, ScriptedAnswersReachTheSameHandlers)

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Globals;
 using namespace sourcetest;
 
@@ -64,7 +67,7 @@ TEST_F(AutoWndTest, LayoutAsDesignedWithEveryCaptionWhole)
         EXPECT_EQ(p.control->geometry(), p.rect);
         if (auto* b = qobject_cast<QPushButton*>(p.control)) {
             EXPECT_EQ(b->text(), p.text);
-            EXPECT_FALSE(b->isDefault());
+            EXPECT_TRUE(b->autoDefault()) << "Enter presses it when it has the focus";
         } else {
             EXPECT_EQ(static_cast<QLabel*>(p.control)->text(), p.text);
         }
@@ -73,13 +76,57 @@ TEST_F(AutoWndTest, LayoutAsDesignedWithEveryCaptionWhole)
     EXPECT_FALSE(w.StaticText1->font().bold());
     // Arial, in the face the pages draw it in, whatever the system's aliases put first.
     EXPECT_EQ(w.WordlistBtn->font().family(), "Liberation Sans");
-    // The keys go Wordlist Only, Dictionary, Cancel, Wordlist + Clues.
-    EXPECT_EQ(NextTabStop(w.WordlistBtn), w.DictBtn);
-    EXPECT_EQ(NextTabStop(w.DictBtn), w.PushButton4);
-    EXPECT_EQ(NextTabStop(w.PushButton4), w.WordlistClueBtn);
     ExpectCaptionsWhole(w);
     if (QFile::exists(QCoreApplication::applicationDirPath() + "/resources/auto60.png")) {
         EXPECT_FALSE(w.ImageWell1->pixmap().isNull());
+    }
+}
+
+// Tab goes round the buttons as they stand on screen, top to bottom and left to right in a row.
+TEST_F(AutoWndTest, TabFollowsTheButtonsAsTheyStandOnScreen)
+{
+    AutoWnd& w = Opened();
+    QList<QWidget*> onScreen;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        onScreen << b;
+    std::sort(onScreen.begin(), onScreen.end(), [](QWidget* a, QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    ASSERT_EQ(onScreen.size(), 4);
+    QList<QWidget*> byTab{onScreen.first()};
+    for (QWidget* n = NextTabStop(onScreen.first()); n && n != onScreen.first(); n = NextTabStop(n))
+        byTab << n;
+    EXPECT_EQ(byTab, onScreen);
+    EXPECT_EQ(onScreen, (QList<QWidget*>{w.WordlistBtn, w.WordlistClueBtn, w.DictBtn, w.PushButton4}));
+}
+
+// Return and the keypad's Enter press the button that has the focus, whichever it is.
+TEST_F(AutoWndTest, EnterPressesTheFocusedButton)
+{
+    struct Case {
+        QPushButton* AutoWnd::*button;
+        Qt::Key key;
+        QStringList asked; // what the button's work asks first (answered Cancel)
+    };
+    const Case cases[] = {
+        {&AutoWnd::WordlistBtn, Qt::Key_Return, {"openFile"}},
+        {&AutoWnd::WordlistClueBtn, Qt::Key_Enter, {"openFile"}},
+        {&AutoWnd::DictBtn, Qt::Key_Return, {"DictWnd"}},
+        {&AutoWnd::PushButton4, Qt::Key_Enter, {}},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        AutoWnd& w = Opened();
+        QPushButton* b = w.*c.button;
+        SCOPED_TRACE(b->text().toStdString());
+        if (!c.asked.isEmpty())
+            Dialogs::script(DialogAnswer::cancel());
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(w.focusWidget(), b);
+        QTest::keyClick(b, c.key);
+        EXPECT_FALSE(AutoWnd::exists());
+        EXPECT_EQ(AskedKinds(), c.asked);
+        Dialogs::clear();
     }
 }
 
