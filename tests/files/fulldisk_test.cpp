@@ -35,7 +35,7 @@ using namespace filestest;
 using platform::DialogAnswer;
 using platform::Dialogs;
 
-namespace {
+namespace fulldisktest {
 
 const QString kSavingError = QStringLiteral("File Saving Error");
 const QString kProblemSaving =
@@ -445,4 +445,4 @@ std::vector<std::string> writerNames()
 INSTANTIATE_TEST_SUITE_P(EveryWriter, FullDisk, ::testing::ValuesIn(writerNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-} // namespace
+} // namespace fulldisktest

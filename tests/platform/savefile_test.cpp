@@ -19,7 +19,7 @@
 
 using platform::SaveFile;
 
-namespace {
+namespace savefiletest {
 
 QByteArray bytesAt(const QString& path)
 {
@@ -235,4 +235,4 @@ TEST(SaveFileUnderALimit, AFailedWriteKeepsTheOldFileByteForByte)
     }
 }
 
-} // namespace
+} // namespace savefiletest
