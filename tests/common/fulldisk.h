@@ -26,6 +26,16 @@ inline bool limitFileSize(qint64 bytes)
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+// In the child: files grow as far as the system allows again.
+inline bool liftFileSizeLimit()
+{
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return false;
+    limit.rlim_cur = limit.rlim_max;
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 // In the parent: runs the one test `filter` names in a child with `vars` added to its
 // environment, expects it to pass, and gives what it wrote.
 inline QString passInChild(const QString& filter, const QList<QPair<QString, QString>>& vars)

@@ -82,6 +82,8 @@ struct Writer {
     QString explanation;
     // The puzzle itself is written: saved when written, still unsaved when not.
     bool document = false;
+    // The failure's message over the main window goes to docs/ under this name.
+    const char* picture = nullptr;
 };
 
 QString none() { return QString(); }
@@ -99,7 +101,7 @@ const std::vector<Writer>& writers()
              window().SaveFW();
              return none();
          },
-         kSavingError, kProblemSaving, true},
+         kSavingError, kProblemSaving, true, "save-failed-puzzle.png"},
         {"PuzzleSaveAs",
          [](const QDir& d) {
              makeSmallPuzzle();
@@ -162,7 +164,8 @@ const std::vector<Writer>& writers()
              answerWith(target, failing);
              window().ExportList();
              return none();
-         }},
+         },
+         kSavingError, QString(), false, "save-failed-word-list.png"},
         {"WordClueListExport",
          [](const QDir& d) {
              tinyCrossword();
@@ -408,6 +411,10 @@ TEST_F(FullDiskChild, WriterOverAnOldFile)
     EXPECT_TRUE(readAll(target) == kOldFile) << "the old file byte for byte";
     EXPECT_EQ(namesIn(folder), before) << "nothing left beside it";
     EXPECT_TRUE(Globals::gsavecrossword) << "the puzzle still counts as unsaved";
+    std::vector<platform::DialogRequest> shown;
+    for (const auto& r : Dialogs::asked())
+        if (r.message == w->message && r.explanation == told)
+            shown.push_back(r);
     if (w->document) {
         EXPECT_TRUE(Globals::srego);
         // Closing or replacing the puzzle asks again, and a save that fails again keeps it open.
@@ -421,6 +428,17 @@ TEST_F(FullDiskChild, WriterOverAnOldFile)
         EXPECT_EQ(askedKinds(), QStringList{"SaveChanges"});
         EXPECT_EQ(Globals::totalwords, 2) << "the puzzle is still there";
         EXPECT_TRUE(readAll(target) == kOldFile);
+    }
+    // The message as it shows over the main window, for the docs.
+    if (w->picture && qEnvironmentVariableIsSet("VPX_WRITE_DOCS")) {
+        ASSERT_TRUE(vpxtest::liftFileSizeLimit());
+        ASSERT_EQ(shown.size(), 1u);
+        if (w->document) { // the lists and size of the puzzle set up above
+            PuzzleFiles::refillWordLists();
+            PuzzleFiles::showGridSize();
+        }
+        window().show();
+        vpxtest::writeDoc(vpxtest::messageOver(window(), shown[0]), QString::fromLatin1(w->picture));
     }
 }
 
