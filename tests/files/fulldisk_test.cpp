@@ -88,6 +88,58 @@ struct Writer {
 
 QString none() { return QString(); }
 
+// The rows of the dictionary search's found list, words only.
+void foundWords()
+{
+    DictWnd& w = DictWnd::instance();
+    w.WRadioBtn->setChecked(true);
+    for (const char* word : {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDER", "FIG", "GRAPE", "HAZEL"})
+        w.FoundList->AddRow(QString::fromLatin1(word));
+}
+
+// The word list editor open on eight words.
+void editorWords()
+{
+    Globals::wcnt = 0;
+    for (const char* word : {"RAIN", "SNOW", "HAIL", "SLEET", "FOG", "MIST", "WIND", "STORM"})
+        Globals::words(++Globals::wcnt) = QString::fromLatin1(word);
+    window().MenuCommand("OptionsEditWordlist");
+}
+
+// The main window's word list.
+void listedWords()
+{
+    for (const char* word : {"ZEBRA", "HORSE", "X-RAY", "APE", "LLAMA", "OKAPI"})
+        window().ListBox1->AddRow(QString::fromLatin1(word));
+}
+
+void colonSeparatedCrossword()
+{
+    tinyCrossword();
+    Globals::sseparator = 1;
+}
+
+// A command that asks for its file in a save dialog and tells a failure with the save file's
+// reason: `setUp` makes what it writes, `command` runs it.
+Writer dialogRow(const char* name, const char* file, void (*setUp)(), void (*command)(),
+                 const char* picture = nullptr)
+{
+    return {name,
+            [setUp, file](const QDir& d) {
+                setUp();
+                return d.filePath(QString::fromLatin1(file));
+            },
+            [command](const QString& target, bool failing) {
+                answerWith(target, failing);
+                command();
+                return none();
+            },
+            kSavingError,
+            QString(),
+            false,
+            picture};
+}
+
 const std::vector<Writer>& writers()
 {
     static const std::vector<Writer> table = {
@@ -127,86 +179,13 @@ const std::vector<Writer>& writers()
              return none();
          },
          kSavingError, kProblemSaving, true},
-        {"DictionarySearchSave",
-         [](const QDir& d) {
-             DictWnd& w = DictWnd::instance();
-             w.WRadioBtn->setChecked(true);
-             for (const char* word : {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDER", "FIG", "GRAPE", "HAZEL"})
-                 w.FoundList->AddRow(QString::fromLatin1(word));
-             return d.filePath("found.txt");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             DictWnd::instance().SaveDictList();
-             return none();
-         }},
-        {"WordListEditorSave",
-         [](const QDir& d) {
-             const char* list[] = {"RAIN", "SNOW", "HAIL", "SLEET", "FOG", "MIST", "WIND", "STORM"};
-             Globals::wcnt = 0;
-             for (const char* word : list)
-                 Globals::words(++Globals::wcnt) = QString::fromLatin1(word);
-             window().MenuCommand("OptionsEditWordlist");
-             return d.filePath("weather.txt");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             CreateWnd::instance().SaveBtn_Action();
-             return none();
-         }},
-        {"WordListExport",
-         [](const QDir& d) {
-             for (const char* word : {"ZEBRA", "HORSE", "X-RAY", "APE", "LLAMA", "OKAPI"})
-                 window().ListBox1->AddRow(QString::fromLatin1(word));
-             return d.filePath("list.txt");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportList();
-             return none();
-         },
-         kSavingError, QString(), false, "save-failed-word-list.png"},
-        {"WordClueListExport",
-         [](const QDir& d) {
-             tinyCrossword();
-             Globals::sseparator = 1;
-             return d.filePath("clues.txt");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportWordClueList();
-             return none();
-         }},
-        {"NumberedCluesExport",
-         [](const QDir& d) {
-             tinyCrossword();
-             return d.filePath("numbered.txt");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportFormattedClues();
-             return none();
-         }},
-        {"StaticWebPage",
-         [](const QDir& d) {
-             tinyCrossword();
-             return d.filePath("WebPage.html");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportHTML();
-             return none();
-         }},
-        {"InteractiveWebPage",
-         [](const QDir& d) {
-             tinyCrossword();
-             return d.filePath("Interactive.html");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportHTMLP4();
-             return none();
-         }},
+        dialogRow("DictionarySearchSave", "found.txt", foundWords, [] { DictWnd::instance().SaveDictList(); }),
+        dialogRow("WordListEditorSave", "weather.txt", editorWords, [] { CreateWnd::instance().SaveBtn_Action(); }),
+        dialogRow("WordListExport", "list.txt", listedWords, [] { window().ExportList(); }, "save-failed-word-list.png"),
+        dialogRow("WordClueListExport", "clues.txt", colonSeparatedCrossword, [] { window().ExportWordClueList(); }),
+        dialogRow("NumberedCluesExport", "numbered.txt", tinyCrossword, [] { window().ExportFormattedClues(); }),
+        dialogRow("StaticWebPage", "WebPage.html", tinyCrossword, [] { window().ExportHTML(); }),
+        dialogRow("InteractiveWebPage", "Interactive.html", tinyCrossword, [] { window().ExportHTMLP4(); }),
         {"InteractivePageBackground",
          [](const QDir& d) {
              tinyCrossword();
@@ -220,16 +199,7 @@ const std::vector<Writer>& writers()
              window().ExportHTMLP4();
              return none();
          }},
-        {"InteractiveSolutionPage",
-         [](const QDir& d) {
-             tinyCrossword();
-             return d.filePath("InteractiveSol.html");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportHTMLP2Solution();
-             return none();
-         }},
+        dialogRow("InteractiveSolutionPage", "InteractiveSol.html", tinyCrossword, [] { window().ExportHTMLP2Solution(); }),
         {"PlayableFramePages",
          [](const QDir& d) {
              tinyCrossword();
@@ -242,26 +212,8 @@ const std::vector<Writer>& writers()
              window().ExportHTMLPlayable();
              return none();
          }},
-        {"ExercisePage",
-         [](const QDir& d) {
-             tinyCrossword();
-             return d.filePath("Exercise.html");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportHTMLP2();
-             return none();
-         }},
-        {"PlayableExercisePage",
-         [](const QDir& d) {
-             tinyCrossword();
-             return d.filePath("Playable.html");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             window().ExportHTMLP5();
-             return none();
-         }},
+        dialogRow("ExercisePage", "Exercise.html", tinyCrossword, [] { window().ExportHTMLP2(); }),
+        dialogRow("PlayableExercisePage", "Playable.html", tinyCrossword, [] { window().ExportHTMLP5(); }),
         {"PictureExport",
          [](const QDir& d) {
              EXPECT_TRUE(testPicture().scaled(160, 120).save(d.filePath("IconView"), "PNG"));
@@ -273,16 +225,7 @@ const std::vector<Writer>& writers()
              return none();
          },
          QStringLiteral("Error Alert"), QStringLiteral("Your picture was not saved.")},
-        {"Shape",
-         [](const QDir& d) {
-             ShapeWnd::Show();
-             return d.filePath("shape.svptext");
-         },
-         [](const QString& target, bool failing) {
-             answerWith(target, failing);
-             ShapeWnd::instance().SaveBtn_Action();
-             return none();
-         }},
+        dialogRow("Shape", "shape.svptext", ShapeWnd::Show, [] { ShapeWnd::instance().SaveBtn_Action(); }),
         {"Preferences",
          [](const QDir&) {
              platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
