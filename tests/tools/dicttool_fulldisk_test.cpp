@@ -106,20 +106,21 @@ TEST(DictToolOnAFullDisk, EachOutputIsToldAndTheOldOneKept)
         const QStringList args = c.before + QStringList{output} + c.after;
 
         const ToolRun whole = runTool(args, 0);
-        ASSERT_EQ(whole.exitCode, 0) << whole.err;
+        ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
         const qint64 size = QFileInfo(output).size();
         ASSERT_NE(bytesAt(output), old);
         ASSERT_GT(size, 2 * old.size()) << "the limit falls past the old file's end";
 
         put(output, old);
         const ToolRun cut = runTool(args, size / 2);
-        EXPECT_EQ(cut.exitCode, 1) << cut.err;
+        EXPECT_EQ(cut.exitCode, 1) << cut.err.toStdString();
         EXPECT_FALSE(cut.out.contains(QStringLiteral("entries\n"))) << "no success is reported: " << cut.out.toStdString();
-        if (c.reasonNamesTheFile)
+        if (c.reasonNamesTheFile) {
             EXPECT_TRUE(cut.err.contains(QStringLiteral("The file %1 could not be written: File too large.").arg(output)))
                 << cut.err.toStdString();
-        else
+        } else {
             EXPECT_FALSE(cut.err.trimmed().isEmpty());
+        }
         EXPECT_TRUE(bytesAt(output) == old) << "the old output byte for byte";
         EXPECT_EQ(namesIn(outDir.path()), QStringList{QFileInfo(output).fileName()}) << "nothing beside it";
     }
