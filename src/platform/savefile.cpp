@@ -77,9 +77,10 @@ bool SaveFile::open()
     const int fd = staged->handle();
     if (exists) {
         // Owner and group where the system lets them be kept (the superuser saving a user's
-        // file, a member of the file's group); the mode always.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(fd, old.st_uid, old.st_gid);
+        // file, a member of the file's group); where it does not, the file is the saver's, as
+        // any file they make. The mode always.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            errno = 0;
         if (::fchmod(fd, old.st_mode & 0777) != 0)
             return fail(systemReason(errno));
     } else if (::fchmod(fd, newFileMode()) != 0) {
