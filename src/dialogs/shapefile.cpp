@@ -1,10 +1,10 @@
 #include "dialogs/shapefile.h"
 
 #include "model/globals.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace ShapeFiles {
 
@@ -99,15 +99,12 @@ QByteArray bytes()
 
 bool write(const QString& fileName, QString* error)
 {
-    QSaveFile f(fileName);
-    const QByteArray data = bytes();
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (platform::SaveFile::writeAll(fileName, bytes(), reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 void adopt(const ShapeMask& mask)

@@ -2,7 +2,7 @@
 // The shape file: the 500 cells of a shape mask, one number a line after a header of the
 // grid's width and height ("25", "20"), rows 1..20 outer and columns 1..25 inner, CR LF
 // after every line. Read into a plain mask first and only then put into Globals, so that
-// nothing read from outside reaches the shared tables unchecked; written through QSaveFile.
+// nothing read from outside reaches the shared tables unchecked; written through the save file.
 #include <QByteArray>
 #include <QString>
 

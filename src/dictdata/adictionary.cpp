@@ -6,6 +6,7 @@
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/eventloop.h"
+#include "platform/savefile.h"
 #include "text/letters.h"
 #include "wordlists/listrules.h"
 
@@ -449,16 +450,16 @@ void ADictionary::SaveCustomDictionary(const QString& file)
 {
     if (!DictionaryChanged || file.isEmpty())
         return;
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw platform::RuntimeException(out.errorString());
+    QByteArray text;
     for (qsizetype i = 0; i < wordList.size(); ++i) {
         const QString key = wordList.at(i);
-        out.write((key + QStringLiteral(" : ") + valueOf(key)).toUtf8());
-        out.write("\r");
+        text += (key + QStringLiteral(" : ") + valueOf(key)).toUtf8();
+        text += '\r';
         platform::yieldToEventLoop();
     }
-    out.close();
+    QString error;
+    if (!platform::SaveFile::writeAll(file, text, error))
+        throw platform::RuntimeException(error);
     DictionaryChanged = false;
 }
 

@@ -2,15 +2,14 @@
 
 #include "model/globals.h"
 #include "platform/eventloop.h"
+#include "platform/savefile.h"
 #include "wordlists/listrules.h"
 
 #include "dictdata/sqlcipherlib.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 namespace DictKey {
 
@@ -374,9 +373,13 @@ bool DictDatabase::exportEncrypted(const QString& path, const QString& passphras
     const Functions* f = lib();
     if (!db_ || !f)
         return fail(SQLITE_MISUSE);
-    const QFileInfo target(path);
-    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".")
-                         + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part");
+    // The database is made beside the file it replaces and takes its name only when whole.
+    platform::SaveFile save(path);
+    if (!save.open()) {
+        code_ = SQLITE_CANTOPEN;
+        error_ = save.errorString();
+        return false;
+    }
     // The online backup refuses to copy between a plain and an encrypted database, so the
     // copy goes through an attached encrypted database and the export function.
     {
@@ -384,14 +387,11 @@ bool DictDatabase::exportEncrypted(const QString& path, const QString& passphras
         int rc = f->prepare_v2(db_, "ATTACH DATABASE ?1 AS enc KEY ?2", -1, &s.st, nullptr);
         if (rc != SQLITE_OK)
             return fail(rc);
-        bindText(*f, s.st, 1, temp);
+        bindText(*f, s.st, 1, save.stagingPath());
         bindText(*f, s.st, 2, passphrase);
         rc = f->step(s.st);
-        if (rc != SQLITE_DONE) {
-            fail(rc);
-            QFile::remove(temp);
-            return false;
-        }
+        if (rc != SQLITE_DONE)
+            return fail(rc);
     }
     const bool exported = execFixed("SELECT sqlcipher_export('enc')");
     const QString exportError = error_;
@@ -402,19 +402,11 @@ bool DictDatabase::exportEncrypted(const QString& path, const QString& passphras
             error_ = exportError;
             code_ = exportCode;
         }
-        QFile::remove(temp);
         return false;
     }
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        QFile::remove(temp);
-        code_ = SQLITE_CANTOPEN;
-        error_ = QStringLiteral("cannot replace %1").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    if (!QFile::rename(temp, path)) {
-        QFile::remove(temp);
-        code_ = SQLITE_CANTOPEN;
-        error_ = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path));
+    if (!save.commit()) {
+        code_ = SQLITE_IOERR;
+        error_ = save.errorString();
         return false;
     }
     return true;

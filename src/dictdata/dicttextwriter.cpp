@@ -3,9 +3,9 @@
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
+#include "platform/savefile.h"
 #include "text/letters.h"
 
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace DictTextWriter {
@@ -67,18 +67,15 @@ void SaveDict()
                                     QStringLiteral("Select a location to Save Dictionary."));
     if (path.isEmpty())
         return;
-    QSaveFile out(path);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (ok) {
-        QString line;
-        for (long long i = 0; i <= Globals::tempwc.ubound(); ++i)
-            if (LineFor(Globals::tempwc.at(i), line)) {
-                out.write(line.toUtf8());
-                out.write("\n");
-            }
-        ok = out.commit();
-    }
-    if (!ok)
+    QByteArray text;
+    QString line;
+    for (long long i = 0; i <= Globals::tempwc.ubound(); ++i)
+        if (LineFor(Globals::tempwc.at(i), line)) {
+            text += line.toUtf8();
+            text += '\n';
+        }
+    QString error;
+    if (!platform::SaveFile::writeAll(path, text, error))
         Globals::MessageOkCancel(QStringLiteral("File Saving Error"),
                                  QStringLiteral("Problem saving crossword. The crossword may be corrupt or permissions "
                                                 "may be incorrect."),

@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
+#include "platform/savefile.h"
 #include "text/app.h"
 
 #include <QCloseEvent>
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStyle>
 #include <QStandardPaths>
 
@@ -530,21 +530,18 @@ void DictSearchWindow::SaveDictList()
     if (path.isEmpty())
         return;
     currentdir = path;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        MessageOk(QStringLiteral("File Saving Error"), out.errorString(), QString());
-        return;
-    }
+    QByteArray text;
     for (int r = 0; r < FoundList->ListCount(); ++r) {
         const QString word = FoundList->Cell(r, 0);
         QString line = word;
         if (!WRadioBtn->isChecked())
             line += QStringLiteral(" : ")
                     + (myDictionary ? myDictionary->GetDefinition(word) : word + QStringLiteral(" is not in this Dictionary"));
-        out.write(line.toUtf8());
-        out.write("\n");
+        text += line.toUtf8();
+        text += '\n';
         platform::yieldToEventLoop();
     }
-    if (!out.commit())
-        MessageOk(QStringLiteral("File Saving Error"), out.errorString(), QString());
+    QString error;
+    if (!platform::SaveFile::writeAll(path, text, error))
+        MessageOk(QStringLiteral("File Saving Error"), error, QString());
 }

@@ -2,12 +2,12 @@
 
 #include "model/globals.h"
 #include "platform/errors.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QIODevice>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -148,21 +148,5 @@ bool PuzzleFileWriter::write(QIODevice* device)
 bool PuzzleFileWriter::write(const QString& fileName)
 {
     QByteArray data;
-    if (!encode(data))
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = file.errorString();
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        error_ = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error_ = file.errorString();
-        return false;
-    }
-    return true;
+    return encode(data) && platform::SaveFile::writeAll(fileName, data, error_);
 }

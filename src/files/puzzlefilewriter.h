@@ -1,8 +1,8 @@
 #pragma once
 // Writes the current puzzle of Globals as a puzzle file in the current layout (or its player
 // variant), CR LF after every line, UTF-8 without a byte-order mark, the picture as JPEG
-// bytes after "*BMP*". Writes to a file go through QSaveFile: the old file stays until the
-// new one is complete.
+// bytes after "*BMP*". Writes to a file go through the platform's save file: the old file
+// stays until the new one is complete and on the disk.
 #include <QByteArray>
 #include <QString>
 

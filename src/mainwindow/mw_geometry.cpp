@@ -3,13 +3,14 @@
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "model/messages.h"
+#include "platform/savefile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QCoreApplication>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -121,17 +122,15 @@ namespace Globals {
 bool SaveWin()
 {
     MainWindow1& w = MainWindow1::instance();
-    QSaveFile f(MainWindowFiles::windowFile());
-    bool written = f.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written && !MainWindowFiles::writeWindowFile(f, {w.width(), w.height(), w.y(), w.x()})) {
-        f.cancelWriting();
-        written = false;
-    }
-    if (written)
-        written = f.commit();
+    QByteArray text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::WriteOnly);
+    MainWindowFiles::writeWindowFile(buffer, {w.width(), w.height(), w.y(), w.x()});
+    QString error;
+    const bool written = platform::SaveFile::writeAll(MainWindowFiles::windowFile(), text, error);
     // The old file stays as it was; the user hears why the new one is not there.
     if (!written)
-        MessageOk(QStringLiteral("File Saving Error"), f.errorString());
+        MessageOk(QStringLiteral("File Saving Error"), error);
     return written;
 }
 

@@ -1,12 +1,13 @@
 #include "platform/clipboardimage.h"
 
 #include "platform/dialogs.h"
+#include "platform/savefile.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -30,15 +31,12 @@ bool exportPicture(const QImage& image, const QString& suggestedName)
         format = "jpg";
     if (format != "png" && format != "jpg" && format != "bmp")
         format = "png";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    QString error;
+    return writer.write(image) && SaveFile::writeAll(path, encoded, error);
 }
 
 } // namespace platform

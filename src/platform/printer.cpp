@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/savefile.h"
 #include "platform/sharedlibrary.h"
 
 #include <QApplication>
@@ -15,11 +16,7 @@
 #include <QTemporaryFile>
 
 #include <climits>
-#include <cstdio>
 #include <utility>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -78,26 +75,6 @@ bool copyChecked(const QString& from, const QString& to)
     return out.error() == QFileDevice::NoError;
 }
 
-// Puts the whole print `from`, written beside `to`, in place of `to` in one step: until then
-// `to` is as it was, and after it the print is all of it. The print is on the disk before it
-// takes the name, so a crash just after leaves the new file, not an empty one.
-bool putInPlace(const QString& from, const QString& to)
-{
-    {
-        QFile written(from);
-        if (!written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
-            return false;
-    }
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// The mode a new file takes: read and write for all, less what the user's file mask takes away.
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 } // namespace
 
 // ---- PrintSupportModule ----
@@ -259,22 +236,9 @@ PrintJob::PrintJob(PrintSupportEntry::Printer* printer, bool recordOnly, int wid
         } else {
             // A file, new or old: the job is printed beside it and takes its name only when
             // whole, so a job that fails part-way (a full disk) leaves an old file as it was.
-            // The name of a link is kept; the file it points to is replaced.
-            placeAt_ = file.isSymLink() && file.exists() ? file.canonicalFilePath() : target_;
-            const QFileInfo place(placeAt_);
-            if (!place.exists() || place.isWritable()) {
-                auto aside = std::make_unique<QTemporaryFile>(
-                    place.absoluteDir().filePath(QLatin1Char('.') + place.fileName() + QStringLiteral(".XXXXXX")));
-                if (aside->open()) {
-                    if (place.exists())
-                        aside->setPermissions(place.permissions());
-                    else
-                        ::fchmod(aside->handle(), newFileMode());
-                    aside->close();
-                    printer_->setOutputFileName(aside->fileName());
-                    aside_ = std::move(aside);
-                }
-            }
+            save_ = std::make_unique<SaveFile>(target_);
+            if (save_->open())
+                printer_->setOutputFileName(save_->stagingPath());
             // Without a file beside it the job prints nothing and is told at its first sheet:
             // it would otherwise write over the old file in place, or over one not to be written.
         }
@@ -288,7 +252,7 @@ PrintJob::~PrintJob()
         painter_->end();
         complete();
     }
-    if (staged_ || !placeAt_.isEmpty())
+    if (staged_ || save_)
         printer_->setOutputFileName(target_);
 }
 
@@ -306,10 +270,8 @@ void PrintJob::complete()
     bool written;
     if (staged_) {
         written = pdfWrittenWhole(staged_->fileName()) && copyChecked(staged_->fileName(), target_);
-    } else if (aside_) {
-        written = pdfWrittenWhole(aside_->fileName()) && putInPlace(aside_->fileName(), placeAt_);
-        if (written)
-            aside_->setAutoRemove(false); // it is the file now, under the target's name
+    } else if (save_) {
+        written = pdfWrittenWhole(save_->stagingPath()) && save_->commit();
     } else {
         written = pdfWrittenWhole(target_);
     }
@@ -330,7 +292,7 @@ void PrintJob::paintSheet(const std::vector<GraphicsOp>& sheet)
     if (recordOnly_ || failed_)
         return;
     if (!painter_) {
-        if (!placeAt_.isEmpty() && !aside_) {
+        if (save_ && save_->stagingPath().isEmpty()) {
             fail();
             return;
         }

@@ -25,6 +25,7 @@ class QTemporaryFile;
 namespace platform {
 
 class PrintJob;
+class SaveFile;
 
 // The print support module. One that is missing, or not the program's, is reported, never
 // called.
@@ -127,10 +128,9 @@ private:
     // A device or pipe chosen as the file (nothing to read back from): the job is printed
     // into this file, then copied to it with every write checked.
     std::unique_ptr<QTemporaryFile> staged_;
-    // A file chosen as the file: the file the job replaces (the file a link points to), and the
-    // job's file beside it until the job is whole; none when it could not be made.
-    QString placeAt_;
-    std::unique_ptr<QTemporaryFile> aside_;
+    // A file chosen as the file: the job is printed beside it and takes its place when whole.
+    // Not open when the file may not be replaced or nothing can be written beside it.
+    std::unique_ptr<SaveFile> save_;
 
     PrintSupportEntry::Printer* printer_;
     bool recordOnly_;

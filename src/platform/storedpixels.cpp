@@ -14,11 +14,11 @@
 // reach it.
 #include "platform/picture.h"
 #include "platform/pngchunks.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -182,8 +182,8 @@ bool Picture::Store(const QImage& image, const QString& path)
     out += chunk;
     appendBigEndian32(out, png::crc(reinterpret_cast<const uchar*>(chunk.constData()), chunk.size()));
     out += png.mid(kPixelsChunkAt);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
+    QString error;
+    return SaveFile::writeAll(path, out, error);
 }
 
 } // namespace platform

@@ -4,9 +4,10 @@
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/credentialstore.h"
+#include "platform/savefile.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 
@@ -125,18 +126,16 @@ namespace Globals {
 
 bool Saveprefs()
 {
-    QSaveFile f(MainWindowFiles::prefsFile());
-    bool written = f.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written && !PrefsFile::write(f)) {
-        written = false;
-        f.cancelWriting();
-    }
-    if (written)
-        written = f.commit();
+    QByteArray text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::WriteOnly);
+    PrefsFile::write(buffer);
+    QString error;
+    const bool written = platform::SaveFile::writeAll(MainWindowFiles::prefsFile(), text, error);
     if (written)
         PrefsFile::storeFooterFlag(printfooter, footer);
     else
-        MessageOk(QStringLiteral("File Saving Error"), f.errorString());
+        MessageOk(QStringLiteral("File Saving Error"), error);
     PrefsFile::storePassword(Playerpassword);
     return written;
 }

@@ -6,6 +6,7 @@
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "platform/graphics.h"
+#include "platform/savefile.h"
 #include "print/cluetexts.h"
 #include "print/puzzlepages.h"
 #include "text/app.h"
@@ -15,10 +16,10 @@
 #include "web/staticpage.h"
 #include "web/webcommands.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -154,22 +155,16 @@ bool backgroundPicture(const QString& pageFolder, QString* name)
                                                      QStringLiteral("Clipart.jpg"), QStringLiteral("JPEG (*.jpg *.jpeg)"));
     if (path.isEmpty())
         return true;
-    QSaveFile file(path);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     QString error;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, "jpeg");
-        if (writer.write(Clipart->image())) {
-            if (file.commit()) {
-                *name = QDir(pageFolder).relativeFilePath(QFileInfo(path).absoluteFilePath());
-                return true;
-            }
-            error = file.errorString();
-        } else {
-            error = writer.errorString();
-            file.cancelWriting();
-        }
-    } else {
-        error = file.errorString();
+    if (!writer.write(Clipart->image())) {
+        error = writer.errorString();
+    } else if (platform::SaveFile::writeAll(path, jpeg, error)) {
+        *name = QDir(pageFolder).relativeFilePath(QFileInfo(path).absoluteFilePath());
+        return true;
     }
     MessageOk(QStringLiteral("File Saving Error"), error);
     return false;

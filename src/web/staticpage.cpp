@@ -1,10 +1,10 @@
 #include "web/staticpage.h"
 
 #include "model/globals.h"
+#include "platform/savefile.h"
 #include "web/pagetext.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -233,22 +233,12 @@ QString solutionName(const QString& mainName)
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return platform::SaveFile::writeAll(path, bytes, *error);
 }
 
 } // namespace WebPages

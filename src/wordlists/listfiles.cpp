@@ -3,11 +3,11 @@
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "model/messages.h"
+#include "platform/savefile.h"
 #include "text/app.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace WordLists {
@@ -32,22 +32,7 @@ bool readTextFile(const QString& path, QString& text, QString& error)
 
 bool writeTextFile(const QString& path, const QString& text, QString& error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
+    return platform::SaveFile::writeAll(path, text.toUtf8(), error);
 }
 
 QString plainTextFilter() { return QStringLiteral("text/plain (*.txt *.text)"); }

@@ -129,6 +129,21 @@ TEST_F(PrintOverAFile, AWholePrintReplacesTheOldFileKeepingItsPermissions)
     EXPECT_EQ(printed.st_mode & 07777, usual.st_mode & 07777);
 }
 
+// A worksheet nobody may write is not printed over, by any user: the superuser, whom no
+// permission stops, is refused too, and the file keeps its bytes and its mode.
+TEST_F(PrintOverAFile, AReadOnlyFileIsRefusedForEveryUser)
+{
+    ASSERT_TRUE(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const ChildPrint run = printInChild(old, 12);
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.failure, QStringLiteral("The file ") + old + QStringLiteral(" could not be written."));
+    EXPECT_TRUE(bytesOf(old) == oldBytes);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(old).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{QStringLiteral("worksheet.pdf")});
+}
+
 // A link to the worksheet stays a link: the file it points to takes the print.
 TEST_F(PrintOverAFile, APrintThroughALinkReplacesTheFileItPointsTo)
 {

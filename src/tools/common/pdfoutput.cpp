@@ -96,8 +96,10 @@ QByteArray withFixedStamps(QByteArray pdf)
 
 bool store(const QByteArray& pdf, const QString& path)
 {
+    // Unbuffered: every byte is written, and checked, before the commit renames the file.
+    const QByteArray bytes = withFixedStamps(pdf);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(withFixedStamps(pdf)) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() || !out.commit()) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(out.errorString()));
         return false;
     }

@@ -13,12 +13,12 @@
 // Databases are written with the dictionary key setting; the key is never printed.
 #include "dictdata/dictdatabase.h"
 #include "dictdata/dicttextwriter.h"
+#include "platform/savefile.h"
 #include "tools/dicttool/sources.h"
 #include "wordlists/listrules.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -58,16 +58,13 @@ bool ReadLines(const QString& path, QStringList& lines)
 
 int WriteEntryLines(const std::vector<DictSources::Entry>& entries, const QString& out)
 {
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err(file.errorString());
-        return 1;
-    }
     // One entry a line, whatever breaks a meaning held.
+    QByteArray text;
     for (const auto& e : entries)
-        file.write((e.word + QStringLiteral(" : ") + WordLists::oneLine(e.meaning) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit()) {
-        err(file.errorString());
+        text += (e.word + QStringLiteral(" : ") + WordLists::oneLine(e.meaning) + QLatin1Char('\n')).toUtf8();
+    QString error;
+    if (!platform::SaveFile::writeAll(out, text, error)) {
+        err(error);
         return 1;
     }
     std::printf("%s: %zu entries\n", qPrintable(out), entries.size());
@@ -198,15 +195,11 @@ int main(int argc, char** argv)
         QStringList lines;
         if (!ReadLines(args[2], lines))
             return 1;
-        QSaveFile out(args[3]);
-        if (!out.open(QIODevice::WriteOnly)) {
-            err(out.errorString());
-            return 1;
-        }
+        QByteArray text;
         for (const QString& l : DictTextWriter::LinesFor(lines))
-            out.write((l + QLatin1Char('\n')).toUtf8());
-        if (!out.commit()) {
-            err(out.errorString());
+            text += (l + QLatin1Char('\n')).toUtf8();
+        if (!platform::SaveFile::writeAll(args[3], text, error)) {
+            err(error);
             return 1;
         }
         return 0;
