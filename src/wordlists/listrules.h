@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace WordLists {
@@ -117,6 +118,9 @@ QString namedLeftOutWords(const QStringList& words);
 QString leftOutLinesText(const SecondGridList& list);
 // The same message for a plain list file, with that reader's own length rule and limit.
 QString leftOutLinesText(const PlainList& list);
+struct PreviewParse;
+// And for the import preview, with its length rule and its limit of 199 rows.
+QString leftOutLinesText(const PreviewParse& parse);
 
 // ---- word-and-clue list files ----
 
@@ -141,15 +145,28 @@ struct PreviewRow {
     QString word;
     QString clue;
 };
+// The preview's rows and the lines it gives no row, counted by why.
 struct PreviewParse {
+    static constexpr int kMostRows = 199; // the rows OK takes over, in the preview's order
     std::vector<PreviewRow> rows; // sorted by word
-    bool valid = true;            // false: a TAB-rule word broke the rules, the parse stopped
-    bool stopped = false;         // the parse did not reach the last line
-    bool warning = false;         // a colon-rule word holds a blank
-    QStringList tooLong;          // colon-rule words left out for 20 or more characters, trimmed
+    QStringList withBlank;        // words with a blank inside (no grid cell shows one), trimmed
+    QStringList tooLong;          // words of 20 or more characters, trimmed
+    int junk = 0;                 // words holding a character no cell can hold
+    int noWord = 0;               // lines with nothing before their separator
+    int noSeparator = 0;          // colon rule: lines without a colon
+    int overLimit = 0;            // rows after the first kMostRows
+    int taken() const { return std::min(static_cast<int>(rows.size()), kMostRows); }
+    int leftOut() const
+    {
+        return static_cast<int>(withBlank.size() + tooLong.size()) + junk + noWord + noSeparator + overLimit;
+    }
 };
-// The preview's reading of the lines by the separator in force. A line that is blank after
-// trimming, or whose trimmed word holds junk, gives no row under either rule.
+// The preview's reading of the lines by the separator in force. A line blank after trimming is
+// no entry. An entry is cut at its first separator: the word before it, the clue (trimmed, a
+// TAB in it a blank) after it, so a clue may hold the separator; under the TAB rule a line
+// without a TAB is a word alone. The TAB rule's row holds the word trimmed, the colon rule's
+// as written (OK trims it). A word that is empty, holds junk or a blank, or has 20 or more
+// characters gives no row and is counted.
 PreviewParse parsePreview(const QStringList& lines, int separator);
 
 // ---- writers ----
