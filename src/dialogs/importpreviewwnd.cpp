@@ -226,7 +226,14 @@ void ImportPreviewWnd::ProcessRawTA()
     QStringList lines;
     for (const QString& line : tempwc)
         lines << line;
-    const WordLists::PreviewParse parse = WordLists::parsePreview(lines, static_cast<int>(sseparator));
+    WordLists::PreviewParse parse = WordLists::parsePreview(lines, static_cast<int>(sseparator));
+    // A plain file's lines that its reader did not hand over are lines of the file not read.
+    WordLists::LinesNotHandedOver& notHandedOver = WordLists::linesNotHandedOver();
+    if (textformat != 1) {
+        parse.noSeparator += notHandedOver.noSeparator;
+        parse.noColon += notHandedOver.noColon;
+    }
+    notHandedOver = {};
     for (const auto& row : parse.rows) {
         ListBox1->AddRow(row.word);
         ListBox1->SetCell(ListBox1->LastIndex(), 1, row.clue);

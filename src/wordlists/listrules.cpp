@@ -329,7 +329,8 @@ QString leftOutLinesText(const PreviewParse& parse)
                              App::kListLeftOutPreviewLength(),
                              {{parse.junk, App::kListLeftOutJunk()},
                               {parse.noWord, App::kListLeftOutNoWord()},
-                              {parse.noSeparator, App::kListLeftOutNoColon()},
+                              {parse.noColon, App::kListLeftOutNoColon()},
+                              {parse.noSeparator, App::kListLeftOutNoSeparator()},
                               {parse.overLimit, App::kListLeftOutOver()}}});
 }
 
@@ -351,8 +352,10 @@ EntryLines wordClueEntryLines(const QStringList& lines)
         const QString line = raw.trimmed();
         const bool tab = line.contains(QLatin1Char('\t'));
         const bool colon = line.contains(QLatin1Char(':'));
-        if (!tab && !colon)
+        if (!tab && !colon) {
+            out.noSeparator += line.isEmpty() ? 0 : 1;
             continue;
+        }
         out.separator = colon ? kColon : kTab;
         out.lines << line;
     }
@@ -377,8 +380,10 @@ EntryLines untrimmedEntryLines(const QStringList& lines)
     for (const QString& line : lines) {
         const bool tab = line.contains(QLatin1Char('\t'));
         const bool colon = line.contains(QLatin1Char(':'));
-        if (!tab && !colon)
+        if (!tab && !colon) {
+            out.noSeparator += line.trimmed().isEmpty() ? 0 : 1;
             continue;
+        }
         out.separator = colon ? kColon : kTab;
         out.lines << line;
     }
@@ -392,8 +397,10 @@ EntryLines colonEntryLines(const QStringList& lines)
     EntryLines out;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        if (!line.contains(QLatin1Char(':')))
+        if (!line.contains(QLatin1Char(':'))) {
+            out.noColon += line.isEmpty() ? 0 : 1;
             continue;
+        }
         out.separator = kColon;
         out.lines << line;
     }
@@ -415,7 +422,7 @@ PreviewParse parsePreview(const QStringList& lines, int separator)
         // "pet: a furry animal" are everyday clues.
         const qsizetype cut = line.indexOf(sep);
         if (cut < 0 && separator == kColon) {
-            ++out.noSeparator;
+            ++out.noColon;
             continue;
         }
         const QString field = cut < 0 ? line : line.left(cut);

@@ -130,9 +130,11 @@ enum Separator { kNoSeparator = -1, kTab = 0, kColon = 1 };
 struct EntryLines {
     QStringList lines;           // handed to the preview, ascending when two or more
     int separator = kNoSeparator;
+    int noSeparator = 0;         // lines of text that hold neither a TAB nor a colon
+    int noColon = 0;             // colonEntryLines: lines of text that hold no colon
 };
 // Plain text: each line trimmed; lines holding a TAB or a colon are entries; the separator is
-// that of the last entry (colon when it holds one).
+// that of the last entry (colon when it holds one). The other lines of text are counted.
 EntryLines wordClueEntryLines(const QStringList& lines);
 // Rich text: the raw markup decides, a colon anywhere winning over a TAB anywhere.
 int rawSeparator(const QString& raw);
@@ -153,12 +155,14 @@ struct PreviewParse {
     QStringList tooLong;          // words of 20 or more characters, trimmed
     int junk = 0;                 // words holding a character no cell can hold
     int noWord = 0;               // lines with nothing before their separator
-    int noSeparator = 0;          // colon rule: lines without a colon
+    int noColon = 0;              // colon rule: lines without a colon
+    int noSeparator = 0;          // lines with neither a TAB nor a colon (the reader's, added)
     int overLimit = 0;            // rows after the first kMostRows
     int taken() const { return std::min(static_cast<int>(rows.size()), kMostRows); }
     int leftOut() const
     {
-        return static_cast<int>(withBlank.size() + tooLong.size()) + junk + noWord + noSeparator + overLimit;
+        return static_cast<int>(withBlank.size() + tooLong.size()) + junk + noWord + noColon + noSeparator
+               + overLimit;
     }
 };
 // The preview's reading of the lines by the separator in force. A line blank after trimming is

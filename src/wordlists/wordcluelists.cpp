@@ -34,6 +34,7 @@ void handOver(const WordLists::EntryLines& entries)
         platform::yieldToEventLoop();
     }
     sseparator = entries.separator;
+    linesNotHandedOver() = {entries.noSeparator, entries.noColon};
 }
 
 QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
@@ -79,6 +80,7 @@ void loadWordClue()
     using namespace Globals;
     textformat = 0;
     tempwc.redim(-1);
+    linesNotHandedOver() = {};
     const QString file = platform::Dialogs::openFile(App::kWordListPrompt1(), WordLists::startFolder(),
                                                      WordLists::plainAndRichFilter(), App::kWordListPrompt());
     qint64& oldwcnt = wordCountBeforeImport();
@@ -120,6 +122,7 @@ void loadWordClueEncrypted()
     using namespace Globals;
     textformat = 0;
     tempwc.redim(-1);
+    linesNotHandedOver() = {};
     const QString start = currentdir.isEmpty() ? desktopFolder() : WordLists::startFolder();
     const QString file = platform::Dialogs::openFile(App::kWordListPrompt1(), start,
                                                      WordLists::plainAndRichFilter(), App::kWordListPrompt());
@@ -158,6 +161,7 @@ void loadWordClue1()
 {
     using namespace Globals;
     tempwc.redim(-1);
+    linesNotHandedOver() = {};
     const QString file = platform::Dialogs::openFile(QString(), desktopFolder(), QString());
     if (file.isEmpty())
         return;

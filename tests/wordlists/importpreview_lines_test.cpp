@@ -167,6 +167,19 @@ TEST_F(ImportPreviewLines, EveryLineOf250IsTakenOrCounted)
     EXPECT_EQ(clues(199), QStringLiteral("HINT: CLUE 198"));
 }
 
+// A heading and a word whose colon was forgotten hold no separator: the reader hands them
+// over to no row, and the preview counts them with its own lines; blank lines are no lines.
+TEST_F(ImportPreviewLines, LinesWithoutASeparatorAreCounted)
+{
+    importWithOk(write(QStringLiteral("heading.txt"), "Animals\r\n\r\ncat : pet\r\ndog a friend\r\nemu : bird\r\n\r\n"));
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 3) << a.join('\n');
+    EXPECT_EQ(a.at(1), linesNotRead(QStringLiteral("2 lines of the word list were not read:\n\n"
+                                                   "Lines with no colon or TAB between a word and its clue (2).")));
+    EXPECT_EQ(a.at(2), QStringLiteral("window|2 words successfully imported|Plain Text, : delimiter detected"));
+    EXPECT_EQ(table(words), (QStringList{"CAT", "EMU"}));
+}
+
 // An empty file, or one of blank lines and a byte-order mark, is said to be empty, with its
 // path, by both readers that would have said it holds no separator; the puzzle stays.
 TEST_F(ImportPreviewLines, AnEmptyFileIsSaidToBeEmpty)

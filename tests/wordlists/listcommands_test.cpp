@@ -395,11 +395,16 @@ TEST_F(ListCommands, NumberedClueFileHeadingsFollowThePrintLanguage)
 TEST_F(ListCommands, WordClueImportTakesThePreviewedRowsOnOk)
 {
     const QString file = dataFile(QStringLiteral("wordclue_tab.txt"));
-    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("OK"))});
     MainWindow1::instance().LoadWordClue();
 
-    ASSERT_EQ(Dialogs::asked().size(), 2u);
-    const auto& preview = Dialogs::asked().at(1);
+    ASSERT_EQ(Dialogs::asked().size(), 3u);
+    // The heading is no word and clue: said, before the preview.
+    EXPECT_EQ(Dialogs::asked().at(1).message, QStringLiteral("Lines Not Read from the Word List"));
+    EXPECT_EQ(Dialogs::asked().at(1).explanation, QStringLiteral("1 line of the word list was not read:\n\n"
+                                                                 "Lines with no colon or TAB between a word and its clue (1)."));
+    const auto& preview = Dialogs::asked().at(2);
     EXPECT_EQ(preview.kind, QStringLiteral("window"));
     EXPECT_EQ(preview.name, QStringLiteral("ImportPreviewWnd"));
     EXPECT_EQ(preview.title, QStringLiteral("Import Preview"));
@@ -432,7 +437,7 @@ TEST_F(ListCommands, CancelledOrClosedPreviewLeavesAConsistentEmptyPuzzle)
         words(i) = QStringLiteral("WORD%1").arg(i);
     const QString file = dataFile(QStringLiteral("wordclue_tab.txt"));
     for (const DialogAnswer& end : {DialogAnswer::press(QStringLiteral("Cancel")), DialogAnswer::cancel()}) {
-        Dialogs::script({DialogAnswer::file(file), end});
+        Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")), end});
         MainWindow1::instance().LoadWordClue();
         EXPECT_EQ(wcnt, 0);
         EXPECT_EQ(totalwords, 0);
@@ -554,8 +559,11 @@ TEST_F(ListCommands, VariantWordClueLoadersKeepThePuzzle)
 {
     wcnt = 3;
     const QString file = write(QStringLiteral("mixed.txt"), "cat:A pet\r\ndog\tbark\r\n\r\n");
-    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("Cancel"))});
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("Cancel"))});
     MainWindow1::instance().LoadWordClue1();
+    // The TAB line is no colon line: counted, before the preview.
+    EXPECT_TRUE(asked().at(1).endsWith(QStringLiteral("Lines with no colon between their word and clue (1).")));
     EXPECT_EQ(tempwc.count(), 1);
     EXPECT_EQ(sseparator, 1);
     EXPECT_EQ(wcnt, 3); // Cancel brings the count of the untouched puzzle back
@@ -691,9 +699,10 @@ TEST_F(ListCommands, ABinaryFileWhoseWordsAreAllJunkTakesEachReadersNothingFound
     MainWindow1::instance().LoadWordClue();
     a = asked();
     ASSERT_EQ(a.size(), 4) << a.join('\n');
-    // Its one line with a separator is counted; it is no word.
-    EXPECT_EQ(a.at(1), QStringLiteral("message||Lines Not Read from the Word List|1 line of the word list was not read:\n\n"
-                                      "Words with a character no grid cell can hold (1)."));
+    // Every line is counted: the one with a separator is no word, the others have none.
+    EXPECT_EQ(a.at(1), QStringLiteral("message||Lines Not Read from the Word List|3 lines of the word list were not read:\n\n"
+                                      "Words with a character no grid cell can hold (1).\n\n"
+                                      "Lines with no colon or TAB between a word and its clue (2)."));
     EXPECT_TRUE(a.at(2).startsWith(QStringLiteral("window|Import Preview|0 words successfully imported|"))) << a.at(2);
     EXPECT_EQ(a.at(3), QStringLiteral("message||Error Alert|Import aborted."));
     EXPECT_EQ(wcnt, 0);

@@ -344,19 +344,21 @@ TEST(WordClueReading, EntryLinesAndTheSeparatorOfTheLastOne)
         QStringList lines;
         QStringList handed;
         int separator;
+        int notHanded; // lines of text without a separator; blank lines are none
     };
     const Case cases[] = {
-        {{"My list", "cat\tA pet", "ant\tsmall", "", "  "}, {"ant\tsmall", "cat\tA pet"}, kTab},
-        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kColon},
-        {{"cat:A pet", "dog\tbark"}, {"cat:A pet", "dog\tbark"}, kTab},
-        {{"cat\t", "\tA pet"}, {}, kNoSeparator}, // trimmed down to a lone word or clue
-        {{"  zebra : striped  "}, {"zebra : striped"}, kColon},
-        {{"one", "two"}, {}, kNoSeparator},
+        {{"My list", "cat\tA pet", "ant\tsmall", "", "  "}, {"ant\tsmall", "cat\tA pet"}, kTab, 1},
+        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kColon, 0},
+        {{"cat:A pet", "dog\tbark"}, {"cat:A pet", "dog\tbark"}, kTab, 0},
+        {{"cat\t", "\tA pet"}, {}, kNoSeparator, 2}, // trimmed down to a lone word or clue
+        {{"  zebra : striped  "}, {"zebra : striped"}, kColon, 0},
+        {{"one", "two"}, {}, kNoSeparator, 2},
     };
     for (const Case& c : cases) {
         const EntryLines got = wordClueEntryLines(c.lines);
         EXPECT_EQ(got.lines, c.handed) << c.lines.join(QLatin1Char('|'));
         EXPECT_EQ(got.separator, c.separator) << c.lines.join(QLatin1Char('|'));
+        EXPECT_EQ(got.noSeparator, c.notHanded) << c.lines.join(QLatin1Char('|'));
     }
     // Rich text is judged on its markup: a colon anywhere wins, a \tab word is no TAB.
     EXPECT_EQ(rawSeparator(QStringLiteral("{\\rtf1 A\\tab B}")), kNoSeparator);
@@ -370,10 +372,12 @@ TEST(WordClueReading, VariantReaders)
     const EntryLines raw = untrimmedEntryLines({" cat : pet ", "dog", "emu\tbird"});
     EXPECT_EQ(raw.lines, (QStringList{" cat : pet ", "emu\tbird"}));
     EXPECT_EQ(raw.separator, kTab);
-    // Colon lines only; a TAB line and an empty line are dropped.
+    EXPECT_EQ(raw.noSeparator, 1);
+    // Colon lines only; a TAB line and an empty line are dropped, the TAB line counted.
     const EntryLines colon = colonEntryLines({"cat:pet", "dog\tbark", ""});
     EXPECT_EQ(colon.lines, (QStringList{"cat:pet"}));
     EXPECT_EQ(colon.separator, kColon);
+    EXPECT_EQ(colon.noColon, 1);
     EXPECT_EQ(colonEntryLines({"a\tb"}).separator, kNoSeparator);
 }
 
@@ -384,7 +388,7 @@ struct PreviewExpect {
     QStringList tooLong = {};
     int junk = 0;
     int noWord = 0;
-    int noSeparator = 0;
+    int noColon = 0;
 };
 
 void expectParse(const PreviewParse& p, const PreviewExpect& e, const QString& what)
@@ -398,9 +402,10 @@ void expectParse(const PreviewParse& p, const PreviewExpect& e, const QString& w
     EXPECT_EQ(p.tooLong, e.tooLong) << what;
     EXPECT_EQ(p.junk, e.junk) << what;
     EXPECT_EQ(p.noWord, e.noWord) << what;
-    EXPECT_EQ(p.noSeparator, e.noSeparator) << what;
+    EXPECT_EQ(p.noColon, e.noColon) << what;
+    EXPECT_EQ(p.noSeparator, 0) << what;
     EXPECT_EQ(p.overLimit, 0) << what;
-    const int leftOut = int(e.withBlank.size() + e.tooLong.size()) + e.junk + e.noWord + e.noSeparator;
+    const int leftOut = int(e.withBlank.size() + e.tooLong.size()) + e.junk + e.noWord + e.noColon;
     EXPECT_EQ(p.leftOut(), leftOut) << what;
 }
 
