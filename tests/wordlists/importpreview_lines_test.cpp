@@ -100,12 +100,13 @@ TEST_F(ImportPreviewLines, TheColonExportReadsBackWhole)
     EXPECT_EQ(table(clues), (QStringList{"TRANSLATE: LA LLUVIA: AGUA", "TRANSLATE: LA NUBE", "HINT: IT SHINES"}));
 }
 
-// Twenty German nouns with their articles beside three without, through Auto Create's
-// Wordlist + Clues: the twenty are named in one message (no grid cell shows a blank), the
-// three make the crossword, and no placed word holds a blank.
+// Twenty German nouns with their articles beside three without, a heading and a word of 21
+// letters, through Auto Create's Wordlist + Clues: the twenty are named in one message (no
+// grid cell shows a blank) with the others, the three make the crossword, and no placed word
+// holds a blank.
 TEST_F(ImportPreviewLines, WordsWithABlankAreNamedAndNeverPlaced)
 {
-    const QByteArray text = "der Hund : ein Haustier\r\ndie Katze : ein Haustier\r\ndas Auto : ein Fahrzeug\r\n"
+    const QByteArray text = "Tiere und Dinge\r\nDonaudampfschifffahrt : ein langes Wort\r\nder Hund : ein Haustier\r\ndie Katze : ein Haustier\r\ndas Auto : ein Fahrzeug\r\n"
                             "das Buch : zum Lesen\r\ndas Haus : ein Geb\xC3\xA4ude\r\ndas Kind : ein junger Mensch\r\n"
                             "das M\xC3\xA4" "dchen : ein Kind\r\ndas Pferd : ein Reittier\r\n"
                             "das Schiff : auf dem Meer\r\ndas Wasser : zum Trinken\r\nder Apfel : ein Obst\r\n"
@@ -117,13 +118,18 @@ TEST_F(ImportPreviewLines, WordsWithABlankAreNamedAndNeverPlaced)
     Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
                      DialogAnswer::press(QStringLiteral("OK"))});
     AutoWnd::instance().WordlistClueBtn_Action();
+    ASSERT_GE(Dialogs::asked().size(), 2u);
+    const platform::DialogRequest told = Dialogs::asked()[1];
     const QStringList a = asked();
     ASSERT_EQ(a.size(), 3) << a.join('\n');
     // Named as the file writes them, in the preview's order.
-    EXPECT_EQ(a.at(1), linesNotRead(QString::fromUtf8("20 lines of the word list were not read:\n\n"
+    EXPECT_EQ(a.at(1), linesNotRead(QString::fromUtf8("22 lines of the word list were not read:\n\n"
                                                       "Words with a blank in them, which no grid cell can show (20): "
                                                       "das Auto, das Buch, das Haus, das Kind, das Mädchen, das Pferd, "
-                                                      "das Schiff, das Wasser, der Apfel, der Baum, and 10 more.")));
+                                                      "das Schiff, das Wasser, der Apfel, der Baum, and 10 more.\n\n"
+                                                      "Words of 20 or more letters, more than a crossword's word may "
+                                                      "have (1): Donaudampfschifffahrt.\n\n"
+                                                      "Lines with no colon or TAB between a word and its clue (1).")));
     EXPECT_EQ(a.at(2), QStringLiteral("window|3 words successfully imported|Plain Text, : delimiter detected"));
     EXPECT_EQ(table(words), (QStringList{"BROT", "MILCH", "VOGEL"}));
     ASSERT_GT(totalwords, 0);
@@ -132,6 +138,13 @@ TEST_F(ImportPreviewLines, WordsWithABlankAreNamedAndNeverPlaced)
     for (Integer x = 1; x <= xzone; ++x)
         for (Integer y = 1; y <= yzone; ++y)
             EXPECT_NE(letter(x, y), QStringLiteral(" ")) << x << "," << y;
+
+    // The message as it shows, for the docs: over the new empty puzzle, before the preview.
+    MainWindow1& main = MainWindow1::instance();
+    main.newPuzzle();
+    main.show();
+    vpxtest::writeDoc(vpxtest::messageOver(main, told), QStringLiteral("import-preview-lines-not-read.png"));
+    main.hide();
 }
 
 // 250 lines: 230 words with colon clues, 12 with a blank, 8 of 20 letters. 199 are taken, and
