@@ -130,11 +130,7 @@ class ListEncodings : public SourceTest, public ::testing::WithParamInterface<En
 protected:
     QString write(const char* name, const QByteArray& bytes)
     {
-        const QString path = dir.filePath(QLatin1String(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return vpxtest::writeBytes(dir.path(), QLatin1String(name), bytes);
     }
     QTemporaryDir dir;
 

@@ -73,8 +73,9 @@ TEST(TextFileDecoding, TablesAgreeWithTheSystemsConverter)
     }
     // Another page goes through the system's converter when there is one.
     QStringDecoder cyrillic("windows-1251");
-    if (cyrillic.isValid())
+    if (cyrillic.isValid()) {
         EXPECT_EQ(decodeCodePage("\xEC\xE8\xF0", 1251), QString::fromUtf16(u"мир"));
+    }
 }
 
 } // namespace

@@ -19,14 +19,7 @@ namespace {
 
 class ImportPreviewLines : public vpxtest::ProgramTest {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = tmp.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return vpxtest::writeBytes(tmp.path(), name, bytes); }
     // Everything asked since the last look, as "kind|message|explanation".
     static QStringList asked()
     {
