@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 using platform::DialogAnswer;
 using platform::Dialogs;
