@@ -31,8 +31,6 @@ ImportPreviewWnd* g_preview = nullptr;
 
 constexpr int kBaseWidth = 766;
 constexpr int kBaseHeight = 406;
-// More rows than the word list takes over.
-constexpr int kPreviewMaxRows = 199;
 
 QFont previewArial12(bool bold = false)
 {
@@ -40,12 +38,6 @@ QFont previewArial12(bool bold = false)
     f.setPixelSize(12);
     f.setBold(bold);
     return f;
-}
-
-QString tooManyText()
-{
-    return QStringLiteral("Some words were too long, they need to be less than 20 characters or you reached "
-                          "the maximum import number of 200!");
 }
 
 } // namespace
@@ -237,28 +229,28 @@ void ImportPreviewWnd::ProcessRawTA()
     QStringList lines;
     for (const QString& line : tempwc)
         lines << line;
-    const WordLists::PreviewParse parse = WordLists::parsePreview(lines, static_cast<int>(sseparator));
+    WordLists::PreviewParse parse = WordLists::parsePreview(lines, static_cast<int>(sseparator));
+    // A plain file's lines that its reader did not hand over are lines of the file not read.
+    WordLists::LinesNotHandedOver& notHandedOver = WordLists::linesNotHandedOver();
+    if (textformat != 1) {
+        parse.noSeparator += notHandedOver.noSeparator;
+        parse.noColon += notHandedOver.noColon;
+    }
+    notHandedOver = {};
     for (const auto& row : parse.rows) {
         ListBox1->AddRow(row.word);
         ListBox1->SetCell(ListBox1->LastIndex(), 1, row.clue);
         platform::yieldToEventLoop();
     }
-    if (!parse.valid)
-        importfile = 0;
-    if (!parse.stopped) {
-        const QString kind = textformat == 1 ? QStringLiteral("Rich Text, ") : QStringLiteral("Plain Text, ");
-        const QString sep = sseparator == WordLists::kTab ? QStringLiteral("TAB delimiter detected")
-                                                          : QStringLiteral(": delimiter detected");
-        FiletypeLabel->setText(kind + sep);
-    }
-    const int rows = ListBox1->ListCount();
-    // The count says what OK will take: a parse stopped at a bad word takes nothing, and
-    // no more than the list's 199 rows are ever taken.
-    const int taken = parse.valid ? std::min(rows, kPreviewMaxRows) : 0;
-    WcountST->setText(QString::number(taken) + QStringLiteral(" words successfully imported"));
-    // The list takes at most 199 rows over: more rows draw the same warning as bad words.
-    if (parse.warning || rows > kPreviewMaxRows)
-        platform::Dialogs::alert(tooManyText());
+    const QString kind = textformat == 1 ? QStringLiteral("Rich Text, ") : QStringLiteral("Plain Text, ");
+    const QString sep = sseparator == WordLists::kTab ? QStringLiteral("TAB delimiter detected")
+                                                      : QStringLiteral(": delimiter detected");
+    FiletypeLabel->setText(kind + sep);
+    // The count says what OK will take: no more than the list's first 199 rows.
+    WcountST->setText(QString::number(parse.taken()) + QStringLiteral(" words successfully imported"));
+    // Every line that gives no word OK takes, the rows past the 199th too, in one message.
+    if (parse.leftOut() > 0)
+        MessageOk(App::kListLinesLeftOut(), WordLists::leftOutLinesText(parse));
     fitColumns();
 }
 
@@ -275,7 +267,7 @@ void ImportPreviewWnd::OKBtn_Action()
         hide();
         return;
     }
-    wcnt = rows > kPreviewMaxRows ? kPreviewMaxRows : rows;
+    wcnt = std::min(rows, WordLists::PreviewParse::kMostRows);
     ranlist.redim(wcnt);
     for (Integer k = 1; k <= wcnt; ++k) {
         words(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0)).trimmed();

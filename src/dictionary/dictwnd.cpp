@@ -11,9 +11,9 @@
 #include "platform/eventloop.h"
 #include "platform/random.h"
 #include "text/app.h"
+#include "wordlists/listfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -83,14 +83,14 @@ void DictWnd::OpenButton_Action()
                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter,
                                         App::kDictionaryPrompt());
         if (!path.isEmpty()) {
-            QFile in(path);
-            if (!in.open(QIODevice::ReadOnly)) {
+            // Read as a word list is: a dictionary saved by Notepad or Word reads whole too.
+            QString text, error;
+            if (!WordLists::readTextFile(path, text, error)) {
                 platform::setArrowCursor();
-                MessageOkCancel(QStringLiteral("File Loading Error"), in.errorString(), QString());
+                MessageOkCancel(QStringLiteral("File Loading Error"), error, QString());
                 return;
             }
             setWindowTitle(QDir::toNativeSeparators(path));
-            QString text = QString::fromUtf8(in.readAll());
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
             QStringList lines = text.split(QLatin1Char('\n'));

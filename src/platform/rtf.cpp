@@ -1,7 +1,8 @@
 #include "platform/rtf.h"
 
+#include "platform/codepages.h"
+
 #include <QSet>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <vector>
@@ -14,38 +15,12 @@ namespace {
 // mean, and safe to negate and add to a position.
 constexpr qint64 kParamLimit = 1'000'000'000;
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; it is the code page RTF writers
-// assume when \ansicpg is missing.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeCp1252(const QByteArray& bytes)
-{
-    QString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        out += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return out;
-}
-
+// \ansicpg 0 or none: 1252, the page RTF writers assume.
 QString decodeBytes(const QByteArray& bytes, int codepage)
 {
-    if (codepage == 0 || codepage == 1252)
-        return decodeCp1252(bytes);
     if (codepage == 65001)
         return QString::fromUtf8(bytes);
-    const QByteArray name = "windows-" + QByteArray::number(codepage);
-    QStringDecoder dec(name.constData());
-    if (dec.isValid()) {
-        QString s = dec.decode(bytes);
-        if (!dec.hasError())
-            return s;
-    }
-    return decodeCp1252(bytes);
+    return decodeCodePage(bytes, codepage == 0 ? 1252 : codepage);
 }
 
 // Destinations whose content is never body text.

@@ -1,5 +1,6 @@
 #include "web/printhtmlwnd.h"
 
+#include "dialogs/printfwnd_common.h"
 #include "dialogs/printoptionrules.h"
 #include "dialogs/selectallfield.h"
 #include "files/documentwindow.h"
@@ -184,8 +185,11 @@ void PrintHTMLWnd::Event_Open()
     using namespace Globals;
     wordlisttype = 1;
     RadioButton4->setChecked(true);
-    // The window's own default replaces any other default text; the user's own words stay.
-    instructions = PrintOptionRules::instructionsFor(instructions, App::kHTMLTitleInstructions());
+    // The window's own default replaces any other default text, a find-a-word's with the
+    // direction hint its print put after it too; the user's own words stay, without that hint,
+    // which tells nothing on a crossword's page.
+    instructions = PrintOptionRules::instructionsFor(FindAWordOptionsWnd::withoutHint(instructions),
+                                                     App::kHTMLTitleInstructions());
     AnswerLenBox->setChecked(answerlength);
     // The page is the crossword's: after a print of another type (a jumble, a find-a-word, the
     // communicative crossword) its title is the crossword's own copy, not the one that print

@@ -11,6 +11,12 @@ qint64& wordCountBeforeImport()
     return count;
 }
 
+LinesNotHandedOver& linesNotHandedOver()
+{
+    static LinesNotHandedOver lines;
+    return lines;
+}
+
 bool checkForDuplicates(const QStringList& list, const QString& word)
 {
     for (const QString& entry : list) {

@@ -42,6 +42,14 @@ void loadWordClue1();
 // The word count before the last word-and-clue read (the main window's oldwcnt): what the
 // import preview puts back when it takes nothing over.
 qint64& wordCountBeforeImport();
+// The lines of text the last word-and-clue read did not hand to the preview (none held a
+// TAB or a colon; for the colon reader, none held a colon): the preview counts them with
+// its own and then forgets them.
+struct LinesNotHandedOver {
+    int noSeparator = 0;
+    int noColon = 0;
+};
+LinesNotHandedOver& linesNotHandedOver();
 
 // ---- numbered clues ----
 // The numbered clues to a file, or to the clipboard.

@@ -1,6 +1,7 @@
 #include "wordlists/listfiles.h"
 
 #include "model/globals.h"
+#include "platform/codepages.h"
 #include "platform/eventloop.h"
 #include "model/messages.h"
 #include "platform/savefile.h"
@@ -24,10 +25,18 @@ bool readTextFile(const QString& path, QString& text, QString& error)
         error = f.errorString();
         return false;
     }
-    text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    text = platform::decodeTextFile(bytes, codePageOf(Globals::PrintLanguage));
     return true;
+}
+
+int codePageOf(const QString& language)
+{
+    const QString code = language.toUpper();
+    if (code == QLatin1String("PL"))
+        return 1250;
+    if (code == QLatin1String("TR"))
+        return 1254;
+    return 1252;
 }
 
 bool writeTextFile(const QString& path, const QString& text, QString& error)
@@ -66,6 +75,14 @@ bool isPlainTextName(const QString& file)
 void reportSaveFailure(const QString& reason) { Globals::MessageOk(QStringLiteral("File Saving Error"), reason); }
 
 void reportReadFailure(const QString& reason) { Globals::MessageOk(App::kFormatError(), reason); }
+
+bool reportEmptyFile(const QString& text, const QString& file)
+{
+    if (!text.trimmed().isEmpty())
+        return false;
+    Globals::MessageOk(App::kListNoWords(), App::kListEmptyFile() + QStringLiteral("\n") + file);
+    return true;
+}
 
 void putWords(const QStringList& found)
 {

@@ -323,6 +323,17 @@ QString leftOutLinesText(const SecondGridList& list)
                               {list.overLimit, App::kListLeftOutOver()}}});
 }
 
+QString leftOutLinesText(const PreviewParse& parse)
+{
+    return linesNotReadText({parse.leftOut(), parse.withBlank, static_cast<int>(parse.tooLong.size()), parse.tooLong,
+                             App::kListLeftOutPreviewLength(),
+                             {{parse.junk, App::kListLeftOutJunk()},
+                              {parse.noWord, App::kListLeftOutNoWord()},
+                              {parse.noColon, App::kListLeftOutNoColon()},
+                              {parse.noSeparator, App::kListLeftOutNoSeparator()},
+                              {parse.overLimit, App::kListLeftOutOver()}}});
+}
+
 QString leftOutLinesText(const PlainList& list)
 {
     return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
@@ -341,8 +352,10 @@ EntryLines wordClueEntryLines(const QStringList& lines)
         const QString line = raw.trimmed();
         const bool tab = line.contains(QLatin1Char('\t'));
         const bool colon = line.contains(QLatin1Char(':'));
-        if (!tab && !colon)
+        if (!tab && !colon) {
+            out.noSeparator += line.isEmpty() ? 0 : 1;
             continue;
+        }
         out.separator = colon ? kColon : kTab;
         out.lines << line;
     }
@@ -367,8 +380,10 @@ EntryLines untrimmedEntryLines(const QStringList& lines)
     for (const QString& line : lines) {
         const bool tab = line.contains(QLatin1Char('\t'));
         const bool colon = line.contains(QLatin1Char(':'));
-        if (!tab && !colon)
+        if (!tab && !colon) {
+            out.noSeparator += line.trimmed().isEmpty() ? 0 : 1;
             continue;
+        }
         out.separator = colon ? kColon : kTab;
         out.lines << line;
     }
@@ -382,8 +397,10 @@ EntryLines colonEntryLines(const QStringList& lines)
     EntryLines out;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        if (!line.contains(QLatin1Char(':')))
+        if (!line.contains(QLatin1Char(':'))) {
+            out.noColon += line.isEmpty() ? 0 : 1;
             continue;
+        }
         out.separator = kColon;
         out.lines << line;
     }
@@ -395,44 +412,38 @@ EntryLines colonEntryLines(const QStringList& lines)
 PreviewParse parsePreview(const QStringList& lines, int separator)
 {
     PreviewParse out;
+    if (separator != kTab && separator != kColon)
+        return out;
+    const QChar sep = separator == kTab ? QLatin1Char('\t') : QLatin1Char(':');
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty())
             continue; // an empty line holds no field: no row with an empty word
-        if (separator == kTab) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() != 1 && fields.size() != 2)
-                continue;
-            PreviewRow row{fields.at(0), QString()};
-            const QString word = fields.at(0).trimmed();
-            if (holdsJunk(word))
-                continue; // never a word of the grid: dropped, the parse goes on
-            if (charCount(word) >= 20 || holdsBlank(word)) {
-                out.rows.push_back(row);
-                out.valid = false;
-                out.stopped = true;
-                break;
-            }
-            row.word = word;
-            if (fields.size() == 2)
-                row.clue = fields.at(1).trimmed();
-            out.rows.push_back(row);
-        } else if (separator == kColon) {
-            const QStringList fields = line.split(QLatin1Char(':'));
-            if (fields.size() != 2 || holdsJunk(fields.at(0).trimmed()))
-                continue;
-            // The word is counted as it is placed: the blanks around it, before the colon
-            // above all, are no letters of it.
-            if (charCount(fields.at(0).trimmed()) >= 20) {
-                out.tooLong << fields.at(0).trimmed();
-                continue;
-            }
-            out.rows.push_back({fields.at(0), fields.at(1).trimmed()});
-            if (holdsBlank(fields.at(0).trimmed()))
-                out.warning = true;
+        // Cut at the first separator, as every other reader does: "Translate: la nube" and
+        // "pet: a furry animal" are everyday clues.
+        const qsizetype cut = line.indexOf(sep);
+        if (cut < 0 && separator == kColon) {
+            ++out.noColon;
+            continue;
         }
+        const QString field = cut < 0 ? line : line.left(cut);
+        const QString clue = cut < 0 ? QString() : line.mid(cut + 1).trimmed().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        // The word is counted as it is placed: the blanks around it, before the colon above
+        // all, are no letters of it.
+        const QString word = field.trimmed();
+        if (word.isEmpty())
+            ++out.noWord;
+        else if (holdsJunk(word))
+            ++out.junk;
+        else if (charCount(word) >= 20)
+            out.tooLong << word;
+        else if (holdsBlank(word))
+            out.withBlank << word;
+        else
+            out.rows.push_back({separator == kTab ? word : field, clue});
     }
     std::stable_sort(out.rows.begin(), out.rows.end(),
                      [](const PreviewRow& a, const PreviewRow& b) { return textLess(a.word, b.word); });
+    out.overLimit = std::max(0, static_cast<int>(out.rows.size()) - PreviewParse::kMostRows);
     return out;
 }
 

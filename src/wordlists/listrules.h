@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace WordLists {
@@ -117,6 +118,9 @@ QString namedLeftOutWords(const QStringList& words);
 QString leftOutLinesText(const SecondGridList& list);
 // The same message for a plain list file, with that reader's own length rule and limit.
 QString leftOutLinesText(const PlainList& list);
+struct PreviewParse;
+// And for the import preview, with its length rule and its limit of 199 rows.
+QString leftOutLinesText(const PreviewParse& parse);
 
 // ---- word-and-clue list files ----
 
@@ -126,9 +130,11 @@ enum Separator { kNoSeparator = -1, kTab = 0, kColon = 1 };
 struct EntryLines {
     QStringList lines;           // handed to the preview, ascending when two or more
     int separator = kNoSeparator;
+    int noSeparator = 0;         // lines of text that hold neither a TAB nor a colon
+    int noColon = 0;             // colonEntryLines: lines of text that hold no colon
 };
 // Plain text: each line trimmed; lines holding a TAB or a colon are entries; the separator is
-// that of the last entry (colon when it holds one).
+// that of the last entry (colon when it holds one). The other lines of text are counted.
 EntryLines wordClueEntryLines(const QStringList& lines);
 // Rich text: the raw markup decides, a colon anywhere winning over a TAB anywhere.
 int rawSeparator(const QString& raw);
@@ -141,15 +147,30 @@ struct PreviewRow {
     QString word;
     QString clue;
 };
+// The preview's rows and the lines it gives no row, counted by why.
 struct PreviewParse {
+    static constexpr int kMostRows = 199; // the rows OK takes over, in the preview's order
     std::vector<PreviewRow> rows; // sorted by word
-    bool valid = true;            // false: a TAB-rule word broke the rules, the parse stopped
-    bool stopped = false;         // the parse did not reach the last line
-    bool warning = false;         // a colon-rule word holds a blank
-    QStringList tooLong;          // colon-rule words left out for 20 or more characters, trimmed
+    QStringList withBlank;        // words with a blank inside (no grid cell shows one), trimmed
+    QStringList tooLong;          // words of 20 or more characters, trimmed
+    int junk = 0;                 // words holding a character no cell can hold
+    int noWord = 0;               // lines with nothing before their separator
+    int noColon = 0;              // colon rule: lines without a colon
+    int noSeparator = 0;          // lines with neither a TAB nor a colon (the reader's, added)
+    int overLimit = 0;            // rows after the first kMostRows
+    int taken() const { return std::min(static_cast<int>(rows.size()), kMostRows); }
+    int leftOut() const
+    {
+        return static_cast<int>(withBlank.size() + tooLong.size()) + junk + noWord + noColon + noSeparator
+               + overLimit;
+    }
 };
-// The preview's reading of the lines by the separator in force. A line that is blank after
-// trimming, or whose trimmed word holds junk, gives no row under either rule.
+// The preview's reading of the lines by the separator in force. A line blank after trimming is
+// no entry. An entry is cut at its first separator: the word before it, the clue (trimmed, a
+// TAB in it a blank) after it, so a clue may hold the separator; under the TAB rule a line
+// without a TAB is a word alone. The TAB rule's row holds the word trimmed, the colon rule's
+// as written (OK trims it). A word that is empty, holds junk or a blank, or has 20 or more
+// characters gives no row and is counted.
 PreviewParse parsePreview(const QStringList& lines, int separator);
 
 // ---- writers ----

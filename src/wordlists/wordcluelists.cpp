@@ -5,7 +5,6 @@
 #include "model/messages.h"
 #include "platform/dialogs.h"
 #include "platform/eventloop.h"
-#include "platform/rtf.h"
 #include "text/app.h"
 #include "wordlists/listcommands.h"
 #include "wordlists/listfiles.h"
@@ -35,34 +34,14 @@ void handOver(const WordLists::EntryLines& entries)
         platform::yieldToEventLoop();
     }
     sseparator = entries.separator;
+    linesNotHandedOver() = {entries.noSeparator, entries.noColon};
 }
 
 QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
-// The preview of the lines handed over, over the document window. Its colon rule leaves out
-// a line whose word has 20 or more letters; such lines are counted and their words named
-// first, in one message, so that no word of the file goes missing unsaid.
-void showPreview()
-{
-    using namespace Globals;
-    QStringList lines;
-    if (textformat == 1) {
-        // The preview reads the rich text's paragraphs as its lines.
-        lines = WordLists::splitLines(platform::rtfToPlainText(RTFtext));
-    } else {
-        for (const QString& line : tempwc)
-            lines << line;
-    }
-    const QStringList tooLong = WordLists::parsePreview(lines, static_cast<int>(sseparator)).tooLong;
-    if (!tooLong.isEmpty()) {
-        const qsizetype n = tooLong.size();
-        MessageOk(App::kListLinesLeftOut(),
-                  (n == 1 ? App::kListLinesLeftOut1() : App::kListLinesLeftOut2().arg(n)) + QStringLiteral("\n\n")
-                      + App::kListLeftOutPreviewLength().arg(n)
-                            .arg(WordLists::namedLeftOutWords(tooLong)));
-    }
-    DocumentWindow::instance().showImportPreview();
-}
+// The preview of the lines handed over, over the document window; it says itself which lines
+// it gives no word.
+void showPreview() { DocumentWindow::instance().showImportPreview(); }
 
 } // namespace
 
@@ -101,6 +80,7 @@ void loadWordClue()
     using namespace Globals;
     textformat = 0;
     tempwc.redim(-1);
+    linesNotHandedOver() = {};
     const QString file = platform::Dialogs::openFile(App::kWordListPrompt1(), WordLists::startFolder(),
                                                      WordLists::plainAndRichFilter(), App::kWordListPrompt());
     qint64& oldwcnt = wordCountBeforeImport();
@@ -115,6 +95,8 @@ void loadWordClue()
         WordLists::reportReadFailure(error);
         return;
     }
+    if (WordLists::reportEmptyFile(text, file))
+        return;
     DocumentWindow::instance().newPuzzle();
     wcnt = 0;
     // The puzzle is now the empty one: Cancel in the preview must come back to its count.
@@ -140,6 +122,7 @@ void loadWordClueEncrypted()
     using namespace Globals;
     textformat = 0;
     tempwc.redim(-1);
+    linesNotHandedOver() = {};
     const QString start = currentdir.isEmpty() ? desktopFolder() : WordLists::startFolder();
     const QString file = platform::Dialogs::openFile(App::kWordListPrompt1(), start,
                                                      WordLists::plainAndRichFilter(), App::kWordListPrompt());
@@ -150,6 +133,8 @@ void loadWordClueEncrypted()
         WordLists::reportReadFailure(error);
         return;
     }
+    if (WordLists::reportEmptyFile(text, file))
+        return;
     qint64& oldwcnt = wordCountBeforeImport();
     oldwcnt = wcnt;
     wcnt = 0;
@@ -176,6 +161,7 @@ void loadWordClue1()
 {
     using namespace Globals;
     tempwc.redim(-1);
+    linesNotHandedOver() = {};
     const QString file = platform::Dialogs::openFile(QString(), desktopFolder(), QString());
     if (file.isEmpty())
         return;

@@ -92,4 +92,14 @@ inline QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Writes `bytes` as the file `name` in the folder `dir`; its path.
+inline QString writeBytes(const QString& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << path;
+    f.write(bytes);
+    return path;
+}
+
 } // namespace vpxtest

@@ -5,6 +5,7 @@
 #include "gallery/gallery_fixture.h"
 
 #include "dialogs/printcfwnd.h"
+#include "dialogs/printcirclewnd.h"
 #include "dialogs/printcluelesswnd.h"
 #include "dialogs/printcommwnd.h"
 #include "dialogs/printfwnd.h"
@@ -18,11 +19,15 @@
 #include "model/globals.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "text/app.h"
 #include "web/printhtmlwnd.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +114,47 @@ TEST_F(WebTitleAfterPrint, StaticWebPageOpensOnTheCrosswordsTitle)
         openWebPageOptions();
         EXPECT_EQ(PrintHTMLWnd::instance().EditField1->text(), QStringLiteral("Fruit Salad"));
         PrintHTMLWnd::instance().CancelBtn_Action();
+    }
+}
+
+// After a find-a-word or circle print, whose instructions end in its direction hint, the
+// static web page shows and writes its own default instructions, without that hint.
+TEST_F(WebTitleAfterPrint, StaticWebPageTakesItsOwnInstructionsAfterAFindAWordPrint)
+{
+    const QString web = App::kHTMLTitleInstructions();
+    int n = 0;
+    for (const char* item : {"PuzzlesStandard", "PuzzlesCircle"}) {
+        SCOPED_TRACE(item);
+        const QString pdf = dir.filePath(QStringLiteral("fw%1.pdf").arg(++n));
+        Menu::instance().item(QLatin1String(item))->trigger();
+        QTest::mouseClick(MenuWnd::instance().CreateBtn, Qt::LeftButton);
+        QTest::mouseClick(CurrentWnd::instance().CurrentButton, Qt::LeftButton);
+        PrintDialogBase* d = QLatin1String(item) == QLatin1String("PuzzlesStandard")
+                                 ? static_cast<PrintDialogBase*>(&PrintFWnd::instance())
+                                 : static_cast<PrintDialogBase*>(&PrintCircleWnd::instance());
+        ASSERT_TRUE(d->isVisible());
+        Dialogs::script(DialogAnswer::print(pdf));
+        d->OKBtn_Action();
+        Dialogs::clear();
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "printed";
+        ASSERT_TRUE(instructions.contains(QStringLiteral("(Hint: "))) << instructions.toStdString();
+        if (MenuWnd::exists() && MenuWnd::instance().isVisible())
+            MenuWnd::instance().close();
+        QApplication::processEvents();
+
+        openWebPageOptions();
+        PrintHTMLWnd& w = PrintHTMLWnd::instance();
+        EXPECT_EQ(w.EditField2->toPlainText(), web);
+        w.PrintHTMLSolCB->setChecked(false);
+        const QString page = dir.filePath(QStringLiteral("fw%1.html").arg(n));
+        Dialogs::script(DialogAnswer::file(page));
+        w.OKBtn_Action();
+        Dialogs::clear();
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains(web)) << "the page's instructions are its own";
+        EXPECT_FALSE(html.contains(QStringLiteral("(Hint: "))) << "and hold no direction hint";
     }
 }
 

@@ -158,11 +158,13 @@ TEST_F(DocumentTest, DroppedFilesAreRoutedLikeHandedOverOnes)
 
 TEST_F(DocumentTest, ADroppedBinaryFileNamedTxtPutsNoJunkIntoTheGrid)
 {
-    // Control bytes and bytes that are not UTF-8 around two real words.
+    // Control bytes and bytes that are not UTF-8 around two real words. A file that is not
+    // UTF-8 is read in the Windows page of the print language, where most bytes are letters
+    // (\xff\xfe\xfd are ÿþý): these three are bytes the page leaves unassigned.
     const QString file = dir.filePath("program.txt");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    static const char bytes[] = "\x7f" "ELF\x02\x01\x01\0\0\0\r\nME\x01LON\r\nGRAPE\r\n\xff\xfe\xfd\r\n"
+    static const char bytes[] = "\x7f" "ELF\x02\x01\x01\0\0\0\r\nME\x01LON\r\nGRAPE\r\n\x81\x8d\x9d\r\n"
                                 "LI\tME\nKIWI\n\x03\x04 \x1b[0m\n";
     f.write(bytes, sizeof bytes - 1);
     f.close();

@@ -110,6 +110,17 @@ TEST_F(WebOptionsTest, DefaultInstructionsBecomeTheWindowsOwn)
         EXPECT_EQ(w.EditField2->toPlainText(), web);
         w.CancelBtn_Action();
     }
+    // The direction hint a find-a-word's print puts after its instructions tells nothing on
+    // the crossword's page: a default stays a default with it, the user's words lose it.
+    for (const auto& [before, shown] : {std::pair{App::kInstruct8() + QStringLiteral("(Hint: 4 directions)"), web},
+                                        std::pair{QStringLiteral("Do it in pen.(Hint: 2 directions)"),
+                                                  QStringLiteral("Do it in pen.")}}) {
+        SCOPED_TRACE(before.toStdString());
+        instructions = before;
+        PrintHTMLWnd& w = PrintHTMLWnd::instance();
+        EXPECT_EQ(w.EditField2->toPlainText(), shown);
+        w.CancelBtn_Action();
+    }
     instructions = QStringLiteral("Do it in pen.");
     PrintHTMLWnd& w = PrintHTMLWnd::instance();
     w.RadioButton5->click();

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 using platform::DialogAnswer;
 using platform::Dialogs;
@@ -65,8 +66,9 @@ TEST_F(WindowScreenshots, ImportPreviewOfAWordAndClueFile)
             "duck\tIt swims on the pond and says quack\r\n"
             "pig\tIt rolls in the mud\r\n");
     f.close();
-    // Left open with the close box, so the rows stay to be seen.
-    Dialogs::script({DialogAnswer::file(file), DialogAnswer::cancel()});
+    // The heading is said not to be read; the preview is left open with the close box, so the
+    // rows stay to be seen.
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK"), DialogAnswer::cancel()});
     MainWindow1::instance().LoadWordClue();
     ImportPreviewWnd& wnd = ImportPreviewWnd::instance();
     ASSERT_EQ(wnd.ListBox1->ListCount(), 7);
@@ -82,6 +84,41 @@ TEST_F(WindowScreenshots, ImportPreviewOfAWordAndClueFile)
     EXPECT_GT(wnd.ListBox1->columnWidth(1), wnd.ListBox1->columnWidth(0));
     EXPECT_LE(wnd.ListBox1->columnWidth(0) + wnd.ListBox1->columnWidth(1), wnd.ListBox1->viewport()->width());
     EXPECT_GE(wnd.ListBox1->columnWidth(0) + wnd.ListBox1->columnWidth(1), wnd.ListBox1->viewport()->width() - 2);
+    wnd.hide();
+}
+
+// A list Notepad saved as "Unicode" (UTF-16, its mark first) in four languages' letters: every
+// word and clue whole in the preview.
+TEST_F(WindowScreenshots, ImportPreviewOfAUtf16List)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("unicode.txt");
+    const QString text = QString::fromUtf8("kız : genç kadın\r\nşarkı : ses ve söz\r\ncafé : coûte 2 €\r\n"
+                                           "cœur : le cœur bat\r\nżółw : gad z pancerzem\r\ngęś : ptak\r\n"
+                                           "Bär : ein großes Tier\r\nÄpfel : Obst vom Baum\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::cancel()});
+    MainWindow1::instance().LoadWordClue();
+    ImportPreviewWnd& wnd = ImportPreviewWnd::instance();
+    ASSERT_EQ(wnd.ListBox1->ListCount(), 8);
+    QStringList words;
+    for (int r = 0; r < wnd.ListBox1->ListCount(); ++r)
+        words << wnd.ListBox1->Cell(r, 0).trimmed();
+    // In the program's text order, which sorts a letter beyond A to Z by its code.
+    EXPECT_EQ(words, QString::fromUtf8("Bär|café|cœur|gęś|kız|Äpfel|şarkı|żółw").split('|'));
+    EXPECT_EQ(wnd.WcountST->text(), QStringLiteral("8 words successfully imported"));
+    EXPECT_TRUE(wnd.RawTA->toPlainText().contains(QString::fromUtf8("żółw : gad z pancerzem")));
+    wnd.show();
+    QApplication::processEvents();
+    save(wnd.grab().toImage(), "import-preview-utf16.png");
     wnd.hide();
 }
 

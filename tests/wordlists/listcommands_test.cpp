@@ -395,11 +395,16 @@ TEST_F(ListCommands, NumberedClueFileHeadingsFollowThePrintLanguage)
 TEST_F(ListCommands, WordClueImportTakesThePreviewedRowsOnOk)
 {
     const QString file = dataFile(QStringLiteral("wordclue_tab.txt"));
-    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK"))});
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("OK"))});
     MainWindow1::instance().LoadWordClue();
 
-    ASSERT_EQ(Dialogs::asked().size(), 2u);
-    const auto& preview = Dialogs::asked().at(1);
+    ASSERT_EQ(Dialogs::asked().size(), 3u);
+    // The heading is no word and clue: said, before the preview.
+    EXPECT_EQ(Dialogs::asked().at(1).message, QStringLiteral("Lines Not Read from the Word List"));
+    EXPECT_EQ(Dialogs::asked().at(1).explanation, QStringLiteral("1 line of the word list was not read:\n\n"
+                                                                 "Lines with no colon or TAB between a word and its clue (1)."));
+    const auto& preview = Dialogs::asked().at(2);
     EXPECT_EQ(preview.kind, QStringLiteral("window"));
     EXPECT_EQ(preview.name, QStringLiteral("ImportPreviewWnd"));
     EXPECT_EQ(preview.title, QStringLiteral("Import Preview"));
@@ -432,7 +437,7 @@ TEST_F(ListCommands, CancelledOrClosedPreviewLeavesAConsistentEmptyPuzzle)
         words(i) = QStringLiteral("WORD%1").arg(i);
     const QString file = dataFile(QStringLiteral("wordclue_tab.txt"));
     for (const DialogAnswer& end : {DialogAnswer::press(QStringLiteral("Cancel")), DialogAnswer::cancel()}) {
-        Dialogs::script({DialogAnswer::file(file), end});
+        Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")), end});
         MainWindow1::instance().LoadWordClue();
         EXPECT_EQ(wcnt, 0);
         EXPECT_EQ(totalwords, 0);
@@ -468,7 +473,9 @@ TEST_F(ListCommands, NoSeparatorGivesTheFormatMessage)
     }
 }
 
-TEST_F(ListCommands, InvalidTabImportIsAbortedOnOk)
+// A TAB list with a word of 20 letters: that word is left out and named before the preview,
+// and the rest is taken.
+TEST_F(ListCommands, TabImportLeavesOutAWordTooLongAndTakesTheRest)
 {
     const QString file = write(QStringLiteral("long.txt"),
                                "ant\tsmall\r\n" + QByteArray(20, 'w') + "\tlong\r\nbee\tbuzz\r\n");
@@ -476,19 +483,19 @@ TEST_F(ListCommands, InvalidTabImportIsAbortedOnOk)
                      DialogAnswer::press(QStringLiteral("OK"))});
     MainWindow1::instance().LoadWordClue();
     const QStringList a = asked();
-    ASSERT_EQ(a.size(), 3);
-    // The lines are sorted first, so the long word stops the parse after BEE. The rows stay
-    // in view, but the count says what OK takes: nothing. No file kind is shown.
-    EXPECT_EQ(a.at(1), QStringLiteral("window|Import Preview|0 words successfully imported|"));
-    ASSERT_EQ(ImportPreviewWnd::instance().ListBox1->ListCount(), 3);
-    EXPECT_EQ(a.at(2), QStringLiteral("message||Error Alert|Import aborted."));
-    // Nothing taken over, and nothing counted that the tables do not hold.
-    EXPECT_EQ(wcnt, 0);
-    EXPECT_EQ(totalwords, 0);
-    EXPECT_TRUE(words(1).isEmpty());
+    ASSERT_EQ(a.size(), 3) << a.join('\n');
+    EXPECT_EQ(a.at(1), QStringLiteral("message||Lines Not Read from the Word List|1 line of the word list was not read:\n\n"
+                                      "Words of 20 or more letters, more than a crossword's word may have (1): ")
+                           + QString(20, QLatin1Char('w')) + QStringLiteral("."));
+    EXPECT_EQ(a.at(2), QStringLiteral("window|Import Preview|2 words successfully imported|Plain Text, TAB delimiter detected"));
+    EXPECT_EQ(ImportPreviewWnd::instance().ListBox1->ListCount(), 2);
+    EXPECT_EQ(wordList(), (QStringList{"ANT", "BEE"}));
+    EXPECT_EQ(clueList(), (QStringList{"SMALL", "BUZZ"}));
 }
 
-TEST_F(ListCommands, MoreThan199RowsWarnAndOnly199AreTaken)
+// 250 lines: the preview shows them all, says that the 51 after the first 199 (in its sorted
+// order) are not read, and OK takes 199.
+TEST_F(ListCommands, MoreThan199RowsAreCountedAndOnly199AreTaken)
 {
     QByteArray text;
     for (int i = 0; i < 250; ++i)
@@ -499,10 +506,10 @@ TEST_F(ListCommands, MoreThan199RowsWarnAndOnly199AreTaken)
     MainWindow1::instance().LoadWordClue();
     const QStringList a = asked();
     ASSERT_EQ(a.size(), 3);
-    EXPECT_TRUE(a.at(1).startsWith(QStringLiteral("alert||Some words were too long"))) << a.at(1);
-    // The preview counts what OK takes, and the warning keeps its own words.
+    EXPECT_EQ(a.at(1), QStringLiteral("message||Lines Not Read from the Word List|51 lines of the word list were not read:\n\n"
+                                      "Words after the first 199 in alphabetical order, the most a puzzle takes (51)."));
     EXPECT_EQ(a.at(2), QStringLiteral("window|Import Preview|199 words successfully imported|Plain Text, : delimiter detected"));
-    EXPECT_TRUE(a.at(1).contains(QStringLiteral("the maximum import number of 200!"))) << a.at(1);
+    EXPECT_EQ(ImportPreviewWnd::instance().ListBox1->ListCount(), 250);
     EXPECT_EQ(wcnt, 199);
     EXPECT_EQ(words(1), QStringLiteral("W1000"));
     EXPECT_EQ(words(199), QStringLiteral("W1198"));
@@ -552,8 +559,11 @@ TEST_F(ListCommands, VariantWordClueLoadersKeepThePuzzle)
 {
     wcnt = 3;
     const QString file = write(QStringLiteral("mixed.txt"), "cat:A pet\r\ndog\tbark\r\n\r\n");
-    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("Cancel"))});
+    Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
+                     DialogAnswer::press(QStringLiteral("Cancel"))});
     MainWindow1::instance().LoadWordClue1();
+    // The TAB line is no colon line: counted, before the preview.
+    EXPECT_TRUE(asked().at(1).endsWith(QStringLiteral("Lines with no colon between their word and clue (1).")));
     EXPECT_EQ(tempwc.count(), 1);
     EXPECT_EQ(sseparator, 1);
     EXPECT_EQ(wcnt, 3); // Cancel brings the count of the untouched puzzle back
@@ -685,12 +695,16 @@ TEST_F(ListCommands, ABinaryFileWhoseWordsAreAllJunkTakesEachReadersNothingFound
 
     // The word-and-clue import: no row, a count of none, and OK agrees.
     Dialogs::script({DialogAnswer::file(file), DialogAnswer::press(QStringLiteral("OK")),
-                     DialogAnswer::press(QStringLiteral("OK"))});
+                     DialogAnswer::press(QStringLiteral("OK")), DialogAnswer::press(QStringLiteral("OK"))});
     MainWindow1::instance().LoadWordClue();
     a = asked();
-    ASSERT_EQ(a.size(), 3);
-    EXPECT_TRUE(a.at(1).startsWith(QStringLiteral("window|Import Preview|0 words successfully imported|"))) << a.at(1);
-    EXPECT_EQ(a.at(2), QStringLiteral("message||Error Alert|Import aborted."));
+    ASSERT_EQ(a.size(), 4) << a.join('\n');
+    // Every line is counted: the one with a separator is no word, the others have none.
+    EXPECT_EQ(a.at(1), QStringLiteral("message||Lines Not Read from the Word List|3 lines of the word list were not read:\n\n"
+                                      "Words with a character no grid cell can hold (1).\n\n"
+                                      "Lines with no colon or TAB between a word and its clue (2)."));
+    EXPECT_TRUE(a.at(2).startsWith(QStringLiteral("window|Import Preview|0 words successfully imported|"))) << a.at(2);
+    EXPECT_EQ(a.at(3), QStringLiteral("message||Error Alert|Import aborted."));
     EXPECT_EQ(wcnt, 0);
 
     // The clipboard.

@@ -344,19 +344,21 @@ TEST(WordClueReading, EntryLinesAndTheSeparatorOfTheLastOne)
         QStringList lines;
         QStringList handed;
         int separator;
+        int notHanded; // lines of text without a separator; blank lines are none
     };
     const Case cases[] = {
-        {{"My list", "cat\tA pet", "ant\tsmall", "", "  "}, {"ant\tsmall", "cat\tA pet"}, kTab},
-        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kColon},
-        {{"cat:A pet", "dog\tbark"}, {"cat:A pet", "dog\tbark"}, kTab},
-        {{"cat\t", "\tA pet"}, {}, kNoSeparator}, // trimmed down to a lone word or clue
-        {{"  zebra : striped  "}, {"zebra : striped"}, kColon},
-        {{"one", "two"}, {}, kNoSeparator},
+        {{"My list", "cat\tA pet", "ant\tsmall", "", "  "}, {"ant\tsmall", "cat\tA pet"}, kTab, 1},
+        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kColon, 0},
+        {{"cat:A pet", "dog\tbark"}, {"cat:A pet", "dog\tbark"}, kTab, 0},
+        {{"cat\t", "\tA pet"}, {}, kNoSeparator, 2}, // trimmed down to a lone word or clue
+        {{"  zebra : striped  "}, {"zebra : striped"}, kColon, 0},
+        {{"one", "two"}, {}, kNoSeparator, 2},
     };
     for (const Case& c : cases) {
         const EntryLines got = wordClueEntryLines(c.lines);
         EXPECT_EQ(got.lines, c.handed) << c.lines.join(QLatin1Char('|'));
         EXPECT_EQ(got.separator, c.separator) << c.lines.join(QLatin1Char('|'));
+        EXPECT_EQ(got.noSeparator, c.notHanded) << c.lines.join(QLatin1Char('|'));
     }
     // Rich text is judged on its markup: a colon anywhere wins, a \tab word is no TAB.
     EXPECT_EQ(rawSeparator(QStringLiteral("{\\rtf1 A\\tab B}")), kNoSeparator);
@@ -370,86 +372,107 @@ TEST(WordClueReading, VariantReaders)
     const EntryLines raw = untrimmedEntryLines({" cat : pet ", "dog", "emu\tbird"});
     EXPECT_EQ(raw.lines, (QStringList{" cat : pet ", "emu\tbird"}));
     EXPECT_EQ(raw.separator, kTab);
-    // Colon lines only; a TAB line and an empty line are dropped.
+    EXPECT_EQ(raw.noSeparator, 1);
+    // Colon lines only; a TAB line and an empty line are dropped, the TAB line counted.
     const EntryLines colon = colonEntryLines({"cat:pet", "dog\tbark", ""});
     EXPECT_EQ(colon.lines, (QStringList{"cat:pet"}));
     EXPECT_EQ(colon.separator, kColon);
+    EXPECT_EQ(colon.noColon, 1);
     EXPECT_EQ(colonEntryLines({"a\tb"}).separator, kNoSeparator);
+}
+
+// What a parse gives, to compare with a case: its rows and each kind of line left out.
+struct PreviewExpect {
+    std::vector<PreviewRow> rows;
+    QStringList withBlank = {};
+    QStringList tooLong = {};
+    int junk = 0;
+    int noWord = 0;
+    int noColon = 0;
+};
+
+void expectParse(const PreviewParse& p, const PreviewExpect& e, const QString& what)
+{
+    ASSERT_EQ(p.rows.size(), e.rows.size()) << what;
+    for (size_t i = 0; i < e.rows.size(); ++i) {
+        EXPECT_EQ(p.rows[i].word, e.rows[i].word) << what;
+        EXPECT_EQ(p.rows[i].clue, e.rows[i].clue) << what;
+    }
+    EXPECT_EQ(p.withBlank, e.withBlank) << what;
+    EXPECT_EQ(p.tooLong, e.tooLong) << what;
+    EXPECT_EQ(p.junk, e.junk) << what;
+    EXPECT_EQ(p.noWord, e.noWord) << what;
+    EXPECT_EQ(p.noColon, e.noColon) << what;
+    EXPECT_EQ(p.noSeparator, 0) << what;
+    EXPECT_EQ(p.overLimit, 0) << what;
+    const int leftOut = int(e.withBlank.size() + e.tooLong.size()) + e.junk + e.noWord + e.noColon;
+    EXPECT_EQ(p.leftOut(), leftOut) << what;
 }
 
 TEST(PreviewParse, TabRule)
 {
     struct Case {
         QStringList lines;
-        std::vector<PreviewRow> rows;
-        bool valid;
+        PreviewExpect expect;
     };
     const QString w19 = letters(19, 'w');
     const QString w20 = letters(20, 'w');
     const Case cases[] = {
-        {{"APPLE\tA red fruit"}, {{"APPLE", "A red fruit"}}, true},
-        {{"APPLE"}, {{"APPLE", ""}}, true},
-        {{"A\tB\tC"}, {}, true},
-        {{"APPLE:fruit"}, {{"APPLE:fruit", ""}}, true},
-        {{" pear \t  green "}, {{"pear", "green"}}, true},
-        {{w19 + "\tok"}, {{w19, "ok"}}, true},
-        // The offending row stays, untrimmed and without its clue; later lines are not read.
-        {{"BEE\tbuzz", " " + w20 + "\tlong", "ANT\tsmall"}, {{" " + w20, ""}, {"BEE", "buzz"}}, false},
-        {{"ICE CREAM\tcold", "ANT\tsmall"}, {{"ICE CREAM", ""}}, false},
-        {{"", "  ", "EMU\tbird"}, {{"EMU", "bird"}}, true}, // empty lines give no empty word
-        {{"zebra\tz", "Ant\ta", "bee\tb"}, {{"Ant", "a"}, {"bee", "b"}, {"zebra", "z"}}, true},
+        {{"APPLE\tA red fruit"}, {{{"APPLE", "A red fruit"}}}},
+        {{"APPLE"}, {{{"APPLE", ""}}}},
+        // Cut at the first TAB: the clue keeps the rest, its TABs as blanks.
+        {{"A\tB\tC"}, {{{"A", "B C"}}}},
+        {{"CAT\tpet: a furry animal"}, {{{"CAT", "pet: a furry animal"}}}},
+        {{"APPLE:fruit"}, {{{"APPLE:fruit", ""}}}},
+        {{" pear \t  green "}, {{{"pear", "green"}}}},
+        {{w19 + "\tok"}, {{{w19, "ok"}}}},
+        // A word no crossword takes is left out and told; the lines after it are still read.
+        {{"BEE\tbuzz", " " + w20 + "\tlong", "ANT\tsmall"}, {{{"ANT", "small"}, {"BEE", "buzz"}}, {}, {w20}}},
+        {{"ICE CREAM\tcold", "ANT\tsmall", "der Hund\tein Haustier"},
+         {{{"ANT", "small"}}, {"ICE CREAM", "der Hund"}}},
+        {{"", "  ", "EMU\tbird"}, {{{"EMU", "bird"}}}}, // empty lines give no empty word
+        {{"\tno word", "EMU\tbird"}, {{{"EMU", "bird"}}, {}, {}, 0, 1}},
+        {{"zebra\tz", "Ant\ta", "bee\tb"}, {{{"Ant", "a"}, {"bee", "b"}, {"zebra", "z"}}}},
     };
-    for (const Case& c : cases) {
-        const PreviewParse p = parsePreview(c.lines, kTab);
-        ASSERT_EQ(p.rows.size(), c.rows.size()) << c.lines.join(QLatin1Char('|'));
-        for (size_t i = 0; i < c.rows.size(); ++i) {
-            EXPECT_EQ(p.rows[i].word, c.rows[i].word) << c.lines.join(QLatin1Char('|'));
-            EXPECT_EQ(p.rows[i].clue, c.rows[i].clue) << c.lines.join(QLatin1Char('|'));
-        }
-        EXPECT_EQ(p.valid, c.valid) << c.lines.join(QLatin1Char('|'));
-        EXPECT_EQ(p.stopped, !c.valid);
-        EXPECT_FALSE(p.warning);
-    }
+    for (const Case& c : cases)
+        expectParse(parsePreview(c.lines, kTab), c.expect, c.lines.join(QLatin1Char('|')));
 }
 
 TEST(PreviewParse, ColonRule)
 {
     struct Case {
         QStringList lines;
-        std::vector<PreviewRow> rows;
-        bool warning;
+        PreviewExpect expect;
     };
     const QString w19 = letters(19, 'w');
     const Case cases[] = {
-        {{"APPLE : a fruit"}, {{"APPLE ", "a fruit"}}, false}, // the word is trimmed by OK
-        {{"APPLE:"}, {{"APPLE", ""}}, false},
-        {{":a clue"}, {{"", "a clue"}}, false},
-        {{"a:b:c"}, {}, false},
-        {{w19 + ":ok"}, {{w19, "ok"}}, false},
+        {{"APPLE : a fruit"}, {{{"APPLE ", "a fruit"}}}}, // the word is trimmed by OK
+        {{"APPLE:"}, {{{"APPLE", ""}}}},
+        // Cut at the first colon: a clue may hold colons of its own.
+        {{"CAT : pet: a furry animal", "HORSE : Translate: el caballo"},
+         {{{"CAT ", "pet: a furry animal"}, {"HORSE ", "Translate: el caballo"}}}},
+        {{"a:b:c"}, {{{"a", "b:c"}}}},
+        {{"NUBE:Translate:\tla nube"}, {{{"NUBE", "Translate: la nube"}}}},
+        {{":a clue", "DOG:bark"}, {{{"DOG", "bark"}}, {}, {}, 0, 1}},
+        {{w19 + ":ok"}, {{{w19, "ok"}}}},
         // The word is counted as it is placed: trimmed, never with the blank before its colon.
-        {{w19 + " :not too long with its blank"}, {{w19 + " ", "not too long with its blank"}}, false},
-        {{"ABCDEFGHIJKLMNOPQRS : a clue"}, {{"ABCDEFGHIJKLMNOPQRS ", "a clue"}}, false},
-        {{"ICE CREAM:cold", "HOT DOG:food"}, {{"HOT DOG", "food"}, {"ICE CREAM", "cold"}}, true},
-        {{"CAT\tpet"}, {}, false},                       // no colon: one field
-        {{"CAT\t:pet"}, {{"CAT\t", "pet"}}, false},     // a TAB is no blank; OK trims it away
-        {{"C\tAT:pet"}, {}, false},                      // but inside the word it is junk
+        {{w19 + " :not too long with its blank"}, {{{w19 + " ", "not too long with its blank"}}}},
+        // A word with a blank is no grid word: left out and named, the blanks around it not counted.
+        {{"ICE CREAM:cold", "HOT DOG:food", " der Hund : ein Haustier", "CAT:pet"},
+         {{{"CAT", "pet"}}, {"ICE CREAM", "HOT DOG", "der Hund"}}},
+        {{"CAT\tpet", "DOG:bark"}, {{{"DOG", "bark"}}, {}, {}, 0, 0, 1}}, // no colon: counted
+        {{"CAT\t:pet"}, {{{"CAT\t", "pet"}}}},                             // a TAB is no blank; OK trims it
+        {{"C\tAT:pet"}, {{}, {}, {}, 1}},                                   // inside the word it is junk
     };
-    for (const Case& c : cases) {
-        const PreviewParse p = parsePreview(c.lines, kColon);
-        ASSERT_EQ(p.rows.size(), c.rows.size()) << c.lines.join(QLatin1Char('|'));
-        for (size_t i = 0; i < c.rows.size(); ++i) {
-            EXPECT_EQ(p.rows[i].word, c.rows[i].word) << c.lines.join(QLatin1Char('|'));
-            EXPECT_EQ(p.rows[i].clue, c.rows[i].clue) << c.lines.join(QLatin1Char('|'));
-        }
-        EXPECT_TRUE(p.valid);
-        EXPECT_EQ(p.warning, c.warning) << c.lines.join(QLatin1Char('|'));
-    }
+    for (const Case& c : cases)
+        expectParse(parsePreview(c.lines, kColon), c.expect, c.lines.join(QLatin1Char('|')));
     EXPECT_TRUE(parsePreview({"CAT:pet", "DOG\tbark"}, kNoSeparator).rows.empty());
+    EXPECT_EQ(parsePreview({"CAT:pet", "DOG\tbark"}, kNoSeparator).leftOut(), 0);
 }
 
-// Words of 19, 20 and 25 letters beside a colon, with and without blanks about them: 19 is
-// taken; 20 and more are left out and each is told, trimmed, so the import can say so.
-TEST(PreviewParse, ColonRuleTellsTheWordsTooLong)
+// Words of 19, 20 and 25 letters beside a colon or a TAB, with and without blanks about them:
+// 19 is taken; 20 and more are left out and each is told, trimmed, so the import can say so.
+TEST(PreviewParse, BothRulesTellTheWordsTooLong)
 {
     const QString w19 = QStringLiteral("ABCDEFGHIJKLMNOPQRS");
     const QString w20 = w19 + QStringLiteral("T");
@@ -467,23 +490,42 @@ TEST(PreviewParse, ColonRuleTellsTheWordsTooLong)
         {w20 + " : a clue", {}, {w20}},
         {" " + w25 + " : a clue", {}, {w25}},
         {w25 + ":", {}, {w25}},
-        {w25 + ":a:b", {}, {}}, // three fields: not a word and clue at all
+        {w25 + ":a:b", {}, {w25}},
     };
     for (const Case& c : cases) {
-        const PreviewParse p = parsePreview({c.line}, kColon);
-        QStringList taken;
-        for (const PreviewRow& row : p.rows)
-            taken << row.word.trimmed();
-        EXPECT_EQ(taken, c.taken) << c.line;
-        EXPECT_EQ(p.tooLong, c.tooLong) << c.line;
-        EXPECT_FALSE(p.warning) << c.line;
+        for (const int sep : {int(kColon), int(kTab)}) {
+            QString line = c.line;
+            if (sep == kTab)
+                line.replace(QLatin1String("\t:"), QLatin1String("\t")).replace(QLatin1Char(':'), QLatin1Char('\t'));
+            const PreviewParse p = parsePreview({line}, sep);
+            QStringList taken;
+            for (const PreviewRow& row : p.rows)
+                taken << row.word.trimmed();
+            EXPECT_EQ(taken, c.taken) << line;
+            EXPECT_EQ(p.tooLong, c.tooLong) << line;
+        }
     }
     // Several in one file, in the file's order, beside a word taken.
     const PreviewParse p = parsePreview({w25 + " : x", "CAT : pet", w20 + " : y"}, kColon);
     ASSERT_EQ(p.rows.size(), 1u);
     EXPECT_EQ(p.tooLong, (QStringList{w25, w20}));
-    // The TAB rule is as it was: a word of 20 stops the parse, the row in view.
-    EXPECT_TRUE(parsePreview({w20 + "\tclue"}, kTab).tooLong.isEmpty());
+}
+
+// 250 rows: all in view, 199 taken, the 51 after them in sorted order counted.
+TEST(PreviewParse, RowsPastThe199thAreCounted)
+{
+    QStringList lines;
+    for (int i = 249; i >= 0; --i)
+        lines << QStringLiteral("W%1:clue %2").arg(1000 + i).arg(i);
+    const PreviewParse p = parsePreview(lines, kColon);
+    ASSERT_EQ(p.rows.size(), 250u);
+    EXPECT_EQ(p.rows[198].word, "W1198");
+    EXPECT_EQ(p.taken(), 199);
+    EXPECT_EQ(p.overLimit, 51);
+    EXPECT_EQ(p.leftOut(), 51);
+    EXPECT_EQ(leftOutLinesText(p), "51 lines of the word list were not read:\n\n"
+                                   "Words after the first 199 in alphabetical order, the most a puzzle takes (51).");
+    EXPECT_EQ(parsePreview(lines.mid(0, 199), kColon).leftOut(), 0);
 }
 
 // ---- junk ----
@@ -508,7 +550,7 @@ TEST(JunkRules, NoReaderTakesAWordWithAControlCharacterOrAnUndecodableByte)
             const PreviewParse p = parsePreview({bad + s + "clue", "DOG" + s + "bark"}, sep);
             ASSERT_EQ(p.rows.size(), 1u) << what;
             EXPECT_EQ(p.rows[0].word, "DOG") << what;
-            EXPECT_TRUE(p.valid) << what;
+            EXPECT_EQ(p.junk, 1) << what;
         }
     }
     // A TAB at a word's edge is white space that the trimming readers take away; inside it

@@ -30,6 +30,8 @@ TEST(RtfReader, TurnsMarkupIntoPlainText)
         {"backslash before a line break is a paragraph", "{\\rtf1 a\\\nb}", u"a\nb"},
         {"escaped braces and backslash", R"({\rtf1 \{x\}\\})", u"{x}\\"},
         {"hex bytes in the ANSI code page", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'93q\'94 \'80})", u"café “q” €"},
+        {"hex bytes in the Polish page", R"({\rtf1\ansi\ansicpg1250 g\'ea\'9c \'8cl\'b9sk})", u"gęś Śląsk"},
+        {"hex bytes in the Turkish page", R"({\rtf1\ansi\ansicpg1254 k\'fdz \'ddnek})", u"kız İnek"},
         {"unicode with its one-character fallback", R"({\rtf1 caf\u233\'e9 \u1082?})", u"café к"},
         {"negative unicode values", R"({\rtf1 \u-3913?})", u"\xF0B7"},
         {"\\uc0 means no fallback", R"({\rtf1\uc0 \u233 e})", u"ée"},
