@@ -5,6 +5,7 @@
 #include "dialogs/wordeditors_picture.h"
 #include "files/documentwindow.h"
 #include "model/globals.h"
+#include "model/keptpuzzlelists.h"
 #include "model/messages.h"
 #include "platform/controls.h"
 #include "platform/eventloop.h"
@@ -277,6 +278,7 @@ void ClueEntryWnd::Event_Open()
         const QRect outer = DocumentWindow::instance().widget()->frameGeometry();
         QWidget::move(outer.left() + (outer.width() - width()) / 2, outer.top() + 50);
     }
+    kept_ = std::make_unique<KeptPuzzleLists>(KeptPuzzleLists::now());
     cluecnt = 1;
     showCurrent();
 }
@@ -384,6 +386,7 @@ void ClueEntryWnd::ContinueBtn_Action()
             if (list(j).compare(words(k), Qt::CaseInsensitive) == 0)
                 clues(k) = clist(j);
         }
+    committed_ = true;
     close();
     if (DocumentWindow::exists()) {
         DocumentWindow& mw = DocumentWindow::instance();
@@ -398,6 +401,11 @@ void ClueEntryWnd::reject() { CancelBtn_Action(); }
 
 void ClueEntryWnd::closeEvent(QCloseEvent* e)
 {
+    // Cancel, Escape and the close box leave the clues as the window found them, whatever the
+    // walk, Remove All and the searches stored meanwhile; OK has carried them over.
+    if (!committed_ && kept_)
+        kept_->putBack();
+    kept_.reset();
     if (g_clueEntryWnd == this)
         g_clueEntryWnd = nullptr;
     e->accept();

@@ -3,18 +3,25 @@
 // ends), and writes each clue straight into Globals::clist and into every equal word-list
 // entry of Globals::clues. Remove All empties the placed words' clues, Export writes the
 // numbered clue list, and Search, Search All and Open Dictionary take clues from the
-// dictionary store. One instance while it is open; closing ends it, so the next opening
-// starts on the first placed word. It is modal, but its opener does not wait for it.
+// dictionary store. OK keeps every clue; Cancel, Escape and the close box put back the clues
+// and the change marks as the window found them, whatever its commands wrote meanwhile. One
+// instance while it is open; closing ends it, so the next opening starts on the first placed
+// word. It is modal, but its opener does not wait for it.
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QRect>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EditorPictureCanvas;
 class QLabel;
 class QPushButton;
+
+namespace Globals {
+struct KeptPuzzleLists;
+} // namespace Globals
 
 namespace platform {
 class TextField;
@@ -109,4 +116,7 @@ private:
         Anchor anchor;
     };
     std::vector<Placed> placed_;
+    // The clues and change marks as the window found them, put back by every close but OK's.
+    std::unique_ptr<Globals::KeptPuzzleLists> kept_;
+    bool committed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "dialogs/wordeditors_picture.h"
 #include "files/documentwindow.h"
 #include "model/globals.h"
+#include "model/keptpuzzlelists.h"
 #include "platform/controls.h"
 #include "platform/eventloop.h"
 #include "platform/system.h"
@@ -44,39 +45,6 @@ using platform::systemFont;
 using platform::plainButton;
 
 } // namespace
-
-// The word list and its clues, which the commands write through while the window is open,
-// and the placed and unused lists with the document's change marks, which only OK changes:
-// as the window found them, for a close that is not OK's to put back.
-struct CreateWnd::Kept {
-    Globals::Array1<QString, 200> words, clues, list, clist, ulist;
-    Globals::Array1<Globals::Integer, 200> listx, listy, listd;
-    Globals::Integer wcnt = 0, totalwords = 0, ucnt = 0;
-    bool gsavecrossword = false, srego = false;
-
-    static Kept now()
-    {
-        Kept k;
-        each(k, [](auto& kept, const auto& shared) { kept = shared; });
-        return k;
-    }
-    void putBack() const
-    {
-        each(*this, [](const auto& kept, auto& shared) { shared = kept; });
-    }
-
-private:
-    // `f` on each kept value with the shared property it keeps.
-    template <class K, class F>
-    static void each(K& k, F f)
-    {
-        namespace G = Globals;
-        f(k.words, G::words), f(k.clues, G::clues), f(k.list, G::list), f(k.clist, G::clist);
-        f(k.ulist, G::ulist), f(k.listx, G::listx), f(k.listy, G::listy), f(k.listd, G::listd);
-        f(k.wcnt, G::wcnt), f(k.totalwords, G::totalwords), f(k.ucnt, G::ucnt);
-        f(k.gsavecrossword, G::gsavecrossword), f(k.srego, G::srego);
-    }
-};
 
 CreateWnd& CreateWnd::instance()
 {
@@ -200,7 +168,7 @@ void CreateWnd::Event_Open()
         const double left = outer.left() + (outer.width() - width()) * 0.5;
         move(static_cast<int>(left), outer.top() + 50);
     }
-    kept_ = std::make_unique<Kept>(Kept::now());
+    kept_ = std::make_unique<Globals::KeptPuzzleLists>(Globals::KeptPuzzleLists::now());
     ClearBtn->setEnabled(totalwords != 0);
     if (editlistbox) {
         cpick = wcnt;

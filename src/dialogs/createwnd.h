@@ -20,6 +20,10 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 
+namespace Globals {
+struct KeptPuzzleLists;
+} // namespace Globals
+
 namespace platform {
 class ListBox;
 class TextField;
@@ -74,14 +78,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    struct Kept;
     CreateWnd();
     ~CreateWnd() override;
     void buildControls();
     void setRowCommands(bool enabled);
     void clearEntryField();
 
-    // The lists as the window found them, put back by every close but OK's.
-    std::unique_ptr<Kept> kept_;
+    // The word list and its clues, which the commands write through, and the placed and
+    // unused lists with the document's change marks, which only OK changes: as the window
+    // found them, put back by every close but OK's.
+    std::unique_ptr<Globals::KeptPuzzleLists> kept_;
     bool committed_ = false;
 };

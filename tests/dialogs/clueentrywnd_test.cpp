@@ -1,7 +1,9 @@
 // The clue entry window: the walk over the placed words with its keys, how a clue is
-// stored, Remove All, Export, OK and Cancel, and the layout as the window is resized.
+// stored, Remove All, Export, OK and Cancel (which puts back what the commands stored), and
+// the layout as the window is resized.
 #include "dialogs_fixture.h"
 
+#include "dictdata/adictionary.h"
 #include "mainwindow/menu_bar.h"
 #include "platform/controls.h"
 #include "model/placement.h"
@@ -9,6 +11,9 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <memory>
+#include <string>
 
 using namespace Globals;
 using platform::DialogAnswer;
@@ -21,10 +26,14 @@ const char* const kAnswers[12] = {"ANT", "BEE", "CAT", "DOG", "EMU", "FOX", "GNU
 class ClueEntryTest : public vpxtest::EditorsTest {
 protected:
     MainWindow1& mw = MainWindow1::instance();
-    // Twelve placed words with their clues, and the same twelve in the word list.
     void SetUp() override
     {
         vpxtest::EditorsTest::SetUp();
+        placeTwelve();
+    }
+    // Twelve placed words with their clues, and the same twelve in the word list.
+    static void placeTwelve()
+    {
         for (int j = 1; j <= 12; ++j) {
             list(j) = QString::fromLatin1(kAnswers[j - 1]);
             clist(j) = QStringLiteral("clue %1").arg(j);
@@ -45,6 +54,26 @@ protected:
     {
         w.ClueEF->setPlainText(QString());
         QTest::keyClicks(w.ClueEF, text);
+    }
+    // A dictionary that knows two of the placed answers, BEE and DOG.
+    static void useSmallDictionary()
+    {
+        tempwc.redim(-1);
+        for (const char* line : {"BEE : A flying insect", "DOG : A loyal friend"})
+            tempwc.append(QString::fromLatin1(line));
+        myDictionary = std::make_shared<ADictionary>(QStringLiteral("small.txt"));
+        dictbuild = true;
+    }
+    // Every placed word with its clue, every word-list entry with its clue, and the change marks.
+    static QStringList clueState()
+    {
+        QStringList out;
+        for (Integer j = 1; j <= totalwords; ++j)
+            out << list(j) + QStringLiteral(" : ") + clist(j);
+        for (Integer k = 1; k <= wcnt; ++k)
+            out << words(k) + QStringLiteral(" = ") + clues(k);
+        out << QStringLiteral("changed %1 save %2").arg(gsavecrossword).arg(srego);
+        return out;
     }
 };
 
@@ -136,19 +165,115 @@ TEST_F(ClueEntryTest, TheFieldHoldsAThousandCharacters)
     EXPECT_EQ(w.ClueEF->toPlainText().size(), 1000);
 }
 
-TEST_F(ClueEntryTest, CancelLosesTheTypedTextButNotTheChangeMark)
+// Typing marks the puzzle changed while the window is open; Cancel loses the typed text and
+// puts the change marks back as they were, set or not.
+TEST_F(ClueEntryTest, CancelLosesTheTypedTextAndPutsTheChangeMarksBack)
 {
-    ClueEntryWnd& w = open();
-    QTest::mouseClick(w.NextBtn, Qt::LeftButton);
-    typeClue(w, "x");
-    QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_FALSE(ClueEntryWnd::exists());
-    EXPECT_EQ(clist(2), "clue 2");
-    EXPECT_TRUE(gsavecrossword);
-    EXPECT_TRUE(srego);
+    for (const bool markedBefore : {false, true}) {
+        SCOPED_TRACE(markedBefore ? "changed before" : "saved before");
+        gsavecrossword = markedBefore;
+        srego = markedBefore;
+        ClueEntryWnd& w = open();
+        QTest::mouseClick(w.NextBtn, Qt::LeftButton);
+        typeClue(w, "x");
+        ASSERT_TRUE(gsavecrossword);
+        ASSERT_TRUE(srego);
+        QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(ClueEntryWnd::exists());
+        EXPECT_EQ(clist(2), "clue 2");
+        EXPECT_EQ(gsavecrossword, markedBefore);
+        EXPECT_EQ(srego, markedBefore);
+    }
     // The next opening starts afresh on the first word.
     EXPECT_EQ(position(open()), "1 of 12");
+}
+
+// Cancel, Escape and the close box after clues typed and stored by the walk, after Remove All,
+// after Search and after Search All: every placed clue, every word-list clue and the change
+// marks are as the window found them.
+TEST_F(ClueEntryTest, CancelPutsBackEveryClueTheCommandsStored)
+{
+    useSmallDictionary();
+    const QStringList before = clueState();
+    ASSERT_EQ(before.size(), 25);
+    const struct {
+        const char* name;
+        void (*act)(ClueEntryWnd&);
+        // One placed word's clue and its word-list clue as the command left them.
+        int j;
+        const char* placedClue;
+        const char* listClue;
+    } commands[] = {
+        {"typed clues",
+         [](ClueEntryWnd& w) {
+             typeClue(w, "Busy");
+             QTest::keyClick(w.ClueEF, Qt::Key_Return);
+             typeClue(w, "Buzzing");
+             QTest::keyClick(w.ClueEF, Qt::Key_Left);
+         },
+         2, "Buzzing", "Buzzing"},
+        {"Remove All", [](ClueEntryWnd& w) { QTest::mouseClick(w.ClearAllBtn, Qt::LeftButton); }, 5, "", ""},
+        {"Search, then Next",
+         [](ClueEntryWnd& w) {
+             QTest::mouseClick(w.NextBtn, Qt::LeftButton);
+             QTest::mouseClick(w.SearchBtn, Qt::LeftButton);
+             QTest::mouseClick(w.NextBtn, Qt::LeftButton);
+         },
+         2, "A flying insect", "A flying insect"},
+        {"Search All", [](ClueEntryWnd& w) { QTest::mouseClick(w.SearchAllBtn, Qt::LeftButton); }, 4,
+         "A loyal friend", "clue 4"},
+    };
+    enum Way { CancelButton, Escape, CloseBox };
+    for (const auto& c : commands)
+        for (const Way way : {CancelButton, Escape, CloseBox}) {
+            SCOPED_TRACE(std::string(c.name) + (way == CancelButton ? ", Cancel" : way == Escape ? ", Escape" : ", close box"));
+            placeTwelve(); // afresh, whatever an earlier row left
+            gsavecrossword = false;
+            srego = false;
+            ClueEntryWnd& w = open();
+            c.act(w);
+            EXPECT_EQ(clist(c.j), c.placedClue);
+            EXPECT_EQ(clues(c.j), c.listClue);
+            if (way == CancelButton)
+                QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
+            else if (way == Escape)
+                QTest::keyClick(&w, Qt::Key_Escape);
+            else
+                w.close();
+            QApplication::processEvents();
+            EXPECT_FALSE(ClueEntryWnd::exists());
+            EXPECT_EQ(clist(c.j), QStringLiteral("clue %1").arg(c.j));
+            EXPECT_EQ(clues(c.j), QStringLiteral("clue %1").arg(c.j));
+            EXPECT_FALSE(gsavecrossword);
+            EXPECT_FALSE(srego);
+            EXPECT_EQ(clueState(), before);
+        }
+}
+
+// OK after Remove All, Search All and a typed clue keeps all three: the placed clues as they
+// stand and the word list's clues carried from them.
+TEST_F(ClueEntryTest, OKKeepsTheRemovedTheFoundAndTheTypedClues)
+{
+    useSmallDictionary();
+    ClueEntryWnd& w = open();
+    QTest::mouseClick(w.ClearAllBtn, Qt::LeftButton);
+    QTest::mouseClick(w.SearchAllBtn, Qt::LeftButton);
+    EXPECT_EQ(w.ResultST->text(), "10 clues not found!");
+    typeClue(w, "Busy");
+    QTest::mouseClick(w.ContinueBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(ClueEntryWnd::exists());
+    const QStringList kept = {"Busy", "A flying insect", "", "A loyal friend", "", "", "", "", "", "", "", ""};
+    QStringList placed, listed;
+    for (int j = 1; j <= 12; ++j) {
+        placed << clist(j);
+        listed << clues(j);
+    }
+    EXPECT_EQ(placed, kept);
+    EXPECT_EQ(listed, kept);
+    EXPECT_TRUE(gsavecrossword);
+    EXPECT_TRUE(srego);
 }
 
 TEST_F(ClueEntryTest, RemoveAllEmptiesThePlacedWordsCluesOnly)
