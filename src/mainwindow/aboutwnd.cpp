@@ -184,7 +184,7 @@ About::About() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     const QList<QWidget*> pages[3] = {{Canvas1, StaticText1, StaticText2, Canvas4, TalvaneButton, EmailButton},
                                       {Canvas3, StaticText10},
                                       {TextArea1}};
-    const auto showTab = [this, pages](int index) {
+    const auto showTab = [pages](int index) {
         for (int i = 0; i < 3; ++i)
             for (QWidget* c : pages[i]) {
                 c->setVisible(i == index);

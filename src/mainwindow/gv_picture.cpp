@@ -145,7 +145,7 @@ void MainWindow1::Loadgraphic()
         stretch = answer == 3;
         if (applyshape == 1)
             dropShapeForPicture();
-        removeGraphicOffered = true;
+        nographicselected = true;
         newbmp = 1;
         gposition = 0;
         SetGraphicLocation();
@@ -166,7 +166,7 @@ void MainWindow1::removegraphic()
     platform::setWaitCursor();
     grid.fill(0);
     Clipart.reset();
-    removeGraphicOffered = false;
+    nographicselected = false;
     newbmp = 0;
     srego = true;
     gsavecrossword = true;

@@ -272,7 +272,7 @@ void MainWindow1::Init()
     puzzlefont = QStringLiteral("Arial");
     srego = false;
     sarego = false;
-    listExportsOffered = false;
+    noexportselected = false;
 }
 
 void MainWindow1::newfw()
@@ -313,7 +313,7 @@ void MainWindow1::newfw()
     showgrid = true;
     if (newbmp == 1 && regen == 0) {
         gposition = 0;
-        removeGraphicOffered = false;
+        nographicselected = false;
         Clipart.reset();
     }
     newbmp = 2;
@@ -329,8 +329,8 @@ void MainWindow1::newfw()
     saveinstructions = instructions;
     srego = false;
     sarego = false;
-    webPageOffered = false;
-    listExportsOffered = false;
+    nohtmlselected = false;
+    noexportselected = false;
     savevolfile.clear();
     gsavecrossword = false;
     drawgrid4();
@@ -434,13 +434,13 @@ void MainWindow1::Event_EnableMenuItems()
     set("FileSaveAs", sarego);
     set("FileSaveAsPlayerFile", sarego);
     set("FilePrint", prego);
-    set("FileExportHTML", webPageOffered);
-    set("ExportAsHTMLStaticWebPage", webPageOffered);
-    set("ExportWordClueListColonSeparated", listExportsOffered);
-    set("ExportWordClueListTabSeparated", listExportsOffered);
-    set("ExportFormattedClues", listExportsOffered);
-    set("ExportWordListOnly", listExportsOffered);
-    set("OptionsRemoveGraphic", removeGraphicOffered);
+    set("FileExportHTML", nohtmlselected);
+    set("ExportAsHTMLStaticWebPage", nohtmlselected);
+    set("ExportWordClueListColonSeparated", noexportselected);
+    set("ExportWordClueListTabSeparated", noexportselected);
+    set("ExportFormattedClues", noexportselected);
+    set("ExportWordListOnly", noexportselected);
+    set("OptionsRemoveGraphic", nographicselected);
     for (const char* always :
          {"FileNew", "FileOpen", "FileImportWordClue", "FileImportWordListFromClipboard", "FileExport", "FileExport2",
           "EditCopyCrossword", "EditCopySolution", "EditSize", "EditRegenerate", "RegeneratePuzzleRandomOrder",

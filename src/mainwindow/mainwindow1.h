@@ -104,8 +104,10 @@ public:
     // ---- window state ----
     int myID = 0;                    // the resizer's handle of the window
     bool bIHaveBeenInited = false;   // registered with the resizer
-    bool listExportsOffered = false; // true: the menus offer the four list exports
-    bool& noexportselected = listExportsOffered; // the same flag under its original name
+    // The menu update's enabling flags. Despite the "no" in their names, true offers the item.
+    bool noexportselected = false;  // true: the menus offer the four word and clue list exports
+    bool nohtmlselected = false;    // true: the menus offer the web page export
+    bool nographicselected = false; // true: the menus offer Options > Remove Graphic
     // The word count before the last word-and-clue read; the word lists keep it.
     qint64& oldwcnt = WordLists::wordCountBeforeImport();
     // The number of directions of the find-a-word choice (Globals::direction 0, 1, 2) as
@@ -280,8 +282,6 @@ public:
     // Imports a version 3 or 4 puzzle file chosen in an open dialog of its own.
     void LoadVPOld();
     bool savecancel = false;        // the last save dialog was cancelled
-    bool webPageOffered = false;       // true: the menus offer the web page export
-    bool removeGraphicOffered = false; // true: the menus offer Remove Graphic
     // ---- end puzzle files ----
 
     // ---- fill engine and grid edits (declarations added by the fill-engine work) ----

@@ -99,9 +99,9 @@ void MainWindow1::repaintNow(View view)
 void MainWindow1::setOffered(Offer what, bool on)
 {
     switch (what) {
-    case Offer::ListExports: listExportsOffered = on; break;
-    case Offer::WebPage: webPageOffered = on; break;
-    case Offer::RemoveGraphic: removeGraphicOffered = on; break;
+    case Offer::ListExports: noexportselected = on; break;
+    case Offer::WebPage: nohtmlselected = on; break;
+    case Offer::RemoveGraphic: nographicselected = on; break;
     }
 }
 
@@ -119,10 +119,10 @@ void MainWindow1::gridResized()
     SizeEF->SetText(QString::number(xzone) + QStringLiteral(" x ") + QString::number(yzone));
     resetgrid();
     if (newbmp == 1) {
-        removeGraphicOffered = true;
+        nographicselected = true;
         SetGraphicLocation();
     } else {
-        removeGraphicOffered = false;
+        nographicselected = false;
     }
 }
 

@@ -137,13 +137,13 @@ void MainWindow1::handleDrop(const DropItem& item)
                 }
             }
             Clipart = std::make_shared<platform::Picture>(picture);
-            removeGraphicOffered = true;
+            nographicselected = true;
             newbmp = 1;
             gposition = 0;
             SetGraphicLocation();
             Canvas1->repaint();
-            webPageOffered = true;
-            listExportsOffered = true;
+            nohtmlselected = true;
+            noexportselected = true;
             gsavecrossword = true;
             saveaction = 2;
             srego = true;

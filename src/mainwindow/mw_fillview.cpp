@@ -81,7 +81,7 @@ void MainWindow1::typedWordTaken(bool clear)
     if (clear)
         EFHelp->SetText(QString());
     EFHelp->SetFocus();
-    listExportsOffered = true;
+    noexportselected = true;
 }
 
 void MainWindow1::askSaveChanges() { SaveChanges::instance().ShowModalWithin(this); }

@@ -145,8 +145,8 @@ bool EditFieldCentred::Event_KeyDown(int key)
             w.CurrentClueEF->SetText(clist(pick));
             w.ListBox1->SetListIndex(static_cast<int>(pick) - 1);
             w.ListBox1->viewport()->update();
-            w.webPageOffered = true;
-            w.listExportsOffered = true;
+            w.nohtmlselected = true;
+            w.noexportselected = true;
         }
         w.Canvas1->Refresh(true);
         w.TabPanel1->update();

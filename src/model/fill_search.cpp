@@ -149,7 +149,7 @@ bool QuickFit(Integer x, Integer y, Integer dir)
             if (grid(down ? x : x + i, down ? y + i : y) != 2)
                 return false;
     }
-    auto letterAt = [&w](Integer i) { return fold(w.at(static_cast<int>(i - 1))); };
+    auto letterAt = [](Integer i) { return fold(currword.at(static_cast<int>(i - 1))); };
 
     return neighbourRulesPass(x, y, down, L, [](Integer c, Integer r) { return emptyAt(c, r); },
                               [&letterAt](Integer c, Integer r, Integer i) { return holds(letter(c, r), letterAt(i)); });

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPolygonF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QVarLengthArray>
 
@@ -104,6 +105,7 @@ struct Graphics::Metrics {
     // Asked for with every text a page measures; the font's engine would work them out each time.
     double ascent = 0, leading = 0, height = 0, maxWidth = 0;
     std::unordered_map<QString, double> widths; // texts measured in it
+    std::unordered_map<QString, double> inkBelow; // texts whose ink below the line was measured
 };
 
 namespace {
@@ -875,7 +877,18 @@ double Graphics::TextAscent() const { return metrics().ascent; }
 double Graphics::InkBelowBaseline(const QString& text) const
 {
     countMeasure(text);
-    return std::max(0.0, metrics().fm.tightBoundingRect(text).bottom());
+    const Metrics& m = metrics();
+    auto& known = const_cast<Metrics&>(m).inkBelow;
+    if (known.size() > 4096)
+        known.clear();
+    const auto [it, added] = known.try_emplace(text, 0.0);
+    if (added) {
+        // Letter by letter: the box of a text of several scripts is measured in one font alone.
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype from = 0, to = letters.toNextBoundary(); to > from; from = to, to = letters.toNextBoundary())
+            it->second = std::max(it->second, m.fm.tightBoundingRect(text.mid(from, to - from)).bottom());
+    }
+    return it->second;
 }
 
 double Graphics::MaxCharWidth() const { return metrics().maxWidth; }

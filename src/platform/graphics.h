@@ -133,7 +133,8 @@ public:
     QStringList BreakLines(const QString& text, double width) const;
     double TextHeight() const;
     double TextAscent() const;
-    // How far the text's ink reaches below its baseline, as the measuring device draws it.
+    // How far the text's ink reaches below its baseline, as the measuring device draws it: the
+    // deepest of its letters.
     double InkBelowBaseline(const QString& text) const;
     // The advance of the font's widest character: no text of n characters is wider than n
     // times this (in the font itself; a character from a fallback font may be wider).

@@ -53,6 +53,18 @@ QRectF inkOf(const platform::Graphics& g, const QString& text)
 // Room kept between a number's ink and its letter's.
 constexpr double kNumberGap = 1;
 
+// How far the deepest letter the grid holds (Globals::letter, as shown) reaches below its
+// baseline in the context's font: one figure for every cell of the grid.
+double deepestOfGrid(const platform::Graphics& g)
+{
+    using namespace Globals;
+    QString held;
+    for (Integer i = 1; i <= yzone && i <= letter.ubound2(); ++i)
+        for (Integer j = 1; j <= xzone && j <= letter.ubound1(); ++j)
+            held += letter(j, i);
+    return g.InkBelowBaseline(lettercase == 1 ? held : held.toLower());
+}
+
 } // namespace
 
 NumberFit fitNumberOverLetter(platform::Graphics& g, Globals::Integer number, double x, double y, const QString& letter,
@@ -119,11 +131,12 @@ CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double 
     }
     const QString shown = lettercase == 1 ? stored : stored.toLower();
     // The placement above was drawn for Arial's line height; a face with a taller line (Nimbus
-    // Sans from its Type 1 file) would put the letter's foot on the grid line below, so the
-    // letter rises until its ink ends inside its cell.
+    // Sans from its Type 1 file) would put a letter's foot on the grid line below, so the
+    // letters rise until the deepest the grid holds ends inside its cell: one rise for the
+    // face and size, whichever letter the cell holds, so that a row stands on one line.
     double baseline = y + k * S + dy;
     const double foot = y + 20.0 * S;
-    const double below = g.InkBelowBaseline(shown);
+    const double below = deepestOfGrid(g);
     if (baseline + below > foot)
         baseline = whole ? std::floor(foot - below) : foot - below;
     return {shown, x + dx, baseline};

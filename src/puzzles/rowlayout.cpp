@@ -1,6 +1,7 @@
 #include "puzzles/rowlayout.h"
 
 #include "platform/graphics.h"
+#include "print/itrunc.h"
 #include "print/sheetflow.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace WordPages {
 
 namespace {
-
-int trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 // The widest run of the text between blanks and line breaks, in the size in force.
 double widestRun(const platform::Graphics& g, const QString& text)
@@ -92,7 +91,7 @@ int fittedAdvance(platform::Graphics& g, const Fitted& f, int gap)
 {
     const double rowAscent = g.TextAscent();
     const TextSizeScope keep(g, f.size);
-    return trunc(g.StringHeight(f.text, f.width) - g.TextAscent() + rowAscent + gap);
+    return itrunc(g.StringHeight(f.text, f.width) - g.TextAscent() + rowAscent + gap);
 }
 
 double fittedWidth(platform::Graphics& g, const Fitted& f)
@@ -195,12 +194,12 @@ double letterPitch(const platform::Graphics& g, const QStringList& letters)
 
 int ownLineDrop(const platform::Graphics& g, const QString& text, double above)
 {
-    return trunc(g.StringHeight(text, 200) + above + 2);
+    return itrunc(g.StringHeight(text, 200) + above + 2);
 }
 
 int listHeight(const platform::Graphics& g, const QString& text, double measureWidth, double width, int gap)
 {
-    return trunc(std::max(g.StringHeight(text, measureWidth), g.StringHeight(text, width)) + gap);
+    return itrunc(std::max(g.StringHeight(text, measureWidth), g.StringHeight(text, width)) + gap);
 }
 
 int drawFlowing(platform::Graphics& g, const QString& label, double labelX, const QString& text, double x, int y,
@@ -242,7 +241,7 @@ int drawFlowing(platform::Graphics& g, const QString& label, double labelX, cons
             g.DrawString(label, labelX, y);
         first = false;
         g.DrawString(run, x, y, width);
-        y = trunc(y + heightOf(run) + gap);
+        y = itrunc(y + heightOf(run) + gap);
         from += n;
         fresh = false;
         if (from < lines.size()) {

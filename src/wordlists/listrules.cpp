@@ -147,9 +147,9 @@ PlainList plainList(const QStringList& lines, long long worksheet)
         else
             kept << w;
     }
-    if (kept.size() > PlainList::kMostWords) {
-        out.overLimit = static_cast<int>(kept.size()) - PlainList::kMostWords;
-        kept = kept.mid(0, PlainList::kMostWords);
+    if (kept.size() > PlainList::kMostPlainWords) {
+        out.overLimit = static_cast<int>(kept.size()) - PlainList::kMostPlainWords;
+        kept = kept.mid(0, PlainList::kMostPlainWords);
     }
     if ((worksheet == 1 || worksheet == 4) && kept.size() >= 2)
         sortTexts(kept);
@@ -228,6 +228,7 @@ QString trimmedKeepingLeadingTab(const QString& line)
 SecondGridList secondGridList(const QStringList& lines)
 {
     SecondGridList out;
+    out.reader = SecondGridList::SecondGrid;
     std::vector<Entry> taken;
     for (const QString& raw : lines) {
         const QString line = trimmedKeepingLeadingTab(raw);
@@ -261,9 +262,9 @@ SecondGridList secondGridList(const QStringList& lines)
             taken.push_back({Letters::upperLetters(w), clue});
     }
     std::stable_sort(taken.begin(), taken.end(), [](const Entry& a, const Entry& b) { return textLess(a.word, b.word); });
-    if (taken.size() > static_cast<size_t>(SecondGridList::kMostWords)) {
-        out.overLimit = static_cast<int>(taken.size()) - SecondGridList::kMostWords;
-        taken.resize(SecondGridList::kMostWords);
+    if (taken.size() > static_cast<size_t>(SecondGridList::kMostSecondGridWords)) {
+        out.overLimit = static_cast<int>(taken.size()) - SecondGridList::kMostSecondGridWords;
+        taken.resize(SecondGridList::kMostSecondGridWords);
     }
     for (const Entry& e : taken) {
         out.words << e.word;
@@ -314,8 +315,14 @@ QString linesNotReadText(const LinesNotRead& l)
 
 } // namespace
 
-QString leftOutLinesText(const SecondGridList& list)
+QString leftOutLinesText(const ListFileWords& list)
 {
+    if (list.reader == ListFileWords::Plain)
+        return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
+                                 App::kListLeftOutLength24(),
+                                 {{list.junk, App::kListLeftOutJunk()},
+                                  {list.signsOnly, App::kListLeftOutSignsOnly()},
+                                  {list.overLimit, App::kListLeftOutOver200()}}});
     return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
                              App::kListLeftOutLength(),
                              {{list.junk, App::kListLeftOutJunk()},
@@ -332,15 +339,6 @@ QString leftOutLinesText(const PreviewParse& parse)
                               {parse.noColon, App::kListLeftOutNoColon()},
                               {parse.noSeparator, App::kListLeftOutNoSeparator()},
                               {parse.overLimit, App::kListLeftOutOver()}}});
-}
-
-QString leftOutLinesText(const PlainList& list)
-{
-    return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
-                             App::kListLeftOutLength24(),
-                             {{list.junk, App::kListLeftOutJunk()},
-                              {list.signsOnly, App::kListLeftOutSignsOnly()},
-                              {list.overLimit, App::kListLeftOutOver200()}}});
 }
 
 // ---- word-and-clue lists ----

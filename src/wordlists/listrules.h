@@ -45,21 +45,29 @@ bool holdsJunk(const QString& s);
 // Upper-cases a line (one character at a time), deletes TAB and the signs 33..64 other than
 // the hyphen and the digits, then composes what is left (NFC).
 QString cleanLoadlistLine(const QString& line);
-// What a plain list file gives the crossword, and the lines it did not take, counted by why.
-struct PlainList {
-    static constexpr int kMostWords = 200;
-    QStringList words;         // in the order handed to the fill
-    QStringList withBlank;     // words not taken for a blank in them, upper-cased, in file order
-    int badLength = 0;         // words of fewer than 2 or more than 24 characters
-    QStringList withBadLength; // those words, in the order of the file
+// What a list file gives the crossword, and the lines it did not take, counted by why: a plain
+// list (plainList) or a second-grid list with its clues (secondGridList), read by their own rules.
+struct ListFileWords {
+    enum Reader { Plain, SecondGrid };
+    static constexpr int kMostPlainWords = 200;
+    static constexpr int kMostSecondGridWords = 199;
+    Reader reader = Plain;
+    QStringList words;         // plain: in the order handed to the fill; second grid: ascending
+    QStringList clues;         // second grid: one per word, the text after its line's colon or TAB, else empty
+    QStringList withBlank;     // words not taken for a blank in them (no grid cell shows one), upper-cased
+    int badLength = 0;         // words of fewer than 2 or more than 24 (second grid: 25) characters
+    QStringList withBadLength; // those words, upper-cased, in the order of the file
     int junk = 0;              // words holding a character no cell can hold
-    int signsOnly = 0;         // lines of signs alone, which leave no word once they are deleted
-    int overLimit = 0;         // words after the first kMostWords of the file
+    int signsOnly = 0;         // plain: lines of signs alone, which leave no word once they are deleted
+    int noWord = 0;            // second grid: lines with no word before their colon or TAB
+    int overLimit = 0;         // words past the reader's most: the file's first 200, the first 199 ascending
     int leftOut() const
     {
-        return static_cast<int>(withBlank.size()) + badLength + junk + signsOnly + overLimit;
+        return static_cast<int>(withBlank.size()) + badLength + junk + signsOnly + noWord + overLimit;
     }
 };
+using PlainList = ListFileWords;
+using SecondGridList = ListFileWords;
 // The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
 // blank and no junk, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
 // then longest first (stable). A line that is blank is no entry and is not counted.
@@ -85,20 +93,6 @@ QStringList clipboardWords(const QString& text);
 
 // ---- second-grid word lists ----
 
-// What a second-grid list file gives: its words with their clues, and the lines it did not take,
-// counted by why.
-struct SecondGridList {
-    static constexpr int kMostWords = 199;
-    QStringList words;     // upper-cased, ascending, at most kMostWords
-    QStringList clues;     // one per word: the text after a line's colon or TAB, else empty
-    QStringList withBlank; // words not taken for a blank inside them (no grid cell shows one)
-    int badLength = 0;     // words of fewer than 2 or more than 25 characters
-    QStringList withBadLength; // those words, upper-cased, in the order of the file
-    int junk = 0;          // words holding a character no cell can hold
-    int noWord = 0;        // lines with no word before their colon or TAB
-    int overLimit = 0;     // words beyond the first kMostWords, in ascending order
-    int leftOut() const { return static_cast<int>(withBlank.size()) + badLength + junk + noWord + overLimit; }
-};
 // Each line trimmed of blanks (a TAB before the word ends an empty word); a blank line is no
 // entry. A line holding a TAB or a colon is a word and its clue cut at the first of them (the
 // clues of either kind of word-and-clue file may hold the other sign; a TAB left in the clue
@@ -113,11 +107,9 @@ QStringList flistWords(const QStringList& lines);
 // characters, then how many more.
 QString namedLeftOutWords(const QStringList& words);
 // The message of the lines a list file gave no word for: how many and, for each reason, how
-// many; the words with a blank and those of a length no grid takes are named, since their fix
-// is the teacher's to make and she must find them in her file.
-QString leftOutLinesText(const SecondGridList& list);
-// The same message for a plain list file, with that reader's own length rule and limit.
-QString leftOutLinesText(const PlainList& list);
+// many, by its reader's own rules; the words with a blank and those of a length no grid takes
+// are named, since their fix is the teacher's to make and she must find them in her file.
+QString leftOutLinesText(const ListFileWords& list);
 struct PreviewParse;
 // And for the import preview, with its length rule and its limit of 199 rows.
 QString leftOutLinesText(const PreviewParse& parse);

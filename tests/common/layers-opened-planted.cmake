@@ -1,8 +1,9 @@
 # Builds the project of planted floors (tests/data/layers/compiled) with Ninja, runs
-# layers-opened.cmake on what its compiler opened, and checks that every planted upward header is
-# refused, naming the file, the header and both floors, and that nothing else is.
+# layers-opened.cmake on what its compiler opened and its objects call, and checks that every
+# planted upward header and every control reached by name below the windows is refused, naming
+# the file and the floors, and that nothing else is.
 #   cmake -DCHECK=<layers-opened.cmake> -DPLANTED=<planted project> -DWORK_DIR=<build dir>
-#         -DNINJA=<ninja> -DCXX=<compiler> -P layers-opened-planted.cmake
+#         -DNINJA=<ninja> -DCXX=<compiler> [-DNM=<nm>] -P layers-opened-planted.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${PLANTED} -B ${WORK_DIR} -G Ninja
                         -DCMAKE_MAKE_PROGRAM=${NINJA} -DCMAKE_CXX_COMPILER=${CXX}
@@ -23,7 +24,10 @@ endforeach()
 # A module the platform loads, and two libraries compiled with a precompiled header.
 list(APPEND _libraries "platform=${WORK_DIR}/libvpx_planted_module.so" "pages=${WORK_DIR}/libvpx_pages_pch.a"
   "windows=${WORK_DIR}/libvpx_web_pch.a")
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PLANTED} -DBUILD_DIR=${WORK_DIR} -DNINJA=${NINJA}
+if(NOT NM)
+  find_program(NM nm REQUIRED)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PLANTED} -DBUILD_DIR=${WORK_DIR} -DNINJA=${NINJA} -DNM=${NM}
     "-DLAYERS=platform;model;pages=print,puzzles;documents=files,wordlists;windows=dialogs,web;mainwindow"
     "-DLIBRARIES=${_libraries}" -P ${CHECK}
   RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
@@ -69,6 +73,18 @@ set(_expected
   "src/model/widget.cpp (model) opened QtWidgets/QLabel (a widget of Qt's, for platform and for windows and above only) and"
   "src/puzzles/toplevel.cpp (pages) opened QtWidgets/QApplication (a widget of Qt's, for platform and for windows and above only) and"
   "src/wordlists/findchild.cpp (documents) opened QtWidgets/QListWidget (a widget of Qt's beyond QWidget, which documents opens to parent a dialog) and")
+# A window's control reached by name below the windows, whatever the source includes: QtCore's
+# findChild, findChildren and invokeMethod, the application's lists of widgets (one declared by
+# hand, with no widget header), a name pasted by a macro. The windows and the platform may.
+set(_by_name
+  "src/wordlists/byname.cpp (documents) calls findChild"
+  "src/wordlists/byname.cpp (documents) calls invokeMethod"
+  "src/wordlists/findchild.cpp (documents) calls findChild"
+  "src/files/children.cpp (documents) calls findChildren"
+  "src/files/declared.cpp (documents) calls QApplication::allWidgets"
+  "src/model/pasted.cpp (model) calls findChild"
+  "src/puzzles/toplevel.cpp (pages) calls QApplication::topLevelWidgets")
+list(TRANSFORM _by_name APPEND " (a window's control reached by name, for windows and above only)")
 # A precompiled header that the compiler's record does not show is refused: what it holds is
 # not seen.
 set(_unreported "src/web/pch/unreported.cpp (windows) was compiled with the precompiled header <build>/CMakeFiles/vpx_web_pch.dir/cmake_pch.hxx, which the compiler's record of it does not name")
@@ -76,23 +92,28 @@ string(FIND "${_out}" "  ${_unreported}" _at)
 if(_at LESS 0)
   message(FATAL_ERROR "not refused as expected: ${_unreported}")
 endif()
-foreach(e IN LISTS _expected)
-  # A line of Qt's headers counts the module's headers that followed, which differ by version.
-  if(e MATCHES " and$")
-    string(FIND "${_out}" "  ${e} " _at)
-  else()
-    string(FIND "${_out}" "  ${e}\n" _at)
+# Each line expected once, and no other line of what refused `verb` names: the allowed includes
+# and calls (the floor's own folders, the floors below, the standard library; the roof opening
+# every floor; the windows' and the platform's calls by name) pass.
+function(expect_refused verb)
+  foreach(e IN LISTS ARGN)
+    # A line of Qt's headers counts the module's headers that followed, which differ by version.
+    if(e MATCHES " and$")
+      string(FIND "${_out}" "  ${e} " _at)
+    else()
+      string(FIND "${_out}" "  ${e}\n" _at)
+    endif()
+    if(_at LESS 0)
+      message(FATAL_ERROR "not refused as expected: ${e}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "\n +[^ \n]+ \\([a-z]+\\) ${verb} [^\n]*" _refused "${_out}")
+  list(LENGTH _refused _n)
+  list(LENGTH ARGN _want)
+  if(NOT _n EQUAL _want)
+    message(FATAL_ERROR "refused ${_n} lines that say '${verb}', ${_want} were planted")
   endif()
-  if(_at LESS 0)
-    message(FATAL_ERROR "not refused as expected: ${e}")
-  endif()
-endforeach()
-# Nothing else: the allowed includes (the floor's own folders, the floors below, the standard
-# library; the roof opening every floor) pass.
-string(REGEX MATCHALL "\n +[^ \n]+ \\([a-z]+\\) opened [^\n]*" _refused "${_out}")
-list(LENGTH _refused _n)
-list(LENGTH _expected _want)
-if(NOT _n EQUAL _want)
-  message(FATAL_ERROR "refused ${_n} includes, ${_want} were planted")
-endif()
-message(STATUS "every planted upward header was refused")
+endfunction()
+expect_refused(opened ${_expected})
+expect_refused(calls ${_by_name})
+message(STATUS "every planted upward header and every control reached by name was refused")

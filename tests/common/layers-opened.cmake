@@ -1,5 +1,6 @@
-# Fails when the compiler, building an object of a floor, opened a header of a floor above it.
-#   cmake -DSOURCE_DIR=<dir holding src/> -DBUILD_DIR=<Ninja build> -DNINJA=<ninja>
+# Fails when the compiler, building an object of a floor, opened a header of a floor above it,
+# or when an object of a floor below the windows reaches a window's control by name.
+#   cmake -DSOURCE_DIR=<dir holding src/> -DBUILD_DIR=<Ninja build> -DNINJA=<ninja> [-DNM=<nm>]
 #         -DLAYERS="platform;text;...;pages=print,puzzles" -DLIBRARIES="platform=<lib>;..."
 #         -P layers-opened.cmake
 # LAYERS is the build's order, lowest first, written as for layers.cmake; LIBRARIES names each
@@ -29,12 +30,18 @@
 # holds them and the floors from the one named up may open them, the floors between may not.
 # Qt's widgets are the platform's, which wraps them, and the windows' and above: the floors
 # between open none of Qt's QtWidgets/ headers, but for those WIDGET_HEADERS names for a floor
-# ("floor=header,header", the names in QtWidgets/): the documents open QWidget, the class a
-# dialog is parented on, and the headers of Qt's widgets module qwidget.h itself brings in
-# (qtwidgetsglobal.h, qtwidgetsexports.h, qtwidgets-config.h, qsizepolicy.h), and nothing else,
-# so that a document reaching for a window's control by its class (findChild<QListWidget*>,
-# QApplication::topLevelWidgets()) fails at its floor. WIDGETS_OWN names the floor that wraps
-# them and the lowest floor above it with widgets of its own, "platform|windows".
+# ("floor=header,header", the names in QtWidgets/) and what those include of QtWidgets/, read
+# from the installed headers: the documents open QWidget, the class a dialog is parented on,
+# with what qwidget.h brings in (in Qt 6.4 qtwidgetsglobal.h, qtwidgetsexports.h,
+# qtwidgets-config.h and qsizepolicy.h), and nothing else, so that a document reaching for a
+# window's control by its class (findChild<QListWidget*>) fails at its floor. WIDGETS_OWN names
+# the floor that wraps them and the lowest floor above it with widgets of its own,
+# "platform|windows".
+# Nor do the floors between reach a window's control by name, whatever they include: no object
+# of theirs calls QObject::findChild or findChildren (their helpers in QtCore),
+# QMetaObject::invokeMethod, or QApplication::topLevelWidgets or allWidgets, as the symbols it
+# leaves to the linker show (`nm`, the build's own). A fault names the source that holds the
+# call; in a unity batch, the batch's sources whose text names it (all of them when none does).
 # It reads the build as it stands: run it after the build (CTest does, after scripts/test builds).
 cmake_minimum_required(VERSION 3.25)
 foreach(v SOURCE_DIR BUILD_DIR NINJA LAYERS LIBRARIES)
@@ -55,7 +62,10 @@ if(NOT DEFINED WINDOWS_ONLY)
   set(WINDOWS_ONLY "windows=src/platform/controls.h,src/platform/windowcontrols.h,src/platform/resizer.h,src/platform/colourpicker.h")
 endif()
 if(NOT DEFINED WIDGET_HEADERS)
-  set(WIDGET_HEADERS "documents=QWidget,qwidget.h,qtwidgetsglobal.h,qtwidgetsexports.h,qtwidgets-config.h,qsizepolicy.h")
+  set(WIDGET_HEADERS "documents=QWidget")
+endif()
+if(NOT NM)
+  find_program(NM nm REQUIRED)
 endif()
 if(NOT DEFINED WIDGETS_OWN)
   set(WIDGETS_OWN "platform|windows")
@@ -179,6 +189,7 @@ set(_headers "${_lines}")
 list(FILTER _headers INCLUDE REGEX "^    ")
 list(TRANSFORM _headers STRIP)
 list(REMOVE_DUPLICATES _headers)
+set(_qtwidgets_dir "")
 foreach(h IN LISTS _headers)
   if(IS_ABSOLUTE "${h}")
     set(_abs "${h}")
@@ -247,6 +258,13 @@ foreach(h IN LISTS _headers)
   if(_widget)
     set("_widget_${h}" "${_widget}")
     set(_shown "QtWidgets/${_widget}")
+    # The folder of Qt's widget headers, whose files WIDGET_HEADERS is read against below.
+    if(NOT _qtwidgets_dir)
+      string(REGEX REPLACE "/QtWidgets/[^/]+$" "/QtWidgets" _qtwidgets_dir "${_abs}")
+      if(NOT EXISTS "${_qtwidgets_dir}/${_widget}")
+        string(REGEX REPLACE "/QtWidgets/[^/]+$" "/QtWidgets" _qtwidgets_dir "${_real}")
+      endif()
+    endif()
   endif()
   set("_at_${h}" "${_at}")
   set("_shown_${h}" "${_shown}")
@@ -255,6 +273,36 @@ foreach(h IN LISTS _headers)
   endif()
   set("_real_${h}" "${_real}")
 endforeach()
+
+# What the headers WIDGET_HEADERS names include of QtWidgets/ (quoted, or as <QtWidgets/...>),
+# in the Qt installed: a floor may open those as well.
+if(_qtwidgets_dir)
+  math(EXPR _last "${_count} - 1")
+  foreach(i RANGE ${_last})
+    if(NOT DEFINED _widgets_of_${i})
+      continue()
+    endif()
+    set(_todo ${_widgets_of_${i}})
+    set(_done "")
+    while(_todo)
+      list(POP_FRONT _todo _name)
+      if(_name IN_LIST _done OR NOT EXISTS "${_qtwidgets_dir}/${_name}")
+        continue()
+      endif()
+      list(APPEND _done "${_name}")
+      file(STRINGS "${_qtwidgets_dir}/${_name}" _includes REGEX "^[ \t]*#[ \t]*include")
+      foreach(line IN LISTS _includes)
+        if(line MATCHES "include[ \t]*\"([^/\"]+)\"")
+          list(APPEND _todo "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "include[ \t]*<QtWidgets/([^/>]+)>")
+          list(APPEND _todo "${CMAKE_MATCH_1}")
+        endif()
+      endforeach()
+    endwhile()
+    list(APPEND _widgets_of_${i} ${_done})
+    list(REMOVE_DUPLICATES _widgets_of_${i})
+  endforeach()
+endif()
 
 # One fault per object and floor reached (or kind of place of no floor): the first header of it
 # that was opened, and how many more of the same followed.
@@ -292,6 +340,9 @@ foreach(line IN LISTS _lines)
       set(_pch_missing "")
     endif()
     if(NOT _file)
+      if(NOT "${_shown_${h}}" MATCHES "^<build>/")
+        list(APPEND "_sources_${_object}" "${_shown_${h}}")
+      endif()
       # The compiler names the source it compiled first. It lies in the object's floor (or is
       # that floor's generated code): if it is not found there, the paths were not read right
       # and the check would see nothing.
@@ -305,6 +356,7 @@ foreach(line IN LISTS _lines)
     # opened first: a fault is named by the source that opened it.
     if(h MATCHES "\\.(cpp|cc|cxx)$" AND NOT "${_at_${h}}" STREQUAL "-")
       set(_file "${_shown_${h}}")
+      list(APPEND "_sources_${_object}" "${_file}")
     endif()
     set(_at "${_at_${h}}")
     if(DEFINED "_widget_${h}")
@@ -364,12 +416,80 @@ foreach(line IN LISTS _lines)
 endforeach()
 _flush()
 
+# A window's control reached by name from a floor between the platform and the windows: what
+# each of their objects leaves to the linker, "<symbol prefix>|<the call as the source writes it>".
+set(_by_name
+  "qt_qFindChild_helper(|findChild"
+  "qt_qFindChildren_helper(|findChildren"
+  "QMetaObject::invokeMethod|invokeMethod"
+  "QApplication::topLevelWidgets(|QApplication::topLevelWidgets"
+  "QApplication::allWidgets(|QApplication::allWidgets")
+set(_below_windows "")
+foreach(o IN LISTS _objects)
+  set(_floor "${_floor_of_object_${o}}")
+  if(_floor GREATER _widgets_owner AND _floor LESS _widgets_from)
+    list(APPEND _below_windows "${o}")
+  endif()
+endforeach()
+if(_below_windows)
+  execute_process(COMMAND ${NM} -C -u -A ${_below_windows} WORKING_DIRECTORY ${BUILD_DIR}
+    RESULT_VARIABLE _rc OUTPUT_VARIABLE _symbols ERROR_VARIABLE _err)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "layers-opened.cmake: ${NM} could not read the floors' objects: ${_err}")
+  endif()
+  # The lines of the calls alone, before the output is read as a list.
+  set(_symbol_forms "")
+  foreach(reach IN LISTS _by_name)
+    string(REGEX REPLACE "\\|.*$" "" _symbol "${reach}")
+    string(REPLACE "(" "\\(" _symbol "${_symbol}")
+    list(APPEND _symbol_forms "${_symbol}")
+  endforeach()
+  list(JOIN _symbol_forms "|" _symbol_forms)
+  string(REGEX MATCHALL "[^\n]*: +U (${_symbol_forms})[^\n]*" _symbols "${_symbols}")
+  set(_reached "")
+  foreach(line IN LISTS _symbols)
+    foreach(reach IN LISTS _by_name)
+      string(REPLACE "|" ";" _r "${reach}")
+      list(GET _r 0 _symbol)
+      list(GET _r 1 _call)
+      string(FIND "${line}" " U ${_symbol}" _at)
+      if(_at LESS 0)
+        continue()
+      endif()
+      string(SUBSTRING "${line}" 0 ${_at} _object)
+      string(REGEX REPLACE ":[ \t]*$" "" _object "${_object}")
+      if("${_object}|${_call}" IN_LIST _reached)
+        continue()
+      endif()
+      list(APPEND _reached "${_object}|${_call}")
+      # The sources of the object that name the call; all of them when none does (a macro).
+      string(REGEX REPLACE "^.*::" "" _word "${_call}")
+      set(_naming "")
+      foreach(src IN LISTS "_sources_${_object}")
+        file(STRINGS "${_srctree}/${src}" _hits REGEX "(^|[^A-Za-z0-9_])${_word}([^A-Za-z0-9_]|$)")
+        if(_hits)
+          list(APPEND _naming "${src}")
+        endif()
+      endforeach()
+      if(NOT _naming)
+        set(_naming ${_sources_${_object}})
+      endif()
+      if(NOT _naming)
+        set(_naming "${_object}")
+      endif()
+      list(JOIN _naming " or " _named)
+      set(_floor ${_floor_of_object_${_object}})
+      list(APPEND _faults "${_named} (${_name_${_floor}}) calls ${_call} (a window's control reached by name, for ${_name_${_widgets_from}} and above only)")
+    endforeach()
+  endforeach()
+endif()
+
 if(NOT _seen EQUAL _nobjects)
   list(APPEND _faults "ninja reported on ${_seen} of the floors' ${_nobjects} objects")
 endif()
 if(_faults)
   list(JOIN _faults "\n  " _text)
-  message(FATAL_ERROR "A floor's object opened a header above it:\n  ${_text}")
+  message(FATAL_ERROR "A floor's object reached above it:\n  ${_text}")
 endif()
 list(JOIN _names ", " _shown_names)
-message(STATUS "layers: the ${_nobjects} objects of ${_shown_names} opened nothing above their floor")
+message(STATUS "layers: the ${_nobjects} objects of ${_shown_names} opened nothing above their floor, and reached no window's control by name")

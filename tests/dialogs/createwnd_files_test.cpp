@@ -244,7 +244,7 @@ TEST_F(CreateWndFilesTest, OKCommitsTheRowsRebuildsAndMarksThePuzzleChanged)
     EXPECT_TRUE(gsavecrossword);
     EXPECT_TRUE(srego);
     EXPECT_EQ(saveaction, 2);
-    EXPECT_TRUE(mw.webPageOffered);
+    EXPECT_TRUE(mw.nohtmlselected);
     EXPECT_TRUE(mw.noexportselected);
 }
 

@@ -113,7 +113,7 @@ TEST_F(ShapeWndTest, AHundredCellsAreTooFewAndOneMoreAppliesTheShape)
     worksheet = 5;
     Clipart = std::make_shared<platform::Picture>(40, 30);
     newbmp = 1;
-    w.removeGraphicOffered = true;
+    w.nographicselected = true;
     gsavecrossword = false;
 
     ShapeWnd& s = open();
@@ -145,7 +145,7 @@ TEST_F(ShapeWndTest, AHundredCellsAreTooFewAndOneMoreAppliesTheShape)
     EXPECT_EQ(w.SizeEF->Text(), "25 x 20");
     EXPECT_FALSE(Clipart);
     EXPECT_EQ(newbmp, 0);
-    EXPECT_FALSE(w.removeGraphicOffered);
+    EXPECT_FALSE(w.nographicselected);
     EXPECT_TRUE(gsavecrossword);
     EXPECT_TRUE(srego);
     // Rows of the editor are rows of the grid.

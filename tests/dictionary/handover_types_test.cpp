@@ -99,9 +99,9 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
             wordplacement = 1;
             Puzzletitle = "Mine";
             MainWindow1& mw = MainWindow1::instance();
-            mw.removeGraphicOffered = true;
+            mw.nographicselected = true;
             // A crossword built from the found words offers the web page and the list exports.
-            mw.webPageOffered = false;
+            mw.nohtmlselected = false;
             mw.noexportselected = false;
             worksheet = row.type;
             Pworksheet = row.type;
@@ -150,8 +150,8 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
                 EXPECT_EQ(MaxWords, 12);
             }
             EXPECT_EQ(Puzzletitle, row.title[0] ? QString(row.title) : QString("Mine"));
-            EXPECT_EQ(mw.removeGraphicOffered, row.type != 13);
-            EXPECT_EQ(mw.webPageOffered, row.target == Target::Crossword);
+            EXPECT_EQ(mw.nographicselected, row.type != 13);
+            EXPECT_EQ(mw.nohtmlselected, row.target == Target::Crossword);
             EXPECT_EQ(mw.noexportselected, row.target == Target::Crossword);
             EXPECT_EQ(platform::currentCursor(), platform::CursorShape::Arrow);
         }
@@ -419,7 +419,7 @@ TEST_F(ExtraWordsTest, FoundWordsJoinTheListWhichIsRebuiltLongestFirst)
     wcnt = 10;
     wordplacement = 2;
     MainWindow1& mw = MainWindow1::instance();
-    mw.webPageOffered = false;
+    mw.nohtmlselected = false;
     mw.noexportselected = false;
     DictExtraWordsWnd& x = ExtraWindowOnD();
     Search(x, "30", "S{3}");
@@ -440,7 +440,7 @@ TEST_F(ExtraWordsTest, FoundWordsJoinTheListWhichIsRebuiltLongestFirst)
     EXPECT_EQ(startpos, 1);
     EXPECT_EQ(MaxWords, 0);
     EXPECT_GT(totalwords, 1);
-    EXPECT_TRUE(mw.webPageOffered) << "the rebuilt crossword offers the web page";
+    EXPECT_TRUE(mw.nohtmlselected) << "the rebuilt crossword offers the web page";
     EXPECT_TRUE(mw.noexportselected) << "and the list exports";
 }
 

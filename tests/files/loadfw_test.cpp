@@ -78,8 +78,8 @@ TEST_F(LoadFWTest, OpensAPuzzleOverTheOneShown)
     EXPECT_EQ(newbmp, 1);
     ASSERT_TRUE(Clipart);
     EXPECT_EQ(Clipart->Width(), 16);
-    EXPECT_TRUE(w.removeGraphicOffered);
-    EXPECT_TRUE(w.webPageOffered);
+    EXPECT_TRUE(w.nographicselected);
+    EXPECT_TRUE(w.nohtmlselected);
     EXPECT_TRUE(w.noexportselected);
     EXPECT_FALSE(gsavecrossword);
     EXPECT_FALSE(srego);
@@ -103,12 +103,12 @@ TEST_F(LoadFWTest, PictureOfThePuzzleShownIsDropped)
     writeAll(file, PuzzleFileWriter().bytes());
 
     makeSmallPuzzle(); // with its picture
-    w.removeGraphicOffered = true;
+    w.nographicselected = true;
     Dialogs::script(DialogAnswer::file(file));
     w.LoadFW();
     EXPECT_EQ(Globals::newbmp, 2);
     EXPECT_FALSE(Globals::Clipart);
-    EXPECT_FALSE(w.removeGraphicOffered);
+    EXPECT_FALSE(w.nographicselected);
 }
 
 TEST_F(LoadFWTest, OldestLayoutMovesTheStartFolderAndPlayerFilesAreNotRecognised)

@@ -63,8 +63,8 @@ TEST_F(PuzzleFileReadTest, LayoutFiveFile)
     EXPECT_EQ(grid(5, 5), 1);
     EXPECT_EQ(shapegrid(5, 5), 1);
     EXPECT_EQ(newbmp, 0);
-    EXPECT_FALSE(MainWindow1::instance().removeGraphicOffered);
-    EXPECT_FALSE(MainWindow1::instance().webPageOffered); // only set for a standard crossword
+    EXPECT_FALSE(MainWindow1::instance().nographicselected);
+    EXPECT_FALSE(MainWindow1::instance().nohtmlselected); // only set for a standard crossword
     EXPECT_EQ(MainWindow1::instance().ListBox1->ListCount(), 1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(PuzzleFileReadTest, PictureCodesThatSetNothingLeaveTheNewPuzzleState)
     EXPECT_EQ(Globals::newbmp, 2);
     EXPECT_TRUE(Globals::stretch);
     EXPECT_FALSE(Globals::Clipart);
-    EXPECT_FALSE(MainWindow1::instance().removeGraphicOffered);
+    EXPECT_FALSE(MainWindow1::instance().nographicselected);
 }
 
 TEST_F(PuzzleFileReadTest, UndecodablePictureLeavesNoPicture)

@@ -115,9 +115,9 @@ TEST_F(PuzzleFileWriteTest, SavedPuzzleReadsBackToTheSameState)
     EXPECT_FALSE(gsavecrossword);
     EXPECT_FALSE(srego);
     EXPECT_TRUE(sarego);
-    EXPECT_TRUE(w.removeGraphicOffered);
+    EXPECT_TRUE(w.nographicselected);
     EXPECT_TRUE(w.noexportselected);
-    EXPECT_TRUE(w.webPageOffered);
+    EXPECT_TRUE(w.nohtmlselected);
     EXPECT_EQ(pick, 2);
     EXPECT_EQ(w.CurrentClueEF->Text(), "Gives milk");
     ASSERT_EQ(w.ListBox1->ListCount(), 2);

@@ -504,9 +504,9 @@ TEST_F(RegistryTest, EnabledStatesFollowTheDocument)
         srego = s.srego;
         sarego = s.sarego;
         prego = s.prego;
-        w.webPageOffered = s.web;
+        w.nohtmlselected = s.web;
         w.noexportselected = s.exports;
-        w.removeGraphicOffered = s.graphic;
+        w.nographicselected = s.graphic;
         w.ListBox1->setFocus();
         Menu::instance().Update();
         for (const Row& row : rowsNow) {

@@ -144,7 +144,7 @@ TEST_F(GridPictureTest, AddGraphicWithAShapeInForce)
     EXPECT_EQ(newbmp, 1);
     EXPECT_EQ(gposition, 0);
     EXPECT_EQ(reserved(), 0);
-    EXPECT_TRUE(w.removeGraphicOffered);
+    EXPECT_TRUE(w.nographicselected);
     EXPECT_TRUE(gsavecrossword);
     EXPECT_TRUE(srego);
     EXPECT_EQ(currentgdir, file);
@@ -199,14 +199,14 @@ TEST_F(GridPictureTest, RemoveGraphic)
     newbmp = 1;
     Clipart = std::make_shared<platform::Picture>(10, 10);
     grid(2, 2) = 1;
-    w.removeGraphicOffered = true;
+    w.nographicselected = true;
     stretch = true;
     gposition = 3;
     w.removegraphic();
     EXPECT_FALSE(Clipart);
     EXPECT_EQ(newbmp, 0);
     EXPECT_EQ(grid(2, 2), 0);
-    EXPECT_FALSE(w.removeGraphicOffered);
+    EXPECT_FALSE(w.nographicselected);
     EXPECT_TRUE(gsavecrossword);
     EXPECT_TRUE(stretch);
     EXPECT_EQ(gposition, 3);

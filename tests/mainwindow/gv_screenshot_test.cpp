@@ -82,7 +82,7 @@ TEST_F(GridScreenshotTest, PicturePlacedBehindTheLetters)
     Clipart = std::make_shared<platform::Picture>(art);
     stretch = true;
     gposition = 0;
-    MainWindow1::instance().removeGraphicOffered = true;
+    MainWindow1::instance().nographicselected = true;
     MainWindow1::instance().SetGraphicLocation();
     const QImage image = shot("grid-picture.png");
     EXPECT_FALSE(image.isNull());

@@ -147,10 +147,10 @@ TEST_F(MainWindowTest, NewPuzzleDropsThePictureOnlyWhenTheGridWasNotRebuilt)
         Clipart = std::make_shared<platform::Picture>(10, 10);
         newbmp = 1;
         regen = regenValue;
-        w.removeGraphicOffered = true;
+        w.nographicselected = true;
         w.newfw();
         EXPECT_EQ(static_cast<bool>(Clipart), regenValue == 1) << "regen " << regenValue;
-        EXPECT_EQ(w.removeGraphicOffered, regenValue == 1);
+        EXPECT_EQ(w.nographicselected, regenValue == 1);
         EXPECT_EQ(newbmp, 2);
         EXPECT_EQ(regen, 1);
     }
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, MenuItemsFollowTheDocumentFlags)
                    "ExportWordClueListTabSeparated", "ExportWordClueListColonSeparated", "OptionsRemoveGraphic",
                    "FileExport", "FileExport2", "FileNew"});
     // Start-up: the preferences reader enables Save, Save As and Print.
-    w.removeGraphicOffered = false; // as the window is created
+    w.nographicselected = false; // as the window is created
     w.Event_Open();
     EXPECT_TRUE(enabled("FileSave"));
     EXPECT_TRUE(enabled("FileSaveAs"));

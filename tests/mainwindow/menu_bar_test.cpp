@@ -237,7 +237,7 @@ TEST_F(MenuTest, EveryItemInMenuOrderWithItsFields)
 TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
 {
     MainWindow1& w = MainWindow1::instance();
-    w.removeGraphicOffered = false;
+    w.nographicselected = false;
     srego = false;
     Menu::instance().Update();
     for (const char* title : {"File", "Edit", "Options", "Puzzles", "HelpMenu"})
@@ -251,7 +251,7 @@ TEST_F(MenuTest, MenuUpdateFollowsAutoEnableAndTheWindowsFlags)
     EXPECT_FALSE(item("FileSave")->isEnabled());
     EXPECT_FALSE(item("EditCut")->isEnabled());
 
-    w.removeGraphicOffered = true;
+    w.nographicselected = true;
     srego = true;
     Menu::instance().Update();
     EXPECT_TRUE(item("OptionsRemoveGraphic")->isEnabled());

@@ -207,7 +207,7 @@ TEST_F(DocumentTest, ADroppedPictureGoesBehindTheGridAndRemovesTheShape)
     EXPECT_EQ(Clipart->Width(), 40);
     EXPECT_EQ(newbmp, 1);
     EXPECT_EQ(gposition, 0);
-    EXPECT_TRUE(w.removeGraphicOffered);
+    EXPECT_TRUE(w.nographicselected);
     EXPECT_TRUE(w.noexportselected);
     EXPECT_TRUE(gsavecrossword);
     EXPECT_TRUE(MainWindowLinks::calls().isEmpty()); // not read as a word list

@@ -49,7 +49,7 @@ TEST_F(WordEntryTest, AcceptedWordsArePlacedListedAndCounted)
     EXPECT_EQ(saveaction, 2);
     EXPECT_TRUE(srego);
     EXPECT_TRUE(sarego);
-    EXPECT_TRUE(w.webPageOffered);
+    EXPECT_TRUE(w.nohtmlselected);
     EXPECT_TRUE(w.noexportselected);
 
     type("TAME", Qt::Key_Enter); // Enter adds the word as Return does

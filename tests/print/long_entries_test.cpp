@@ -294,11 +294,9 @@ TEST_F(GridNumbers, TwoDigitNumberClearOfALetterFromAnotherWord)
 TEST_F(GridNumbers, LargeNumbersClearOfTheirCellsLetters)
 {
     layTwelveAndMom();
-    QStringList faces{QStringLiteral("Arial")};
-    for (const QString& face : {QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")})
-        if (QFontDatabase::hasFamily(face))
-            faces << face;
-    ASSERT_TRUE(faces.contains(QStringLiteral("DejaVu Sans"))) << "DejaVu comes with the build's fonts";
+    const QStringList faces{QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+    for (const QString& face : faces.mid(1))
+        ASSERT_TRUE(QFontDatabase::hasFamily(face)) << face.toStdString() << ": scripts/setup installs it";
     for (const QString& face : faces)
         for (const Integer size : {8, 9, 10})
             for (const Integer lower : {1, 0}) {

@@ -197,8 +197,9 @@ TEST_F(ListRows, WordMatchBlanksStandInOneColumn)
                         EXPECT_NEAR(x, column, 0.05) << "the blank after " << row << ".";
                     EXPECT_GE(column, 75 - 0.05);
                     EXPECT_GE(column - widestEnd, 1.0);
-                    if (widestEnd + 1.5 < 75)
+                    if (widestEnd + 1.5 < 75) {
                         EXPECT_NEAR(column, 75, 0.05) << "where the numbers leave room, the blanks keep their place";
+                    }
                 }
     }
 }

@@ -166,7 +166,7 @@ TEST_F(ListCommands, LoadlistBuildsTheCrosswordLongestFirst)
     EXPECT_TRUE(srego);
     EXPECT_TRUE(sarego);
     EXPECT_TRUE(MainWindow1::instance().noexportselected);
-    EXPECT_TRUE(MainWindow1::instance().webPageOffered);
+    EXPECT_TRUE(MainWindow1::instance().nohtmlselected);
     EXPECT_EQ(currentdir, file);
     EXPECT_EQ(textformat, 0);
     EXPECT_EQ(sseparator, -1);

@@ -1,0 +1,3 @@
+// The platform laying out a window's children: allowed.
+#include <QObject>
+int platformChildren(const QObject* area) { return int(area->findChildren<QObject*>().size()); }
