@@ -126,8 +126,9 @@ TEST(SaveFileTargets, EachKindOfTargetIsWrittenOrRefusedWithItsReason)
         } else {
             EXPECT_EQ(error, failure(target, c.reason));
         }
-        if (!c.written && !c.replaced.isEmpty())
+        if (!c.written && !c.replaced.isEmpty()) {
             EXPECT_EQ(bytesAt(dir.filePath(c.replaced)), kOld) << "the old file stays byte for byte";
+        }
         EXPECT_EQ(namesIn(dir.path()), c.namesAfter) << "nothing beside it";
         if (!c.replaced.isEmpty()) {
             mode_t expected = c.mode;
