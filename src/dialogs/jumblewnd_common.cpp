@@ -118,6 +118,7 @@ bool JumbleDialogBase::acceptForPrinting(const QString& caption)
 void JumbleDialogBase::printAccepted()
 {
     closeForPrinting();
-    PrintRequest::preparePrint(Globals::worksheet, PrintRequest::PrintLists::handedOver(), accepted_);
-    PuzzlePages::instance().PrintGPage();
+    const PrintRequest::PrintDescription print =
+        PrintRequest::preparePrint(Globals::worksheet, PrintRequest::PrintLists::handedOver(), accepted_);
+    PuzzlePages::instance().PrintGPage(print);
 }

@@ -210,10 +210,10 @@ void PrintCluelessWnd::OKBtn_Action()
     o.date = ctl<QCheckBox>("DateCB")->isChecked();
     closeForPrinting();
     // The words are laid on a second grid of their own unless the crossword itself is printed.
-    PrintRequest::preparePrint(3, PrintRequest::PrintLists::handedOver(), o);
+    const PrintRequest::PrintDescription print = PrintRequest::preparePrint(3, PrintRequest::PrintLists::handedOver(), o);
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    PuzzlePages::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage(print);
 }
 
 void PrintCluelessWnd::CancelBtn_Action()

@@ -13,6 +13,7 @@
 // reaches the printer and Finished() is true. A sheet that got nothing after its frame and
 // footer is never sent: the next sheet, or the end of the job, takes its place.
 #include "platform/graphics.h"
+#include "print/printrequest.h"
 
 #include <QString>
 
@@ -145,6 +146,15 @@ public:
     void DEBUGDrawFooterMarginBorder(int n);
     void DEBUGDrawHeaderMarginBorder(int n);
 
+    // ---- the print ----
+    // The print this page prints: every sheet's frame (its border and footer band, in the
+    // border colour under colour printing) and the clue columns' rule follow it. The report
+    // hands it over at the start of its run; a stretch of sheets framed otherwise (the
+    // solution's) puts its own in for its length. A page handed none frames as the defaults of
+    // a print's description do.
+    void Describe(const PrintRequest::PrintDescription& d) { print_ = d; }
+    const PrintRequest::PrintDescription& Description() const { return print_; }
+
     // ---- stored state ----
     int CurrentLine = 0;
     double Spacing = 1.0;
@@ -178,6 +188,7 @@ private:
     // and footer, or nothing): such a sheet is never sent, and the next sheet asked for
     // takes its place.
     bool blankSheet() const;
+    PrintRequest::PrintDescription print_;
     std::unique_ptr<platform::PrintJob> job_;
     std::unique_ptr<platform::Graphics> g_;
     Printer* mPrinter = nullptr;

@@ -1,3 +1,4 @@
+#include "common/statedescription.h"
 #include "print/print_fixture.h"
 
 #include "platform/dialogs.h"
@@ -97,7 +98,7 @@ void longList(int n)
 std::vector<Sheet> print(const platform::DialogAnswer& answer)
 {
     platform::Dialogs::script(answer);
-    MainWindow1::instance().PrintGPage();
+    MainWindow1::instance().PrintGPage(vpxtest::stateDescription());
     return platform::PrintJob::recordedSheets();
 }
 

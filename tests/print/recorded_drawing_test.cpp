@@ -302,12 +302,12 @@ std::vector<Calls> printed(const EveryType::Type& t, const Variant& v, const QLi
     PrintRequest::PrintOptions o = EveryType::options(t, cartoon);
     v.options(o);
     const PrintRequest::PrintLists lists = v.ownGrid ? ownGridLists() : PrintRequest::PrintLists::ofCrossword(t.code);
-    PrintRequest::preparePrint(t.code, lists, o);
+    PrintRequest::PrintDescription print = PrintRequest::preparePrint(t.code, lists, o);
     if (jumbleFamily(t.code)) {
         o.secretWord = EveryType::secretWord(t);
-        PrintRequest::preparePrint(t.code, PrintRequest::PrintLists::handedOver(), o);
+        print = PrintRequest::preparePrint(t.code, PrintRequest::PrintLists::handedOver(), o);
     }
-    return EveryType::record(pages);
+    return EveryType::record(pages, print);
 }
 
 // The clipboard pictures of the crossword: its scales, hints, grid styles and colour, and the
@@ -351,12 +351,15 @@ Calls clipboardCalls(const ClipVariant& v, const QList<EveryType::Entry>& entrie
     solution = v.solution ? 1 : 0;
     if (v.lower)
         lettercase = 0;
+    // As the copy window describes its picture: the crossword's print as its controls left it.
+    PrintRequest::PrintDescription d = PrintRequest::describe(1, PrintRequest::PrintOptions::current());
+    d.solutionSheet = v.solution;
     platform::Graphics g(1200, 1000);
     g.setRecording(true);
     if (v.solution)
-        pages.DrawCrosswordClipSolSmall(g, 0);
+        pages.DrawCrosswordClipSolSmall(g, 0, d);
     else
-        pages.DrawCrosswordClip(g, 0);
+        pages.DrawCrosswordClip(g, 0, d);
     return g.ops();
 }
 
