@@ -80,12 +80,14 @@ void writeOptions(Integer type, const PrintOptions& o)
     printpuzzle = o.puzzle || o.solution;
     printsolution = o.solution;
     solution = 0;
-    // The clue find-a-word's dialog has no box for its list: it always prints it.
-    printclues = type == 6 || o.clues;
+    // The clue find-a-word's dialog has no box for its list (its print always has it): the
+    // Clues box of the other dialogs keeps what the teacher set. The circle's Border box
+    // prints the circle's footer, not every later print's: the Footer box keeps its own.
+    if (type != 6)
+        printclues = o.clues;
     printwordlist = o.wordList;
     printborder = o.border;
-    // The circle's Border box prints its footer too.
-    printfooter = type == 7 ? o.footer || o.border : o.footer;
+    printfooter = o.footer;
     PrintDate = o.date;
     printpuzzcolour = o.colour;
     if (type == 7)

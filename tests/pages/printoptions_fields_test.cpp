@@ -188,7 +188,8 @@ TEST(PrintOptionTable, EveryFieldOfTheDescriptionHasARow)
 }
 
 // The circle's Border box prints its footer as well; on the other types the footer is the
-// Footer box's alone.
+// Footer box's alone. The Footer box itself keeps what the teacher set: the circle's border is
+// the circle's print's, not every later print's.
 TEST_F(PreparedPrint, TheCirclesBorderBringsItsFooter)
 {
     const struct {
@@ -205,8 +206,9 @@ TEST_F(PreparedPrint, TheCirclesBorderBringsItsFooter)
         PrintOptions o;
         o.border = c.border;
         o.footer = c.footer;
-        preparePrint(c.type, printrequesttest::fruit(true), o);
-        EXPECT_EQ(Globals::printfooter, c.printed);
+        const PrintRequest::PrintDescription d = preparePrint(c.type, printrequesttest::fruit(true), o);
+        EXPECT_EQ(d.footer, c.printed) << "the footer printed";
+        EXPECT_EQ(Globals::printfooter, c.footer) << "the Footer box";
     }
 }
 

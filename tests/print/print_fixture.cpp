@@ -104,6 +104,13 @@ std::vector<Sheet> print(const platform::DialogAnswer& answer)
 
 std::vector<Sheet> print(int from, int to) { return print(platform::DialogAnswer::print(QString(), from, to)); }
 
+std::vector<Sheet> print(const PrintRequest::PrintDescription& described)
+{
+    platform::Dialogs::script(platform::DialogAnswer::print(QString()));
+    MainWindow1::instance().PrintGPage(described);
+    return platform::PrintJob::recordedSheets();
+}
+
 std::vector<platform::GraphicsOp> ofKind(const Sheet& sheet, platform::GraphicsOp::Kind kind)
 {
     std::vector<platform::GraphicsOp> out;

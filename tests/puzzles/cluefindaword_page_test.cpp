@@ -284,9 +284,9 @@ TEST_F(ClueFindAWordPage, ItsDescriptionPrintsEveryClueAndTheKeyInThePuzzlesCase
         o.solution = true;
         o.letterCase = r.letterCase;
         o.clueStyle = 4;
-        PrintRequest::preparePrint(6, lists, o);
+        const PrintRequest::PrintDescription d = PrintRequest::preparePrint(6, lists, o);
         ASSERT_EQ(ftotalwords, 4);
-        const auto sheets = printtest::print();
+        const auto sheets = printtest::print(d);
         ASSERT_EQ(sheets.size(), 2u);
         const QStringList puzzle = printtest::strings(sheets[0]);
         EXPECT_TRUE(puzzle.contains(QStringLiteral("Puzzle Clues")));
