@@ -18,11 +18,11 @@ namespace {
 struct SolutionSheetScope {
     Page& page;
     const PrintRequest::PrintDescription puzzle;
-    const PrintRequest::PrintDescription solution;
-    explicit SolutionSheetScope(Page& p) : page(p), puzzle(p.Description()), solution(puzzle.solutionSheetOf())
+    const PrintRequest::PrintDescription answers;
+    explicit SolutionSheetScope(Page& p) : page(p), puzzle(p.Description()), answers(puzzle.solutionSheetOf())
     {
         page.PrintNoBorder = true;
-        page.Describe(solution);
+        page.Describe(answers);
     }
     ~SolutionSheetScope()
     {
@@ -300,15 +300,15 @@ void CrosswordReport::solutionPage()
     g.Bold = true;
     g.Underline = true;
     p.FontSize(24);
-    p.FontName(scope.solution.titleFont);
-    p.DrawCenter(scope.solution.title);
+    p.FontName(scope.answers.titleFont);
+    p.DrawCenter(scope.answers.title);
     p.FontSize(12);
     p.NextLine(1.5);
     p.g().Underline = false;
-    p.DrawCenter(App::kSolution(scope.solution.language));
+    p.DrawCenter(App::kSolution(scope.answers.language));
     p.FontSize(10);
     p.FontBold(false);
     p.NextLine(0.5);
     const double W = p.g().Width();
-    pages().drawpgrid(p, itrunc((W - 500) / 2), scope.solution);
+    pages().drawpgrid(p, itrunc((W - 500) / 2), scope.answers);
 }
