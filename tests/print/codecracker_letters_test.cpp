@@ -49,6 +49,8 @@ const Lang kRussian{"Russian",
                     {"ШКОЛА", "УЧИТЕЛЬ", "КНИГА", "КОШКА", "СОБАКА", "МОЛОКО", "ЯБЛОКО", "ОКНО", "ЛАМПА", "РЕКА",
                      "МОРЕ", "СОЛНЦЕ", "ЁЖИК", "ПОДЪЕЗД", "ЗИМА", "ЛЕТО", "РЫБА", "ДРУГ"},
                     "Привет из Москвы!", true};
+// Cyrillic words with Latin letters in the message: a table of more than 26 letters.
+const Lang kMixed{"Russian with Latin", kRussian.words, "Привет, Bob! Jazz quiz, 7 days.", true};
 // σ and ς in the message are one letter, Σ; Ή and Έ are letters of their own.
 const Lang kGreek{"Greek",
                   {"ΗΛΙΟΣ", "ΘΑΛΑΣΣΑ", "ΣΧΟΛΕΙΟ", "ΔΑΣΚΑΛΟΣ", "ΦΙΛΟΣ", "ΒΙΒΛΙΟ", "ΜΗΛΟ", "ΝΕΡΟ", "ΨΑΡΙ", "ΣΠΙΤΙ",
@@ -148,8 +150,19 @@ const Op* sized(const std::vector<Op>& ops, double size)
     return nullptr;
 }
 
+// Whether a text drawn at `op` stands inside the box from x to right, measured in its font.
+bool insideBox(const Op& op, double x, double right)
+{
+    platform::Graphics g(612, 792);
+    g.TextFont = op.font;
+    g.TextSize = op.size;
+    g.Bold = op.bold;
+    return op.x >= x && op.x + g.StringWidth(op.text) <= right;
+}
+
 // A code table: number -> letter, the numbers on one baseline over the letters on the next,
-// each letter in the box of its number (the puzzle's table shows the givens alone).
+// each letter in the box of its number (the puzzle's table shows the givens alone), every
+// text inside its box and every box on the paper.
 std::map<int, QString> codeTable(const Sheet& sheet, double numberBaseline, double letterBaseline)
 {
     std::vector<Op> boxes;
@@ -167,7 +180,12 @@ std::map<int, QString> codeTable(const Sheet& sheet, double numberBaseline, doub
                 n = op.text.toInt();
             else if (op.y == letterBaseline)
                 letter = op.text;
+            else
+                continue;
+            EXPECT_TRUE(insideBox(op, box.x, box.x + box.w)) << op.text.toStdString() << " beyond its box";
         }
+        EXPECT_GE(box.x, 21);
+        EXPECT_LE(box.x + box.w, 612 - 21);
         EXPECT_GT(n, 0) << "a box of the table without its number";
         EXPECT_EQ(table.count(n), 0u) << n << " twice in the table";
         table[n] = letter;
@@ -230,6 +248,8 @@ protected:
             tableLetters.insert(l);
         EXPECT_EQ(tableLetters, letters);
         ASSERT_EQ(table.size(), letters.size());
+        if (&lang == &kMixed)
+            EXPECT_GT(table.size(), 26u) << "a table longer than a row of 26";
         EXPECT_EQ(table.begin()->first, 1);
         EXPECT_EQ(table.rbegin()->first, static_cast<int>(letters.size()));
         // The puzzle's table: the same numbers, each given letter the key's. The page made from
@@ -321,7 +341,7 @@ protected:
 
 TEST_F(CodeCrackerLetters, EveryCellNumberedOrGivenAndEveryKeyCellWithItsLetter)
 {
-    for (const Lang* lang : {&kGerman, &kSpanish, &kFrench, &kPlain, &kRussian, &kGreek}) {
+    for (const Lang* lang : {&kGerman, &kSpanish, &kFrench, &kPlain, &kRussian, &kGreek, &kMixed}) {
         for (const bool current : {true, false}) {
             for (const std::uint64_t seed : {7u, 2026u}) {
                 SCOPED_TRACE(testing::Message() << lang->name << (current ? ", current crossword" : ", own grid")
