@@ -3,6 +3,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
+#include "print/clueheadings.h"
 #include "print/inks.h"
 #include "print/itrunc.h"
 #include "print/reporttemplate.h"
@@ -233,6 +234,12 @@ void CrosswordReport::Event_DrawBody()
 
     if (printclues) {
         if (worksheet == 1 || worksheet == 4) {
+            // A heading goes with the first entry under it: where that would not stand on this
+            // sheet, the headings start the next one with their lists.
+            if ((cluecolumns == 1 || cluecolumns == 2) && p.CurrentLine > p.BodyFirstLine() + 20
+                && !PrintLists::headingsKeepTheirFirstEntries(p))
+                for (const int sheet = p.SheetNumber(); p.SheetNumber() == sheet && !p.Finished();)
+                    p.NextLine(1);
             p.CurrentLineAcross = p.CurrentLine;
             p.CurrentLineDown = p.CurrentLine;
             p.FontName(cluefont);
