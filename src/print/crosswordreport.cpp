@@ -304,11 +304,29 @@ void CrosswordReport::solutionPage()
     g.Underline = true;
     p.FontSize(24);
     p.FontName(titlefont);
+    // The caption stands a line and a half under the title unless its ink, in the face drawn,
+    // would reach the solved puzzle, which stands from y 90 (the grids, the circle) or, under
+    // the word puzzles' headings, from about 87: then the caption stands higher, and the title
+    // above it where it must.
+    constexpr double kKeyTop = 87;
+    const QString caption = App::kSolution(PrintLanguage);
+    const double titleDescent = g.TextHeight() - g.TextAscent();
+    int titleLine = p.CurrentLine;
+    p.FontSize(12);
+    g.Underline = false;
+    int captionLine = itrunc(titleLine + p.LineHeight() * 1.5);
+    if (captionLine + g.InkBelowBaseline(caption) >= kKeyTop) {
+        captionLine = static_cast<int>(std::ceil(kKeyTop - g.InkBelowBaseline(caption))) - 1;
+        titleLine = std::min(titleLine, static_cast<int>(std::floor(captionLine - g.TextAscent() - titleDescent)) - 1);
+    }
+    g.Underline = true;
+    p.FontSize(24);
+    p.CurrentLine = titleLine;
     p.DrawCenter(Puzzletitle);
     p.FontSize(12);
-    p.NextLine(1.5);
-    p.g().Underline = false;
-    p.DrawCenter(App::kSolution(PrintLanguage));
+    g.Underline = false;
+    p.CurrentLine = captionLine;
+    p.DrawCenter(caption);
     p.FontSize(10);
     p.FontBold(false);
     p.NextLine(0.5);
