@@ -155,8 +155,7 @@ void PuzzlePages::DrawCurrentClueless(Page& page, platform::Graphics& g)
         g.DrawString(App::kWSCodeCracker1(PrintLanguage), L + 20, T + 630);
 
     const double x0 = std::trunc((W - 494) / 2 + L);
-    TableLayout table{x0, 19, T + 557, T + 570, T + 577, T + 590, true, QStringLiteral("Times"), &level2};
-    drawCodeTable(g, table);
+    drawCodeTable(g, {x0, 19, T + 557, T + 570, T + 577, T + 590, true, QStringLiteral("Times"), &level2, L, L + W});
 
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
@@ -180,7 +179,8 @@ void PuzzlePages::DrawCurrentCluelessSol(Page& page, platform::Graphics& g)
     g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 550);
 
     const double tx = std::trunc((g.Width() - 520) / 2);
-    drawCodeTable(g, {tx, 20, 557, 570, 578, 590, false, QStringLiteral("Arial"), nullptr});
+    drawCodeTable(g, {tx, 20, 557, 570, 578, 590, false, QStringLiteral("Arial"), nullptr,
+                      static_cast<double>(page.PrintAreaLeft()), static_cast<double>(page.PrintAreaRight())});
 
     if (!cmess.isEmpty()) {
         g.TextFont = QStringLiteral("Times");

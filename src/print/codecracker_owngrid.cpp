@@ -22,6 +22,8 @@ using namespace CodeCracker;
 constexpr Integer kOwnGridSide = 15;
 constexpr double kGridTop = 135;
 constexpr double kSolutionTop = 155;
+// How near the paper's edges a code table longer than 26 boxes may reach: half an inch.
+constexpr double kTableEdge = 36;
 
 QString wordListHeading() { return App::kWordList(Globals::PrintLanguage).toUpper(); }
 
@@ -160,7 +162,7 @@ void PuzzlePages::DrawClueless(platform::Graphics& g)
     if (!cmess.isEmpty())
         g.DrawString(App::kWSCodeCracker1(PrintLanguage), x0 - 3, 610);
 
-    drawCodeTable(g, {x0, 19, 537, 550, 557, 570, false, QStringLiteral("Times"), &level2});
+    drawCodeTable(g, {x0, 19, 537, 550, 557, 570, false, QStringLiteral("Times"), &level2, kTableEdge, W - kTableEdge});
 
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
@@ -196,7 +198,7 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
     g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 530);
 
     const double tx = std::trunc((W - 520) / 2);
-    drawCodeTable(g, {tx, 20, 537, 550, 558, 570, true, QStringLiteral("Arial"), nullptr});
+    drawCodeTable(g, {tx, 20, 537, 550, 558, 570, true, QStringLiteral("Arial"), nullptr, kTableEdge, W - kTableEdge});
 
     if (!cmess.isEmpty()) {
         g.TextFont = QStringLiteral("Times");

@@ -3,6 +3,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
+#include "print/clueheadings.h"
 #include "print/inks.h"
 #include "print/itrunc.h"
 #include "print/reporttemplate.h"
@@ -237,6 +238,12 @@ void CrosswordReport::Event_DrawBody()
 
     if (d.clues) {
         if (d.type == 1 || d.type == 4) {
+            // A heading goes with the first entry under it: where that would not stand on this
+            // sheet, the headings start the next one with their lists.
+            if ((d.columns == 1 || d.columns == 2) && p.CurrentLine > p.BodyFirstLine() + 20
+                && !PrintLists::headingsKeepTheirFirstEntries(p, d))
+                for (const int sheet = p.SheetNumber(); p.SheetNumber() == sheet && !p.Finished();)
+                    p.NextLine(1);
             p.CurrentLineAcross = p.CurrentLine;
             p.CurrentLineDown = p.CurrentLine;
             p.FontName(d.clueFont);
@@ -301,11 +308,29 @@ void CrosswordReport::solutionPage()
     g.Underline = true;
     p.FontSize(24);
     p.FontName(scope.answers.titleFont);
+    // The caption stands a line and a half under the title unless its ink, in the face drawn,
+    // would reach the solved puzzle, which stands from y 90 (the grids, the circle) or, under
+    // the word puzzles' headings, from about 87: then the caption stands higher, and the title
+    // above it where it must.
+    constexpr double kKeyTop = 87;
+    const QString caption = App::kSolution(scope.answers.language);
+    const double titleDescent = g.TextHeight() - g.TextAscent();
+    int titleLine = p.CurrentLine;
+    p.FontSize(12);
+    g.Underline = false;
+    int captionLine = itrunc(titleLine + p.LineHeight() * 1.5);
+    if (captionLine + g.InkBelowBaseline(caption) >= kKeyTop) {
+        captionLine = static_cast<int>(std::ceil(kKeyTop - g.InkBelowBaseline(caption))) - 1;
+        titleLine = std::min(titleLine, static_cast<int>(std::floor(captionLine - g.TextAscent() - titleDescent)) - 1);
+    }
+    g.Underline = true;
+    p.FontSize(24);
+    p.CurrentLine = titleLine;
     p.DrawCenter(scope.answers.title);
     p.FontSize(12);
-    p.NextLine(1.5);
-    p.g().Underline = false;
-    p.DrawCenter(App::kSolution(scope.answers.language));
+    g.Underline = false;
+    p.CurrentLine = captionLine;
+    p.DrawCenter(caption);
     p.FontSize(10);
     p.FontBold(false);
     p.NextLine(0.5);

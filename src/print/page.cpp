@@ -351,6 +351,16 @@ void Page::DrawColumn(int index, const QString& text)
     Draw1(text, x, right - left, false, index);
 }
 
+namespace {
+// How much taller than one line a heading already broken to `width` stands.
+int headingExtra(const platform::Graphics& g, const QString& heading, int width)
+{
+    if (heading.isEmpty())
+        return 0;
+    return std::max(0, itrunc(g.StringHeight(heading, width) - g.StringHeight(QStringLiteral("X"), width)));
+}
+} // namespace
+
 int Page::DrawColumnHeading(int index, const QString& text)
 {
     if (!ColumnExists(index) || !hasG())
@@ -359,9 +369,16 @@ int Page::DrawColumnHeading(int index, const QString& text)
     const int width = c.Width - 2 * c.Pad;
     const QString heading = PrintPages::breakWideWords(*g_, text, width);
     DrawColumn(index, heading);
-    if (heading.isEmpty())
+    return headingExtra(*g_, heading, width);
+}
+
+int Page::ColumnHeadingExtra(int index, const QString& text) const
+{
+    if (!ColumnExists(index))
         return 0;
-    return std::max(0, itrunc(g_->StringHeight(heading, width) - g_->StringHeight(QStringLiteral("X"), width)));
+    const Column& c = Columns[static_cast<size_t>(index)];
+    const int width = c.Width - 2 * c.Pad;
+    return headingExtra(*g_, PrintPages::breakWideWords(*g_, text, width), width);
 }
 
 void Page::Draw1(const QString& text, int x, int width, bool condense, int index)

@@ -133,6 +133,8 @@ public:
     // A heading drawn in column `index` in the font in force, a run wider than the column
     // broken across lines; answers how much taller than one line of that font it stands.
     int DrawColumnHeading(int index, const QString& text);
+    // How much taller than one line that heading stands, measured only.
+    int ColumnHeadingExtra(int index, const QString& text) const;
     void DrawColumnLine(int index, int n, const QString& text);
     int GetCluePosition(const QString& text);
     void NextLineColumn(const QString& name, const QString& text);

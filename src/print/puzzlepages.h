@@ -3,6 +3,7 @@
 // puzzle type's pages, drawn from the model with no widget. The main window derives from this
 // class, so the routines are members of the window's one instance; a program with no window
 // makes one of its own. What a routine needs of the window it asks of a PageWindow.
+#include "model/globals.h"
 #include "platform/array.h"
 #include "platform/graphics.h"
 #include "print/printrequest.h"
@@ -30,7 +31,7 @@ public:
 
     // ---- state of the print run ----
     qint64 pagebottom = 0, pcnt = 0, printlast = 0;
-    platform::Array1<qint64, 26> ulet, tempc, level2;
+    platform::Array1<qint64, Globals::kCodeLettersMax> ulet, tempc, level2;
 
     // ---- printed instructions ----
     // Sets the printed title and the default instructions of the puzzle type in

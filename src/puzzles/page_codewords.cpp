@@ -1,7 +1,8 @@
 // The code words pages: each jumble word as a row of blanks with the code number of its
 // letter under each, a numbered clue list, and the secret word as numbered boxes; the
 // solution writes the letters in and adds the code table. The code is drawn anew for every
-// printout; only the letters A to Z have a number, any other character prints as it is.
+// printout over the letters of the code (A to Z, or those of the list's own alphabet); any
+// other character prints as it is.
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/cursor.h"
@@ -29,10 +30,10 @@ const QString kRowsHeading = QStringLiteral("Code Words");
 const QString kCluesHeading = QStringLiteral("Code Word Clues");
 const QString kSecretHeading = QStringLiteral("Secret Code Clue");
 
-// The code number of a character, empty for a character outside A to Z.
+// The code number of a character, empty for a character the code does not hold.
 QString codeOf(QChar c)
 {
-    const Integer a = CodeCracker::alphabetIndex(c);
+    const Integer a = CodeCracker::letterIndex(c);
     return a == 0 ? QString() : QString::number(Globals::solet(a));
 }
 
@@ -179,7 +180,8 @@ bool keepOn(Page& page, int& y, int need = 0)
 void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g)
 {
     using namespace Globals;
-    for (Integer i = 1; i <= 26; ++i)
+    codeletters = CodeCracker::codeLettersFor(CodeCracker::codeWordsTexts());
+    for (Integer i = 1; i <= kCodeLettersMax; ++i)
         w.tempc(i) = 0;
     CodeCracker::drawLetterCode(w);
     wordlisttype = 5;
@@ -333,22 +335,23 @@ void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
     g.Bold = false;
     g.Underline = false;
     const int y6 = itrunc(y5 + g.StringHeight(QStringLiteral("Code Table"), 200) + 15);
+    const int count = static_cast<int>(CodeCracker::codeSize());
     double x = itrunc((page.PrintAreaWidth() - 494) / 2.0);
     double pitch = 20;
-    // The table stands where it always has unless wide margins would put it off the paper's
-    // edge; then it is centred in the print area, narrowed to fit.
-    if (x < 0 || x + 26 * pitch > g.Width()) {
-        pitch = std::min(20.0, page.PrintAreaWidth() / 26.0);
-        x = page.PrintAreaLeft() + itrunc((page.PrintAreaWidth() - 26 * pitch) / 2);
+    // The table stands where it always has unless wide margins, or more letters than 26, would
+    // put it off the paper's edge; then it is centred in the print area, narrowed to fit.
+    if (x < 0 || x + std::max(count, 26) * pitch > g.Width()) {
+        pitch = std::min(20.0, page.PrintAreaWidth() / static_cast<double>(count));
+        x = page.PrintAreaLeft() + itrunc((page.PrintAreaWidth() - count * pitch) / 2);
     }
     g.TextSize = 12;
-    for (int i = 1; i <= 26; ++i) {
-        const QString letter(QChar(static_cast<char16_t>(64 + i)));
+    for (int i = 1; i <= count; ++i) {
+        const QString letter(codeletters.at(i - 1));
         g.DrawRect(x, y6 - 13, pitch, 20);
-        g.DrawString(letter, centred(g, letter, x, pitch), y6);
+        CodeCracker::drawInBox(g, letter, x, pitch, y6, true);
         const QString number = QString::number(solet(i));
         g.DrawRect(x, y6 + 7, pitch, 20);
-        g.DrawString(number, centred(g, number, x, pitch), y6 + 20);
+        CodeCracker::drawInBox(g, number, x, pitch, y6 + 20, true);
         x += pitch;
     }
 }
