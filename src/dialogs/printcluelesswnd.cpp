@@ -213,7 +213,7 @@ void PrintCluelessWnd::OKBtn_Action()
     const PrintRequest::PrintDescription print = PrintRequest::preparePrint(3, PrintRequest::PrintLists::handedOver(), o);
     // Characters the code cannot number would print as themselves: said while the teacher can
     // still go back to the dialog.
-    if (!PrintOptionRules::printWithUncoded(CodeCracker::lettersWithoutCode(CodeCracker::crackerTexts())))
+    if (!PrintOptionRules::printWithUncoded(CodeCracker::lettersWithoutCode(CodeCracker::crackerTexts(Globals::cmess))))
         return;
     closeForPrinting();
     if (!PrintOptionRules::checkPuzzle(true))

@@ -125,9 +125,9 @@ void drawLetterCode(PuzzlePages& w)
 
 namespace {
 
-Integer givensForLevel(Integer level)
+Integer givensForLevel(Integer puzzleLevel)
 {
-    switch (level) {
+    switch (puzzleLevel) {
     case 1: return 13;
     case 2: return 10;
     case 3: return 7;
@@ -137,7 +137,7 @@ Integer givensForLevel(Integer level)
 }
 
 // A number drawn again counts again, so fewer distinct givens than the count may show.
-void drawGivens(PuzzlePages& w)
+void drawGivens(PuzzlePages& w, Integer puzzleLevel)
 {
     using Globals::solet;
     bool anyPresent = false;
@@ -145,7 +145,7 @@ void drawGivens(PuzzlePages& w)
         anyPresent = anyPresent || w.ulet(a) == 1;
     if (!anyPresent)
         return;
-    const Integer wanted = givensForLevel(Globals::level);
+    const Integer wanted = givensForLevel(puzzleLevel);
     Integer count = 0;
     for (int draws = 0; count < wanted && draws < kDrawLimit; ++draws) {
         const Integer x = drawNumber();
@@ -206,13 +206,13 @@ QStringList lettersWithoutCode(const QStringList& texts)
     return out;
 }
 
-QStringList crackerTexts()
+QStringList crackerTexts(const QString& secretMessage)
 {
     using namespace Globals;
     QStringList texts;
     for (Integer k = 1; k <= ftotalwords; ++k)
         texts << (currentclueless != 0 ? list(k) : flist(k));
-    texts << cmess.left(78);
+    texts << secretMessage.left(78);
     return texts;
 }
 
@@ -280,10 +280,10 @@ QString givenMessageLetter(QChar ch)
     return QString(capitalOf(ch));
 }
 
-void drawNewCode(PuzzlePages& w)
+void drawNewCode(PuzzlePages& w, const PrintOptions& o)
 {
     using namespace Globals;
-    QStringList texts = crackerTexts();
+    QStringList texts = crackerTexts(o.secretMessage);
     // The cells as well: the crossword's cells hold capitals where its words may be small.
     for (Integer c = 1; c <= 25; ++c)
         for (Integer r = 1; r <= 20; ++r)
@@ -298,7 +298,7 @@ void drawNewCode(PuzzlePages& w)
     }
     markLettersPresent(w);
     drawLetterCode(w);
-    drawGivens(w);
+    drawGivens(w, o.level);
 }
 
 TableBoxes tableBoxes(const TableLayout& t, Integer count)
@@ -348,10 +348,10 @@ void drawCodeTable(platform::Graphics& g, const TableLayout& t)
     }
 }
 
-void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m)
+void drawMessageBoxes(platform::Graphics& g, const PrintOptions& o, const MessageLayout& m)
 {
-    const QString& message = Globals::cmess;
-    if (message.isEmpty())
+    const QString& secret = o.secretMessage;
+    if (secret.isEmpty())
         return;
     g.ForeColor = kBlack;
     int k = 0;
@@ -361,7 +361,7 @@ void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m)
             const double x = m.left + m.pitch * (column - 1);
             g.DrawRect(x, y, 20, 23);
             ++k;
-            const Integer n = k <= message.size() ? numberOfMessageChar(message.at(k - 1)) : 0;
+            const Integer n = k <= secret.size() ? numberOfMessageChar(secret.at(k - 1)) : 0;
             if (n != 0) {
                 g.TextSize = 6;
                 g.DrawString(QString::number(n), x + 2, y + 7);
@@ -369,7 +369,7 @@ void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m)
                     g.TextSize = 12;
                     g.DrawString(codeLetter(n), x + 6, y + 19);
                 }
-            } else if (const QString given = k <= message.size() ? givenMessageLetter(message.at(k - 1)) : QString();
+            } else if (const QString given = k <= secret.size() ? givenMessageLetter(secret.at(k - 1)) : QString();
                        !given.isEmpty()) {
                 // A letter without a code stands in its box on the puzzle and on the key,
                 // centred, since it has no number beside it.
@@ -383,10 +383,10 @@ void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m)
     }
 }
 
-bool hintDue(const QString& t, Integer c, Integer r)
+bool hintDue(const PrintOptions& o, const QString& t, Integer c, Integer r)
 {
     const bool vowel = QStringLiteral("AEIOU").contains(t, Qt::CaseInsensitive);
-    switch (Globals::hints) {
+    switch (o.hints) {
     case 1: return Globals::clnum(c, r) > 0;
     case 2: return vowel;
     case 3: return !vowel;
@@ -394,19 +394,20 @@ bool hintDue(const QString& t, Integer c, Integer r)
     }
 }
 
-QColor outlineColour() { return Globals::printpuzzcolour ? Globals::PuzzleColour : kBlack; }
+QColor outlineColour(const PrintOptions& o) { return o.colour ? Globals::PuzzleColour : kBlack; }
 
-void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Integer c, Integer r, double x, double y)
+void drawCell(platform::Graphics& g, const PrintOptions& o, const CellLook& look, const QString& t, Integer c, Integer r,
+              double x, double y)
 {
     using namespace Globals;
     const Integer n = numberOfCell(t);
     if (look.puzzle) {
         // The white strip and the shadow reach past the cell; later cells cover them.
-        if (look.whiteUnderShadow && blackouts != 3) {
+        if (look.whiteUnderShadow && o.gridStyle != 3) {
             g.ForeColor = kWhite;
             g.FillRect(x + look.shadow, y + look.shadow, look.shadowW, look.shadowH);
         }
-        if (blackouts == 0) {
+        if (o.gridStyle == 0) {
             g.ForeColor = kBlack;
             g.FillRect(x + look.shadow, y + look.shadow, look.shadowW, look.shadowH);
         }
@@ -414,14 +415,14 @@ void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Int
         g.TextSize = 6;
         g.ForeColor = kWhite;
         g.FillRect(x, y, look.w, look.h);
-        g.ForeColor = outlineColour();
+        g.ForeColor = outlineColour(o);
         g.DrawRect(x, y, look.w, look.h);
         if (n)
             g.DrawString(QString::number(n), x + 2, y + 7);
         // A cell without a code number shows its letter as a hint does, whatever the hints.
-        if (!hintDue(t, c, r) && givenText(t).isEmpty())
+        if (!hintDue(o, t, c, r) && givenText(t).isEmpty())
             return;
-        g.TextFont = puzzlefont;
+        g.TextFont = o.puzzleFont;
     } else {
         g.ForeColor = kBlack;
         g.DrawRect(x, y, look.w, look.h);
@@ -434,25 +435,25 @@ void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Int
         // A cell without a code number shows what it holds, as a coded one shows its letter.
     }
     g.TextSize = 12;
-    const QString shown = lettercase == 1 ? t : t.toLower();
+    const QString shown = o.letterCase == 1 ? t : t.toLower();
     double dx = (look.letterSlot - g.StringWidth(look.byStoredWidth ? t : shown)) / 2;
     if (look.wholeUnits)
         dx = std::trunc(dx);
     g.DrawString(shown, x + dx, y + 18);
 }
 
-void drawEmptyCell(platform::Graphics& g, double x, double y, double w, double h)
+void drawEmptyCell(platform::Graphics& g, const PrintOptions& o, double x, double y, double w, double h)
 {
     using namespace Globals;
-    switch (blackouts) {
+    switch (o.gridStyle) {
     case 1:
-        g.ForeColor = printpuzzcolour ? BoxfillColour : kGrey;
+        g.ForeColor = o.colour ? BoxfillColour : kGrey;
         g.FillRect(x, y, w, h);
-        g.ForeColor = printpuzzcolour ? PuzzleColour : kBlack;
+        g.ForeColor = o.colour ? PuzzleColour : kBlack;
         g.DrawRect(x, y, w, h);
         break;
     case 2:
-        g.ForeColor = printpuzzcolour ? PuzzleColour : kGrey;
+        g.ForeColor = o.colour ? PuzzleColour : kGrey;
         g.FillRect(x, y, w, h);
         g.DrawRect(x, y, w, h);
         break;

@@ -13,6 +13,7 @@
 // letters than one table holds, stand as given there, and the print dialogs say so first.
 #include "model/globals.h"
 #include "platform/graphics.h"
+#include "print/printrequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ class PuzzlePages;
 namespace CodeCracker {
 
 using Globals::Integer;
+using PrintRequest::PrintOptions;
 
 // Most random draws the letter code or the givens get before they stop (the letters still
 // without a number then take the numbers left over in alphabet order).
@@ -41,8 +43,8 @@ QString codeLettersFor(const QStringList& texts);
 // has one, in the order they come.
 QStringList lettersWithoutCode(const QStringList& texts);
 // The texts of the code-cracker the next print makes: its placed words (the crossword's, or
-// those of the second grid) and the secret message's boxes.
-QStringList crackerTexts();
+// those of the second grid) and the boxes of the secret message.
+QStringList crackerTexts(const QString& secretMessage);
 // The texts of the code words the next print makes: the second list and the secret word.
 QStringList codeWordsTexts();
 
@@ -69,11 +71,11 @@ QString givenMessageLetter(QChar ch);
 // numbers, marking the numbers taken in the window's tempc, which the caller has cleared.
 void drawLetterCode(PuzzlePages& w);
 
-// Takes the code's letters for the second grid's words and the message, clears the window's
-// work arrays (ulet, tempc, level2) and the letter code, marks the letters of the placed
-// words, draws a new letter code into Globals::solet and the givens for Globals::level into
-// level2.
-void drawNewCode(PuzzlePages& w);
+// Takes the code's letters for the second grid's words and the print's secret message, clears
+// the window's work arrays (ulet, tempc, level2) and the letter code, marks the letters of the
+// placed words, draws a new letter code into Globals::solet and the givens for the print's
+// level into level2.
+void drawNewCode(PuzzlePages& w, const PrintOptions& o);
 
 struct TableLayout {
     double left;              // left edge of number 1
@@ -106,15 +108,15 @@ struct MessageLayout {
     double top, rowPitch;     // top of the first row, distance between rows
     bool withLetters;         // the solution pages add the code letter to each number
 };
-// The 78 boxes of the secret message (Globals::cmess), drawn only when there is one; box k
-// stands for character k, so characters after the 78th are not shown. "Arial" is in force.
-void drawMessageBoxes(platform::Graphics& g, const MessageLayout& m);
+// The 78 boxes of the print's secret message, drawn only when there is one; box k stands for
+// character k, so characters after the 78th are not shown. "Arial" is in force.
+void drawMessageBoxes(platform::Graphics& g, const PrintOptions& o, const MessageLayout& m);
 
-// Whether the grid cell (c, r) holding `t` shows its letter by Globals::hints.
-bool hintDue(const QString& t, Integer c, Integer r);
+// Whether the grid cell (c, r) holding `t` shows its letter by the print's hints.
+bool hintDue(const PrintOptions& o, const QString& t, Integer c, Integer r);
 
 // A cell without a letter in the puzzle grids: a block in grid styles 1 and 2, nothing else.
-void drawEmptyCell(platform::Graphics& g, double x, double y, double w, double h);
+void drawEmptyCell(platform::Graphics& g, const PrintOptions& o, double x, double y, double w, double h);
 
 // How a page draws the cells that hold a letter: the cell's frame, on a puzzle page the
 // shadow under it, and where its letter stands. The four pages' grids differ in these alone.
@@ -132,10 +134,11 @@ struct CellLook {
 };
 // A cell (c, r) of a coded grid holding `t`, its top-left corner at (x, y): its frame, its
 // code number in "Arial" 6 at (x + 2, y + 7), and its letter in 12 points on the baseline y + 18
-// (as Globals::lettercase cases it) where the page shows it.
-void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Integer c, Integer r, double x, double y);
+// (as the print's letter case cases it) where the page shows it.
+void drawCell(platform::Graphics& g, const PrintOptions& o, const CellLook& look, const QString& t, Integer c, Integer r,
+              double x, double y);
 
 // Colour of outlines, numbers and hint letters of the puzzle grids.
-QColor outlineColour();
+QColor outlineColour(const PrintOptions& o);
 
 } // namespace CodeCracker

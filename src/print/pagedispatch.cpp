@@ -135,9 +135,9 @@ void puzzlePage(PuzzlePages& w, Page& page, qint64 x, const PrintRequest::PrintD
     case 2: communicativeSheets(page, x, d); break;
     case 3:
         if (currentclueless != 0)
-            w.DrawCurrentClueless(page, page.g());
+            w.DrawCurrentClueless(page, page.g(), d);
         else
-            w.DrawClueless(page.g());
+            w.DrawClueless(page.g(), d);
         break;
     case 4: w.DrawCrosswordNoPeeky(page, page.g(), x, d); break;
     case 5: w.DrawStandard(page, page.g(), x, d); break;
@@ -154,7 +154,7 @@ void puzzlePage(PuzzlePages& w, Page& page, qint64 x, const PrintRequest::PrintD
     case 9: w.DrawJumbleClue(page, page.g(), d); break;
     case 10: w.DrawJumbleCartoon(page, page.g(), d); break;
     case 11: w.DrawWordmatch(page, page.g(), d); break;
-    case 12: w.DrawCodeWords(page, page.g()); break;
+    case 12: w.DrawCodeWords(page, page.g(), d); break;
     case 13: w.DrawDefinitions(page, page.g(), d); break;
     case 15: w.DrawWordScramble(page, page.g(), x, d); break;
     default: break;
@@ -170,9 +170,9 @@ void solutionPage(PuzzlePages& w, Page& page, qint64 x, const PrintRequest::Prin
     case 4: crosswordSolution(page, x, d); break;
     case 3:
         if (currentclueless != 0)
-            w.DrawCurrentCluelessSol(page, page.g());
+            w.DrawCurrentCluelessSol(page, page.g(), d);
         else
-            w.DrawCluelessSol(page.g());
+            w.DrawCluelessSol(page.g(), d);
         break;
     case 5:
         w.DrawStandardSol(page, page.g(), x, d);
@@ -192,7 +192,7 @@ void solutionPage(PuzzlePages& w, Page& page, qint64 x, const PrintRequest::Prin
     case 9: w.DrawJumbleClueSol(page, page.g(), d); break;
     case 10: w.DrawJumbleCartoonSol(page, page.g(), d); break;
     case 11: w.DrawWordmatchSol(page, page.g(), d); break;
-    case 12: w.DrawCodeWordsSol(page, page.g()); break;
+    case 12: w.DrawCodeWordsSol(page, page.g(), d); break;
     case 13: w.DrawDefinitionsSol(page, page.g(), d); break;
     case 15: w.DrawWordScrambleSol(page, page.g(), d); break;
     default: break;

@@ -82,8 +82,6 @@ public:
     // 3 missing letters) and the jumble words (5); ScrambleCross does 2 and 3 for the placed
     // words. Other styles leave anagram alone.
     void Scramble(Globals::Integer style);
-    // TEMPORARY: the code words pages' hint style, until they take their print's description.
-    void Scramble() { Scramble(Globals::wordlisttype); }
     // Edit > Copy Crossword / Copy Solution: the clipboard picture window, modal.
     void PrintClipboardCrossword();
     // The clipboard pictures: the crossword at scale Globals::ScaleCrossClip, and its solved
@@ -110,10 +108,10 @@ public:
     // No-peeky grid from CurrentLine; numbers the clues for the lists after it.
     void DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d);
     // Code-cracker pages from the current crossword, or from the second grid (g only).
-    void DrawCurrentClueless(Page& page, platform::Graphics& g);
-    void DrawCurrentCluelessSol(Page& page, platform::Graphics& g);
-    void DrawClueless(platform::Graphics& g);
-    void DrawCluelessSol(platform::Graphics& g);
+    void DrawCurrentClueless(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
+    void DrawCurrentCluelessSol(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
+    void DrawClueless(platform::Graphics& g, const PrintRequest::PrintDescription& d);
+    void DrawCluelessSol(platform::Graphics& g, const PrintRequest::PrintDescription& d);
     // Find-a-word, clue find-a-word and circle pages and their solutions.
     void DrawStandard(Page& page, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d);
     void DrawStandardSol(Page& page, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d);
@@ -149,8 +147,8 @@ public:
     void DrawJumbleCartoonSol(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
     void DrawWordmatch(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
     void DrawWordmatchSol(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
-    void DrawCodeWords(Page& page, platform::Graphics& g);
-    void DrawCodeWordsSol(Page& page, platform::Graphics& g);
+    void DrawCodeWords(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
+    void DrawCodeWordsSol(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
     void DrawDefinitions(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
     void DrawDefinitionsSol(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d);
     void DrawWordScramble(Page& page, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d);

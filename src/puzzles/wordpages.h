@@ -87,19 +87,4 @@ inline int centredIn(const platform::Graphics& g, const QString& s, int x, int w
     return x + itrunc((width - g.StringWidth(s)) / 2);
 }
 
-// TEMPORARY: the code words pages, until they take their print's description too.
-inline PrintOptions stateColourAndCase()
-{
-    PrintOptions o;
-    o.colour = Globals::printpuzzcolour;
-    o.letterCase = Globals::flettercase;
-    o.puzzleFont = Globals::puzzlefont;
-    return o;
-}
-inline QColor headingColour() { return headingColour(stateColourAndCase()); }
-inline QColor textColour() { return textColour(stateColourAndCase()); }
-inline QColor blankColour() { return blankColour(stateColourAndCase()); }
-inline void caseList(bool withSecretWord) { caseList(stateColourAndCase(), withSecretWord); }
-inline void headingStyle(platform::Graphics& g, const QColor& colour) { headingStyle(g, stateColourAndCase(), colour); }
-
 } // namespace WordPages

@@ -140,25 +140,25 @@ protected:
     std::vector<Op> drawPuzzle()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCurrentClueless(*page, page->g());
+        MainWindow1::instance().DrawCurrentClueless(*page, page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
     std::vector<Op> drawSolution()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCurrentCluelessSol(*page, page->g());
+        MainWindow1::instance().DrawCurrentCluelessSol(*page, page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
     std::vector<Op> drawOwn()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawClueless(page->g());
+        MainWindow1::instance().DrawClueless(page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
     std::vector<Op> drawOwnSolution()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCluelessSol(page->g());
+        MainWindow1::instance().DrawCluelessSol(page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
 };

@@ -5,6 +5,7 @@
 // other alphabets (Russian, Greek) have every letter coded by a table of their own letters.
 // Set VPX_WRITE_DOCS=1 to write a picture of the German secret row to docs/.
 #include "print/pdf_readback.h"
+#include "common/statedescription.h"
 #include "puzzles/jumble_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -135,10 +136,10 @@ TEST_F(CodeWordsLetters, EveryLetterNumberedOrGivenInTheRowsTheSecretRowAndTheKe
         SCOPED_TRACE(lang.name);
         jumbletest::list(lang.words, lang.secret);
         page->g().clearOps();
-        w.DrawCodeWords(*page, page->g());
+        w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
         const Sheet puzzle = page->g().ops();
         page->g().clearOps();
-        w.DrawCodeWordsSol(*page, page->g());
+        w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
         const Sheet key = page->g().ops();
 
         // Each row is the word the page chose for a letter of the secret word, coded by the
@@ -239,10 +240,10 @@ TEST_F(CodeWordsLetters, ListsOfAnotherAlphabetHaveEveryLetterCodedByATableOfThe
             jumbletest::list(lang.words, lang.secret);
             flettercase = lc;
             page->g().clearOps();
-            w.DrawCodeWords(*page, page->g());
+            w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
             const Sheet puzzle = page->g().ops();
             page->g().clearOps();
-            w.DrawCodeWordsSol(*page, page->g());
+            w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
             const Sheet key = page->g().ops();
 
             // The table: each letter of the list and the secret word once, as its capital,

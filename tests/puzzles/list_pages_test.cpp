@@ -139,7 +139,7 @@ TEST_F(ListPages, DefinitionsGoOnOnFurtherSheets)
 TEST_F(ListPages, CodeWordsNumbersFollowTheCode)
 {
     jumbletest::list({"TOE", "OAT", "EGG", "T-BONE"}, "TOE", {"Foot digit", "Grain", "Laid by a hen", "Steak"});
-    w.DrawCodeWords(*page, page->g());
+    w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
     const Sheet s = ops();
     std::set<Integer> code;
     for (Integer i = 1; i <= 26; ++i)
@@ -163,14 +163,14 @@ TEST_F(ListPages, CodeWordsNumbersFollowTheCode)
     for (Integer i = 1; i <= 26; ++i)
         first.push_back(solet(i));
     page->g().clearOps();
-    w.DrawCodeWords(*page, page->g());
+    w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
     std::vector<Integer> second;
     for (Integer i = 1; i <= 26; ++i)
         second.push_back(solet(i));
     EXPECT_NE(first, second);
 
     page->g().clearOps();
-    w.DrawCodeWordsSol(*page, page->g());
+    w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
     const Sheet sol = ops();
     EXPECT_TRUE(printtest::findText(sol, QStringLiteral("Code Table")).has_value());
     // The table: A..Z over their numbers.
@@ -183,7 +183,7 @@ TEST_F(ListPages, CodeWordsPrintAHyphenUnnumbered)
     // The hyphen of the secret word is supplied by T-BONE: the page is drawn whole, with no
     // failure message.
     jumbletest::list({"BONE", "T-BONE", "BEE", "TEA"}, "BE-T");
-    w.DrawCodeWords(*page, page->g());
+    w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
     const Sheet s = ops();
     EXPECT_EQ(Jword(3), QStringLiteral("T-BONE"));
     for (const platform::DialogRequest& r : platform::Dialogs::asked())
