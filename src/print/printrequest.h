@@ -2,9 +2,10 @@
 // One description of a print: the options a puzzle type's print dialog offers (and the page
 // settings the preferences give), the second word list the type prints from, and the one
 // function that leaves the shared puzzle state as the dialog's OK leaves it before the print
-// run. The print dialogs read their controls into a PrintOptions and call preparePrint; the
-// sample printouts and the windowless page program describe their prints the same way and
-// press no dialog. Nothing here asks anything: the dialogs keep their questions.
+// run and answers what the print's pages draw from. The print dialogs read their controls into
+// a PrintOptions and call preparePrint; the sample printouts and the windowless page program
+// describe their prints the same way and press no dialog. Nothing here asks anything: the
+// dialogs keep their questions.
 #include "model/globals.h"
 #include "platform/picture.h"
 
