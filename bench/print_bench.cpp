@@ -266,7 +266,9 @@ void printTo(const QString& pdf)
 {
     platform::random().seed(36);
     platform::Dialogs::script(platform::DialogAnswer::print(pdf));
-    MainWindow1::instance().PrintGPage();
+    // The print as a dialog's OK describes the state its controls left.
+    MainWindow1::instance().PrintGPage(
+        PrintRequest::describe(Globals::worksheet, PrintRequest::PrintOptions::current()));
 }
 
 // The print the loop times, apart from the warm-up so that instruction counts can leave

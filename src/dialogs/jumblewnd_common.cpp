@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/controls.h"
+#include "print/codecracker.h"
 #include "print/printrequest.h"
 #include "print/puzzlepages.h"
 #include "puzzles/jumblechoice.h"
@@ -111,6 +112,9 @@ bool JumbleDialogBase::acceptForPrinting(const QString& caption)
         MessageOkCancel(App::kWordJumbleError(), App::kWordJumbleError1(), QString());
         return false;
     }
+    // Characters the code words' code cannot number would print as themselves.
+    if (worksheet == 12 && !PrintOptionRules::printWithUncoded(CodeCracker::lettersWithoutCode(CodeCracker::codeWordsTexts())))
+        return false;
     accepted_ = o;
     return true;
 }
@@ -118,6 +122,7 @@ bool JumbleDialogBase::acceptForPrinting(const QString& caption)
 void JumbleDialogBase::printAccepted()
 {
     closeForPrinting();
-    PrintRequest::preparePrint(Globals::worksheet, PrintRequest::PrintLists::handedOver(), accepted_);
-    PuzzlePages::instance().PrintGPage();
+    const PrintRequest::PrintDescription print =
+        PrintRequest::preparePrint(Globals::worksheet, PrintRequest::PrintLists::handedOver(), accepted_);
+    PuzzlePages::instance().PrintGPage(print);
 }

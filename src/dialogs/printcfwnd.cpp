@@ -14,19 +14,6 @@ namespace {
 
 FindAWordOptionsWnd* g_cfwnd = nullptr;
 
-// This print always lists its clues, whatever the crossword's Clues box or the find-a-word's
-// Wordlist box say; those boxes keep their own value through it, on every way out of OK.
-class ClueListBoxesKept {
-public:
-    ClueListBoxesKept() : saved_(Globals::printclues) {}
-    ~ClueListBoxesKept() { Globals::printclues = saved_; }
-    ClueListBoxesKept(const ClueListBoxesKept&) = delete;
-    ClueListBoxesKept& operator=(const ClueListBoxesKept&) = delete;
-
-private:
-    bool saved_;
-};
-
 const ControlRow kPrintCFWndControls[] = {
     {Kind::Header, "StaticText1", 27, 10, 510, 40, App::kWordScrambleTitle1, nullptr, nullptr, 14, true},
     {Kind::Label, "StaticText2", 22, 54, 442, 18, App::kWordScrambleTitle2, nullptr, nullptr, 12, true},
@@ -130,9 +117,9 @@ Globals::Integer PrintCFWnd::missingClues()
 void PrintCFWnd::PushButton1_Action()
 {
     using namespace Globals;
-    const ClueListBoxesKept kept;
+    // The print lists its clues whatever the crossword's Clues box or the find-a-word's
+    // Wordlist box say: its description always has them, and those boxes are left as they are.
     PrintRequest::PrintOptions o = typedOptions();
-    o.clues = true;
     if (!titleTaken(6, o))
         return;
     // The typed texts are kept whatever the answer to the missing clues.

@@ -118,13 +118,6 @@ void PrintCircleWnd::PopupMenu1_Change()
     Globals::lettercase = row;
 }
 
-void PrintCircleWnd::CheckBox1_Action()
-{
-    const bool on = ctl<QCheckBox>("CheckBox1")->isChecked();
-    Globals::printborder = on;
-    Globals::printfooter = on;
-}
-
 void PrintCircleWnd::ColourBtn_Action()
 {
     const bool on = ctl<QCheckBox>("ColourBtn")->isChecked();

@@ -19,7 +19,6 @@ public:
     void Event_Open();
     void PushButton1_Action() override;
     void PopupMenu1_Change() override;
-    void CheckBox1_Action() override;
     void ColourBtn_Action() override;
     void RadioButton4_Action();
     void RadioButton5_Action();

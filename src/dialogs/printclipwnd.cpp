@@ -211,10 +211,13 @@ void PrintClipWnd::OKBtn_Action()
     const int S = int(ScaleCrossClip);
     const QSize size = pictureSize(S);
     cliptemp = newPicture(size);
+    // The picture is the crossword's print as the window's choices left it.
+    PrintRequest::PrintDescription picture = PrintRequest::describe(1, PrintRequest::PrintOptions::current());
+    picture.solutionSheet = solution != 0;
     if (solution != 0)
-        PuzzlePages::instance().DrawCrosswordClipSolSmall(cliptemp->graphics(), 0);
+        PuzzlePages::instance().DrawCrosswordClipSolSmall(cliptemp->graphics(), 0, picture);
     else
-        PuzzlePages::instance().DrawCrosswordClip(cliptemp->graphics(), 0);
+        PuzzlePages::instance().DrawCrosswordClip(cliptemp->graphics(), 0, picture);
     cliptemp->flush();
     platform::setClipboardImage(cliptemp->image());
     closeWindow();

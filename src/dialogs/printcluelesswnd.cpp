@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/controls.h"
+#include "print/codecracker.h"
 #include "print/printrequest.h"
 #include "print/puzzlepages.h"
 #include "text/app.h"
@@ -212,12 +213,16 @@ void PrintCluelessWnd::OKBtn_Action()
     o.secretMessage = EditField3()->Text();
     o.border = ctl<QCheckBox>("CheckBox1")->isChecked();
     o.date = ctl<QCheckBox>("DateCB")->isChecked();
-    closeForPrinting();
     // The words are laid on a second grid of their own unless the crossword itself is printed.
-    PrintRequest::preparePrint(3, PrintRequest::PrintLists::handedOver(), o);
+    const PrintRequest::PrintDescription print = PrintRequest::preparePrint(3, PrintRequest::PrintLists::handedOver(), o);
+    // Characters the code cannot number would print as themselves: said while the teacher can
+    // still go back to the dialog.
+    if (!PrintOptionRules::printWithUncoded(CodeCracker::lettersWithoutCode(CodeCracker::crackerTexts(Globals::cmess))))
+        return;
+    closeForPrinting();
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    PuzzlePages::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage(print);
 }
 
 void PrintCluelessWnd::CancelBtn_Action()

@@ -168,7 +168,7 @@ void PrintCommWnd::OKBtn_Action()
                          Communicative);
     o.date = ctl<QCheckBox>("DateCB")->isChecked();
     // What OK takes stays taken when it refuses the title.
-    PrintRequest::preparePrint(2, PrintRequest::PrintLists::handedOver(), o);
+    const PrintRequest::PrintDescription print = PrintRequest::preparePrint(2, PrintRequest::PrintLists::handedOver(), o);
     if (!PrintOptionRules::titleFits(Puzzletitle, titlesize)) {
         PrintOptionRules::showTitleTooLong();
         return;
@@ -180,7 +180,7 @@ void PrintCommWnd::OKBtn_Action()
     if (!out.isEmpty() && !printWithoutLeftOut(out))
         return;
     closeForPrinting();
-    PuzzlePages::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage(print);
 }
 
 QStringList PrintCommWnd::leftOutWords()

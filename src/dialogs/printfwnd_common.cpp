@@ -219,7 +219,7 @@ bool FindAWordOptionsWnd::printWithoutLeftOut(const QStringList& words)
 
 void FindAWordOptionsWnd::layAndPrint(Globals::Integer type, const PrintRequest::PrintOptions& o)
 {
-    PrintRequest::preparePrint(type, PrintRequest::PrintLists::handedOver(), o);
+    const PrintRequest::PrintDescription print = PrintRequest::preparePrint(type, PrintRequest::PrintLists::handedOver(), o);
     const QStringList& out = Globals::fwordsLeftOut();
     if (Globals::ftotalwords == 0 && !out.isEmpty()) {
         // Words were given and none went on the grid: the words are named and why, and the
@@ -237,7 +237,7 @@ void FindAWordOptionsWnd::layAndPrint(Globals::Integer type, const PrintRequest:
     closeForPrinting();
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    PuzzlePages::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage(print);
 }
 
 void FindAWordOptionsWnd::PushButton2_Action()

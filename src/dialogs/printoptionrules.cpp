@@ -1,6 +1,7 @@
 #include "dialogs/printoptionrules.h"
 
 #include "model/messages.h"
+#include "platform/dialogs.h"
 #include "print/printrequest.h"
 #include "print/puzzlepages.h"
 #include "text/app.h"
@@ -84,6 +85,22 @@ bool checkPuzzle(bool secondGrid)
         return true;
     Globals::MessageOkCancel(App::kPrintErrorMsg(), App::kPrintErrorMsg1(), QString());
     return false;
+}
+
+bool printWithUncoded(const QStringList& uncoded)
+{
+    if (uncoded.isEmpty())
+        return true;
+    const qsizetype n = uncoded.size();
+    QString text = QString::number(n) + (n == 1 ? App::kUncodedLetters1() : App::kUncodedLetters2()) +
+                   uncoded.mid(0, kUncodedNamed).join(QStringLiteral(", "));
+    if (n > kUncodedNamed)
+        text += App::kWordsLeftOutAnd() + QString::number(n - kUncodedNamed) + App::kWordsLeftOutMore();
+    text += QStringLiteral(".\n\n") + App::kWordsLeftOutGoBack();
+    // Closing the message is no choice to print on: the teacher is back in the dialog.
+    return platform::Dialogs::message(App::kUncodedLetters(), text, 0,
+                                      {{App::kManualOK(), platform::ButtonRole::Action},
+                                       {App::kGoBack(), platform::ButtonRole::Cancel}}) == 0;
 }
 
 void resetClueStyle() { Globals::wordlisttype = 1; }

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace PrintOptionRules {
 
@@ -42,6 +43,12 @@ void restoreFlags(const SavedFlags& saved);
 // True when the crossword (or, `secondGrid`, the clueless second grid) has placed words;
 // otherwise shows "Printing Error" / "There is no puzzle to print yet." and answers false.
 bool checkPuzzle(bool secondGrid = false);
+
+// The most characters the message of letters without a code names; the others are counted.
+inline constexpr int kUncodedNamed = 10;
+// True when the code puzzle may print: every letter of it has a code, or the teacher, told
+// which characters print as themselves (`uncoded`), chose OK over Go Back.
+bool printWithUncoded(const QStringList& uncoded);
 
 // Every opening starts from plain clues; the instructions are left as the opener set them.
 void resetClueStyle();

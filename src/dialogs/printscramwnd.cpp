@@ -170,11 +170,12 @@ void PrintScramWnd::OKBtn_Action()
     o.instructions = typed(EditField2()->Text());
     o.letterCase = flettercase;
     closeForPrinting();
-    PrintRequest::preparePrint(worksheet, PrintRequest::PrintLists::handedOver(), o);
+    const PrintRequest::PrintDescription print =
+        PrintRequest::preparePrint(worksheet, PrintRequest::PrintLists::handedOver(), o);
     // These pages print the second word list alone: with none there is nothing to print.
     if (!PrintOptionRules::checkPuzzle(true))
         return;
-    PuzzlePages::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage(print);
 }
 
 void PrintScramWnd::CancelBtn_Action()

@@ -221,14 +221,15 @@ void CrosswordOptionsWnd::OKBtn_Action()
     o.instructions = typed(EditField2()->Text());
     o.date = ctl<QCheckBox>("DateCB")->isChecked();
     // What OK takes stays taken when it refuses the title.
-    PrintRequest::preparePrint(worksheet, PrintRequest::PrintLists::handedOver(), o);
+    const PrintRequest::PrintDescription print =
+        PrintRequest::preparePrint(worksheet, PrintRequest::PrintLists::handedOver(), o);
     if (!PrintOptionRules::titleFits(Puzzletitle, titlesize)) {
         PrintOptionRules::showTitleTooLong();
         return;
     }
     printing_ = true;
     closeForPrinting();
-    PuzzlePages::instance().PrintGPage();
+    PuzzlePages::instance().PrintGPage(print);
     afterPrinting();
 }
 

@@ -26,6 +26,10 @@ using platform::Array2;
 using platform::GrowArray;
 using platform::PicturePtr;
 
+// The most letters one code table of the code-cracker and code words holds: "A" to "Z", or
+// the letters of another alphabet a puzzle uses, in one row of boxes across an A4 sheet.
+inline constexpr Integer kCodeLettersMax = 36;
+
 namespace detail {
 struct State {
     // Crossword grid and grid view geometry
@@ -111,7 +115,9 @@ struct State {
     Array1<Integer, 200> clue;
     // Arrays of the other puzzle types
     Array1<QString, 200> anagram;
-    Array1<Integer, 26> solet;
+    Array1<Integer, kCodeLettersMax> solet;
+    // The letters the code counts by: letter a of the code is character a (from 1) of it.
+    QString codeletters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     GrowArray<QString> Jword{30};
     GrowArray<Integer> jpos{30};
     GrowArray<QString> jclues{30};
@@ -367,7 +373,8 @@ inline Array1<Integer, 200>& dcl = detail::state.dcl;
 inline Array1<Integer, 200>& clue = detail::state.clue;
 // Arrays of the other puzzle types
 inline Array1<QString, 200>& anagram = detail::state.anagram;
-inline Array1<Integer, 26>& solet = detail::state.solet;
+inline Array1<Integer, kCodeLettersMax>& solet = detail::state.solet;
+inline QString& codeletters = detail::state.codeletters;
 inline GrowArray<QString>& Jword = detail::state.Jword;
 inline GrowArray<Integer>& jpos = detail::state.jpos;
 inline GrowArray<QString>& jclues = detail::state.jclues;

@@ -20,9 +20,9 @@ void startGrid(PuzzlePages& window)
     window.cluenum();
 }
 
-void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y)
+void drawClueNumber(platform::Graphics& g, const PrintOptions& o, Globals::Integer number, double x, double y)
 {
-    drawClueNumber(g, number, x, y, static_cast<double>(Globals::numbersize));
+    drawClueNumber(g, number, x, y, static_cast<double>(o.numberSize));
 }
 
 void drawClueNumber(platform::Graphics& g, Globals::Integer number, double x, double y, double size)
@@ -67,10 +67,10 @@ double deepestOfGrid(const platform::Graphics& g)
 
 } // namespace
 
-NumberFit fitNumberOverLetter(platform::Graphics& g, Globals::Integer number, double x, double y, const QString& letter,
-                              double letterX, double baseline, double cellBottom)
+NumberFit fitNumberOverLetter(platform::Graphics& g, const PrintOptions& o, Globals::Integer number, double x, double y,
+                              const QString& letter, double letterX, double baseline, double cellBottom)
 {
-    const double size = static_cast<double>(Globals::numbersize);
+    const double size = static_cast<double>(o.numberSize);
     NumberFit fit{0, size};
     const QString digits = QString::number(number);
     if (number <= 0 || letter.isEmpty() || (digits.size() < 2 && size <= 8))
@@ -101,13 +101,12 @@ NumberFit fitNumberOverLetter(platform::Graphics& g, Globals::Integer number, do
     return fit;
 }
 
-bool showsHint(const QString& text, Globals::Integer number)
+bool showsHint(const PrintOptions& o, const QString& text, Globals::Integer number)
 {
-    using namespace Globals;
     if (text.isEmpty() || text == QLatin1String("~"))
         return false;
     const bool vowel = QStringLiteral("AEIOU").contains(text, Qt::CaseInsensitive);
-    switch (hints) {
+    switch (o.hints) {
     case 1: return number > 0;
     case 2: return number == 0 && vowel;
     case 3: return number == 0 && !vowel;
@@ -115,13 +114,12 @@ bool showsHint(const QString& text, Globals::Integer number)
     }
 }
 
-CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
-                           double k, double lift, bool whole)
+CellLetter placeCellLetter(platform::Graphics& g, const PrintOptions& o, const QString& stored, double x, double y,
+                           Globals::Integer scale, double k, double lift, bool whole)
 {
-    using namespace Globals;
     const double S = static_cast<double>(scale);
-    g.TextFont = puzzlefont;
-    const bool large = scaletofit != 0;
+    g.TextFont = o.puzzleFont;
+    const bool large = Globals::scaletofit != 0;
     g.TextSize = (large ? 12.0 : 10.0) * S;
     double dy = g.StringHeight(stored, 30) - (large ? 2 : 1) - lift;
     double dx = (20.0 * S - g.StringWidth(stored)) / 2 + 1;
@@ -129,7 +127,7 @@ CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double 
         dy = std::trunc(dy);
         dx = std::trunc(dx);
     }
-    const QString shown = lettercase == 1 ? stored : stored.toLower();
+    const QString shown = o.letterCase == 1 ? stored : stored.toLower();
     // The placement above was drawn for Arial's line height; a face with a taller line (Nimbus
     // Sans from its Type 1 file) would put a letter's foot on the grid line below, so the
     // letters rise until the deepest the grid holds ends inside its cell: one rise for the
@@ -142,10 +140,10 @@ CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double 
     return {shown, x + dx, baseline};
 }
 
-void drawCellLetter(platform::Graphics& g, const QString& stored, double x, double y, Globals::Integer scale,
-                    double k, double lift, bool whole)
+void drawCellLetter(platform::Graphics& g, const PrintOptions& o, const QString& stored, double x, double y,
+                    Globals::Integer scale, double k, double lift, bool whole)
 {
-    const CellLetter l = placeCellLetter(g, stored, x, y, scale, k, lift, whole);
+    const CellLetter l = placeCellLetter(g, o, stored, x, y, scale, k, lift, whole);
     g.DrawString(l.text, l.x, l.baseline);
 }
 

@@ -16,34 +16,35 @@ using Globals::Integer;
 
 // A hint letter or a hyphen in its cell, centred on the 20 x S square; in preview the
 // hyphen sits a unit higher than the hints.
-void drawCellText(platform::Graphics& g, const QString& stored, double x, double y, Integer S, bool hyphen)
+void drawCellText(platform::Graphics& g, const PrintRequest::PrintOptions& o, const QString& stored, double x, double y,
+                  Integer S, bool hyphen)
 {
     using namespace Globals;
     int k;
-    if (lettercase == 1)
+    if (o.letterCase == 1)
         k = preview == 1 ? (hyphen ? 5 : 6) : 8;
     else
         k = 7;
-    PrintGrid::drawCellLetter(g, stored, x, y, S, k, 0, true);
+    PrintGrid::drawCellLetter(g, o, stored, x, y, S, k, 0, true);
 }
 
 } // namespace
 
-void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
+void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     oldxzone = xzone;
     oldyzone = yzone;
     cluenum();
     const Integer S = ScaleCrossClip;
-    if (newbmp == 1 && blackouts != 1 && Clipart)
+    if (newbmp == 1 && d.gridStyle != 1 && Clipart)
         g.DrawPicture(*Clipart, 0, 0, double(21 * xzone + 5) * S, double(21 * yzone + 5) * S);
 
     const double pitch = 21.0 * S - 1;
     const double side = preview == 1 ? 21.0 * S : 20.0 * S;
     const bool shaped = applyshape != 0;
     // In colour every outline takes the puzzle colour.
-    const QColor outline = printpuzzcolour ? PuzzleColour : kBlack;
+    const QColor outline = d.colour ? PuzzleColour : kBlack;
     for (Integer i = 1; i <= yzone; ++i) {
         const double y = 5 + double(i - 1) * pitch;
         for (Integer j = 1; j <= xzone; ++j) {
@@ -57,13 +58,13 @@ void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
                 bool draw = true;
                 if (shaped) {
                     draw = grid(j, i) == 2;
-                    fill = printpuzzcolour ? BoxfillColour : kGrey;
-                    edge = printpuzzcolour ? PuzzleColour : kBlack;
-                } else if (blackouts == 1) {
-                    fill = printpuzzcolour ? BoxfillColour : kGrey;
-                    edge = printpuzzcolour ? PuzzleColour : kBlack;
-                } else if (blackouts == 2) {
-                    fill = edge = printpuzzcolour ? PuzzleColour : kGrey;
+                    fill = d.colour ? BoxfillColour : kGrey;
+                    edge = d.colour ? PuzzleColour : kBlack;
+                } else if (d.gridStyle == 1) {
+                    fill = d.colour ? BoxfillColour : kGrey;
+                    edge = d.colour ? PuzzleColour : kBlack;
+                } else if (d.gridStyle == 2) {
+                    fill = edge = d.colour ? PuzzleColour : kGrey;
                 } else {
                     draw = false;
                 }
@@ -75,11 +76,11 @@ void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
                 }
                 continue;
             }
-            if (blackouts != 3 && !shaped) {
+            if (d.gridStyle != 3 && !shaped) {
                 g.ForeColor = kWhite;
                 g.FillRect(x + 4, y + 4, side, side);
             }
-            if (blackouts == 0 && !shaped) {
+            if (d.gridStyle == 0 && !shaped) {
                 g.ForeColor = kShadow;
                 g.FillRect(x + 4, y + 4, side, side);
             }
@@ -93,20 +94,20 @@ void PuzzlePages::DrawCrosswordClip(platform::Graphics& g, qint64 /*n*/)
             g.ForeColor = kBlack;
             if (clnum(j, i) > 0) {
                 g.TextFont = QStringLiteral("Times");
-                g.TextSize = double(numbersize) * S;
+                g.TextSize = double(d.numberSize) * S;
                 const double h = std::trunc(g.TextHeight() - S);
                 g.DrawString(QString::number(clnum(j, i)), x + 3, y + h);
             }
-            if (PrintGrid::showsHint(t, clnum(j, i)))
-                drawCellText(g, t, x, y, S, false);
+            if (PrintGrid::showsHint(d, t, clnum(j, i)))
+                drawCellText(g, d, t, x, y, S, false);
             if (t == QLatin1String("-"))
-                drawCellText(g, t, x, y, S, true);
+                drawCellText(g, d, t, x, y, S, true);
         }
         platform::yieldToEventLoop();
     }
 }
 
-void PuzzlePages::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/)
+void PuzzlePages::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const double S = double(ScaleCrossClip);
@@ -132,7 +133,7 @@ void PuzzlePages::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/)
             g.TextFont = QStringLiteral("Times");
             g.TextSize = 6 * S;
             const double h = g.TextHeight();
-            const QString shown = lettercase == 1 ? t : t.toLower();
+            const QString shown = d.letterCase == 1 ? t : t.toLower();
             const double w = g.StringWidth(shown);
             g.DrawString(shown, x + (10 * S - w) / 2, y + 10 * S - h / 2 + 1);
         }

@@ -19,9 +19,10 @@
 namespace {
 
 using Globals::Integer;
+using PrintRequest::PrintOptions;
 using Entries = platform::Array1<Integer, 200>;
 
-QColor numberColour() { return Globals::printpuzzcolour ? Globals::WordlistHeadingColour : kBlack; }
+QColor numberColour(const PrintOptions& o) { return o.colour ? Globals::WordlistHeadingColour : kBlack; }
 
 // A column cursor standing at the top of a sheet's body: nothing more room can be had.
 bool atSheetTop(Page& page, int cursor) { return cursor == page.BodyFirstLine() + 20; }
@@ -47,36 +48,36 @@ struct Side {
 int roomAt(Page& page, const Side& side, int cursor) { return page.BodyBottom() + side.allowance - 1 - cursor; }
 
 // Entry n of a direction in the list's font and column, its too-wide words cut.
-Entry measureEntry(Page& page, Integer n, const Entries& words, const std::vector<QString>& texts)
+Entry measureEntry(Page& page, const PrintOptions& o, Integer n, const Entries& words, const std::vector<QString>& texts)
 {
     const Integer k = words(n);
     Entry e;
     e.n = n;
-    e.text = PrintPages::breakWideWords(page.g(), PrintLists::entryText(Globals::list(k), texts.at(static_cast<size_t>(k))),
+    e.text = PrintPages::breakWideWords(page.g(), PrintLists::entryText(o, Globals::list(k), texts.at(static_cast<size_t>(k))),
                                         page.ColumnWidthPixels);
     e.height = page.GetCluePosition(e.text);
     return e;
 }
 
-void drawEntry(Page& page, int numberColumn, const QString& number, const QString& text)
+void drawEntry(Page& page, const PrintOptions& o, int numberColumn, const QString& number, const QString& text)
 {
     if (!number.isEmpty()) {
-        page.g().ForeColor = numberColour();
+        page.g().ForeColor = numberColour(o);
         page.DrawColumn(numberColumn, number);
     }
-    page.g().ForeColor = inColour(Globals::WordlistColour);
+    page.g().ForeColor = inColour(o, Globals::WordlistColour);
     page.DrawColumn(numberColumn + 1, text);
 }
 
 // Draws what fits of `e` at the side's cursor: all of it (true); or, of an entry taller than
 // any sheet's body, the lines that fit here, at least one at the top of a sheet (false, the
 // rest stays in `e`); or nothing (false), and the entry waits for the next sheet.
-bool placeEntry(Page& page, const Side& side, Integer number, Entry& e)
+bool placeEntry(Page& page, const PrintOptions& o, const Side& side, Integer number, Entry& e)
 {
     const QString label = e.continued ? QString() : QString::number(number) + QLatin1Char(')');
     const int room = roomAt(page, side, side.cursor);
     if (e.height <= room) {
-        drawEntry(page, side.numberColumn, label, e.text);
+        drawEntry(page, o, side.numberColumn, label, e.text);
         side.cursor += e.height;
         return true;
     }
@@ -89,7 +90,7 @@ bool placeEntry(Page& page, const Side& side, Integer number, Entry& e)
     if (count == 0)
         return false;
     const QString part = lines.mid(0, count).join(QChar(13));
-    drawEntry(page, side.numberColumn, label, part);
+    drawEntry(page, o, side.numberColumn, label, part);
     side.cursor += page.GetCluePosition(part);
     if (count >= lines.size())
         return true;
@@ -100,8 +101,8 @@ bool placeEntry(Page& page, const Side& side, Integer number, Entry& e)
 }
 
 // One side of the two-column list takes its next entry if it can; returns true when it did.
-bool twoColumnStep(Page& page, Integer& i, Integer count, const Entries& numbers, const Entries& words,
-                   const std::vector<QString>& texts, bool across, Entry& entry)
+bool twoColumnStep(Page& page, const PrintOptions& o, Integer& i, Integer count, const Entries& numbers,
+                   const Entries& words, const std::vector<QString>& texts, bool across, Entry& entry)
 {
     bool& complete = across ? page.acrosscomplete : page.downcomplete;
     bool& mayPrint = across ? page.PrintAcross : page.PrintDown;
@@ -114,8 +115,9 @@ bool twoColumnStep(Page& page, Integer& i, Integer count, const Entries& numbers
     if (!mayPrint)
         return false;
     if (entry.n != i)
-        entry = measureEntry(page, i, words, texts);
-    if (placeEntry(page, {across ? 1 : 3, across ? page.CurrentLineAcross : page.CurrentLineDown, 10}, numbers(i), entry)) {
+        entry = measureEntry(page, o, i, words, texts);
+    if (placeEntry(page, o, {across ? 1 : 3, across ? page.CurrentLineAcross : page.CurrentLineDown, 10}, numbers(i),
+                   entry)) {
         ++i;
         return true;
     }
@@ -127,13 +129,14 @@ bool twoColumnStep(Page& page, Integer& i, Integer count, const Entries& numbers
 }
 
 // One direction of the one-column list; false when the page can send no more sheets.
-bool oneColumnList(Page& page, Integer count, const Entries& numbers, const Entries& words, const std::vector<QString>& texts)
+bool oneColumnList(Page& page, const PrintOptions& o, Integer count, const Entries& numbers, const Entries& words,
+                   const std::vector<QString>& texts)
 {
     Entry entry;
     for (Integer n = 1; n <= count;) {
         if (entry.n != n)
-            entry = measureEntry(page, n, words, texts);
-        if (placeEntry(page, {1, page.CurrentLineAcross, 0}, numbers(n), entry))
+            entry = measureEntry(page, o, n, words, texts);
+        if (placeEntry(page, o, {1, page.CurrentLineAcross, 0}, numbers(n), entry))
             ++n;
         else
             page.NextLineAColumn(entry.text);
@@ -144,54 +147,54 @@ bool oneColumnList(Page& page, Integer count, const Entries& numbers, const Entr
     return true;
 }
 
-void headingFont(Page& page, bool on)
+void headingFont(Page& page, const PrintOptions& o, bool on)
 {
-    page.FontSize(static_cast<int>(Globals::cluesize + (on ? 2 : 0)));
+    page.FontSize(static_cast<int>(o.clueSize + (on ? 2 : 0)));
     page.FontBold(on);
     page.FontUnderline(on);
 }
 } // namespace
 
-void PuzzlePages::printcrossclues21(Page& page, Printer&)
+void PuzzlePages::printcrossclues21(Page& page, Printer&, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    const std::vector<QString> texts = PrintLists::clueTexts();
-    page.FontName(cluefont);
-    page.FontSize(static_cast<int>(cluesize));
-    if (wordlisttype < 1 || wordlisttype > 3)
+    const std::vector<QString> texts = PrintLists::clueTexts(d.clueStyle);
+    page.FontName(d.clueFont);
+    page.FontSize(static_cast<int>(d.clueSize));
+    if (d.clueStyle < 1 || d.clueStyle > 3)
         return;
     Integer i = 1, j = 1;
     Entry across, down;
     while (!(page.acrosscomplete && page.downcomplete)) {
-        twoColumnStep(page, i, ac, aq, acl, texts, true, across);
-        twoColumnStep(page, j, dc, dq, dcl, texts, false, down);
+        twoColumnStep(page, d, i, ac, aq, acl, texts, true, across);
+        twoColumnStep(page, d, j, dc, dq, dcl, texts, false, down);
         platform::yieldToEventLoop();
         if (page.Finished())
             return;
     }
 }
 
-void PuzzlePages::printcrossclues1(Page& page, Printer&)
+void PuzzlePages::printcrossclues1(Page& page, Printer&, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    const std::vector<QString> texts = PrintLists::clueTexts();
-    if (!oneColumnList(page, ac, aq, acl, texts))
+    const std::vector<QString> texts = PrintLists::clueTexts(d.clueStyle);
+    if (!oneColumnList(page, d, ac, aq, acl, texts))
         return;
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
 
     // The heading stands on the body with the first Down entry under it (the first line of one
     // taller than a body), or it starts the next sheet with the entries after it.
-    headingFont(page, true);
-    const QString title = PrintPages::breakWideWords(page.g(), downtitle, page.ColumnWidthPixels);
+    headingFont(page, d, true);
+    const QString title = PrintPages::breakWideWords(page.g(), d.downTitle, page.ColumnWidthPixels);
     const int heading = page.GetCluePosition(title);
     const int taller = std::max(0, heading - page.GetCluePosition(QStringLiteral("X")));
-    headingFont(page, false);
+    headingFont(page, d, false);
     const int line = page.GetCluePosition(QStringLiteral("Test"));
     int need = heading;
     if (dc >= 1) {
         const Side side{1, page.CurrentLineAcross, 0};
-        const int first = measureEntry(page, 1, dcl, texts).height;
+        const int first = measureEntry(page, d, 1, dcl, texts).height;
         need = std::max(need, line + taller + (first <= roomAt(page, side, page.BodyFirstLine() + 20) ? first : line));
     }
     if (need > roomAt(page, {1, page.CurrentLineAcross, 0}, page.CurrentLineAcross) && !atSheetTop(page, page.CurrentLineAcross)) {
@@ -203,11 +206,11 @@ void PuzzlePages::printcrossclues1(Page& page, Printer&)
                 return;
         }
     }
-    headingFont(page, true);
-    page.g().ForeColor = numberColour();
-    page.DrawColumnHeading(2, downtitle);
-    headingFont(page, false);
+    headingFont(page, d, true);
+    page.g().ForeColor = numberColour(d);
+    page.DrawColumnHeading(2, d.downTitle);
+    headingFont(page, d, false);
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
     page.CurrentLineAcross += taller;
-    oneColumnList(page, dc, dq, dcl, texts);
+    oneColumnList(page, d, dc, dq, dcl, texts);
 }

@@ -16,14 +16,17 @@
 namespace {
 class ThreeColumnFlow {
 public:
-    ThreeColumnFlow(PuzzlePages& w, platform::Graphics& g) : w_(w), g_(&g) {}
+    ThreeColumnFlow(PuzzlePages& w, platform::Graphics& g, const PrintRequest::PrintDescription& d)
+        : w_(w), g_(&g), d_(d)
+    {
+    }
 
     Globals::Integer run();
 
 private:
-    QColor heading() const { return Globals::printpuzzcolour ? Globals::WordlistHeadingColour : QColor(0, 0, 0); }
-    QColor entry() const { return Globals::printpuzzcolour ? Globals::WordlistColour : QColor(0, 0, 0); }
-    QColor border() const { return Globals::printpuzzcolour ? Globals::BorderColour : QColor(0, 0, 0); }
+    QColor heading() const { return d_.colour ? Globals::WordlistHeadingColour : QColor(0, 0, 0); }
+    QColor entry() const { return d_.colour ? Globals::WordlistColour : QColor(0, 0, 0); }
+    QColor border() const { return d_.colour ? Globals::BorderColour : QColor(0, 0, 0); }
     // False when the list must end at once (the fifth preview page).
     bool columnBreak();
     // False when the list ended early.
@@ -32,6 +35,7 @@ private:
 
     PuzzlePages& w_;
     platform::Graphics* g_;
+    const PrintRequest::PrintDescription& d_;
     std::vector<QString> texts_;
     int x_ = 0, y_ = 0, top_ = 0;
     bool freshColumn_ = false;
@@ -59,12 +63,12 @@ bool ThreeColumnFlow::columnBreak()
             }
         }
         g_->ForeColor = border();
-        if (printborder)
+        if (d_.border)
             g_->DrawRoundRect(1, 1, g_->Width() - 30, g_->Height() - 30, 20, 20);
         y_ = 50;
     }
     g_->ForeColor = entry();
-    g_->TextSize = static_cast<double>(cluesize);
+    g_->TextSize = static_cast<double>(d_.clueSize);
     freshColumn_ = true;
     return true;
 }
@@ -75,7 +79,7 @@ bool ThreeColumnFlow::list(Globals::Integer count, const platform::Array1<Global
     using namespace Globals;
     for (Integer n = 1; n <= count;) {
         const Integer k = words(n);
-        const QString e = PrintLists::entryText3(Globals::list(k), texts_.at(static_cast<size_t>(k)));
+        const QString e = PrintLists::entryText3(d_, Globals::list(k), texts_.at(static_cast<size_t>(k)));
         bool drawn = false;
         if (!e.isEmpty()) {
             const double h = g_->StringHeight(e, 140);
@@ -86,11 +90,11 @@ bool ThreeColumnFlow::list(Globals::Integer count, const platform::Array1<Global
                 continue;
             }
             const QString number = QString::number(numbers(n)) + QStringLiteral(". ");
-            if (cluesize == 16)
+            if (d_.clueSize == 16)
                 g_->TextSize = 12;
             g_->ForeColor = heading();
             g_->DrawString(number, x_ - 20, y_);
-            g_->TextSize = static_cast<double>(cluesize);
+            g_->TextSize = static_cast<double>(d_.clueSize);
             g_->ForeColor = entry();
             g_->DrawString(e, x_, y_, 140);
             y_ = itrunc(g_->StringHeight(e, 140) + y_ + 2);
@@ -112,50 +116,53 @@ Globals::Integer ThreeColumnFlow::run()
 {
     using namespace Globals;
     w_.pcnt = 1;
-    w_.pagebottom = printfooter ? itrunc(g_->Height() - 35) : itrunc(g_->Height() - 25);
+    w_.pagebottom = d_.footer ? itrunc(g_->Height() - 35) : itrunc(g_->Height() - 25);
     const Integer n = std::clamp<Integer>(totalwords, 0, 200);
     texts_.assign(static_cast<size_t>(n) + 1, QString());
-    if (wordlisttype == 2 || wordlisttype == 3) {
+    if (d_.clueStyle == 2 || d_.clueStyle == 3) {
         w_.cluenum();
-        w_.ScrambleCross();
+        w_.ScrambleCross(d_.clueStyle);
     }
     for (Integer k = 1; k <= n; ++k) {
-        if (wordlisttype == 1)
+        if (d_.clueStyle == 1)
             texts_[static_cast<size_t>(k)] = clist(k);
-        else if (wordlisttype == 2 || wordlisttype == 3)
+        else if (d_.clueStyle == 2 || d_.clueStyle == 3)
             texts_[static_cast<size_t>(k)] = anagram(k);
         platform::yieldToEventLoop();
     }
-    g_->TextFont = cluefont;
+    g_->TextFont = d_.clueFont;
     g_->TextSize = 12;
     g_->ForeColor = heading();
-    const int t = instructions.isEmpty() ? 100 : 140;
+    const int t = d_.instructions.isEmpty() ? 100 : 140;
     top_ = itrunc(t + static_cast<double>((yzone - 1) * 20) * scalecrossy);
     g_->Underline = true;
-    g_->DrawString(acrosstitle, itrunc(20 + (g_->Width() - 520) / 2), top_, 140);
+    g_->DrawString(d_.acrossTitle, itrunc(20 + (g_->Width() - 520) / 2), top_, 140);
     g_->Underline = false;
     g_->ForeColor = entry();
     y_ = top_ + 20;
     x_ = itrunc(20 + (g_->Width() - 550) / 2);
-    g_->TextFont = cluefont;
-    g_->TextSize = static_cast<double>(cluesize);
+    g_->TextFont = d_.clueFont;
+    g_->TextSize = static_cast<double>(d_.clueSize);
 
     const bool acrossWhole = list(ac, aq, acl);
     (void)acrossWhole; // the Down part follows even when the Across list ended early
     g_->ForeColor = heading();
     g_->TextSize = 12;
     g_->Underline = true;
-    const int y1 = itrunc(g_->StringHeight(downtitle, 140) + y_ + 2);
-    g_->DrawString(downtitle, x_, y1, 140);
+    const int y1 = itrunc(g_->StringHeight(d_.downTitle, 140) + y_ + 2);
+    g_->DrawString(d_.downTitle, x_, y1, 140);
     g_->Underline = false;
-    y_ = itrunc(g_->StringHeight(downtitle, 140) + y1 + 2);
+    y_ = itrunc(g_->StringHeight(d_.downTitle, 140) + y1 + 2);
     g_->ForeColor = entry();
-    g_->TextFont = cluefont;
-    g_->TextSize = static_cast<double>(cluesize);
+    g_->TextFont = d_.clueFont;
+    g_->TextSize = static_cast<double>(d_.clueSize);
     freshColumn_ = false;
     list(dc, dq, dcl);
     return y_;
 }
 } // namespace
 
-Globals::Integer PuzzlePages::printcrossclues31(platform::Graphics& g) { return ThreeColumnFlow(*this, g).run(); }
+Globals::Integer PuzzlePages::printcrossclues31(platform::Graphics& g, const PrintRequest::PrintDescription& d)
+{
+    return ThreeColumnFlow(*this, g, d).run();
+}

@@ -16,7 +16,7 @@ struct GridWords {
     Integer width, height;
     const Table& startx;
     const Table& starty;
-    const Table& direction; // 1 Down, 2 Across
+    const Table& directions; // 1 Down, 2 Across
     Integer count;
 };
 
@@ -39,9 +39,9 @@ void numberGrid(const GridWords& g)
         const Integer x = g.startx(k), y = g.starty(k);
         if (x < 1 || x > 25 || y < 1 || y > 20)
             continue;
-        if (g.direction(k) == 1 && firstDown[x][y] == 0)
+        if (g.directions(k) == 1 && firstDown[x][y] == 0)
             firstDown[x][y] = k;
-        else if (g.direction(k) == 2 && firstAcross[x][y] == 0)
+        else if (g.directions(k) == 2 && firstAcross[x][y] == 0)
             firstAcross[x][y] = k;
     }
     Integer number = 0;

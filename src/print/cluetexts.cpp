@@ -6,19 +6,19 @@
 
 namespace PrintLists {
 
-std::vector<QString> clueTexts()
+std::vector<QString> clueTexts(Globals::Integer style)
 {
     using namespace Globals;
     const Integer n = std::clamp<Integer>(totalwords, 0, 200);
     std::vector<QString> texts(static_cast<size_t>(n) + 1);
-    if (wordlisttype == 2 || wordlisttype == 3) {
+    if (style == 2 || style == 3) {
         PuzzlePages::instance().cluenum();
-        PuzzlePages::instance().ScrambleCross();
+        PuzzlePages::instance().ScrambleCross(style);
     }
     for (Integer k = 1; k <= n; ++k) {
-        if (wordlisttype == 1)
+        if (style == 1)
             texts[static_cast<size_t>(k)] = clist(k);
-        else if (wordlisttype == 2 || wordlisttype == 3)
+        else if (style == 2 || style == 3)
             texts[static_cast<size_t>(k)] = anagram(k);
         platform::yieldToEventLoop();
     }
@@ -33,24 +33,23 @@ AnswerLength answerLength(const QString& answer)
     return {QStringLiteral(" [x2]"), QString::number(p) + QLatin1Char(',') + QString::number(answer.size() - p - 1)};
 }
 
-QString entryText(const QString& answer, const QString& text)
+QString entryText(const PrintRequest::PrintOptions& o, const QString& answer, const QString& text)
 {
-    using namespace Globals;
     QString out;
-    if (wordlisttype == 1 && answerlength) {
+    if (o.clueStyle == 1 && o.answerLengths) {
         const AnswerLength a = answerLength(answer);
         out = text + a.mark + QStringLiteral(" (") + a.length + QLatin1Char(')');
-    } else if (wordlisttype == 1) {
+    } else if (o.clueStyle == 1) {
         out = text + (answer.contains(QLatin1Char('-')) ? QStringLiteral(" [x2]") : QString());
-    } else if (wordlisttype == 2 || wordlisttype == 3) {
+    } else if (o.clueStyle == 2 || o.clueStyle == 3) {
         out = text;
     }
     return out.isEmpty() ? QStringLiteral(" ") : out;
 }
 
-QString entryText3(const QString& answer, const QString& text)
+QString entryText3(const PrintRequest::PrintOptions& o, const QString& answer, const QString& text)
 {
-    if (Globals::answerlength) {
+    if (o.answerLengths) {
         const AnswerLength a = answerLength(answer);
         return text + a.mark + QStringLiteral(" (") + a.length + QLatin1Char(')');
     }

@@ -58,20 +58,20 @@ struct GridPlace {
 };
 
 // The picture or the block behind the grid, inside a frame 5 units around it (10 on the right).
-void drawBackdrop(platform::Graphics& g, const GridPlace& p)
+void drawBackdrop(platform::Graphics& g, const PrintOptions& o, const GridPlace& p)
 {
     using namespace Globals;
-    if (newbmp != 1 || blackouts == 1)
+    if (newbmp != 1 || o.gridStyle == 1)
         return;
     const double rx = p.gx - 5, ry = p.gy - 5;
     const double rw = static_cast<double>(19 * xzone + 15), rh = static_cast<double>(21 * yzone + 10);
-    if (blackouts == 2) {
-        g.ForeColor = printpuzzcolour ? PuzzleColour : kGrey;
+    if (o.gridStyle == 2) {
+        g.ForeColor = o.colour ? PuzzleColour : kGrey;
         g.FillRect(rx, ry, rw, rh);
         g.DrawRect(rx, ry, rw, rh);
-    } else if (blackouts == 0 || blackouts == 3) {
+    } else if (o.gridStyle == 0 || o.gridStyle == 3) {
         if (Clipart) {
-            const platform::PicturePtr pic = printpuzzcolour ? Clipart : platform::GrayScale(Clipart, 2);
+            const platform::PicturePtr pic = o.colour ? Clipart : platform::GrayScale(Clipart, 2);
             g.DrawPicture(*pic, rx, ry, rw, rh);
         }
         g.ForeColor = kBlack;
@@ -88,7 +88,7 @@ constexpr CellLook kPuzzleCell{true, 19, 21, 3, 19, 21, false, 20, true, true};
 // The solution's cells 20 x 21; a letter centred in 19 by its stored width.
 constexpr CellLook kSolutionCell{false, 20, 21, 0, 0, 0, false, 19, true, false};
 
-void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
+void drawCodedGrid(platform::Graphics& g, const PrintOptions& o, const GridPlace& p)
 {
     using namespace Globals;
     g.Underline = false;
@@ -100,9 +100,9 @@ void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
             const double x = p.gx + static_cast<double>(19 * (c - 1));
             const QString& t = fletter(c, r);
             if (t.isEmpty())
-                drawEmptyCell(g, x, y, 19, 21);
+                drawEmptyCell(g, o, x, y, 19, 21);
             else
-                drawCell(g, kPuzzleCell, t, c, r, x, y);
+                drawCell(g, o, kPuzzleCell, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;
@@ -112,7 +112,7 @@ void drawCodedGrid(platform::Graphics& g, const GridPlace& p)
 
 // The solution grid: each letter cell with its number and its letter; a cell without a code
 // number (a "-", a letter beyond A to Z) with what it holds.
-void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
+void drawSolutionGrid(platform::Graphics& g, const PrintOptions& o, double gx, double gy)
 {
     using namespace Globals;
     g.Underline = false;
@@ -124,7 +124,7 @@ void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
             const double x = gx + static_cast<double>(20 * (c - 1));
             const QString& t = fletter(c, r);
             if (!t.isEmpty())
-                drawCell(g, kSolutionCell, t, c, r, x, y);
+                drawCell(g, o, kSolutionCell, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;
@@ -134,7 +134,7 @@ void drawSolutionGrid(platform::Graphics& g, double gx, double gy)
 
 } // namespace
 
-void PuzzlePages::DrawCurrentClueless(Page& page, platform::Graphics& g)
+void PuzzlePages::DrawCurrentClueless(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     scalecrossx = 1;
@@ -145,53 +145,53 @@ void PuzzlePages::DrawCurrentClueless(Page& page, platform::Graphics& g)
 
     copyCrossword();
     cluefnum();
-    drawNewCode(*this);
+    drawNewCode(*this, d);
 
     g.ForeColor = kBlack;
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 14;
-    g.DrawString(App::kWSCodeCracker(PrintLanguage), L + 20, T + 550);
-    if (!cmess.isEmpty())
-        g.DrawString(App::kWSCodeCracker1(PrintLanguage), L + 20, T + 630);
+    g.DrawString(App::kWSCodeCracker(d.language), L + 20, T + 550);
+    if (!d.secretMessage.isEmpty())
+        g.DrawString(App::kWSCodeCracker1(d.language), L + 20, T + 630);
 
     const double x0 = std::trunc((W - 494) / 2 + L);
-    TableLayout table{x0, 19, T + 557, T + 570, T + 577, T + 590, true, QStringLiteral("Times"), &level2};
-    drawCodeTable(g, table);
+    drawCodeTable(g, {x0, 19, T + 557, T + 570, T + 577, T + 590, true, QStringLiteral("Times"), &level2, L, L + W});
 
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
-    drawMessageBoxes(g, {x0, 19, T + 640, 22, false});
+    drawMessageBoxes(g, d, {x0, 19, T + 640, 22, false});
 
     const GridPlace place{std::trunc((W - static_cast<double>(19 * xzone + 5)) / 2 + L),
                           C - 20 + std::trunc(static_cast<double>(440 - 22 * yzone) / 2)};
-    drawBackdrop(g, place);
-    drawCodedGrid(g, place);
+    drawBackdrop(g, d, place);
+    drawCodedGrid(g, d, place);
 
     g.TextSize = 14;
     g.TextFont = QStringLiteral("Times");
 }
 
-void PuzzlePages::DrawCurrentCluelessSol(Page& page, platform::Graphics& g)
+void PuzzlePages::DrawCurrentCluelessSol(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     g.ForeColor = kBlack;
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 14;
-    g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 550);
+    g.DrawString(App::kWSCodeCracker(d.language), 20, 550);
 
     const double tx = std::trunc((g.Width() - 520) / 2);
-    drawCodeTable(g, {tx, 20, 557, 570, 578, 590, false, QStringLiteral("Arial"), nullptr});
+    drawCodeTable(g, {tx, 20, 557, 570, 578, 590, false, QStringLiteral("Arial"), nullptr,
+                      static_cast<double>(page.PrintAreaLeft()), static_cast<double>(page.PrintAreaRight())});
 
-    if (!cmess.isEmpty()) {
+    if (!d.secretMessage.isEmpty()) {
         g.TextFont = QStringLiteral("Times");
         g.TextSize = 14;
-        g.DrawString(App::kWSCodeCracker2(PrintLanguage), 20, 630);
+        g.DrawString(App::kWSCodeCracker2(d.language), 20, 630);
     }
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
-    drawMessageBoxes(g, {tx, 20, 640, 23, true});
+    drawMessageBoxes(g, d, {tx, 20, 640, 23, true});
 
     const double gx = std::trunc(page.PrintAreaLeft() + (page.PrintAreaWidth() - (20 * xzone + 5)) / 2.0);
     const double gy = static_cast<double>(90 + (440 - 22 * yzone) / 2);
-    drawSolutionGrid(g, gx, gy);
+    drawSolutionGrid(g, d, gx, gy);
 }

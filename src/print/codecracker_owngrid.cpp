@@ -22,17 +22,19 @@ using namespace CodeCracker;
 constexpr Integer kOwnGridSide = 15;
 constexpr double kGridTop = 135;
 constexpr double kSolutionTop = 155;
+// How near the paper's edges a code table longer than 26 boxes may reach: half an inch.
+constexpr double kTableEdge = 36;
 
-QString wordListHeading() { return App::kWordList(Globals::PrintLanguage).toUpper(); }
+QString wordListHeading(const PrintOptions& o) { return App::kWordList(o.language).toUpper(); }
 
 // The picture behind the grid in its own colours, in a frame of pen 2.
-void drawBackdrop(platform::Graphics& g, double gx, double gy)
+void drawBackdrop(platform::Graphics& g, const PrintOptions& o, double gx, double gy)
 {
     using namespace Globals;
-    if (newbmp != 1 || blackouts == 1)
+    if (newbmp != 1 || o.gridStyle == 1)
         return;
-    const double w = blackouts == 0 ? 300 : 295;
-    const double h = blackouts == 0 ? 345 : 340;
+    const double w = o.gridStyle == 0 ? 300 : 295;
+    const double h = o.gridStyle == 0 ? 345 : 340;
     if (Clipart)
         g.DrawPicture(*Clipart, gx - 5, gy - 5, w, h);
     g.ForeColor = kBlack;
@@ -49,7 +51,7 @@ constexpr CellLook kOwnPuzzleCell{true, 20, 22, 4, 20, 22, true, 19, false, fals
 // The solution's cells 20 x 23; a letter centred in 19 as drawn, to whole units.
 constexpr CellLook kOwnSolutionCell{false, 20, 23, 0, 0, 0, false, 19, false, true};
 
-void drawCodedGrid(platform::Graphics& g, double gx, double gy)
+void drawCodedGrid(platform::Graphics& g, const PrintRequest::PrintDescription& d, double gx, double gy)
 {
     using namespace Globals;
     const double W = g.Width();
@@ -59,13 +61,13 @@ void drawCodedGrid(platform::Graphics& g, double gx, double gy)
             const double x = gx + static_cast<double>(19 * (c - 1));
             const QString& t = fletter(c, r);
             if (t.isEmpty())
-                drawEmptyCell(g, x, y, 20, 22);
+                drawEmptyCell(g, d, x, y, 20, 22);
             else
-                drawCell(g, kOwnPuzzleCell, t, c, r, x, y);
+                drawCell(g, d, kOwnPuzzleCell, t, c, r, x, y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;
-        if (Wordlistlines) {
+        if (d.wordListLines) {
             const double y2 = gy + static_cast<double>(21 * r);
             g.DrawLine(15, y2, 115, y2);
             g.DrawLine(W - 115, y2, W - 15, y2);
@@ -98,11 +100,11 @@ QString listWord(Integer r, int side)
 // The column between `from` and `to` that starts at `wanted` when its heading and its
 // widest word fit there; otherwise it moves left as far as `from`, and words still too wide
 // are set smaller, all alike.
-ListColumn fitListColumn(platform::Graphics& g, int side, double wanted, double from, double to)
+ListColumn fitListColumn(platform::Graphics& g, const PrintOptions& o, int side, double wanted, double from, double to)
 {
     g.TextFont = QStringLiteral("Times");
     g.TextSize = kListSize;
-    const double heading = g.StringWidth(wordListHeading());
+    const double heading = g.StringWidth(wordListHeading(o));
     g.TextFont = QStringLiteral("Arial");
     double widest = 0;
     for (Integer r = 1; r <= kOwnGridSide; ++r)
@@ -140,13 +142,13 @@ void drawWordListLine(platform::Graphics& g, Integer r, double baseline, const L
 
 } // namespace
 
-void PuzzlePages::DrawClueless(platform::Graphics& g)
+void PuzzlePages::DrawClueless(platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     scalecrossx = 1;
     scalecrossy = 1;
     cluefnum();
-    drawNewCode(*this);
+    drawNewCode(*this, d);
     const double W = g.Width();
 
     g.ForeColor = kBlack;
@@ -156,69 +158,69 @@ void PuzzlePages::DrawClueless(platform::Graphics& g)
     const double x0 = std::trunc((W - 520) / 2);
     // The headings stand just left of the table, as on the page made from the current
     // crossword: at the sheet's far left the page border runs through their first letter.
-    g.DrawString(App::kWSCodeCracker(PrintLanguage), x0 - 3, 530);
-    if (!cmess.isEmpty())
-        g.DrawString(App::kWSCodeCracker1(PrintLanguage), x0 - 3, 610);
+    g.DrawString(App::kWSCodeCracker(d.language), x0 - 3, 530);
+    if (!d.secretMessage.isEmpty())
+        g.DrawString(App::kWSCodeCracker1(d.language), x0 - 3, 610);
 
-    drawCodeTable(g, {x0, 19, 537, 550, 557, 570, false, QStringLiteral("Times"), &level2});
+    drawCodeTable(g, {x0, 19, 537, 550, 557, 570, false, QStringLiteral("Times"), &level2, kTableEdge, W - kTableEdge});
 
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
-    drawMessageBoxes(g, {std::trunc((W - 501) / 2), 19, 620, 23, false});
+    drawMessageBoxes(g, d, {std::trunc((W - 501) / 2), 19, 620, 23, false});
 
     const double gx = std::trunc((W - 285) / 2);
     const double gy = kGridTop;
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
     g.Underline = true;
-    g.ForeColor = printpuzzcolour ? WordlistColour : kBlack;
-    if (Wordlistlines) {
-        g.DrawString(wordListHeading(), 35, gy - 15);
-        g.DrawString(wordListHeading(), W - 100, gy - 15);
+    g.ForeColor = d.colour ? WordlistColour : kBlack;
+    if (d.wordListLines) {
+        g.DrawString(wordListHeading(d), 35, gy - 15);
+        g.DrawString(wordListHeading(d), W - 100, gy - 15);
     }
-    drawBackdrop(g, gx, gy);
+    drawBackdrop(g, d, gx, gy);
     g.Underline = false;
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
-    drawCodedGrid(g, gx, gy);
+    drawCodedGrid(g, d, gx, gy);
 
     g.TextSize = 14;
     g.TextFont = QStringLiteral("Times");
 }
 
-void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
+void PuzzlePages::DrawCluelessSol(platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const double W = g.Width();
     g.ForeColor = kBlack;
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 14;
-    g.DrawString(App::kWSCodeCracker(PrintLanguage), 20, 530);
+    g.DrawString(App::kWSCodeCracker(d.language), 20, 530);
 
     const double tx = std::trunc((W - 520) / 2);
-    drawCodeTable(g, {tx, 20, 537, 550, 558, 570, true, QStringLiteral("Arial"), nullptr});
+    drawCodeTable(g, {tx, 20, 537, 550, 558, 570, true, QStringLiteral("Arial"), nullptr, kTableEdge, W - kTableEdge});
 
-    if (!cmess.isEmpty()) {
+    if (!d.secretMessage.isEmpty()) {
         g.TextFont = QStringLiteral("Times");
         g.TextSize = 14;
-        g.DrawString(App::kWSCodeCracker2(PrintLanguage), 20, 610);
+        g.DrawString(App::kWSCodeCracker2(d.language), 20, 610);
     }
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
-    drawMessageBoxes(g, {tx, 20, 620, 23, true});
+    drawMessageBoxes(g, d, {tx, 20, 620, 23, true});
 
     const double gx = std::trunc((W - 285) / 2);
     const double gy = kSolutionTop;
     // The columns stand at 15 and W - 115 while their words fit beside the grid and inside
     // the paper, as they do for words of up to a dozen letters.
-    const ListColumn cols[2] = {fitListColumn(g, 0, kListMargin, kListMargin, gx - kListGap),
-                                fitListColumn(g, 1, W - 115, gx + 20 * kOwnGridSide + kListGap, W - kListMargin)};
+    const ListColumn cols[2] = {fitListColumn(g, d, 0, kListMargin, kListMargin, gx - kListGap),
+                                fitListColumn(g, d, 1, W - 115, gx + 20 * kOwnGridSide + kListGap, W - kListMargin)};
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
     g.Underline = true;
     g.ForeColor = kBlack;
-    g.DrawString(wordListHeading(), cols[0].left, gy);
-    g.DrawString(wordListHeading(), cols[1].left, gy);
+    g.DrawString(wordListHeading(d), cols[0].left, gy);
+    g.DrawString(wordListHeading(d), cols[1].left, gy);
     g.Underline = false;
     g.TextFont = QStringLiteral("Arial");
     g.TextSize = 6;
@@ -228,7 +230,7 @@ void PuzzlePages::DrawCluelessSol(platform::Graphics& g)
         for (Integer c = 1; c <= kOwnGridSide; ++c) {
             const QString& t = fletter(c, r);
             if (!t.isEmpty())
-                drawCell(g, kOwnSolutionCell, t, c, r, gx + static_cast<double>(20 * (c - 1)), y);
+                drawCell(g, d, kOwnSolutionCell, t, c, r, gx + static_cast<double>(20 * (c - 1)), y);
             platform::yieldToEventLoop();
         }
         g.ForeColor = kBlack;

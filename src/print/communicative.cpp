@@ -19,10 +19,11 @@
 namespace {
 
 using Globals::Integer;
+using PrintRequest::PrintOptions;
 
 const QColor kFirstColour(200, 200, 200);
 
-QColor answerColour() { return Globals::printpuzzcolour ? Globals::PuzzleColour : kBlack; }
+QColor answerColour(const PrintOptions& o) { return o.colour ? Globals::PuzzleColour : kBlack; }
 
 enum class Placing { Hyphen, Across, Down };
 
@@ -31,27 +32,27 @@ enum class Placing { Hyphen, Across, Down };
 // digits or more in any of its cells (its own or another word's), which reaches over that
 // letter's column, sits where the hyphens do: 2 units up the letter would touch the number's
 // foot; `drop` takes it lower still where a large number would touch it even there.
-double letterTop(Placing how)
+double letterTop(const PrintOptions& o, Placing how)
 {
     using namespace Globals;
-    if (lettercase != 1)
+    if (o.letterCase != 1)
         return 7;
     if (preview == 1 && how != Placing::Across)
         return 5;
     return 8;
 }
 
-PrintGrid::CellLetter placeLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how,
-                                  bool low = false, double drop = 0)
+PrintGrid::CellLetter placeLetter(platform::Graphics& g, const PrintOptions& o, const QString& stored, double x, double y,
+                                  Placing how, bool low = false, double drop = 0)
 {
     const double lift = how == Placing::Hyphen || low ? 0 : 2;
-    return PrintGrid::placeCellLetter(g, stored, x, y, 1, letterTop(how) + drop, lift, true);
+    return PrintGrid::placeCellLetter(g, o, stored, x, y, 1, letterTop(o, how) + drop, lift, true);
 }
 
-void drawLetter(platform::Graphics& g, const QString& stored, double x, double y, Placing how, bool low = false,
-                double drop = 0)
+void drawLetter(platform::Graphics& g, const PrintOptions& o, const QString& stored, double x, double y, Placing how,
+                bool low = false, double drop = 0)
 {
-    const PrintGrid::CellLetter l = placeLetter(g, stored, x, y, how, low, drop);
+    const PrintGrid::CellLetter l = placeLetter(g, o, stored, x, y, how, low, drop);
     g.DrawString(l.text, l.x, l.baseline);
 }
 
@@ -63,16 +64,16 @@ struct SheetGrid {
     double y(Integer r) const { return originY + 20.0 * static_cast<double>(r - 1); }
 };
 
-void drawPicture(platform::Graphics& g, double x0, double y0, Integer cols, Integer rows)
+void drawPicture(platform::Graphics& g, const PrintOptions& o, double x0, double y0, Integer cols, Integer rows)
 {
     using namespace Globals;
-    if (newbmp != 1 || blackouts == 1 || !Clipart)
+    if (newbmp != 1 || o.gridStyle == 1 || !Clipart)
         return;
     const double w = 20.0 * static_cast<double>(cols) + 5;
     const double h = 20.0 * static_cast<double>(rows) + 5;
     g.DrawPicture(*Clipart, x0, y0, w, h);
     // A second drawing over the first: the picture again in colour, its grey copy otherwise.
-    const platform::PicturePtr second = printpuzzcolour ? Clipart : platform::GrayScale(Clipart, 2);
+    const platform::PicturePtr second = o.colour ? Clipart : platform::GrayScale(Clipart, 2);
     g.DrawPicture(*second, x0, y0, w, h, 0, 0, Clipart->Width(), Clipart->Height());
 }
 
@@ -89,12 +90,13 @@ struct SheetAnswers {
     std::map<Cell, double> numberSizes;
 };
 
-void drawSheetCell(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& answers, Integer c, Integer r)
+void drawSheetCell(platform::Graphics& g, const PrintOptions& o, const SheetGrid& f, const SheetAnswers& answers,
+                   Integer c, Integer r)
 {
     using namespace Globals;
     const double x = f.x(c);
     const double y = f.y(r);
-    if (blackouts == 0 && !f.shape) {
+    if (o.gridStyle == 0 && !f.shape) {
         g.ForeColor = kShadow;
         g.FillRect(x + 4, y + 4, f.side, f.side);
     }
@@ -102,19 +104,19 @@ void drawSheetCell(platform::Graphics& g, const SheetGrid& f, const SheetAnswers
         g.ForeColor = kWhite;
         g.FillRect(x, y, f.side, f.side);
     }
-    g.ForeColor = answerColour();
+    g.ForeColor = answerColour(o);
     if (!f.shape || grid(c, r) == 2)
         g.DrawRect(x, y, f.side, f.side);
     g.ForeColor = kBlack;
     const Integer number = clnum(c, r);
     const auto size = answers.numberSizes.find({c, r});
     PrintGrid::drawClueNumber(g, number, x, y,
-                              size == answers.numberSizes.end() ? static_cast<double>(numbersize) : size->second);
+                              size == answers.numberSizes.end() ? static_cast<double>(o.numberSize) : size->second);
     if (letter(c, r) == QLatin1String("-"))
-        drawLetter(g, letter(c, r), x, y, Placing::Hyphen);
+        drawLetter(g, o, letter(c, r), x, y, Placing::Hyphen);
 }
 
-void drawEmptyCell(platform::Graphics& g, const SheetGrid& f, Integer c, Integer r)
+void drawEmptyCell(platform::Graphics& g, const PrintOptions& o, const SheetGrid& f, Integer c, Integer r)
 {
     using namespace Globals;
     // Without a shape empty cells stay blank whatever the grid style.
@@ -122,9 +124,9 @@ void drawEmptyCell(platform::Graphics& g, const SheetGrid& f, Integer c, Integer
         return;
     const double x = f.x(c);
     const double y = f.y(r);
-    g.ForeColor = printpuzzcolour ? BoxfillColour : kGrey;
+    g.ForeColor = o.colour ? BoxfillColour : kGrey;
     g.FillRect(x, y, f.side, f.side);
-    g.ForeColor = printpuzzcolour ? PuzzleColour : kBlack;
+    g.ForeColor = o.colour ? PuzzleColour : kBlack;
     g.DrawRect(x, y, f.side, f.side);
 }
 
@@ -148,7 +150,7 @@ Cell cellOf(Integer c, Integer r, Integer step, bool across) { return across ? C
 // Every answer of the sheet's direction: it sits low where a cell of it holds a number of two
 // digits or more, and lower, with the number set smaller, where a large number would still
 // touch a letter. The whole answer moves together, so that it reads on one line.
-SheetAnswers layAnswers(platform::Graphics& g, const SheetGrid& f, bool across)
+SheetAnswers layAnswers(platform::Graphics& g, const PrintOptions& o, const SheetGrid& f, bool across)
 {
     using namespace Globals;
     SheetAnswers out;
@@ -167,13 +169,13 @@ SheetAnswers layAnswers(platform::Graphics& g, const SheetGrid& f, bool across)
             }
             for (Integer m = 0; m < a.length; ++m) {
                 const auto [cc, rr] = cellOf(c, r, m, across);
-                if (clnum(cc, rr) <= 0 || (clnum(cc, rr) < 10 && numbersize <= 8))
+                if (clnum(cc, rr) <= 0 || (clnum(cc, rr) < 10 && o.numberSize <= 8))
                     continue; // a small number of one digit stands clear of its letter
-                const PrintGrid::CellLetter l = placeLetter(g, letter(cc, rr), f.x(cc), f.y(rr), how, a.low);
-                const PrintGrid::NumberFit fit =
-                    PrintGrid::fitNumberOverLetter(g, clnum(cc, rr), f.x(cc), f.y(rr), l.text, l.x, l.baseline, f.y(rr) + 20);
+                const PrintGrid::CellLetter l = placeLetter(g, o, letter(cc, rr), f.x(cc), f.y(rr), how, a.low);
+                const PrintGrid::NumberFit fit = PrintGrid::fitNumberOverLetter(g, o, clnum(cc, rr), f.x(cc), f.y(rr),
+                                                                                l.text, l.x, l.baseline, f.y(rr) + 20);
                 a.drop = std::max(a.drop, fit.drop);
-                if (fit.numberSize != static_cast<double>(numbersize))
+                if (fit.numberSize != static_cast<double>(o.numberSize))
                     out.numberSizes[{cc, rr}] = fit.numberSize;
             }
             out.starts[{c, r}] = a;
@@ -182,11 +184,11 @@ SheetAnswers layAnswers(platform::Graphics& g, const SheetGrid& f, bool across)
 }
 
 // The answer that starts in cell (c, r), if any, written in from the grid's own letters.
-void writeAnswer(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& answers, Integer c, Integer r,
-                 bool across)
+void writeAnswer(platform::Graphics& g, const PrintOptions& o, const SheetGrid& f, const SheetAnswers& answers,
+                 Integer c, Integer r, bool across)
 {
     using namespace Globals;
-    g.ForeColor = answerColour();
+    g.ForeColor = answerColour(o);
     const auto it = answers.starts.find({c, r});
     if (it == answers.starts.end())
         return;
@@ -197,13 +199,14 @@ void writeAnswer(platform::Graphics& g, const SheetGrid& f, const SheetAnswers& 
         // would read as "=".
         if (letter(cc, rr) == QLatin1String("-"))
             continue;
-        drawLetter(g, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, a.low, a.drop);
+        drawLetter(g, o, letter(cc, rr), f.x(cc), f.y(rr), across ? Placing::Across : Placing::Down, a.low, a.drop);
     }
 }
 
 } // namespace
 
-void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n*/, qint64 sheet)
+void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n*/, qint64 sheet,
+                                   const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     CalculateRows(g);
@@ -213,7 +216,7 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
     const Integer rows = yzone - xblankcntop - xblankcntbottom;
     const double x0 = std::trunc((page.PrintAreaWidth() - 20.0 * static_cast<double>(cols)) / 2 + page.PrintAreaLeft());
     const double y0 = page.CurrentLine;
-    drawPicture(g, x0, y0, cols, rows);
+    drawPicture(g, d, x0, y0, cols, rows);
 
     SheetGrid f;
     f.originX = x0 - 20.0 * static_cast<double>(yblankcntop);
@@ -227,7 +230,7 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
     if (totalwords > 0 && (across || down)) {
         const QString face = g.TextFont;
         const double size = g.TextSize;
-        answers = layAnswers(g, f, across);
+        answers = layAnswers(g, d, f, across);
         g.TextFont = face;
         g.TextSize = size;
     }
@@ -237,9 +240,9 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
         for (Integer c = 1; c <= xzone; ++c) {
             if (totalwords > 0) {
                 if (letter(c, r).isEmpty())
-                    drawEmptyCell(g, f, c, r);
+                    drawEmptyCell(g, d, f, c, r);
                 else
-                    drawSheetCell(g, f, answers, c, r);
+                    drawSheetCell(g, d, f, answers, c, r);
             }
             platform::yieldToEventLoop();
         }
@@ -255,7 +258,7 @@ void PuzzlePages::DrawCrosswordCom(Page& page, platform::Graphics& g, qint64 /*n
             const Integer c = across ? j : i;
             const Integer r = across ? i : j;
             if (totalwords > 0 && !letter(c, r).isEmpty())
-                writeAnswer(g, f, answers, c, r, across);
+                writeAnswer(g, d, f, answers, c, r, across);
             platform::yieldToEventLoop();
         }
     }

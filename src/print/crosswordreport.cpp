@@ -3,6 +3,7 @@
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/errors.h"
+#include "print/clueheadings.h"
 #include "print/inks.h"
 #include "print/itrunc.h"
 #include "print/reporttemplate.h"
@@ -13,28 +14,30 @@
 
 namespace {
 
-// Puts back the options the solution sheet changes, on every way out of it.
+// The page frames the solution sheet's print while it is in hand, and the puzzle's again on
+// every way out of it.
 struct SolutionSheetScope {
     Page& page;
-    bool border = Globals::printborder;
-    bool footer = Globals::printfooter;
-    explicit SolutionSheetScope(Page& p) : page(p)
+    const PrintRequest::PrintDescription puzzle;
+    const PrintRequest::PrintDescription answers;
+    explicit SolutionSheetScope(Page& p) : page(p), puzzle(p.Description()), answers(puzzle.solutionSheetOf())
     {
         page.PrintNoBorder = true;
-        Globals::printfooter = false;
-        Globals::solution = 1;
+        page.Describe(answers);
     }
     ~SolutionSheetScope()
     {
-        Globals::printborder = border;
-        Globals::printfooter = footer;
+        page.Describe(puzzle);
         page.PrintNoBorder = false;
-        Globals::solution = 0;
     }
 };
 } // namespace
 
-CrosswordReport::CrosswordReport(PuzzlePages& pages) : CrosswordReport() { pages_ = &pages; }
+CrosswordReport::CrosswordReport(PuzzlePages& pages, const PrintRequest::PrintDescription& print) : CrosswordReport()
+{
+    pages_ = &pages;
+    print_ = print;
+}
 
 PuzzlePages& CrosswordReport::pages() const { return pages_ ? *pages_ : PuzzlePages::instance(); }
 
@@ -54,6 +57,7 @@ CrosswordReport::CrosswordReport()
 void CrosswordReport::Event_DefineMargins()
 {
     Page& p = platform::deref(myPage, "page");
+    p.Describe(print_);
     p.TopMargin = 0.4;
     p.BottomMargin = 0.5;
     p.LeftMargin = 0.3;
@@ -65,9 +69,9 @@ void CrosswordReport::Event_DefineHeaders() {}
 void CrosswordReport::Event_DefineFooters()
 {
     Page& p = platform::deref(myPage, "page");
-    if (Globals::printfooter && Globals::solution == 0) {
+    if (print_.footer && !print_.solutionSheet) {
         p.Footer.Height = 0.5;
-        p.Footer.TextCenter = Globals::footer;
+        p.Footer.TextCenter = print_.footerText;
         p.Footer.FontSize = 9;
     }
 }
@@ -81,11 +85,11 @@ void CrosswordReport::Event_DefineColumns()
         int alignment;
     };
     std::vector<Row> rows;
-    if (Globals::cluecolumns == 1)
-        rows = {{QString(), 0.5, 0, 2}, {Globals::acrosstitle, 6.5, 0.1, 0}};
-    else if (Globals::cluecolumns == 2 || Globals::cluecolumns == 3)
-        rows = {{QString(), 0.5, 0, 2}, {Globals::acrosstitle, 3.3, 0.1, 0}, {QString(), 0.45, 0, 2},
-                {Globals::downtitle, 3.3, 0.1, 0}};
+    if (print_.columns == 1)
+        rows = {{QString(), 0.5, 0, 2}, {print_.acrossTitle, 6.5, 0.1, 0}};
+    else if (print_.columns == 2 || print_.columns == 3)
+        rows = {{QString(), 0.5, 0, 2}, {print_.acrossTitle, 3.3, 0.1, 0}, {QString(), 0.45, 0, 2},
+                {print_.downTitle, 3.3, 0.1, 0}};
     for (const Row& r : rows) {
         p.AddColumn(r.name, r.width, r.pad);
         p.Columns.back().Alignment = r.alignment;
@@ -98,7 +102,7 @@ void CrosswordReport::Event_DefineColumns()
 
 void CrosswordReport::Event_DrawBord()
 {
-    if (Globals::worksheet <= 0)
+    if (print_.type <= 0)
         return;
     Page& p = platform::deref(myPage, "page");
     if (!p.hasG())
@@ -108,31 +112,31 @@ void CrosswordReport::Event_DrawBord()
     const QString face = g.TextFont;
     const int size = static_cast<int>(g.TextSize);
     const bool bold = g.Bold, italic = g.Italic, underline = g.Underline;
-    if (Globals::printborder) {
+    if (print_.border) {
         g.PenWidth = 2;
         g.PenHeight = 2;
-        g.ForeColor = inColour(Globals::BorderColour);
-        const int h = p.PrintAreaHeight() - (Globals::printfooter ? 11 : 4);
+        g.ForeColor = inColour(print_, Globals::BorderColour);
+        const int h = p.PrintAreaHeight() - (print_.footer ? 11 : 4);
         g.DrawRoundRect(p.PrintAreaLeft(), p.HeaderTop(), p.PrintAreaWidth(), h, 20, 20);
         g.PenWidth = 1;
         g.PenHeight = 1;
     }
-    if (Globals::PrintDate) {
+    if (print_.date) {
         g.TextFont = p.Header.FontName;
         g.TextSize = p.Header.FontSize;
         g.Bold = p.Header.FontBold;
         g.Italic = p.Header.FontItalic;
         g.Underline = p.Header.FontUnderline;
         p.CurrentLine = p.HeaderTop() - 3;
-        g.ForeColor = inColour(Globals::FooterColour);
+        g.ForeColor = inColour(print_, Globals::FooterColour);
         // The Name line is in the interface's language, whatever the print language.
         p.DrawLeft(QStringLiteral("    ") + App::kName());
     }
-    if (Globals::printfooter) {
+    if (print_.footer) {
         g.ForeColor = QColor(255, 255, 255);
         // The width is the print area's right edge less 200, as the band has always had it.
         g.FillRect(p.PrintAreaLeft() + 100, p.FooterTop() + 15, p.PrintAreaRight() - 200, 15);
-        g.ForeColor = inColour(Globals::BorderColour);
+        g.ForeColor = inColour(print_, Globals::BorderColour);
         g.DrawRect(p.PrintAreaLeft() + 100, p.FooterTop() + 15, p.PrintAreaRight() - 200, 15);
         g.TextFont = p.Footer.FontName;
         g.TextSize = p.Footer.FontSize;
@@ -140,7 +144,7 @@ void CrosswordReport::Event_DrawBord()
         g.Italic = p.Footer.FontItalic;
         g.Underline = p.Footer.FontUnderline;
         p.CurrentLine = p.FooterBottom() - 9;
-        g.ForeColor = inColour(Globals::FooterColour);
+        g.ForeColor = inColour(print_, Globals::FooterColour);
         p.DrawLeft(p.ReplaceConstants(p.Footer.TextLeft));
         p.DrawCenter(p.ReplaceConstants(p.Footer.TextCenter));
         p.DrawRight(p.ReplaceConstants(p.Footer.TextRight));
@@ -151,7 +155,7 @@ void CrosswordReport::Event_DrawBord()
         g.Underline = underline;
     }
     p.CurrentLine = line;
-    g.ForeColor = inColour(Globals::WordlistHeadingColour);
+    g.ForeColor = inColour(print_, Globals::WordlistHeadingColour);
 }
 
 // ---- title and instructions ----
@@ -160,7 +164,7 @@ void CrosswordReport::Event_DrawTitle()
 {
     Page& p = platform::deref(myPage, "page");
     platform::Graphics& g = p.g();
-    const bool colour = Globals::solution == 0 && Globals::printpuzzcolour;
+    const bool colour = !print_.solutionSheet && print_.colour;
     g.ForeColor = colour ? Globals::HeaderColour : kBlack;
     switch (Globals::headingtype) {
     case 0:
@@ -180,19 +184,19 @@ void CrosswordReport::Event_DrawTitle()
     default:
         break;
     }
-    p.FontSize(static_cast<int>(Globals::titlesize));
-    p.FontName(Globals::titlefont);
-    p.DrawCenter(Globals::Puzzletitle);
+    p.FontSize(static_cast<int>(print_.titleSize));
+    p.FontName(print_.titleFont);
+    p.DrawCenter(print_.title);
     p.FontSize(12);
     p.FontBold(false);
     p.FontUnderline(false);
     p.NextLine(0.5);
     g.ForeColor = colour ? Globals::InstructionColour : kBlack;
-    if (!Globals::instructions.isEmpty()) {
+    if (!print_.instructions.isEmpty()) {
         p.NextLine(1);
         p.FontItalic(true);
         p.FontName(QStringLiteral("Arial"));
-        p.DrawCenterInstruct(Globals::instructions);
+        p.DrawCenterInstruct(print_.instructions);
         p.FontItalic(false);
         p.NextLine(1);
     } else {
@@ -212,9 +216,10 @@ void CrosswordReport::Event_DrawBody()
     PuzzlePages& w = pages();
     const double W = p.g().Width();
     const qint64 x = newbmp == 1 ? itrunc((W - 500) / 2 - 3) : itrunc((W - 500) / 2);
-    w.drawpgrid(p, x);
+    const PrintRequest::PrintDescription& d = print_;
+    w.drawpgrid(p, x, d);
 
-    switch (worksheet) {
+    switch (d.type) {
     case 1:
         p.CurrentLine = itrunc(p.CurrentLine + 20.0 * yzone + 15 - 20.0 * (xblankcntop + xblankcntbottom) * scalecrossy);
         break;
@@ -231,23 +236,29 @@ void CrosswordReport::Event_DrawBody()
         break;
     }
 
-    if (printclues) {
-        if (worksheet == 1 || worksheet == 4) {
+    if (d.clues) {
+        if (d.type == 1 || d.type == 4) {
+            // A heading goes with the first entry under it: where that would not stand on this
+            // sheet, the headings start the next one with their lists.
+            if ((d.columns == 1 || d.columns == 2) && p.CurrentLine > p.BodyFirstLine() + 20
+                && !PrintLists::headingsKeepTheirFirstEntries(p, d))
+                for (const int sheet = p.SheetNumber(); p.SheetNumber() == sheet && !p.Finished();)
+                    p.NextLine(1);
             p.CurrentLineAcross = p.CurrentLine;
             p.CurrentLineDown = p.CurrentLine;
-            p.FontName(cluefont);
-            p.FontSize(static_cast<int>(cluesize + 2));
+            p.FontName(d.clueFont);
+            p.FontSize(static_cast<int>(d.clueSize + 2));
             p.FontBold(true);
             p.FontUnderline(true);
             p.heading = true;
-            p.g().ForeColor = inColour(WordlistHeadingColour);
+            p.g().ForeColor = inColour(d, WordlistHeadingColour);
             // A heading that takes more than one line moves the clues down by what it adds.
             int taller = 0;
             for (int i = 1; i <= p.ColumnCount(); ++i)
                 taller = std::max(taller, p.DrawColumnHeading(i, p.Columns[static_cast<size_t>(i)].Name));
             p.heading = false;
             p.FontUnderline(false);
-            p.FontSize(static_cast<int>(cluesize));
+            p.FontSize(static_cast<int>(d.clueSize));
             p.FontBold(false);
             p.CurrentLine += taller;
             p.NextLine(1.5);
@@ -255,29 +266,29 @@ void CrosswordReport::Event_DrawBody()
             p.CurrentLineDown = p.CurrentLine;
             p.PrintAcross = true;
             p.PrintDown = true;
-            if (cluecolumns == 1)
-                w.printcrossclues1(p, printer);
-            else if (cluecolumns == 2)
-                w.printcrossclues21(p, printer);
-        } else if (worksheet == 5) {
-            w.WordlistF(p);
-        } else if (worksheet == 6) {
-            if (wordlisttype == 2 || wordlisttype == 3)
-                w.WordlistCF(p, p.g());
-            else if (wordlisttype == 4)
-                w.PrintFclueClues(p, p.g());
+            if (d.columns == 1)
+                w.printcrossclues1(p, printer, d);
+            else if (d.columns == 2)
+                w.printcrossclues21(p, printer, d);
+        } else if (d.type == 5) {
+            w.WordlistF(p, d);
+        } else if (d.type == 6) {
+            if (d.clueStyle == 2 || d.clueStyle == 3)
+                w.WordlistCF(p, p.g(), d);
+            else if (d.clueStyle == 4)
+                w.PrintFclueClues(p, p.g(), d);
         }
     }
 
-    if (printwordlist && (worksheet == 1 || worksheet == 4)) {
-        if (!printclues) {
+    if (d.wordList && (d.type == 1 || d.type == 4)) {
+        if (!d.clues) {
             p.CurrentLineAcross = p.CurrentLine;
             p.CurrentLineDown = p.CurrentLine;
         }
-        w.WordlistPuzzle1(p, printer);
+        w.WordlistPuzzle1(p, printer, d);
     }
 
-    if (printsolution)
+    if (d.solution)
         solutionPage();
 }
 
@@ -296,15 +307,33 @@ void CrosswordReport::solutionPage()
     g.Bold = true;
     g.Underline = true;
     p.FontSize(24);
-    p.FontName(titlefont);
-    p.DrawCenter(Puzzletitle);
+    p.FontName(scope.answers.titleFont);
+    // The caption stands a line and a half under the title unless its ink, in the face drawn,
+    // would reach the solved puzzle, which stands from y 90 (the grids, the circle) or, under
+    // the word puzzles' headings, from about 87: then the caption stands higher, and the title
+    // above it where it must.
+    constexpr double kKeyTop = 87;
+    const QString caption = App::kSolution(scope.answers.language);
+    const double titleDescent = g.TextHeight() - g.TextAscent();
+    int titleLine = p.CurrentLine;
     p.FontSize(12);
-    p.NextLine(1.5);
-    p.g().Underline = false;
-    p.DrawCenter(App::kSolution(PrintLanguage));
+    g.Underline = false;
+    int captionLine = itrunc(titleLine + p.LineHeight() * 1.5);
+    if (captionLine + g.InkBelowBaseline(caption) >= kKeyTop) {
+        captionLine = static_cast<int>(std::ceil(kKeyTop - g.InkBelowBaseline(caption))) - 1;
+        titleLine = std::min(titleLine, static_cast<int>(std::floor(captionLine - g.TextAscent() - titleDescent)) - 1);
+    }
+    g.Underline = true;
+    p.FontSize(24);
+    p.CurrentLine = titleLine;
+    p.DrawCenter(scope.answers.title);
+    p.FontSize(12);
+    g.Underline = false;
+    p.CurrentLine = captionLine;
+    p.DrawCenter(caption);
     p.FontSize(10);
     p.FontBold(false);
     p.NextLine(0.5);
     const double W = p.g().Width();
-    pages().drawpgrid(p, itrunc((W - 500) / 2));
+    pages().drawpgrid(p, itrunc((W - 500) / 2), scope.answers);
 }

@@ -68,12 +68,12 @@ namespace {
 
 using Globals::Integer;
 
-// Hints of words 1..count of `words` into Globals::anagram by the hint mode of the print
-// options; modes without hint strings of their own leave anagram as it is.
-void scrambleList(const platform::Array1<QString, 200>& words, Integer count)
+// Hints of words 1..count of `words` into Globals::anagram by the clue style; styles without
+// hint strings of their own leave anagram as it is.
+void scrambleList(Integer style, const platform::Array1<QString, 200>& words, Integer count)
 {
     using namespace Globals;
-    switch (wordlisttype) {
+    switch (style) {
     case 2:
         for (Integer i = 1; i <= count; ++i)
             anagram(i) = PrintHints::scrambled(words(i));
@@ -100,10 +100,10 @@ void scrambleList(const platform::Array1<QString, 200>& words, Integer count)
 
 } // namespace
 
-void PuzzlePages::ScrambleCross()
+void PuzzlePages::ScrambleCross(Integer style)
 {
     using namespace Globals;
-    switch (wordlisttype) {
+    switch (style) {
     case 2:
         for (Integer i = 1; i <= totalwords; ++i)
             anagram(i) = PrintHints::scrambled(list(i));
@@ -117,12 +117,12 @@ void PuzzlePages::ScrambleCross()
     }
 }
 
-void PuzzlePages::Scramble()
+void PuzzlePages::Scramble(Integer style)
 {
-    scrambleList(Globals::flist, Globals::ftotalwords);
+    scrambleList(style, Globals::flist, Globals::ftotalwords);
 }
 
 namespace PrintHints {
 // The crossword word list shows the hints of the crossword's own answers.
-void scrambleCrosswordWords() { scrambleList(Globals::list, Globals::totalwords); }
+void scrambleCrosswordWords(qint64 style) { scrambleList(style, Globals::list, Globals::totalwords); }
 } // namespace PrintHints

@@ -18,8 +18,8 @@ QString scrambled(const QString& word);
 // (third, fifth ...) and "__" at even ones: CROSSWORD gives C__O__S__O__D, AT gives A__.
 QString missingLetters(const QString& word);
 
-// Scramble's hint strings made from the crossword's placed words (1..totalwords) instead of
-// the second word list, for the crossword's own word list.
-void scrambleCrosswordWords();
+// Scramble's hint strings in the clue style made from the crossword's placed words
+// (1..totalwords) instead of the second word list, for the crossword's own word list.
+void scrambleCrosswordWords(qint64 style);
 
 } // namespace PrintHints

@@ -15,44 +15,44 @@
 namespace {
 
 using Globals::Integer;
-
+using PrintRequest::PrintOptions;
 
 // Baseline offset of a hint letter or hyphen: in preview the first letters sit a unit lower
 // than the other hints; lower case sits a unit higher in print.
-double letterOffset(bool firstLetter)
+double letterOffset(const PrintOptions& o, bool firstLetter)
 {
     using namespace Globals;
-    if (lettercase != 1)
+    if (o.letterCase != 1)
         return 7;
     if (preview == 1)
         return firstLetter ? 6 : 5;
     return 8;
 }
 
-void drawBox(platform::Graphics& g, Integer c, Integer r, double x, double y, double boxW, double boxH)
+void drawBox(platform::Graphics& g, const PrintOptions& o, Integer c, Integer r, double x, double y, double boxW,
+             double boxH)
 {
     using namespace Globals;
     g.ForeColor = kWhite;
     g.FillRect(x, y, boxW, boxH);
-    g.ForeColor = printpuzzcolour ? PuzzleColour : kBlack;
+    g.ForeColor = o.colour ? PuzzleColour : kBlack;
     g.DrawRect(x, y, boxW, boxH);
     // Numbers and letters stay black in colour printing too.
     g.ForeColor = kBlack;
     const Integer number = clnum(c, r);
-    PrintGrid::drawClueNumber(g, number, x, y);
+    PrintGrid::drawClueNumber(g, o, number, x, y);
     const QString& text = letter(c, r);
-    if (PrintGrid::showsHint(text, number))
-        PrintGrid::drawCellLetter(g, text, x, y, 1, letterOffset(hints == 1), 0, false);
+    if (PrintGrid::showsHint(o, text, number))
+        PrintGrid::drawCellLetter(g, o, text, x, y, 1, letterOffset(o, o.hints == 1), 0, false);
     if (text == QLatin1String("-"))
-        PrintGrid::drawCellLetter(g, text, x, y, 1, letterOffset(false), 0, false);
+        PrintGrid::drawCellLetter(g, o, text, x, y, 1, letterOffset(o, false), 0, false);
 }
 
 } // namespace
 
-// The grid style (Globals::blackouts) is neither read nor changed: the boxes are always
-// open, and printing this page leaves the standard crossword's style and the preferences
-// as they were.
-void PuzzlePages::DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 n)
+// The grid style is neither read nor changed: the boxes are always open, and printing this
+// page leaves the standard crossword's style and the preferences as they were.
+void PuzzlePages::DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64 n, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     PrintGrid::startGrid(*this);
@@ -74,7 +74,7 @@ void PuzzlePages::DrawCrosswordNoPeeky(Page& page, platform::Graphics& g, qint64
         Integer c = 1;
         for (double x = firstX; x <= lastX; x = std::trunc(x + 20 * sx), ++c) {
             if (totalwords >= 1)
-                drawBox(g, c, r, x, y, boxW, boxH);
+                drawBox(g, d, c, r, x, y, boxW, boxH);
             platform::yieldToEventLoop();
         }
         platform::yieldToEventLoop();

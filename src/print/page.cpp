@@ -11,7 +11,7 @@
 
 namespace {
 // Colour of borders and later footers: the border colour in colour printing, else black.
-QColor borderColour() { return Globals::printpuzzcolour ? Globals::BorderColour : QColor(0, 0, 0); }
+QColor borderColour(const PrintRequest::PrintOptions& o) { return o.colour ? Globals::BorderColour : QColor(0, 0, 0); }
 } // namespace
 
 Page::Page(std::unique_ptr<platform::PrintJob> job, int height, int width, Printer* printer)
@@ -121,7 +121,7 @@ void Page::Print()
     if (job_->firstPage() <= sheet_) {
         // The sheet was framed when it was started; the border is drawn over it once more as
         // it always was, a footer alone is not printed over itself.
-        if (Globals::printborder)
+        if (print_.border)
             DrawHeaderAndFooter();
         sendSheet();
         topCursors();
@@ -238,7 +238,7 @@ void Page::DrawRight(const QString& text)
 void Page::DrawHeaderAndFooter()
 {
     // A footer the user asked for is on every sheet, with or without the border round it.
-    if (!hasG() || (!Globals::printborder && !Globals::printfooter))
+    if (!hasG() || (!print_.border && !print_.footer))
         return;
     const int line = CurrentLine;
     const QString face = g_->TextFont;
@@ -270,22 +270,22 @@ QString Page::ReplaceConstants(const QString& text) const
 
 void Page::DrawBorder(int)
 {
-    if (Globals::printborder) {
+    if (print_.border) {
         g_->PenWidth = 2;
         g_->PenHeight = 2;
-        g_->ForeColor = borderColour();
-        const int h = PrintAreaHeight() - (Globals::printfooter ? 11 : 4);
+        g_->ForeColor = borderColour(print_);
+        const int h = PrintAreaHeight() - (print_.footer ? 11 : 4);
         g_->DrawRoundRect(PrintAreaLeft(), HeaderTop(), PrintAreaWidth(), h, 20, 20);
         g_->PenWidth = 1;
         g_->PenHeight = 1;
     }
-    if (Globals::printfooter) {
+    if (print_.footer) {
         g_->PenWidth = 1;
         g_->PenHeight = 1;
         g_->ForeColor = QColor(255, 255, 255);
         // The width is the print area's right edge less 200, as the band has always had it.
         g_->FillRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
-        g_->ForeColor = borderColour();
+        g_->ForeColor = borderColour(print_);
         g_->DrawRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
     }
 }
@@ -351,6 +351,16 @@ void Page::DrawColumn(int index, const QString& text)
     Draw1(text, x, right - left, false, index);
 }
 
+namespace {
+// How much taller than one line a heading already broken to `width` stands.
+int headingExtra(const platform::Graphics& g, const QString& heading, int width)
+{
+    if (heading.isEmpty())
+        return 0;
+    return std::max(0, itrunc(g.StringHeight(heading, width) - g.StringHeight(QStringLiteral("X"), width)));
+}
+} // namespace
+
 int Page::DrawColumnHeading(int index, const QString& text)
 {
     if (!ColumnExists(index) || !hasG())
@@ -359,9 +369,16 @@ int Page::DrawColumnHeading(int index, const QString& text)
     const int width = c.Width - 2 * c.Pad;
     const QString heading = PrintPages::breakWideWords(*g_, text, width);
     DrawColumn(index, heading);
-    if (heading.isEmpty())
+    return headingExtra(*g_, heading, width);
+}
+
+int Page::ColumnHeadingExtra(int index, const QString& text) const
+{
+    if (!ColumnExists(index))
         return 0;
-    return std::max(0, itrunc(g_->StringHeight(heading, width) - g_->StringHeight(QStringLiteral("X"), width)));
+    const Column& c = Columns[static_cast<size_t>(index)];
+    const int width = c.Width - 2 * c.Pad;
+    return headingExtra(*g_, PrintPages::breakWideWords(*g_, text, width), width);
 }
 
 void Page::Draw1(const QString& text, int x, int width, bool condense, int index)
@@ -372,13 +389,13 @@ void Page::Draw1(const QString& text, int x, int width, bool condense, int index
         CurrentLine = BodyFirstLine();
     const int y = (index == 1 || index == 2) ? CurrentLineAcross : (index == 3 || index == 4) ? CurrentLineDown : CurrentLine;
     g_->DrawString(text, x, y, width, condense);
-    if (Globals::cluecolumns == 2)
+    if (print_.columns == 2)
         DrawColumnLine(2, 1, text);
 }
 
 void Page::DrawColumnLine(int index, int, const QString&)
 {
-    if (!Globals::printclues || index != 2 || !ColumnExists(index))
+    if (!print_.clues || index != 2 || !ColumnExists(index))
         return;
     const int x = ColumnLeft(index) + Columns[static_cast<size_t>(index)].Width;
     g_->PenWidth = 1;
@@ -398,10 +415,10 @@ int Page::GetCluePosition(const QString& text)
 
 void Page::NextLineColumn(const QString& name, const QString& text)
 {
-    if (Globals::cluecolumns == 1) {
+    if (print_.columns == 1) {
         AClueHeight = wrappedHeight(text);
         CurrentLineAcross += AClueHeight;
-    } else if (Globals::cluecolumns == 2) {
+    } else if (print_.columns == 2) {
         if (name == QLatin1String("Across") && PrintAcross) {
             AClueHeight = wrappedHeight(text);
             CurrentLineAcross += AClueHeight;
@@ -415,9 +432,9 @@ void Page::NextLineColumn(const QString& name, const QString& text)
 
 void Page::NextLineAColumn(const QString&)
 {
-    if (Globals::cluecolumns == 1) {
+    if (print_.columns == 1) {
         NextLine(1);
-    } else if (Globals::cluecolumns == 2) {
+    } else if (print_.columns == 2) {
         PrintAcross = false;
         if (downcomplete || !PrintDown) {
             NextLine(1);

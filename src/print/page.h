@@ -13,6 +13,7 @@
 // reaches the printer and Finished() is true. A sheet that got nothing after its frame and
 // footer is never sent: the next sheet, or the end of the job, takes its place.
 #include "platform/graphics.h"
+#include "print/printrequest.h"
 
 #include <QString>
 
@@ -132,6 +133,8 @@ public:
     // A heading drawn in column `index` in the font in force, a run wider than the column
     // broken across lines; answers how much taller than one line of that font it stands.
     int DrawColumnHeading(int index, const QString& text);
+    // How much taller than one line that heading stands, measured only.
+    int ColumnHeadingExtra(int index, const QString& text) const;
     void DrawColumnLine(int index, int n, const QString& text);
     int GetCluePosition(const QString& text);
     void NextLineColumn(const QString& name, const QString& text);
@@ -144,6 +147,15 @@ public:
     void DEBUGDrawBodyMarginBorder(int n);
     void DEBUGDrawFooterMarginBorder(int n);
     void DEBUGDrawHeaderMarginBorder(int n);
+
+    // ---- the print ----
+    // The print this page prints: every sheet's frame (its border and footer band, in the
+    // border colour under colour printing) and the clue columns' rule follow it. The report
+    // hands it over at the start of its run; a stretch of sheets framed otherwise (the
+    // solution's) puts its own in for its length. A page handed none frames as the defaults of
+    // a print's description do.
+    void Describe(const PrintRequest::PrintDescription& d) { print_ = d; }
+    const PrintRequest::PrintDescription& Description() const { return print_; }
 
     // ---- stored state ----
     int CurrentLine = 0;
@@ -178,6 +190,7 @@ private:
     // and footer, or nothing): such a sheet is never sent, and the next sheet asked for
     // takes its place.
     bool blankSheet() const;
+    PrintRequest::PrintDescription print_;
     std::unique_ptr<platform::PrintJob> job_;
     std::unique_ptr<platform::Graphics> g_;
     Printer* mPrinter = nullptr;

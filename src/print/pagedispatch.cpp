@@ -26,25 +26,25 @@ PrintPages::SheetFlow sheetFlow(Page& page)
     return flow;
 }
 
-void crosswordSolution(Page& page, qint64 x)
+void crosswordSolution(Page& page, qint64 x, const PrintRequest::PrintDescription& d)
 {
     PuzzlePages& w = PuzzlePages::instance();
-    switch (Globals::solutiontype) {
+    switch (d.solutionType) {
     case 0:
-        w.DrawCrosswordSol(page.g(), x);
-        PrintPages::drawSolutionText(page.g(), sheetFlow(page));
+        w.DrawCrosswordSol(page.g(), x, d);
+        PrintPages::drawSolutionText(page.g(), d, sheetFlow(page));
         break;
-    case 1: PrintPages::drawSolutionSmall(page.g(), sheetFlow(page)); break;
-    case 2: PrintPages::drawSolutionText(page.g(), sheetFlow(page)); break;
+    case 1: PrintPages::drawSolutionSmall(page.g(), d, sheetFlow(page)); break;
+    case 2: PrintPages::drawSolutionText(page.g(), d, sheetFlow(page)); break;
     default: break;
     }
 }
 
 // One communicative sheet: the grid, the cursor moved under it, then up to 21 ruled lines.
-void communicativeSheet(Page& page, qint64 x, Integer sheet)
+void communicativeSheet(Page& page, qint64 x, Integer sheet, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    PuzzlePages::instance().DrawCrosswordCom(page, page.g(), x, sheet);
+    PuzzlePages::instance().DrawCrosswordCom(page, page.g(), x, sheet, d);
     page.CurrentLine = static_cast<int>(std::trunc(
         page.CurrentLine + static_cast<double>(yzone * 20 + 20)
         - static_cast<double>(xblankcntop + xblankcntbottom) * 20 * scalecrossy));
@@ -60,7 +60,7 @@ void communicativeSheet(Page& page, qint64 x, Integer sheet)
 // The Down sheet starts a sheet of its own with the title and instructions over it. It is the
 // second partner's handout, the first page of its own: its footer numbers it 1 as the first
 // sheet's does.
-void secondCommunicativePage(Page& page, qint64 x)
+void secondCommunicativePage(Page& page, qint64 x, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     page.NewSheet();
@@ -75,35 +75,35 @@ void secondCommunicativePage(Page& page, qint64 x)
     case 3: g.Bold = false; g.Underline = false; break;
     default: break;
     }
-    g.ForeColor = inColour(HeaderColour);
-    page.FontSize(static_cast<int>(titlesize));
-    page.FontName(titlefont);
-    page.DrawCenter(Puzzletitle);
+    g.ForeColor = inColour(d, HeaderColour);
+    page.FontSize(static_cast<int>(d.titleSize));
+    page.FontName(d.titleFont);
+    page.DrawCenter(d.title);
     page.FontSize(12);
     page.FontBold(false);
     page.FontUnderline(false);
-    page.g().ForeColor = inColour(InstructionColour);
-    if (!instructions.isEmpty()) {
+    page.g().ForeColor = inColour(d, InstructionColour);
+    if (!d.instructions.isEmpty()) {
         page.NextLine(1.5);
         page.FontItalic(true);
         page.FontName(QStringLiteral("Arial"));
-        page.DrawCenterInstruct(instructions);
+        page.DrawCenterInstruct(d.instructions);
         page.FontItalic(false);
         page.NextLine(1.0);
     } else {
         page.NextLine(1.5);
     }
-    communicativeSheet(page, x, 4);
+    communicativeSheet(page, x, 4, d);
 }
 
-void communicativeSheets(Page& page, qint64 x)
+void communicativeSheets(Page& page, qint64 x, const PrintRequest::PrintDescription& d)
 {
-    switch (Globals::Communicative) {
-    case 1: communicativeSheet(page, x, 1); break;
-    case 2: communicativeSheet(page, x, 2); break;
+    switch (d.sheets) {
+    case 1: communicativeSheet(page, x, 1, d); break;
+    case 2: communicativeSheet(page, x, 2, d); break;
     case 3:
-        communicativeSheet(page, x, 3);
-        secondCommunicativePage(page, x);
+        communicativeSheet(page, x, 3, d);
+        secondCommunicativePage(page, x, d);
         break;
     default: break;
     }
@@ -127,84 +127,84 @@ public:
     CircleListSize& operator=(const CircleListSize&) = delete;
 };
 
-void puzzlePage(PuzzlePages& w, Page& page, qint64 x)
+void puzzlePage(PuzzlePages& w, Page& page, qint64 x, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    switch (worksheet) {
-    case 1: w.DrawCrossword(page, page.g(), x); break;
-    case 2: communicativeSheets(page, x); break;
+    switch (d.type) {
+    case 1: w.DrawCrossword(page, page.g(), x, d); break;
+    case 2: communicativeSheets(page, x, d); break;
     case 3:
         if (currentclueless != 0)
-            w.DrawCurrentClueless(page, page.g());
+            w.DrawCurrentClueless(page, page.g(), d);
         else
-            w.DrawClueless(page.g());
+            w.DrawClueless(page.g(), d);
         break;
-    case 4: w.DrawCrosswordNoPeeky(page, page.g(), x); break;
-    case 5: w.DrawStandard(page, page.g(), x); break;
-    case 6: w.DrawClueFword(page, page.g(), x); break;
+    case 4: w.DrawCrosswordNoPeeky(page, page.g(), x, d); break;
+    case 5: w.DrawStandard(page, page.g(), x, d); break;
+    case 6: w.DrawClueFword(page, page.g(), x, d); break;
     case 7:
-        w.Setcircle();
-        w.DrawPCircle(page, page.g(), x);
-        if (printclues) {
+        w.Setcircle(d);
+        w.DrawPCircle(page, page.g(), x, d);
+        if (d.clues) {
             page.CurrentLine = 520;
-            w.WordlistF(page);
+            w.WordlistF(page, d);
         }
         break;
-    case 8: w.DrawJumbleWord(page, page.g()); break;
-    case 9: w.DrawJumbleClue(page, page.g()); break;
-    case 10: w.DrawJumbleCartoon(page, page.g()); break;
-    case 11: w.DrawWordmatch(page, page.g()); break;
-    case 12: w.DrawCodeWords(page, page.g()); break;
-    case 13: w.DrawDefinitions(page, page.g()); break;
-    case 15: w.DrawWordScramble(page, page.g(), x); break;
+    case 8: w.DrawJumbleWord(page, page.g(), d); break;
+    case 9: w.DrawJumbleClue(page, page.g(), d); break;
+    case 10: w.DrawJumbleCartoon(page, page.g(), d); break;
+    case 11: w.DrawWordmatch(page, page.g(), d); break;
+    case 12: w.DrawCodeWords(page, page.g(), d); break;
+    case 13: w.DrawDefinitions(page, page.g(), d); break;
+    case 15: w.DrawWordScramble(page, page.g(), x, d); break;
     default: break;
     }
 }
 
-void solutionPage(PuzzlePages& w, Page& page, qint64 x)
+void solutionPage(PuzzlePages& w, Page& page, qint64 x, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    switch (worksheet) {
+    switch (d.type) {
     case 1:
     case 2:
-    case 4: crosswordSolution(page, x); break;
+    case 4: crosswordSolution(page, x, d); break;
     case 3:
         if (currentclueless != 0)
-            w.DrawCurrentCluelessSol(page, page.g());
+            w.DrawCurrentCluelessSol(page, page.g(), d);
         else
-            w.DrawCluelessSol(page.g());
+            w.DrawCluelessSol(page.g(), d);
         break;
     case 5:
-        w.DrawStandardSol(page, page.g(), x);
-        w.WordlistFSol(page, x);
+        w.DrawStandardSol(page, page.g(), x, d);
+        w.WordlistFSol(page, x, d);
         break;
     case 6:
-        w.DrawClueFwordSol(page.g(), x);
-        w.WordlistFSol(page, x);
+        w.DrawClueFwordSol(page.g(), x, d);
+        w.WordlistFSol(page, x, d);
         break;
     case 7: {
-        w.DrawPCircleSol(page, page.g(), x);
+        w.DrawPCircleSol(page, page.g(), x, d);
         CircleListSize borrowed;
-        w.WordlistFSol(page, x);
+        w.WordlistFSol(page, x, d);
         break;
     }
-    case 8: w.DrawJumbleWordSol(page, page.g()); break;
-    case 9: w.DrawJumbleClueSol(page, page.g()); break;
-    case 10: w.DrawJumbleCartoonSol(page, page.g()); break;
-    case 11: w.DrawWordmatchSol(page, page.g()); break;
-    case 12: w.DrawCodeWordsSol(page, page.g()); break;
-    case 13: w.DrawDefinitionsSol(page, page.g()); break;
-    case 15: w.DrawWordScrambleSol(page, page.g()); break;
+    case 8: w.DrawJumbleWordSol(page, page.g(), d); break;
+    case 9: w.DrawJumbleClueSol(page, page.g(), d); break;
+    case 10: w.DrawJumbleCartoonSol(page, page.g(), d); break;
+    case 11: w.DrawWordmatchSol(page, page.g(), d); break;
+    case 12: w.DrawCodeWordsSol(page, page.g(), d); break;
+    case 13: w.DrawDefinitionsSol(page, page.g(), d); break;
+    case 15: w.DrawWordScrambleSol(page, page.g(), d); break;
     default: break;
     }
 }
 
 } // namespace
 
-void PuzzlePages::drawpgrid(Page& page, qint64 x)
+void PuzzlePages::drawpgrid(Page& page, qint64 x, const PrintRequest::PrintDescription& d)
 {
-    if (Globals::solution == 0)
-        puzzlePage(*this, page, x);
+    if (!d.solutionSheet)
+        puzzlePage(*this, page, x, d);
     else
-        solutionPage(*this, page, x);
+        solutionPage(*this, page, x, d);
 }

@@ -12,8 +12,8 @@ class PageWindow {
 public:
     virtual ~PageWindow() = default;
     // Edit > Copy Crossword / Copy Solution: the clipboard picture window, modal. Its choices
-    // (hint letters, grid style, colour, size) go into Globals, where the clipboard pictures
-    // read them.
+    // (hint letters, grid style, colour, size) go into Globals, and its picture is drawn from
+    // the crossword's print they describe.
     virtual void showClipboardPicture() = 0;
     // The printer a printout goes to, asked of the user in the print dialog: the printer,
     // paper and pages chosen, ready to start its job; none when the user cancelled.

@@ -19,7 +19,7 @@ std::unique_ptr<Printer> PuzzlePages::printoutTarget()
     return printer;
 }
 
-void PuzzlePages::PrintGPage()
+void PuzzlePages::PrintGPage(const PrintRequest::PrintDescription& d)
 {
     // One job at a time: while a job runs only its progress window takes input, and a second
     // call (a command reached some other way) does nothing.
@@ -33,15 +33,17 @@ void PuzzlePages::PrintGPage()
     } guard(running);
 
     // An export or a copy command may have left a solution flag behind: the puzzle sheet
-    // comes first, whatever it holds.
+    // comes first, whatever the flag or the description hold, and the flag is down after it.
     Globals::solution = 0;
+    PrintRequest::PrintDescription print = d;
+    print.solutionSheet = false;
     try {
         std::unique_ptr<Printer> printer = printoutTarget();
         if (!printer)
             return;
         {
             // The printer is chosen already: the run starts its job on it without a dialog.
-            CrosswordReport report(*this);
+            CrosswordReport report(*this, print);
             report.myPrinter = std::move(printer);
             report.Run(false, nullptr);
         } // the report lets go of its page, and the last sheet goes out

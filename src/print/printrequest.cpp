@@ -80,12 +80,14 @@ void writeOptions(Integer type, const PrintOptions& o)
     printpuzzle = o.puzzle || o.solution;
     printsolution = o.solution;
     solution = 0;
-    // The clue find-a-word's dialog has no box for its list: it always prints it.
-    printclues = type == 6 || o.clues;
+    // The clue find-a-word's dialog has no box for its list (its print always has it): the
+    // Clues box of the other dialogs keeps what the teacher set. The circle's Border box
+    // prints the circle's footer, not every later print's: the Footer box keeps its own.
+    if (type != 6)
+        printclues = o.clues;
     printwordlist = o.wordList;
     printborder = o.border;
-    // The circle's Border box prints its footer too.
-    printfooter = type == 7 ? o.footer || o.border : o.footer;
+    printfooter = o.footer;
     PrintDate = o.date;
     printpuzzcolour = o.colour;
     if (type == 7)
@@ -190,7 +192,46 @@ void takeSecretWord(Integer type, const PrintOptions& o)
     printpuzzle = true;
 }
 
+// The letter case type `type` prints in: the crossword family's is the crossword's own (its
+// dialogs have no popup for it), the others' the one their popup shows.
+Integer printedCase(Integer type, const PrintOptions& o)
+{
+    using namespace Globals;
+    if (type >= 1 && type <= 4)
+        return lettercase;
+    if (o.letterCase >= 0)
+        return o.letterCase;
+    return type == 5 ? flettercase : lettercase;
+}
+
 } // namespace
+
+PrintDescription PrintDescription::solutionSheetOf() const
+{
+    PrintDescription d = *this;
+    d.solutionSheet = true;
+    d.footer = false;
+    return d;
+}
+
+PrintDescription describe(Integer type, const PrintOptions& o)
+{
+    PrintDescription d;
+    static_cast<PrintOptions&>(d) = o;
+    d.type = type;
+    d.instructions = o.instructions.isNull() ? QString() : cleanInstructions(o.instructions);
+    d.puzzle = o.puzzle || o.solution;
+    // The clue find-a-word's dialog has no box for its list: it always prints it.
+    d.clues = type == 6 || o.clues;
+    // The circle's Border box prints its footer too.
+    d.footer = type == 7 ? o.footer || o.border : o.footer;
+    d.answerLengths = type == 4 ? false : o.answerLengths;
+    d.clueStyle = styleOf(type, o.clueStyle);
+    d.letterCase = printedCase(type, o);
+    if (type == 3)
+        d.level = o.level == 0 ? 1 : o.level;
+    return d;
+}
 
 PrintOptions PrintOptions::current()
 {
@@ -307,7 +348,7 @@ void takeTyped(Integer type, const PrintOptions& o)
     }
 }
 
-void preparePrint(Integer type, const PrintLists& lists, const PrintOptions& options)
+PrintDescription preparePrint(Integer type, const PrintLists& lists, const PrintOptions& options)
 {
     using namespace Globals;
     worksheet = type;
@@ -336,6 +377,20 @@ void preparePrint(Integer type, const PrintLists& lists, const PrintOptions& opt
     } else if (type == 11 || type == 13 || type == 15) {
         preview = 0;
     }
+    PrintDescription d = describe(type, options);
+    d.title = Puzzletitle;
+    d.instructions = instructions;
+    if (findAWordFamily(type)) {
+        d.gridWidth = fxzone;
+        d.gridHeight = fyzone;
+    }
+    if (jumbleFamily(type)) {
+        d.secretWord = Jumbleword;
+        d.secretClue = JumbleClue;
+    }
+    if (type == 3)
+        d.wordListLines = Wordlistlines;
+    return d;
 }
 
 QString cleanInstructions(const QString& text)

@@ -2,9 +2,10 @@
 // One description of a print: the options a puzzle type's print dialog offers (and the page
 // settings the preferences give), the second word list the type prints from, and the one
 // function that leaves the shared puzzle state as the dialog's OK leaves it before the print
-// run. The print dialogs read their controls into a PrintOptions and call preparePrint; the
-// sample printouts and the windowless page program describe their prints the same way and
-// press no dialog. Nothing here asks anything: the dialogs keep their questions.
+// run and answers what the print's pages draw from. The print dialogs read their controls into
+// a PrintOptions and call preparePrint; the sample printouts and the windowless page program
+// describe their prints the same way and press no dialog. Nothing here asks anything: the
+// dialogs keep their questions.
 #include "model/globals.h"
 #include "platform/picture.h"
 
@@ -78,6 +79,30 @@ struct PrintOptions {
     static PrintOptions current();
 };
 
+// One print as its pages draw it: the options as the type's print uses them, the type, and the
+// sheet in hand. preparePrint makes it at the print's start from what the dialog shows, and
+// every page and sheet routine reads its settings here, never from the shared state, so that
+// no type's dialog changes another type's page. Each option holds what the type's print takes
+// of the dialog's: the clue style the type's buttons give, the clue find-a-word always with its
+// clues, the circle's footer with its border, no answer lengths on the no-peeky crossword, the
+// letter case the type prints in (the crossword's own for the crossword family), the default
+// title and instructions and the secret word and clue as OK takes them.
+struct PrintDescription : PrintOptions {
+    Integer type = 1;
+    // The solution sheet is in hand: the answers are drawn, and no footer frames it.
+    bool solutionSheet = false;
+    // The code-cracker's word list on ruled lines (never, as the clueless dialog's OK leaves it).
+    bool wordListLines = false;
+
+    // The same print with its solution sheet in hand.
+    PrintDescription solutionSheetOf() const;
+};
+
+// What type `type`'s print takes of the options `options`, the shared state left as it is: the
+// description preparePrint hands on, but for the title, instructions and secret word, which are
+// taken as given (preparePrint resolves their defaults first).
+PrintDescription describe(Integer type, const PrintOptions& options);
+
 // The second word list a type prints from (the crossword types print the crossword itself).
 struct PrintLists {
     QStringList words, clues;
@@ -100,7 +125,8 @@ struct PrintLists {
 // default title and instructions, the saved copies of the standard crossword's pair, the
 // no-peeky crossword's missing lengths, the find-a-word family's and the clueless crossword's
 // second grid laid (random numbers drawn), the jumble's secret word and clue.
-void preparePrint(Integer type, const PrintLists& lists, const PrintOptions& options);
+// Answers the print's description, which the print run (PuzzlePages::PrintGPage) is handed.
+PrintDescription preparePrint(Integer type, const PrintLists& lists, const PrintOptions& options);
 
 // What a dialog's OK takes before its checks, and so keeps when it then refuses to print: the
 // title and instructions as typed (the standard crossword's saved copies too), the

@@ -5,6 +5,7 @@
 // under the event's name in its constructor; an event without one is skipped.
 #include "print/page.h"
 #include "print/printer.h"
+#include "print/printrequest.h"
 
 #include <QString>
 
@@ -41,13 +42,14 @@ private:
     std::map<QString, std::function<void()>> handlers_;
 };
 
-// The crossword report: every printout of the program is one run of it. Its body draws with
-// the page routines it was made for, or, made without, with the routines in use when it draws
-// (a platform::NilObjectError when there are none).
+// The crossword report: every printout of the program is one run of it, of the print it is
+// given (the description's defaults when made with none). Its body draws with the page
+// routines it was made for, or, made without, with the routines in use when it draws (a
+// platform::NilObjectError when there are none).
 class CrosswordReport : public ReportTemplate {
 public:
     CrosswordReport();
-    explicit CrosswordReport(PuzzlePages& pages);
+    CrosswordReport(PuzzlePages& pages, const PrintRequest::PrintDescription& print);
 
     void Event_DrawBody();
     void Event_DefineHeaders();
@@ -64,4 +66,5 @@ private:
     PuzzlePages& pages() const;
     void solutionPage();
     PuzzlePages* pages_ = nullptr;
+    PrintRequest::PrintDescription print_;
 };

@@ -1,7 +1,7 @@
 #include "print/sheetflow.h"
 
-#include "model/globals.h"
 #include "platform/graphics.h"
+#include "print/page.h"
 
 #include <QTextBoundaryFinder>
 
@@ -10,16 +10,21 @@
 
 namespace PrintPages {
 
-PlainSheets::PlainSheets() : border_(Globals::printborder), footer_(Globals::printfooter)
+PlainSheets::PlainSheets(Page& page)
+    : page_(page), border_(page.Description().border), footer_(page.Description().footer)
 {
-    Globals::printborder = false;
-    Globals::printfooter = false;
+    PrintRequest::PrintDescription plain = page.Description();
+    plain.border = false;
+    plain.footer = false;
+    page.Describe(plain);
 }
 
 PlainSheets::~PlainSheets()
 {
-    Globals::printborder = border_;
-    Globals::printfooter = footer_;
+    PrintRequest::PrintDescription framed = page_.Description();
+    framed.border = border_;
+    framed.footer = footer_;
+    page_.Describe(framed);
 }
 
 qsizetype linesThatFit(const QStringList& lines, qsizetype from, double room,

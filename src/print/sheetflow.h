@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 
+class Page;
 namespace platform {
 class Graphics;
 }
@@ -22,16 +23,17 @@ struct SheetFlow {
     bool canBreak() const { return static_cast<bool>(nextSheet); }
 };
 
-// For the length of a scope, further sheets are started without border or footer, as a
-// solution page's first sheet is; the border setting is put back at its end.
+// For the length of a scope, the page's further sheets are started without border or footer,
+// as a solution page's first sheet is; the page frames as before at its end.
 class PlainSheets {
 public:
-    PlainSheets();
+    explicit PlainSheets(Page& page);
     ~PlainSheets();
     PlainSheets(const PlainSheets&) = delete;
     PlainSheets& operator=(const PlainSheets&) = delete;
 
 private:
+    Page& page_;
     bool border_, footer_;
 };
 

@@ -220,17 +220,17 @@ QStringList wrapLines(const platform::Graphics& g, const QString& text, double w
     return lines;
 }
 
-void drawSolutionText(platform::Graphics& g, const SheetFlow& flow)
+void drawSolutionText(platform::Graphics& g, const PrintRequest::PrintOptions& o, const SheetFlow& flow)
 {
     using namespace Globals;
     PuzzlePages::instance().cluenum();
-    const QString text = answersText(App::kAcross(PrintLanguage).toUpper() + QLatin1Char(':'),
-                                     App::kDown(PrintLanguage).toUpper());
+    const QString text = answersText(App::kAcross(o.language).toUpper() + QLatin1Char(':'),
+                                     App::kDown(o.language).toUpper());
     const double W = g.Width();
     double top = 0;
-    if (solutiontype == 0)
+    if (o.solutionType == 0)
         top = static_cast<double>(yzone * 20 + 130);
-    else if (solutiontype == 2)
+    else if (o.solutionType == 2)
         top = 100;
     const double left = std::trunc(10 + (W - 30 - 520) / 2);
     g.TextFont = QStringLiteral("Times");
@@ -238,7 +238,7 @@ void drawSolutionText(platform::Graphics& g, const SheetFlow& flow)
     drawAnswerBox(g, text, {left, top, W - (left + 40), W - (left + 40), W - (left + 50), 10, 20, 30}, flow);
 }
 
-void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
+void drawSolutionSmall(platform::Graphics& g, const PrintRequest::PrintOptions& o, const SheetFlow& flow)
 {
     using namespace Globals;
     const double W = g.Width();
@@ -261,12 +261,12 @@ void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
             g.TextSize = 6;
             const double h = g.TextHeight();
             const double w = g.StringWidth(cell);
-            g.DrawString(lettercase == 1 ? cell : cell.toLower(), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
+            g.DrawString(o.letterCase == 1 ? cell : cell.toLower(), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
         }
     }
     // Only the answers box reads the numbering, so it runs after the grid.
     PuzzlePages::instance().cluenum();
-    const QString text = answersText(App::kAcross(PrintLanguage), App::kDown(PrintLanguage));
+    const QString text = answersText(App::kAcross(o.language), App::kDown(o.language));
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
     const double B = std::trunc(W / 2 - 125);
@@ -276,11 +276,17 @@ void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
 
 } // namespace PrintPages
 
-void PuzzlePages::DrawCrosswordSolText(platform::Graphics& g) { PrintPages::drawSolutionText(g, {}); }
+void PuzzlePages::DrawCrosswordSolText(platform::Graphics& g, const PrintRequest::PrintDescription& d)
+{
+    PrintPages::drawSolutionText(g, d, {});
+}
 
-void PuzzlePages::DrawCrosswordSolSmall(platform::Graphics& g, qint64) { PrintPages::drawSolutionSmall(g, {}); }
+void PuzzlePages::DrawCrosswordSolSmall(platform::Graphics& g, qint64, const PrintRequest::PrintDescription& d)
+{
+    PrintPages::drawSolutionSmall(g, d, {});
+}
 
-void PuzzlePages::DrawCrosswordSol(platform::Graphics& g, qint64 n)
+void PuzzlePages::DrawCrosswordSol(platform::Graphics& g, qint64 n, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     cluenum();
@@ -296,13 +302,13 @@ void PuzzlePages::DrawCrosswordSol(platform::Graphics& g, qint64 n)
             g.DrawRect(x, y, 20, 20);
             if (clnum(c, r) > 0) {
                 g.TextFont = QStringLiteral("Times");
-                g.TextSize = static_cast<double>(numbersize);
-                g.DrawString(QString::number(clnum(c, r)), x + 2, y + static_cast<double>(numbersize) - 1);
+                g.TextSize = static_cast<double>(d.numberSize);
+                g.DrawString(QString::number(clnum(c, r)), x + 2, y + static_cast<double>(d.numberSize) - 1);
             }
-            g.TextFont = puzzlefont;
+            g.TextFont = d.puzzleFont;
             g.TextSize = 12;
             const double w = g.StringWidth(cell);
-            g.DrawString(lettercase == 1 ? cell : cell.toLower(), x + (20 - w) / 2 + 0.5, y + 18);
+            g.DrawString(d.letterCase == 1 ? cell : cell.toLower(), x + (20 - w) / 2 + 0.5, y + 18);
         }
     }
 }

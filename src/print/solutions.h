@@ -3,6 +3,7 @@
 // solved grid and the small grid with its answers box. The PuzzlePages methods draw on a
 // bare graphics context in one piece; the page dispatch hands them its sheet so that an
 // answers box taller than the rest of the sheet goes on over further sheets.
+#include "print/printrequest.h"
 #include "print/sheetflow.h"
 
 #include <QString>
@@ -25,11 +26,11 @@ QString answersText(const QString& acrossHeading, const QString& downHeading);
 // line after each CR (or LF) and before a word that would run past the width.
 QStringList wrapLines(const platform::Graphics& g, const QString& text, double width);
 
-// Renumbers and draws the answers box under the full grid (layout 0) or alone (layout 2);
-// leaves the font at Times 12.
-void drawSolutionText(platform::Graphics& g, const SheetFlow& flow);
+// Renumbers and draws the answers box under the full grid (the print's solution layout 0) or
+// alone (layout 2), its headings in the print's language; leaves the font at Times 12.
+void drawSolutionText(platform::Graphics& g, const PrintRequest::PrintOptions& o, const SheetFlow& flow);
 
 // Draws the small grid centred on the context, renumbers, and draws its answers box.
-void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow);
+void drawSolutionSmall(platform::Graphics& g, const PrintRequest::PrintOptions& o, const SheetFlow& flow);
 
 } // namespace PrintPages

@@ -22,15 +22,15 @@ constexpr double kGap = 5;
 
 
 // The entries in ascending order at 1..n; element 0 is the empty one, which sorts first.
-std::vector<QString> sortedEntries()
+std::vector<QString> sortedEntries(Integer style)
 {
     using namespace Globals;
     const Integer n = totalwords;
-    if (wordlisttype != 1)
-        PrintHints::scrambleCrosswordWords();
+    if (style != 1)
+        PrintHints::scrambleCrosswordWords(style);
     std::vector<QString> table(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i) {
-        table[static_cast<size_t>(i)] = Letters::upperLetters(wordlisttype == 1 ? list(i) : anagram(i));
+        table[static_cast<size_t>(i)] = Letters::upperLetters(style == 1 ? list(i) : anagram(i));
         platform::yieldToEventLoop();
     }
     std::sort(table.begin(), table.end());
@@ -39,23 +39,23 @@ std::vector<QString> sortedEntries()
 
 } // namespace
 
-void PuzzlePages::Wordlist(platform::Graphics& g)
+void PuzzlePages::Wordlist(platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const Integer n = totalwords;
 
     g.TextSize = 14;
-    const QString heading = App::kWordList(PrintLanguage).toUpper();
-    g.ForeColor = inColour(WordlistHeadingColour);
+    const QString heading = App::kWordList(d.language).toUpper();
+    g.ForeColor = inColour(d, WordlistHeadingColour);
     g.Underline = true;
     g.DrawString(heading, std::trunc((g.Width() - g.StringWidth(heading)) / 2),
                  static_cast<double>((yzone - 1) * 20 + 140));
     g.Underline = false;
-    g.ForeColor = inColour(WordlistColour);
+    g.ForeColor = inColour(d, WordlistColour);
 
-    const std::vector<QString> entry = sortedEntries();
+    const std::vector<QString> entry = sortedEntries(d.clueStyle);
     double y = static_cast<double>((yzone - 1) * 20 + 170);
-    g.TextSize = static_cast<double>(cluesize);
+    g.TextSize = static_cast<double>(d.clueSize);
 
     // The measured width only centres the block and picks the column count; the columns
     // themselves stand 125 apart, further where an entry would reach the next column.
@@ -96,16 +96,16 @@ void PuzzlePages::Wordlist(platform::Graphics& g)
         // printed off the paper; a sheet is started only when rows are left for it.
         if (y > bottom && k + cols <= n) {
             g.NextPage();
-            g.ForeColor = inColour(BorderColour);
-            if (printborder)
+            g.ForeColor = inColour(d, BorderColour);
+            if (d.border)
                 g.DrawRoundRect(1, 1, g.Width() - 30, g.Height() - 30, 20, 20);
             g.TextSize = 14;
-            const QString cont = App::kWordList(PrintLanguage).toUpper() + QStringLiteral(" Cont.");
-            g.ForeColor = inColour(WordlistHeadingColour);
+            const QString cont = App::kWordList(d.language).toUpper() + QStringLiteral(" Cont.");
+            g.ForeColor = inColour(d, WordlistHeadingColour);
             g.Underline = true;
             g.DrawString(cont, std::trunc((g.Width() - 30 - g.StringWidth(cont)) / 2), 50);
             g.Underline = false;
-            g.ForeColor = inColour(WordlistColour);
+            g.ForeColor = inColour(d, WordlistColour);
             g.TextSize = 12;
             y = 100;
             x0 = fitted(std::trunc((g.Width() - 530) / 2), 1 + kGap, g.Width() - 29 - kGap);

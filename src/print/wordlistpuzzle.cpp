@@ -14,7 +14,7 @@ namespace {
 constexpr int kInside = 5;
 } // namespace
 
-void PuzzlePages::WordlistPuzzle1(Page& page, Printer&)
+void PuzzlePages::WordlistPuzzle1(Page& page, Printer&, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const QColor black(0, 0, 0);
@@ -24,8 +24,8 @@ void PuzzlePages::WordlistPuzzle1(Page& page, Printer&)
     page.NextLine(1);
 
     g.TextSize = 14;
-    const QString heading = App::kWordList(PrintLanguage).toUpper();
-    g.ForeColor = printpuzzcolour ? WordlistHeadingColour : black;
+    const QString heading = App::kWordList(d.language).toUpper();
+    g.ForeColor = d.colour ? WordlistHeadingColour : black;
     g.Underline = true;
     g.DrawString(heading, std::trunc((W - g.StringWidth(heading)) / 2), page.CurrentLine);
     g.Underline = false;
@@ -37,9 +37,9 @@ void PuzzlePages::WordlistPuzzle1(Page& page, Printer&)
         table[static_cast<size_t>(i)] = Letters::upperLetters(list(i));
     std::sort(table.begin(), table.end());
 
-    const QColor wordColour = printpuzzcolour ? WordlistColour : black;
+    const QColor wordColour = d.colour ? WordlistColour : black;
     g.ForeColor = wordColour;
-    g.TextSize = static_cast<double>(cluesize);
+    g.TextSize = static_cast<double>(d.clueSize);
     int colw = 50;
     for (Integer i = 1; i <= n; ++i)
         colw = std::max(colw, static_cast<int>(std::trunc(g.StringWidth(table[static_cast<size_t>(i)]))));

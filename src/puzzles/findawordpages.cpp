@@ -12,8 +12,8 @@
 
 namespace FindAWordPages {
 
-void drawGrid(platform::Graphics& g, double left, double top, Globals::Integer cols, Globals::Integer rows,
-              double outline, const QColor& colour, bool filler, bool lower)
+void drawGrid(platform::Graphics& g, const PrintRequest::PrintOptions& o, double left, double top, Globals::Integer cols,
+              Globals::Integer rows, double outline, const QColor& colour, bool filler, bool lower)
 {
     using namespace Globals;
     std::vector<QString> letters(static_cast<size_t>(std::max<Integer>(cols, 0)));
@@ -39,7 +39,7 @@ void drawGrid(platform::Graphics& g, double left, double top, Globals::Integer c
             const QString& t = letters[static_cast<size_t>(c - 1)];
             if (t.isEmpty())
                 continue;
-            g.TextFont = puzzlefont;
+            g.TextFont = o.puzzleFont;
             const double w = g.StringWidth(t);
             g.DrawString(t, left + 20.0 * static_cast<double>(c - 1) + (20 - w) / 2, y + 15);
         }

@@ -45,65 +45,64 @@ double lineAfterRows(Graphics& g)
     return g.StringHeight(Globals::anagram(std::min<Integer>(n + 1, 200)), 200);
 }
 
-void drawPicture(Graphics& g, int top)
+void drawPicture(Graphics& g, const PrintRequest::PrintDescription& d, int top)
 {
     using namespace Globals;
-    if (!Jumbleart)
+    if (!d.cartoon)
         return;
     g.DrawRoundRect(300, top, 220, 220, 20, 20);
-    const platform::PicturePtr shown = printpuzzcolour ? Jumbleart : platform::GrayScale(Jumbleart, 2);
-    g.DrawPicture(*shown, 310, top + 10, 200, 200, 0, 0, Jumbleart->Width(), Jumbleart->Height());
+    const platform::PicturePtr shown = d.colour ? d.cartoon : platform::GrayScale(d.cartoon, 2);
+    g.DrawPicture(*shown, 310, top + 10, 200, 200, 0, 0, d.cartoon->Width(), d.cartoon->Height());
 }
 
 // The caption's framed box under the picture's place; answers the caption's height.
-int drawCaption(Graphics& g, int top)
+int drawCaption(Graphics& g, const PrintRequest::PrintDescription& d, int top)
 {
     using namespace Globals;
-    if (Caption.isEmpty())
+    if (d.caption.isEmpty())
         return 0;
     // A run wider than the frame (an address) is broken rather than drawn past it.
-    const QString caption = PrintPages::breakWideWords(g, Caption, 200);
-    const int c = itrunc(std::max(g.StringHeight(Caption, 190), g.StringHeight(caption, 200)));
+    const QString caption = PrintPages::breakWideWords(g, d.caption, 200);
+    const int c = itrunc(std::max(g.StringHeight(d.caption, 190), g.StringHeight(caption, 200)));
     g.DrawRoundRect(300, top + 240, 220, c + 20, 20, 20);
-    g.ForeColor = textColour();
+    g.ForeColor = textColour(d);
     g.DrawString(caption, 310, top + 260, 200);
     return c;
 }
 
 // A continuation sheet goes on in the text style, without a heading.
-bool continueRows(Page& page, int& y)
+bool continueRows(Page& page, const PrintRequest::PrintDescription& d, int& y)
 {
     if (!nextSheet(page))
         return false;
     Graphics& g = page.g();
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     textStyle(g);
-    g.ForeColor = textColour();
+    g.ForeColor = textColour(d);
     y = page.BodyTop() + 50;
     return true;
 }
 
 } // namespace
 
-void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    wordlisttype = 5;
-    caseList(true);
+    caseList(d, true);
     Jumble(g);
-    Scramble();
+    Scramble(5);
     const Integer n = Jumbleword.size();
     const int L = page.CurrentLine;
 
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     g.DrawString(QStringLiteral("Jumble Words"), 60, L);
     textStyle(g);
-    g.ForeColor = blankColour();
+    g.ForeColor = blankColour(d);
     g.PenWidth = 2;
     g.PenHeight = 2;
-    drawPicture(g, L);
-    g.ForeColor = blankColour();
-    const int c = drawCaption(g, L);
+    drawPicture(g, d, L);
+    g.ForeColor = blankColour(d);
+    const int c = drawCaption(g, d, L);
     g.PenWidth = 1;
     g.PenHeight = 1;
 
@@ -111,25 +110,25 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
     int y = L + 30 + c;
     // Beside the picture and its caption a row ends before their frame; below them it may
     // reach the margin.
-    const bool framed = Jumbleart || !Caption.isEmpty();
-    const int frameBottom = L + (Caption.isEmpty() ? 220 : 260 + c);
+    const bool framed = d.cartoon || !d.caption.isEmpty();
+    const int frameBottom = L + (d.caption.isEmpty() ? 220 : 260 + c);
     const int frameSheet = page.SheetNumber();
     for (Integer i = 1; i <= n; ++i) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(i)])
             continue;
         const double h = g.StringHeight(anagram(i), 200);
-        if (y + itrunc(h + 15) + 3 > page.FooterTop() && !continueRows(page, y))
+        if (y + itrunc(h + 15) + 3 > page.FooterTop() && !continueRows(page, d, y))
             return;
         const bool beside = framed && page.SheetNumber() == frameSheet && y - 16 < frameBottom;
         const double right = beside ? 300 - kTextGap : page.PrintAreaRight();
-        g.ForeColor = textColour();
+        g.ForeColor = textColour(d);
         const Fitted fitted = fitWords(g, anagram(i), right - 110, 275);
         const int b = itrunc(fittedWidth(g, fitted) + 50);
         g.DrawRect(60, y - 16, b, 20);
         drawFitted(g, fitted, 75, y);
         y = itrunc(y + std::max(h, fittedHeight(g, fitted)) + 15);
-        g.ForeColor = blankColour();
+        g.ForeColor = blankColour(d);
         const bool besideBlanks = framed && page.SheetNumber() == frameSheet && y - 16 < frameBottom;
         const BlankRow row = fitBlankRow({.count = static_cast<int>(anagram(i).size()),
                                           .left = 75,
@@ -143,7 +142,7 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
             markBlank(g, shown, i, k, row.x(k), y, row.blank);
         }
         y = itrunc(y + h + 15);
-        if (page.FooterTop() < y && !continueRows(page, y))
+        if (page.FooterTop() < y && !continueRows(page, d, y))
             return;
     }
 
@@ -152,10 +151,10 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
     const auto clearOfFrame = [&](int top, double end) {
         return framed && page.SheetNumber() == frameSheet && top < frameBottom + 4 && end > 300 - kTextGap;
     };
-    const QString clue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
-    if (printjumblesolclue) {
+    const QString clue = PrintPages::breakWideWords(g, d.secretClue, g.Width() - 120);
+    if (d.solutionClue) {
         y = itrunc(y + 2 * (lineAfterRows(g) + 5));
-        headingStyle(g, headingColour());
+        headingStyle(g, d, headingColour(d));
         const int headingH = itrunc(g.StringHeight(kCartoonClueHeading, 200) + 5);
         textStyle(g);
         if (clearOfFrame(y + headingH - 12, 60 + g.StringWidth(clue)))
@@ -163,9 +162,9 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
         // The heading and its clue stay together, on a further sheet where they would reach
         // the footer.
         if (y + headingH + itrunc(g.StringHeight(clue, g.Width() - 120)) > page.FooterTop() &&
-            !continueRows(page, y))
+            !continueRows(page, d, y))
             return;
-        headingStyle(g, headingColour());
+        headingStyle(g, d, headingColour(d));
         g.DrawString(kCartoonClueHeading, 60, y);
         textStyle(g);
         y += headingH;
@@ -173,7 +172,7 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
     }
 
     g.Bold = true;
-    y = itrunc(y + std::max(g.StringHeight(JumbleClue, g.Width() - 120), g.StringHeight(clue, g.Width() - 120)) + 5);
+    y = itrunc(y + std::max(g.StringHeight(d.secretClue, g.Width() - 120), g.StringHeight(clue, g.Width() - 120)) + 5);
     if (clearOfFrame(y, 180 + 25.0 * static_cast<double>(n)))
         y = frameBottom + 4;
     if (page.FooterTop() < y + 22) {
@@ -182,19 +181,19 @@ void PuzzlePages::DrawJumbleCartoon(Page& page, Graphics& g)
         y = 120;
     }
     g.Bold = true;
-    g.ForeColor = headingColour();
+    g.ForeColor = headingColour(d);
     g.DrawString(QStringLiteral("Solution:"), 60, y + 10);
     const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
     g.Bold = false;
-    g.ForeColor = blankColour();
+    g.ForeColor = blankColour(d);
     drawSecretBoxes(page, g, y, labelEnd, false);
 }
 
-void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const Integer n = Jumbleword.size();
-    headingStyle(g, kBlack);
+    headingStyle(g, d, kBlack);
     g.DrawString(QStringLiteral("Jumble Words"), 60, 98);
     textStyle(g);
     int y = 120;
@@ -217,7 +216,7 @@ void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
                                           .minPitch = letterPitch(g, Letters::letterUnits(Jword(i))),
                                           .ownLineLeft = wordX});
         const int drop = row.below ? ownLineDrop(g, Jword(i), 18) : 0;
-        if (m > 0 && y + drop + 3 > page.FooterTop() && !continueRows(page, y))
+        if (m > 0 && y + drop + 3 > page.FooterTop() && !continueRows(page, d, y))
             return;
         g.ForeColor = kBlack;
         ++m;
@@ -234,22 +233,22 @@ void PuzzlePages::DrawJumbleCartoonSol(Page& page, Graphics& g)
         y = itrunc(y + std::max(g.StringHeight(anagram(i), 200), fittedHeight(g, fitted)) + 15) + drop;
     }
     y = itrunc(y + 2 * (lineAfterRows(g) + 5));
-    const QString clue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
-    headingStyle(g, kBlack);
+    const QString clue = PrintPages::breakWideWords(g, d.secretClue, g.Width() - 120);
+    headingStyle(g, d, kBlack);
     const int headingH = itrunc(g.StringHeight(kCartoonClueHeading, 200) + 5);
     textStyle(g);
     // The secret clue and its solution row stay together, on a further sheet if need be.
     if (y + headingH + itrunc(g.StringHeight(clue, g.Width() - 120) + 5) + 25 > page.FooterTop() &&
-        !continueRows(page, y))
+        !continueRows(page, d, y))
         return;
     g.ForeColor = kBlack;
-    headingStyle(g, kBlack);
+    headingStyle(g, d, kBlack);
     g.DrawString(kCartoonClueHeading, 60, y);
     textStyle(g);
     y = itrunc(y + g.StringHeight(kCartoonClueHeading, 200) + 5);
     g.DrawString(clue, 60, y, g.Width() - 120);
     g.Bold = true;
-    y = itrunc(y + std::max(g.StringHeight(JumbleClue, g.Width() - 180), g.StringHeight(clue, g.Width() - 120)) + 5);
+    y = itrunc(y + std::max(g.StringHeight(d.secretClue, g.Width() - 180), g.StringHeight(clue, g.Width() - 120)) + 5);
     g.DrawString(QStringLiteral("Solution:"), 60, y + 10);
     const double labelEnd = 60 + g.StringWidth(QStringLiteral("Solution:"));
     g.Bold = false;

@@ -74,17 +74,18 @@ double discLeft(Page& page) { return std::trunc(page.PrintAreaLeft() + page.Prin
 // the drawn size, as a Han character's square does on the ring's slant, the ring is set at the
 // largest size, in half points, at which no two of them meet. Boxes that only touch, within the
 // half unit the printed boxes are rounded to (a W beside a W), keep the drawn size.
-void showInnerRing(const QString& text, double sx, double sy, platform::Graphics& g)
+void showInnerRing(const QString& text, double sx, double sy, platform::Graphics& g,
+                   const PrintRequest::PrintDescription& print)
 {
     using namespace Globals;
     constexpr double kRadius = 50;
     constexpr double kSize = 12;
     constexpr double kTouch = 0.5;
-    g.TextFont = puzzlefont;
+    g.TextFont = print.puzzleFont;
     g.Bold = false;
     QStringList ch;
     for (int i = 1; i <= 20; ++i)
-        ch << (solution != 0 && fletter(i, 8).isEmpty() ? QStringLiteral(" ") : text.mid(i - 1, 1));
+        ch << (print.solutionSheet && fletter(i, 8).isEmpty() ? QStringLiteral(" ") : text.mid(i - 1, 1));
     const auto angle = [](int i) { return 18.0 * i - 1; }; // of letter i + 1
     // The most that two neighbours' boxes, centred on their places, share across and down.
     const auto worstOverlap = [&](double size) {
@@ -118,13 +119,13 @@ void showInnerRing(const QString& text, double sx, double sy, platform::Graphics
 }
 
 // Letters, spokes, and the centre disc drawn last over the spokes' inner ends.
-void drawRingsAndSpokes(PuzzlePages& w, platform::Graphics& g, const Disc& d)
+void drawRingsAndSpokes(PuzzlePages& w, platform::Graphics& g, const Disc& d, const PrintRequest::PrintDescription& print)
 {
     for (int k = 1; k <= 7; ++k)
         w.ShowTextAroundPCircle(Globals::circlet(k), static_cast<qint64>(d.a + 300), static_cast<qint64>(d.T + 205),
-                                210 - 20 * k, 0, 342, g, k);
-    showInnerRing(Globals::circlet(8), d.a + 303, d.T + 200, g);
-    w.ShowPspokes(static_cast<qint64>(d.a + 303), static_cast<qint64>(d.T + 200), 190, g, 0);
+                                210 - 20 * k, 0, 342, g, k, print);
+    showInnerRing(Globals::circlet(8), d.a + 303, d.T + 200, g, print);
+    w.ShowPspokes(static_cast<qint64>(d.a + 303), static_cast<qint64>(d.T + 200), 190, g, 0, print);
 }
 
 void finishDisc(platform::Graphics& g, const Disc& d, const QColor& outline)
@@ -138,13 +139,13 @@ void finishDisc(platform::Graphics& g, const Disc& d, const QColor& outline)
 
 } // namespace
 
-void PuzzlePages::Setcircle()
+void PuzzlePages::Setcircle(const PrintRequest::PrintDescription& print)
 {
     using namespace Globals;
     fxzone = 20;
     fyzone = 8;
     fillletters();
-    const bool upper = flettercase != 0;
+    const bool upper = print.letterCase != 0;
     // One character at a time: a cell whose other case is longer (ß) keeps its one letter, so
     // every ring keeps one letter a place.
     auto cased = [upper](const QString& s) { return upper ? Letters::upperLetters(s) : Letters::lowerLetters(s); };
@@ -164,35 +165,35 @@ void PuzzlePages::Setcircle()
     }
 }
 
-void PuzzlePages::DrawPCircle(Page& page, platform::Graphics& g, qint64)
+void PuzzlePages::DrawPCircle(Page& page, platform::Graphics& g, qint64, const PrintRequest::PrintDescription& print)
 {
     using namespace Globals;
     page.NextLine(1.0);
     const Disc d{discLeft(page), static_cast<double>(page.CurrentLine - 10)};
     for (int i = 0; i <= 8; ++i) {
-        g.ForeColor = printcolour ? lightened(ColourPit(i + 1)) : QColor(255, 255, 255);
+        g.ForeColor = print.colour ? lightened(ColourPit(i + 1)) : QColor(255, 255, 255);
         d.band(g, i, true);
     }
-    drawRingsAndSpokes(*this, g, d);
-    if (!printcolour) {
+    drawRingsAndSpokes(*this, g, d, print);
+    if (!print.colour) {
         for (int i = 0; i <= 8; ++i) {
             g.ForeColor = ColourPit(9);
             d.band(g, i, false);
         }
     }
-    g.ForeColor = printcolour ? ColourPit(0) : QColor(255, 255, 255);
+    g.ForeColor = print.colour ? ColourPit(0) : QColor(255, 255, 255);
     d.centre(g, true);
     finishDisc(g, d, ColourPit(9));
 }
 
-void PuzzlePages::DrawPCircleSol(Page& page, platform::Graphics& g, qint64)
+void PuzzlePages::DrawPCircleSol(Page& page, platform::Graphics& g, qint64, const PrintRequest::PrintDescription& print)
 {
     const Disc d{discLeft(page), 90};
     for (int i = 0; i <= 8; ++i) {
         g.ForeColor = QColor(255, 255, 255);
         d.band(g, i, true);
     }
-    drawRingsAndSpokes(*this, g, d);
+    drawRingsAndSpokes(*this, g, d, print);
     for (int i = 0; i <= 8; ++i) {
         g.ForeColor = kLightGrey;
         d.band(g, i, false);
@@ -203,16 +204,17 @@ void PuzzlePages::DrawPCircleSol(Page& page, platform::Graphics& g, qint64)
 }
 
 void PuzzlePages::ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 cy, qint64 r, qint64 startDeg,
-                                        qint64 endDeg, platform::Graphics& g, qint64 row)
+                                        qint64 endDeg, platform::Graphics& g, qint64 row,
+                                        const PrintRequest::PrintDescription& print)
 {
     using namespace Globals;
-    g.TextFont = puzzlefont;
+    g.TextFont = print.puzzleFont;
     g.TextSize = 12;
     g.Bold = false;
     const double step = static_cast<double>(endDeg - startDeg) / 19.0;
     for (int i = 1; i <= 20; ++i) {
         QString ch = text.mid(i - 1, 1);
-        if (solution != 0 && fletter(i, row).isEmpty())
+        if (print.solutionSheet && fletter(i, row).isEmpty())
             ch = QStringLiteral(" ");
         const double t = static_cast<double>(startDeg) + step * (i - 1);
         const double px = std::trunc(static_cast<double>(cx) + static_cast<double>(r) * sinDeg(t));
@@ -222,9 +224,10 @@ void PuzzlePages::ShowTextAroundPCircle(const QString& text, qint64 cx, qint64 c
     }
 }
 
-void PuzzlePages::ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics& g, qint64)
+void PuzzlePages::ShowPspokes(qint64 cx, qint64 cy, qint64 r, platform::Graphics& g, qint64,
+                              const PrintRequest::PrintDescription& print)
 {
-    g.ForeColor = Globals::printcolour ? kLightGrey : QColor(0, 0, 0);
+    g.ForeColor = print.colour ? kLightGrey : QColor(0, 0, 0);
     const double x = static_cast<double>(cx), y = static_cast<double>(cy), len = static_cast<double>(r + 10);
     for (int i = 1; i <= 20; ++i) {
         const double t = 80.0 + 18.0 * i;

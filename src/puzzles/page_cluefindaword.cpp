@@ -19,34 +19,36 @@ namespace {
 
 using Globals::Integer;
 using FindAWordPages::inColour;
+using PrintRequest::PrintOptions;
 
 // The grid is always 18 x 18: it keeps its own size, so the crossword's is never touched.
 constexpr Integer kClueGridSide = 18;
 
 // Cells at (left, top) on a 20-unit pitch; free cells show the filler letter on the puzzle
-// page only. Letters as stored with lettercase 1, else lower case.
-void drawGrid(platform::Graphics& g, double left, double top, double outline, const QColor& colour, bool filler)
+// page only. Letters as stored with the print's letter case 1, else lower case.
+void drawGrid(platform::Graphics& g, const PrintOptions& o, double left, double top, double outline, const QColor& colour,
+              bool filler)
 {
-    FindAWordPages::drawGrid(g, left, top, kClueGridSide, kClueGridSide, outline, colour, filler, Globals::lettercase != 1);
+    FindAWordPages::drawGrid(g, o, left, top, kClueGridSide, kClueGridSide, outline, colour, filler, o.letterCase != 1);
 }
 
 // The numbers of the answer lines, at most 30: one for each word placed, numbered as the
 // page lists it. Under the clue list that is each placed word with a clue, by its clue's
 // number; under the hint lists every placed word. A word the grid could not hold gets none.
-std::vector<Integer> answerNumbers()
+std::vector<Integer> answerNumbers(const PrintOptions& o)
 {
     using namespace Globals;
     std::vector<Integer> numbers;
     for (Integer i = 1; i <= ftotalwords && numbers.size() < 30; ++i)
-        if (wordlisttype != 4 || !currfclues(i).isEmpty())
+        if (o.clueStyle != 4 || !currfclues(i).isEmpty())
             numbers.push_back(i);
     return numbers;
 }
 
 // The numbered lines right of the grid.
-void drawAnswerLines(Page& page, platform::Graphics& g)
+void drawAnswerLines(Page& page, platform::Graphics& g, const PrintOptions& o)
 {
-    const std::vector<Integer> numbers = answerNumbers();
+    const std::vector<Integer> numbers = answerNumbers(o);
     const int right = page.PrintAreaRight();
     for (size_t k = 1; k <= numbers.size(); ++k) {
         const double y = page.PrintAreaTop() + 60 + 21.0 * static_cast<double>(k);
@@ -58,39 +60,39 @@ void drawAnswerLines(Page& page, platform::Graphics& g)
 
 // A further sheet of the clue list: framed, with the continued heading; answers the line the
 // clues go on from.
-double continuedSheet(Page& page, platform::Graphics& g)
+double continuedSheet(Page& page, platform::Graphics& g, const PrintOptions& o)
 {
     using namespace Globals;
     page.NewSheet();
-    g.ForeColor = inColour(BorderColour);
+    g.ForeColor = inColour(o, BorderColour);
     page.DrawHeaderAndFooter();
     g.TextSize = 14;
-    g.ForeColor = inColour(WordlistHeadingColour);
+    g.ForeColor = inColour(o, WordlistHeadingColour);
     g.Underline = true;
     g.DrawString(QStringLiteral("Puzzle Clues (Page 2)"), page.PrintAreaLeft() + 50, page.PrintAreaTop() + 40);
     g.Underline = false;
-    g.ForeColor = inColour(WordlistColour);
-    g.TextFont = cluefont;
-    g.TextSize = static_cast<double>(cluesize);
+    g.ForeColor = inColour(o, WordlistColour);
+    g.TextFont = o.clueFont;
+    g.TextSize = static_cast<double>(o.clueSize);
     return page.PrintAreaTop() + 60;
 }
 
 } // namespace
 
-void PuzzlePages::DrawClueFword(Page& page, platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawClueFword(Page& page, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    drawAnswerLines(page, g);
-    const QColor colour = printpuzzcolour && solution == 0 ? PuzzleColour : QColor(0, 0, 0);
-    drawGrid(g, static_cast<double>(x), page.PrintAreaTop() + 80.0, preview == 1 ? 21 : 20, colour, solution == 0);
+    drawAnswerLines(page, g, d);
+    const QColor colour = d.colour && !d.solutionSheet ? PuzzleColour : QColor(0, 0, 0);
+    drawGrid(g, d, static_cast<double>(x), page.PrintAreaTop() + 80.0, preview == 1 ? 21 : 20, colour, !d.solutionSheet);
 }
 
-void PuzzlePages::DrawClueFwordSol(platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawClueFwordSol(platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d)
 {
-    drawGrid(g, static_cast<double>(x + 70), 90, 20, QColor(0, 0, 0), false);
+    drawGrid(g, d, static_cast<double>(x + 70), 90, 20, QColor(0, 0, 0), false);
 }
 
-void PuzzlePages::PrintFclueClues(Page& page, platform::Graphics& g)
+void PuzzlePages::PrintFclueClues(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const Integer n = ftotalwords;
@@ -99,19 +101,19 @@ void PuzzlePages::PrintFclueClues(Page& page, platform::Graphics& g)
         entry[static_cast<size_t>(i)] = currfclues(i);
     const double bottom = page.FooterTop();
 
-    g.ForeColor = inColour(WordlistHeadingColour);
-    g.TextFont = cluefont;
-    g.TextSize = static_cast<double>(cluesize + 2);
+    g.ForeColor = inColour(d, WordlistHeadingColour);
+    g.TextFont = d.clueFont;
+    g.TextSize = static_cast<double>(d.clueSize + 2);
     g.Underline = true;
     const QString heading = QStringLiteral("Puzzle Clues");
     g.DrawString(heading, std::trunc(30 + (page.PrintAreaRight() - 160 - g.StringWidth(heading)) / 2),
                  page.PrintAreaTop() + 480);
     g.Underline = false;
 
-    g.ForeColor = inColour(WordlistColour);
-    g.TextSize = static_cast<double>(cluesize);
+    g.ForeColor = inColour(d, WordlistColour);
+    g.TextSize = static_cast<double>(d.clueSize);
     const double left = page.PrintAreaLeft() + 50;
-    const double labelX = left - (g.StringWidth(QStringLiteral("44")) + (cluesize > 14 ? 10 : 8));
+    const double labelX = left - (g.StringWidth(QStringLiteral("44")) + (d.clueSize > 14 ? 10 : 8));
     // From the hundredth clue on the numbers are wider: the clues then stand clear of them,
     // their right edge kept.
     const double clueX = WordPages::afterLabel(g, WordPages::widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". ")),
@@ -128,14 +130,14 @@ void PuzzlePages::PrintFclueClues(Page& page, platform::Graphics& g)
         // A clue taller than a whole sheet's room is drawn atop a fresh sheet all the same,
         // so the list always comes to an end.
         if (next >= bottom && !freshSheet) {
-            y = continuedSheet(page, g);
+            y = continuedSheet(page, g, d);
             freshSheet = true;
             --i;
             continue;
         }
         const double w44 = g.StringWidth(QStringLiteral("44"));
-        g.DrawString(QString::number(i) + QStringLiteral(". "), left - (w44 + (cluesize > 14 ? 10 : 8)), y);
-        g.TextSize = static_cast<double>(cluesize);
+        g.DrawString(QString::number(i) + QStringLiteral(". "), left - (w44 + (d.clueSize > 14 ? 10 : 8)), y);
+        g.TextSize = static_cast<double>(d.clueSize);
         g.DrawString(clue, clueX, y, width);
         y = next;
         freshSheet = false;
@@ -143,25 +145,25 @@ void PuzzlePages::PrintFclueClues(Page& page, platform::Graphics& g)
     }
 }
 
-void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g)
+void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     const Integer n = ftotalwords;
     g.TextSize = 14;
-    const QString heading = App::kWordList(PrintLanguage).toUpper();
-    g.ForeColor = inColour(WordlistHeadingColour);
+    const QString heading = App::kWordList(d.language).toUpper();
+    g.ForeColor = inColour(d, WordlistHeadingColour);
     g.Underline = true;
     g.DrawString(heading, std::trunc((g.Width() - 115 - g.StringWidth(heading)) / 2),
                  static_cast<double>((fyzone - 1) * 20 + 140));
     g.Underline = false;
 
-    Scramble();
+    Scramble(d.clueStyle);
     std::vector<QString> entry;
     for (Integer i = 1; i <= n; ++i)
         entry.push_back(anagram(i));
     std::sort(entry.begin(), entry.end());
 
-    g.ForeColor = inColour(WordlistColour);
+    g.ForeColor = inColour(d, WordlistColour);
     g.TextSize = 12;
     // Three columns 125 apart while the hints fit in them; wider hints take a wider pitch,
     // and as many columns as then fit within the margins, left of the numbered answer lines
@@ -172,7 +174,7 @@ void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g)
     const double pitch = std::max(125.0, std::ceil(widest) + 10);
     double x0 = std::trunc(20 + (g.Width() - 520) / 2);
     double y = static_cast<double>((fyzone - 1) * 20 + 160);
-    const Integer answerLines = static_cast<Integer>(answerNumbers().size());
+    const Integer answerLines = static_cast<Integer>(answerNumbers(d).size());
     const bool besideLines = answerLines > 0 && y - 14 < page.PrintAreaTop() + 60 + 21.0 * answerLines + 5;
     const double right = besideLines ? page.PrintAreaRight() - 160 - 4 : page.PrintAreaRight();
     size_t cols = 3;
@@ -186,9 +188,9 @@ void PuzzlePages::WordlistCF(Page& page, platform::Graphics& g)
         // A row that would reach the footer goes on a further sheet.
         if (y + 3 > page.FooterTop()) {
             page.NewSheet();
-            g.ForeColor = inColour(BorderColour);
+            g.ForeColor = inColour(d, BorderColour);
             page.DrawHeaderAndFooter();
-            g.ForeColor = inColour(WordlistColour);
+            g.ForeColor = inColour(d, WordlistColour);
             g.TextSize = 12;
             y = page.PrintAreaTop() + 60;
         }

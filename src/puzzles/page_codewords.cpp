@@ -1,7 +1,8 @@
 // The code words pages: each jumble word as a row of blanks with the code number of its
 // letter under each, a numbered clue list, and the secret word as numbered boxes; the
 // solution writes the letters in and adds the code table. The code is drawn anew for every
-// printout; only the letters A to Z have a number, any other character prints as it is.
+// printout over the letters of the code (A to Z, or those of the list's own alphabet); any
+// other character prints as it is.
 #include "print/puzzlepages.h"
 #include "model/globals.h"
 #include "platform/cursor.h"
@@ -29,10 +30,10 @@ const QString kRowsHeading = QStringLiteral("Code Words");
 const QString kCluesHeading = QStringLiteral("Code Word Clues");
 const QString kSecretHeading = QStringLiteral("Secret Code Clue");
 
-// The code number of a character, empty for a character outside A to Z.
+// The code number of a character, empty for a character the code does not hold.
 QString codeOf(QChar c)
 {
-    const Integer a = CodeCracker::alphabetIndex(c);
+    const Integer a = CodeCracker::letterIndex(c);
     return a == 0 ? QString() : QString::number(Globals::solet(a));
 }
 
@@ -84,13 +85,13 @@ struct Rows {
 // The rows from y; a row that would reach the footer goes on a further sheet (rows.end -1
 // once nothing more prints). The slots stand from 80 on a 25-unit pitch while they fit within
 // the margins.
-Rows drawRows(Page& page, Graphics& g, int y, bool solution)
+Rows drawRows(Page& page, Graphics& g, const PrintRequest::PrintDescription& d, int y, bool answers)
 {
     using namespace Globals;
     const Integer L = Jumbleword.size();
     std::vector<char> shown(static_cast<size_t>(L + 1), 0);
-    const QColor text = solution ? kBlack : textColour();
-    const QColor blank = solution ? kBlack : blankColour();
+    const QColor text = answers ? kBlack : textColour(d);
+    const QColor blank = answers ? kBlack : blankColour(d);
     Rows rows;
     int n = 0;
     for (Integer m = 1; m <= L; ++m) {
@@ -127,7 +128,7 @@ Rows drawRows(Page& page, Graphics& g, int y, bool solution)
                                           .minPitch = slotPitch(g, w),
                                           .ownLineLeft = 80});
         for (int j = 1; j <= count; ++j)
-            drawSlot(g, w.at(j - 1), row.x(j), row.blank, y, solution);
+            drawSlot(g, w.at(j - 1), row.x(j), row.blank, y, answers);
         y = itrunc(y + g.StringHeight(anagram(m), 200) + 15);
     }
     rows.end = itrunc(y + 2 * (g.StringHeight(anagram(std::min<Integer>(L + 1, 200)), 200) + 5));
@@ -176,41 +177,41 @@ bool keepOn(Page& page, int& y, int need = 0)
     return true;
 }
 
-void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g)
+void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    for (Integer i = 1; i <= 26; ++i)
+    codeletters = CodeCracker::codeLettersFor(CodeCracker::codeWordsTexts());
+    for (Integer i = 1; i <= kCodeLettersMax; ++i)
         w.tempc(i) = 0;
     CodeCracker::drawLetterCode(w);
-    wordlisttype = 5;
-    caseList(true);
+    caseList(d, true);
     w.Jumble(g);
-    w.Scramble();
+    w.Scramble(5);
 
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     g.DrawString(kRowsHeading, 60, page.CurrentLine);
     textStyle(g);
-    const Rows rows = drawRows(page, g, page.CurrentLine + 22, false);
+    const Rows rows = drawRows(page, g, d, page.CurrentLine + 22, false);
     if (rows.end < 0)
         return;
 
     int y = rows.end;
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     if (!keepOn(page, y, itrunc(g.StringHeight(kCluesHeading, 200) + 25)))
         return;
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     g.DrawString(kCluesHeading, 60, y);
     textStyle(g);
-    g.ForeColor = textColour();
+    g.ForeColor = textColour(d);
     y = itrunc(y + g.StringHeight(kCluesHeading, 200) + 5);
     QString last = kCluesHeading;
-    const auto continued = [&page, &g, &last] {
+    const auto continued = [&page, &g, &d, &last] {
         if (!nextSheet(page))
             return -1;
-        headingStyle(g, headingColour());
+        headingStyle(g, d, headingColour(d));
         g.DrawString(kCluesHeading, 60, page.BodyTop() + 28);
         textStyle(g);
-        g.ForeColor = textColour();
+        g.ForeColor = textColour(d);
         last = kCluesHeading;
         return page.BodyTop() + 50;
     };
@@ -235,37 +236,37 @@ void drawPuzzle(PuzzlePages& w, Page& page, Graphics& g)
     g.Bold = false;
     if (!keepOn(page, ys, 4))
         return;
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     g.DrawString(kSecretHeading, 60, ys);
     textStyle(g);
-    g.ForeColor = textColour();
+    g.ForeColor = textColour(d);
     int yc = ys;
-    const QString secretClue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
-    if (printjumblesolclue) {
+    const QString secretClue = PrintPages::breakWideWords(g, d.secretClue, g.Width() - 120);
+    if (d.solutionClue) {
         yc = itrunc(ys + g.StringHeight(kSecretHeading, 200) + 5);
         if (!keepOn(page, yc, itrunc(g.StringHeight(secretClue, g.Width() - 120))))
             return;
         g.DrawString(secretClue, 60, yc, g.Width() - 120);
     }
-    int ysol = itrunc(yc + std::max(g.StringHeight(JumbleClue, 400), g.StringHeight(secretClue, g.Width() - 120)) + 5);
+    int ysol = itrunc(yc + std::max(g.StringHeight(d.secretClue, 400), g.StringHeight(secretClue, g.Width() - 120)) + 5);
     if (!keepOn(page, ysol, 32))
         return;
-    g.ForeColor = headingColour();
+    g.ForeColor = headingColour(d);
     g.Bold = true;
     g.DrawString(QStringLiteral("Solution:"), 60, ysol + 10);
     g.Bold = false;
-    g.ForeColor = blankColour();
+    g.ForeColor = blankColour(d);
     drawSecretRow(page, g, ysol, false);
 }
 
 } // namespace
 
-void PuzzlePages::DrawCodeWords(Page& page, Graphics& g)
+void PuzzlePages::DrawCodeWords(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     // A failure ends the drawing with a message through the window; the print run goes on.
     // With no window to tell it, the failure ends the printout and reaches its caller.
     try {
-        drawPuzzle(*this, page, g);
+        drawPuzzle(*this, page, g, d);
     } catch (const platform::NilObjectError&) {
         platform::setArrowCursor();
         if (!pageWindow())
@@ -281,28 +282,27 @@ void PuzzlePages::DrawCodeWords(Page& page, Graphics& g)
     }
 }
 
-void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
+void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    wordlisttype = 5;
-    caseList(true);
+    caseList(d, true);
     const int firstSheet = page.SheetNumber();
-    headingStyle(g, kBlack);
+    headingStyle(g, d, kBlack);
     g.DrawString(kRowsHeading, 20, 98);
     textStyle(g);
-    const Rows rows = drawRows(page, g, 120, true);
+    const Rows rows = drawRows(page, g, d, 120, true);
     if (rows.end < 0)
         return;
 
     // The secret word and the code table stay together, on a further sheet where they would
     // reach the footer.
-    const QString secretClue = PrintPages::breakWideWords(g, JumbleClue, g.Width() - 120);
+    const QString secretClue = PrintPages::breakWideWords(g, d.secretClue, g.Width() - 120);
     g.TextSize = 14;
     g.Bold = true;
     const int headingH = itrunc(g.StringHeight(kSecretHeading, 200) + 5);
     const int tableH = itrunc(g.StringHeight(QStringLiteral("Code Table"), 200) + 15);
     textStyle(g);
-    const int clueH = itrunc(std::max(g.StringHeight(JumbleClue, 400), g.StringHeight(secretClue, g.Width() - 120)) + 5);
+    const int clueH = itrunc(std::max(g.StringHeight(d.secretClue, 400), g.StringHeight(secretClue, g.Width() - 120)) + 5);
     int y1 = rows.end;
     if (!keepOn(page, y1, 2 * headingH + clueH + 60 + tableH + 27))
         return;
@@ -333,22 +333,23 @@ void PuzzlePages::DrawCodeWordsSol(Page& page, Graphics& g)
     g.Bold = false;
     g.Underline = false;
     const int y6 = itrunc(y5 + g.StringHeight(QStringLiteral("Code Table"), 200) + 15);
+    const int count = static_cast<int>(CodeCracker::codeSize());
     double x = itrunc((page.PrintAreaWidth() - 494) / 2.0);
     double pitch = 20;
-    // The table stands where it always has unless wide margins would put it off the paper's
-    // edge; then it is centred in the print area, narrowed to fit.
-    if (x < 0 || x + 26 * pitch > g.Width()) {
-        pitch = std::min(20.0, page.PrintAreaWidth() / 26.0);
-        x = page.PrintAreaLeft() + itrunc((page.PrintAreaWidth() - 26 * pitch) / 2);
+    // The table stands where it always has unless wide margins, or more letters than 26, would
+    // put it off the paper's edge; then it is centred in the print area, narrowed to fit.
+    if (x < 0 || x + std::max(count, 26) * pitch > g.Width()) {
+        pitch = std::min(20.0, page.PrintAreaWidth() / static_cast<double>(count));
+        x = page.PrintAreaLeft() + itrunc((page.PrintAreaWidth() - count * pitch) / 2);
     }
     g.TextSize = 12;
-    for (int i = 1; i <= 26; ++i) {
-        const QString letter(QChar(static_cast<char16_t>(64 + i)));
+    for (int i = 1; i <= count; ++i) {
+        const QString letter(codeletters.at(i - 1));
         g.DrawRect(x, y6 - 13, pitch, 20);
-        g.DrawString(letter, centred(g, letter, x, pitch), y6);
+        CodeCracker::drawInBox(g, letter, x, pitch, y6, true);
         const QString number = QString::number(solet(i));
         g.DrawRect(x, y6 + 7, pitch, 20);
-        g.DrawString(number, centred(g, number, x, pitch), y6 + 20);
+        CodeCracker::drawInBox(g, number, x, pitch, y6 + 20, true);
         x += pitch;
     }
 }

@@ -20,44 +20,43 @@ using platform::Graphics;
 
 // A further sheet under the repeated column headings; answers the first entry's line, or
 // -1 once nothing more reaches the printer.
-int continueEntries(Page& page, Graphics& g)
+int continueEntries(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     if (!nextSheet(page))
         return -1;
     g.TextSize = 14;
-    g.TextFont = puzzlefont;
-    g.ForeColor = headingColour();
+    g.TextFont = d.puzzleFont;
+    g.ForeColor = headingColour(d);
     g.Underline = true;
     columnHeadings(g, page.PrintAreaTop() + 40);
     g.Underline = false;
-    g.ForeColor = blankColour();
+    g.ForeColor = blankColour(d);
     return page.PrintAreaTop() + 80;
 }
 
 } // namespace
 
-void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
+void PuzzlePages::DrawDefinitions(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    wordlisttype = 1;
-    const Integer n = collectSorted();
+    const Integer n = collectSorted(d);
     const int line = page.CurrentLine;
-    g.TextSize = cluesize + 2;
-    g.TextFont = puzzlefont;
-    g.ForeColor = headingColour();
+    g.TextSize = d.clueSize + 2;
+    g.TextFont = d.puzzleFont;
+    g.ForeColor = headingColour(d);
     g.Underline = true;
     columnHeadings(g, line);
     g.Underline = false;
-    g.ForeColor = blankColour();
+    g.ForeColor = blankColour(d);
 
     const double W = g.Width();
-    g.TextSize = cluesize;
+    g.TextSize = d.clueSize;
     const QString widest = widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". "));
     int y = line + 22;
     bool fresh = false;
     for (Integer k = 0; k < n;) {
-        g.TextSize = cluesize;
+        g.TextSize = d.clueSize;
         const QString& word = TempFlist(k);
         const double h = g.StringHeight(word, 300);
         // The numbers, the word and the ruled lines keep their places while they fit there;
@@ -71,9 +70,9 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
         // footer: its lines are the room for its definition, and a sheet that took its last
         // line alone would hold nothing else. A row too tall for any sheet is drawn atop a
         // fresh one rather than never, its lines running on.
-        const bool rowFits = y + itrunc(2 * h) < page.FooterTop() && y + (Lines - 1) * s <= page.FooterTop();
+        const bool rowFits = y + itrunc(2 * h) < page.FooterTop() && y + (d.answerLines - 1) * s <= page.FooterTop();
         if (!fresh && !rowFits) {
-            y = continueEntries(page, g);
+            y = continueEntries(page, g, d);
             if (y < 0)
                 return;
             fresh = true;
@@ -83,18 +82,18 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
         const QString label = QString::number(k + 1) + QStringLiteral(". ");
         g.DrawString(label, 30, y);
         drawFitted(g, fitted, wordX, y);
-        for (Integer l = 1; l <= Lines; ++l) {
+        for (Integer l = 1; l <= d.answerLines; ++l) {
             if (l == 1)
                 g.DrawString(label, W - 370, y);
             g.DrawLine(lineX, y, W - 35, y);
             y += s;
             // A further sheet is started only for something still to come: after the last
             // word's last line it would hold the headings alone.
-            if (y > page.FooterTop() && (l < Lines || k + 1 < n)) {
-                y = continueEntries(page, g);
+            if (y > page.FooterTop() && (l < d.answerLines || k + 1 < n)) {
+                y = continueEntries(page, g, d);
                 if (y < 0)
                     return;
-                g.TextSize = cluesize;
+                g.TextSize = d.clueSize;
             }
         }
         y += 5;
@@ -103,18 +102,17 @@ void PuzzlePages::DrawDefinitions(Page& page, Graphics& g)
     }
 }
 
-void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
+void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     // Every sheet of the key is drawn as its first one is, without border or footer.
-    const PrintPages::PlainSheets plain;
-    wordlisttype = 1;
+    const PrintPages::PlainSheets plain(page);
     g.TextSize = 14;
-    g.TextFont = puzzlefont;
+    g.TextFont = d.puzzleFont;
     g.ForeColor = kBlack;
     g.Underline = true;
     columnHeadings(g, page.BodyTop() + 70);
-    g.TextSize = cluesize;
+    g.TextSize = d.clueSize;
     g.Underline = false;
 
     const double W = g.Width();
@@ -123,7 +121,7 @@ void PuzzlePages::DrawDefinitionsSol(Page& page, Graphics& g)
     const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". ")), 50, 75);
     bool fresh = false;
     for (Integer i = 0; i < n;) {
-        g.TextSize = cluesize; // a further sheet's header and footer may have left another
+        g.TextSize = d.clueSize; // a further sheet's header and footer may have left another
         // A run of letters wider than the clue's column (an address, a formula) is broken.
         const QString clue = PrintPages::breakWideWords(g, TempFClues(i), 300);
         const QString& word = TempFlist(i);

@@ -19,11 +19,12 @@ using FindAWordPages::inColour;
 
 // The grid of fxzone x fyzone cells centred in the 500-unit block at x, row 1 at `top`.
 // Cells without a word letter show `filler` when it is set, else stay blank.
-void drawGrid(platform::Graphics& g, qint64 x, double top, const QColor& colour, bool filler)
+void drawGrid(platform::Graphics& g, const PrintRequest::PrintOptions& o, qint64 x, double top, const QColor& colour,
+              bool filler)
 {
     using namespace Globals;
-    FindAWordPages::drawGrid(g, static_cast<double>(x + (25 - fxzone) * 10), top, fxzone, fyzone, 20, colour,
-                             filler, flettercase != 1);
+    FindAWordPages::drawGrid(g, o, static_cast<double>(x + (25 - fxzone) * 10), top, fxzone, fyzone, 20, colour,
+                             filler, o.letterCase != 1);
 }
 
 // The entries sorted in ascending order; element 0 is the empty one and sorts first.
@@ -148,55 +149,55 @@ void drawColumns(Page& page, const std::vector<QString>& entry, double refWidth,
 
 } // namespace
 
-void PuzzlePages::DrawStandard(Page& page, platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawStandard(Page& page, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d)
 {
-    drawGrid(g, x, page.CurrentLine + 10.0, inColour(Globals::PuzzleColour), true);
+    drawGrid(g, d, x, page.CurrentLine + 10.0, inColour(d, Globals::PuzzleColour), true);
 }
 
-void PuzzlePages::DrawStandardSol(Page&, platform::Graphics& g, qint64 x)
+void PuzzlePages::DrawStandardSol(Page&, platform::Graphics& g, qint64 x, const PrintRequest::PrintDescription& d)
 {
-    drawGrid(g, x, 90, QColor(0, 0, 0), false);
+    drawGrid(g, d, x, 90, QColor(0, 0, 0), false);
 }
 
-void PuzzlePages::WordlistF(Page& page)
+void PuzzlePages::WordlistF(Page& page, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     platform::Graphics& g = page.g();
     const Integer n = ftotalwords;
     page.NextLine(1.5);
-    const ListHeading heading{App::kWordList(PrintLanguage).toUpper(), static_cast<double>(cluesize + 2),
-                              inColour(WordlistHeadingColour)};
+    const ListHeading heading{App::kWordList(d.language).toUpper(), static_cast<double>(d.clueSize + 2),
+                              inColour(d, WordlistHeadingColour)};
     g.TextSize = heading.size;
     g.ForeColor = heading.colour;
-    if (!instructions.isEmpty())
+    if (!d.instructions.isEmpty())
         page.CurrentLine += 10;
     drawHeading(page, heading.text);
     FindAWordPages::advance(page, 1.5, n >= 1);
 
-    if (wordlisttype != 1)
-        Scramble();
+    if (d.clueStyle != 1)
+        Scramble(d.clueStyle);
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i) {
-        const QString& e = wordlisttype == 1 ? flist(i) : anagram(i);
+        const QString& e = d.clueStyle == 1 ? flist(i) : anagram(i);
         // Cased a character at a time, as the grid is: STRAßE in the grid is STRAßE here.
-        entry[static_cast<size_t>(i)] = flettercase == 1 ? Letters::upperLetters(e) : Letters::lowerLetters(e);
+        entry[static_cast<size_t>(i)] = d.letterCase == 1 ? Letters::upperLetters(e) : Letters::lowerLetters(e);
     }
-    g.ForeColor = inColour(WordlistColour);
-    g.TextSize = static_cast<double>(cluesize);
+    g.ForeColor = inColour(d, WordlistColour);
+    g.TextSize = static_cast<double>(d.clueSize);
     drawColumns(page, sorted(std::move(entry)), g.Width(), heading);
 }
 
-void PuzzlePages::WordlistFSol(Page& page, qint64)
+void PuzzlePages::WordlistFSol(Page& page, qint64, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     platform::Graphics& g = page.g();
     const Integer n = ftotalwords;
-    page.CurrentLine = static_cast<int>(page.PrintAreaTop() + fyzone * 20 + (worksheet == 13 ? 170 : 130));
+    page.CurrentLine = static_cast<int>(page.PrintAreaTop() + fyzone * 20 + (d.type == 13 ? 170 : 130));
     // The clue find-a-word's dialog sets the puzzle's own letter case, which its grid and
     // list follow; the key follows it too, not the find-a-word's case.
-    const bool upper = worksheet == 6 ? lettercase == 1 : flettercase != 0;
-    const QString title = App::kWordListSolution(PrintLanguage);
-    const ListHeading heading{upper ? title.toUpper() : title, static_cast<double>(cluesize + 2),
+    const bool upper = d.type == 6 ? d.letterCase == 1 : d.letterCase != 0;
+    const QString title = App::kWordListSolution(d.language);
+    const ListHeading heading{upper ? title.toUpper() : title, static_cast<double>(d.clueSize + 2),
                               QColor(0, 0, 0)};
     g.TextSize = heading.size;
     g.ForeColor = heading.colour;
@@ -206,6 +207,6 @@ void PuzzlePages::WordlistFSol(Page& page, qint64)
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
         entry[static_cast<size_t>(i)] = upper ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
-    g.TextSize = static_cast<double>(cluesize);
+    g.TextSize = static_cast<double>(d.clueSize);
     drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth(), heading);
 }

@@ -41,23 +41,24 @@ constexpr RowShape kSolutionRows{13, 16, 16, 13, 15, 15};
 // within the margins, else narrower or on a line of their own; a row that would reach the
 // footer goes on a further sheet. With `rowClues` the clue of each row's introducing entry
 // is collected in row order.
-int drawRows(Page& page, Graphics& g, int y, bool solution, const RowShape& s, QStringList* rowClues)
+int drawRows(Page& page, Graphics& g, const PrintRequest::PrintDescription& d, int y, bool answers, const RowShape& s,
+             QStringList* rowClues)
 {
     using namespace Globals;
     const Integer n = Jumbleword.size();
     std::vector<char> shown(static_cast<size_t>(n + 1), 0);
-    const QColor text = solution ? kBlack : textColour();
-    const QColor blank = solution ? kBlack : blankColour();
+    const QColor text = answers ? kBlack : textColour(d);
+    const QColor blank = answers ? kBlack : blankColour(d);
     int k = 0;
     const double wordX = afterLabel(g, widestLabel(g, static_cast<int>(n), {}, QStringLiteral(".")), 50, 75);
     for (Integer p = 1; p <= n; ++p) {
         platform::yieldToEventLoop();
         if (shown[static_cast<size_t>(p)])
             continue;
-        const QString shownWord = solution ? Jword(p) : anagram(p);
+        const QString shownWord = answers ? Jword(p) : anagram(p);
         const Fitted fitted = fitWords(g, shownWord, 275 - (wordX - 75), 275 - (wordX - 75));
         const QString w = Jword(p);
-        g.TextFont = puzzlefont;
+        g.TextFont = d.puzzleFont;
         const BlankRow row = fitBlankRow({.count = static_cast<int>(anagram(p).size()),
                                           .left = 280,
                                           .pitch = double(s.pitch),
@@ -92,8 +93,8 @@ int drawRows(Page& page, Graphics& g, int y, bool solution, const RowShape& s, Q
                 if (jpos(q) == b)
                     g.DrawRect(x, by - s.boxTop, s.boxW * ratio, s.boxH);
             }
-            if (solution && b <= w.size()) {
-                g.TextFont = puzzlefont;
+            if (answers && b <= w.size()) {
+                g.TextFont = d.puzzleFont;
                 const QString c = w.mid(b - 1, 1);
                 g.DrawString(c, x + itrunc((row.blank - g.StringWidth(c)) / 2), by - 5);
             }
@@ -129,12 +130,13 @@ bool makeRoom(Page& page, int& y, int need)
 // solution pages) below the secret clue drawn from y, `drawnClue` high as drawn (0 where
 // none is); `measureWidth` is the wrap at which the clue's space is measured. The boxes
 // stand from 180 on a 25-unit pitch while they fit inside the border.
-void drawSolutionRow(Page& page, Graphics& g, int y, double measureWidth, double drawnClue, const QString& label,
-                     const QColor& labelColour, const QColor& boxColour, bool letters)
+void drawSolutionRow(Page& page, Graphics& g, const PrintRequest::PrintDescription& d, int y, double measureWidth,
+                     double drawnClue, const QString& label, const QColor& labelColour, const QColor& boxColour,
+                     bool letters)
 {
     using namespace Globals;
     g.Bold = true;
-    y = itrunc(y + std::max(g.StringHeight(JumbleClue, measureWidth), drawnClue) + 5);
+    y = itrunc(y + std::max(g.StringHeight(d.secretClue, measureWidth), drawnClue) + 5);
     if (!makeRoom(page, y, 22))
         return;
     g.Bold = true;
@@ -158,122 +160,123 @@ double drawJumbleClueText(Graphics& g, const QString& clue, int y)
 }
 
 // The room the secret clue's heading and clue take from the heading's line on.
-int secretClueNeed(Graphics& g)
+int secretClueNeed(Graphics& g, const PrintRequest::PrintDescription& d)
 {
-    headingStyle(g, g.ForeColor);
+    headingStyle(g, d, g.ForeColor);
     const int heading = itrunc(g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
     textStyle(g);
     const double width = g.Width() - 120;
-    const QString& clue = Globals::JumbleClue;
+    const QString& clue = d.secretClue;
     return heading + itrunc(std::max(g.StringHeight(clue, width), g.StringHeight(secretClueText(g, clue), width)) + 5);
 }
 
-QString solutionLabel() { return App::kSolution(Globals::PrintLanguage) + QStringLiteral(":"); }
+QString solutionLabel(const PrintRequest::PrintOptions& o) { return App::kSolution(o.language) + QStringLiteral(":"); }
 
-void prepare(PuzzlePages& w, Graphics& g)
+// The secret word's jumble words and their scrambles, in the jumbles' own hint style.
+void prepare(PuzzlePages& w, Graphics& g, const PrintRequest::PrintDescription& d)
 {
-    Globals::wordlisttype = 5;
-    caseList(true);
+    caseList(d, true);
     w.Jumble(g);
-    w.Scramble();
+    w.Scramble(5);
 }
 
 } // namespace
 
-void PuzzlePages::DrawJumbleWord(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleWord(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    prepare(*this, g);
-    headingStyle(g, headingColour());
+    prepare(*this, g, d);
+    headingStyle(g, d, headingColour(d));
     g.DrawString(QStringLiteral("Jumble Words"), 60, page.CurrentLine + 10);
     textStyle(g);
-    int y = drawRows(page, g, page.CurrentLine + 32, false, kWordRows, nullptr);
+    int y = drawRows(page, g, d, page.CurrentLine + 32, false, kWordRows, nullptr);
     if (y < 0)
         return;
     double drawnClue = 0;
-    if (printjumblesolclue) {
+    if (d.solutionClue) {
         y = clueGap(g, y);
-        if (!makeRoom(page, y, secretClueNeed(g)))
+        if (!makeRoom(page, y, secretClueNeed(g, d)))
             return;
-        headingStyle(g, headingColour());
+        headingStyle(g, d, headingColour(d));
         g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
         textStyle(g);
-        g.ForeColor = textColour();
+        g.ForeColor = textColour(d);
         y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-        drawnClue = drawJumbleClueText(g, JumbleClue.isEmpty() ? QStringLiteral("No Clue available.") : JumbleClue, y);
+        drawnClue = drawJumbleClueText(g, d.secretClue.isEmpty() ? QStringLiteral("No Clue available.") : d.secretClue, y);
     }
-    drawSolutionRow(page, g, y, 200, drawnClue, solutionLabel(), headingColour(), blankColour(), false);
+    drawSolutionRow(page, g, d, y, 200, drawnClue, solutionLabel(d), headingColour(d), blankColour(d), false);
 }
 
-void PuzzlePages::DrawJumbleWordSol(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleWordSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    headingStyle(g, kBlack);
+    headingStyle(g, d, kBlack);
     g.DrawString(QStringLiteral("Jumble Words"), 60, page.BodyTop() + 80);
     textStyle(g);
-    int y = drawRows(page, g, page.BodyTop() + 110, true, kSolutionRows, nullptr);
+    int y = drawRows(page, g, d, page.BodyTop() + 110, true, kSolutionRows, nullptr);
     if (y < 0)
         return;
     y = clueGap(g, y);
-    if (!makeRoom(page, y, secretClueNeed(g)))
+    if (!makeRoom(page, y, secretClueNeed(g, d)))
         return;
-    headingStyle(g, kBlack);
+    headingStyle(g, d, kBlack);
     g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
     textStyle(g);
     y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    const double drawnClue = drawJumbleClueText(g, JumbleClue, y);
-    drawSolutionRow(page, g, y, g.Width() - 180, drawnClue, solutionLabel(), kBlack, kBlack, true);
+    const double drawnClue = drawJumbleClueText(g, d.secretClue, y);
+    drawSolutionRow(page, g, d, y, g.Width() - 180, drawnClue, solutionLabel(d), kBlack, kBlack, true);
 }
 
 namespace {
 
 // The heading and the clue of the secret word, drawn after its own height as the clue
 // jumble does; -1 once nothing more prints. `drawnClue` is the clue's height as drawn.
-int drawSecretClue(Page& page, Graphics& g, int y, const QColor& heading, const QColor& text, double& drawnClue)
+int drawSecretClue(Page& page, Graphics& g, const PrintRequest::PrintDescription& d, int y, const QColor& heading,
+                   const QColor& text, double& drawnClue)
 {
-    headingStyle(g, heading);
+    headingStyle(g, d, heading);
     const int above = itrunc(g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    if (!makeRoom(page, y, above + secretClueNeed(g)))
+    if (!makeRoom(page, y, above + secretClueNeed(g, d)))
         return -1;
-    headingStyle(g, heading);
+    headingStyle(g, d, heading);
     y += above;
     g.DrawString(QStringLiteral("Secret Jumble Clue"), 60, y);
     textStyle(g);
     g.ForeColor = text;
     y = itrunc(y + g.StringHeight(QStringLiteral("Secret Jumble Clue"), 200) + 5);
-    drawnClue = drawJumbleClueText(g, Globals::JumbleClue, y);
+    drawnClue = drawJumbleClueText(g, d.secretClue, y);
     return y;
 }
 
 } // namespace
 
-void PuzzlePages::DrawJumbleClue(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleClue(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    prepare(*this, g);
-    headingStyle(g, headingColour());
+    prepare(*this, g, d);
+    headingStyle(g, d, headingColour(d));
     g.DrawString(QStringLiteral("Jumble Words"), 60, page.CurrentLine + 20);
     textStyle(g);
     QStringList rowClues;
-    int y = drawRows(page, g, page.CurrentLine + 42, false, kCluePuzzleRows, &rowClues);
+    int y = drawRows(page, g, d, page.CurrentLine + 42, false, kCluePuzzleRows, &rowClues);
     if (y < 0)
         return;
 
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     if (!makeRoom(page, y, itrunc(g.StringHeight(QStringLiteral("Jumble Clues"), 200) + 25)))
         return;
-    headingStyle(g, headingColour());
+    headingStyle(g, d, headingColour(d));
     g.DrawString(QStringLiteral("Jumble Clues"), 60, y);
     textStyle(g);
-    g.ForeColor = textColour();
+    g.ForeColor = textColour(d);
     y = itrunc(y + g.StringHeight(QStringLiteral("Jumble Clues"), 200) + 5);
-    const auto continued = [&page, &g] {
+    const auto continued = [&page, &g, &d] {
         if (!nextSheet(page))
             return -1;
-        headingStyle(g, headingColour());
+        headingStyle(g, d, headingColour(d));
         g.DrawString(QStringLiteral("Jumble Clues"), 60, 98);
         textStyle(g);
-        g.ForeColor = textColour();
+        g.ForeColor = textColour(d);
         return 120;
     };
     // Each clue is measured before it is drawn: one that would reach the footer goes on
@@ -292,23 +295,23 @@ void PuzzlePages::DrawJumbleClue(Page& page, Graphics& g)
         platform::yieldToEventLoop();
     }
     double drawnClue = 0;
-    if (printjumblesolclue)
-        y = drawSecretClue(page, g, y, headingColour(), textColour(), drawnClue);
+    if (d.solutionClue)
+        y = drawSecretClue(page, g, d, y, headingColour(d), textColour(d), drawnClue);
     if (y < 0)
         return;
-    drawSolutionRow(page, g, y, 200, drawnClue, QStringLiteral("Solution:"), headingColour(), blankColour(), false);
+    drawSolutionRow(page, g, d, y, 200, drawnClue, QStringLiteral("Solution:"), headingColour(d), blankColour(d), false);
 }
 
-void PuzzlePages::DrawJumbleClueSol(Page& page, Graphics& g)
+void PuzzlePages::DrawJumbleClueSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    headingStyle(g, kBlack);
+    headingStyle(g, d, kBlack);
     g.DrawString(QStringLiteral("Jumble Words"), 60, 98);
     textStyle(g);
-    int y = drawRows(page, g, 120, true, kSolutionRows, nullptr);
+    int y = drawRows(page, g, d, 120, true, kSolutionRows, nullptr);
     double drawnClue = 0;
     if (y >= 0)
-        y = drawSecretClue(page, g, y, kBlack, kBlack, drawnClue);
+        y = drawSecretClue(page, g, d, y, kBlack, kBlack, drawnClue);
     if (y >= 0)
-        drawSolutionRow(page, g, y, 200, drawnClue, solutionLabel(), kBlack, blankColour(), true);
+        drawSolutionRow(page, g, d, y, 200, drawnClue, solutionLabel(d), kBlack, blankColour(d), true);
 }

@@ -54,27 +54,26 @@ double wordHeight(Graphics& g, const QString& word, const QString& drawn, const 
 
 } // namespace
 
-void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
+void PuzzlePages::DrawWordmatch(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     t.redim(-1);
     ran.redim(-1);
     ran.redim(ftotalwords);
-    wordlisttype = 2;
-    const Integer n = collectSorted();
+    const Integer n = collectSorted(d);
     shuffleClueOrder(n);
 
-    g.TextSize = cluesize + 2;
-    g.TextFont = puzzlefont;
+    g.TextSize = d.clueSize + 2;
+    g.TextFont = d.puzzleFont;
     g.Underline = true;
-    g.ForeColor = headingColour();
+    g.ForeColor = headingColour(d);
     columnHeadings(g, page.CurrentLine);
     g.TextSize = 12;
     g.Underline = false;
-    g.ForeColor = blankColour();
+    g.ForeColor = blankColour(d);
 
     const double W = g.Width();
-    g.TextSize = cluesize;
+    g.TextSize = d.clueSize;
     const QString widest = widestLabel(g, static_cast<int>(n), {}, QStringLiteral(". "));
     const double clueX = afterLabel(g, widest, W - 330, W - 300);
     const double clueWidth = 270 - (clueX - (W - 300));
@@ -83,7 +82,7 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
     bool fresh = false;
     for (Integer i = 0; i < n;) {
         const Integer k = t(i) - 1;
-        g.TextSize = cluesize;
+        g.TextSize = d.clueSize;
         // A run of letters wider than the clue's column (an address, a formula) is broken.
         const QString clue = PrintPages::breakWideWords(g, TempFClues(k), clueWidth);
         // Measured at 270 and as drawn, each once; the first row is measured in 12 points as
@@ -91,11 +90,11 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         const double clueHeight = g.StringHeight(clue, 270);
         const double clueDrawn = clueWidth == 270 ? clueHeight : g.StringHeight(clue, clueWidth);
         double measured = clueHeight;
-        if (i == 0 && cluesize != 12) {
+        if (i == 0 && d.clueSize != 12) {
             const TextSizeScope first(g, 12);
             measured = g.StringHeight(clue, 270);
         }
-        g.TextSize = cluesize;
+        g.TextSize = d.clueSize;
         // The blank and word keep their place while they fit before Column B's numbers; a
         // word wider than that is set smaller.
         const double wordX = afterLabel(g, widest, 50, 75);
@@ -111,7 +110,7 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
             if (!nextSheet(page))
                 return;
             y = 50;
-            g.ForeColor = blankColour();
+            g.ForeColor = blankColour(d);
             fresh = true;
             continue;
         }
@@ -122,7 +121,7 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
         ran(k) = i + 1;
         if (tallerThanASheet(page, g, clue, clueWidth, y)) {
             y = drawTallClue(page, g, label, W - 330, clue, clueX, y, clueWidth, 50,
-                             [&g] { g.ForeColor = blankColour(); });
+                             [&g, &d] { g.ForeColor = blankColour(d); });
             if (y < 0)
                 return;
             ++i;
@@ -137,23 +136,22 @@ void PuzzlePages::DrawWordmatch(Page& page, Graphics& g)
     }
 }
 
-void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
+void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
     // Every sheet of the key is drawn as its first one is, without border or footer.
-    const PrintPages::PlainSheets plain;
-    wordlisttype = 1;
+    const PrintPages::PlainSheets plain(page);
     // The rows are the words the puzzle page collected, each with its own clue and key.
     const Integer n = std::min<Integer>(TempFlist.count(), TempFClues.count());
     for (Integer j = 0; j < n; ++j)
-        TempFlist(j) = cased(TempFlist(j));
+        TempFlist(j) = cased(d, TempFlist(j));
 
     g.TextSize = 14;
-    g.TextFont = puzzlefont;
+    g.TextFont = d.puzzleFont;
     g.ForeColor = kBlack;
     g.Underline = true;
     columnHeadings(g, page.BodyTop() + 70);
-    g.TextSize = cluesize;
+    g.TextSize = d.clueSize;
     g.Underline = false;
 
     const double W = g.Width();
@@ -164,7 +162,7 @@ void PuzzlePages::DrawWordmatchSol(Page& page, Graphics& g)
     const QString keyPrefix = QStringLiteral("- ");
     const double keyPrefixWidth = g.StringWidth(keyPrefix);
     for (Integer j = 0; j < n;) {
-        g.TextSize = cluesize; // a further sheet's header and footer may have left another
+        g.TextSize = d.clueSize; // a further sheet's header and footer may have left another
         const QString clue = PrintPages::breakWideWords(g, TempFClues(j), 270);
         const QString word = QStringLiteral(" -  ") + TempFlist(j);
         // The clue's first line begins after the prefix: a run cut to fit it fits that line.

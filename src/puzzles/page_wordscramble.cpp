@@ -21,11 +21,11 @@ using platform::Graphics;
 
 const QString kScrambleClueHeading = QStringLiteral("Scramble Clues");
 
-void prepare(PuzzlePages& w)
+// The words in the page's case and their scrambles: the word scramble always shows anagrams.
+void prepare(PuzzlePages& w, const PrintRequest::PrintDescription& d)
 {
-    Globals::wordlisttype = 2;
-    caseList(false);
-    w.Scramble();
+    caseList(d, false);
+    w.Scramble(2);
 }
 
 bool isVowel(const QString& letter)
@@ -40,10 +40,10 @@ QStringList blankLetters(const QString& word) { return Letters::letterUnits(Lett
 
 // Letter n (from 1) of the word's letters that blank n shows under the hint choice; empty
 // for none.
-QString givenLetter(const QStringList& letters, int n)
+QString givenLetter(const PrintRequest::PrintDescription& d, const QStringList& letters, int n)
 {
     const QString& letter = letters.at(n - 1);
-    switch (Globals::hints) {
+    switch (d.hints) {
     case 1: return n == 1 ? letter : QString();
     case 2: return isVowel(letter) ? letter : QString();
     case 3: return !isVowel(letter) ? letter : QString();
@@ -65,16 +65,17 @@ struct ScrambleRow {
 };
 
 // Where the scrambles start: at 75, or clear of the widest row number.
-double scrambleX(Graphics& g)
+double scrambleX(Graphics& g, const PrintRequest::PrintDescription& d)
 {
-    g.TextFont = Globals::puzzlefont;
+    g.TextFont = d.puzzleFont;
     g.TextSize = 12;
     return afterLabel(g, widestLabel(g, static_cast<int>(Globals::ftotalwords), {}, QStringLiteral(".")), 50, 75);
 }
 
-ScrambleRow layOutRow(Graphics& g, const Page& page, double x, const QString& scramble, const QStringList& letters)
+ScrambleRow layOutRow(Graphics& g, const PrintRequest::PrintDescription& d, const Page& page, double x,
+                      const QString& scramble, const QStringList& letters)
 {
-    g.TextFont = Globals::puzzlefont;
+    g.TextFont = d.puzzleFont;
     g.TextSize = 12;
     ScrambleRow row{x, fitWords(g, scramble, 275 - (x - 75), 275 - (x - 75)), {}, 0};
     row.blanks = fitBlankRow({.count = static_cast<int>(letters.size()),
@@ -93,11 +94,12 @@ ScrambleRow layOutRow(Graphics& g, const Page& page, double x, const QString& sc
 // it (none when empty). The lines go before the letters: the printer then changes its pen
 // twice a row rather than twice a letter.
 template <class LetterOf>
-void drawBlanks(Graphics& g, const BlankRow& row, const QStringList& letters, int y, LetterOf letterOf)
+void drawBlanks(Graphics& g, const PrintRequest::PrintDescription& d, const BlankRow& row, const QStringList& letters, int y,
+                LetterOf letterOf)
 {
     for (int n = 1; n <= letters.size(); ++n)
         g.DrawLine(row.x(n), y, row.x(n) + row.blank, y);
-    g.TextFont = Globals::puzzlefont;
+    g.TextFont = d.puzzleFont;
     g.TextSize = 12;
     for (int n = 1; n <= letters.size(); ++n) {
         const QString letter = letterOf(n);
@@ -109,33 +111,33 @@ void drawBlanks(Graphics& g, const BlankRow& row, const QStringList& letters, in
 
 } // namespace
 
-void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
+void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    prepare(*this);
+    prepare(*this, d);
     g.TextSize = 14;
-    g.TextFont = puzzlefont;
-    g.ForeColor = headingColour();
+    g.TextFont = d.puzzleFont;
+    g.ForeColor = headingColour(d);
     g.Underline = true;
     g.DrawString(QStringLiteral("Scrambled Words"), 60, page.CurrentLine - 10);
     g.TextSize = 12;
     g.Underline = false;
 
     int y = page.PrintAreaTop() + 120;
-    const double x = scrambleX(g);
+    const double x = scrambleX(g, d);
     for (Integer i = 1; i <= ftotalwords; ++i) {
-        g.ForeColor = blankColour();
+        g.ForeColor = blankColour(d);
         const QStringList letters = blankLetters(flist(i));
-        const ScrambleRow row = layOutRow(g, page, x, anagram(i), letters);
+        const ScrambleRow row = layOutRow(g, d, page, x, anagram(i), letters);
         if (row.blanksY > 0 && y + row.blanksY > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
-            g.ForeColor = blankColour();
+            g.ForeColor = blankColour(d);
             y = 50;
         }
         g.DrawString(QString::number(i) + QStringLiteral("."), 50, y);
         drawFitted(g, row.scramble, row.x, y);
-        drawBlanks(g, row.blanks, letters, y + row.blanksY, [&letters](int n) { return givenLetter(letters, n); });
+        drawBlanks(g, d, row.blanks, letters, y + row.blanksY, [&letters, &d](int n) { return givenLetter(d, letters, n); });
         y = itrunc(std::max(g.StringHeight(anagram(i), 200), fittedHeight(g, row.scramble)) + y + 5) + row.extra();
         if (y > page.FooterTop()) {
             if (!nextSheet(page))
@@ -148,7 +150,7 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
     if (y > page.FooterTop()) {
         if (!nextSheet(page))
             return;
-        g.ForeColor = blankColour();
+        g.ForeColor = blankColour(d);
         y = 50;
     }
 
@@ -158,16 +160,16 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
     if (withClue == 0)
         return;
 
-    g.TextFont = cluefont;
-    g.TextSize = cluesize + 2;
-    g.ForeColor = headingColour();
+    g.TextFont = d.clueFont;
+    g.TextSize = d.clueSize + 2;
+    g.ForeColor = headingColour(d);
     if (itrunc(std::max(g.StringHeight(kScrambleClueHeading, 200), g.StringHeight(kScrambleClueHeading, 140)) + y + 40) >
         page.FooterTop()) {
         if (!nextSheet(page))
             return;
-        g.TextFont = cluefont;
-        g.TextSize = cluesize;
-        g.ForeColor = textColour();
+        g.TextFont = d.clueFont;
+        g.TextSize = d.clueSize;
+        g.ForeColor = textColour(d);
         y = 50;
     }
     g.Underline = true;
@@ -176,26 +178,26 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
     // Measured as drawn: in a large size the heading takes two lines at 140.
     y = itrunc(std::max(g.StringHeight(kScrambleClueHeading, 200), g.StringHeight(kScrambleClueHeading, 140)) + y + 5);
 
-    g.TextFont = cluefont;
-    g.TextSize = cluesize;
-    const double labelX = cluesize > 14 ? 30 : 40;
+    g.TextFont = d.clueFont;
+    g.TextSize = d.clueSize;
+    const double labelX = d.clueSize > 14 ? 30 : 40;
     // The clues start clear of the widest number, their right edge kept.
     const double clueX = afterLabel(g, widestLabel(g, static_cast<int>(ftotalwords), {}, QStringLiteral(". ")), labelX, 60);
     const double width = 470 - (clueX - 60);
     const Flow flow{[&page] { return page.FooterTop(); },
-                    [&page, &g] {
+                    [&page, &g, &d] {
                         if (!nextSheet(page))
                             return -1;
-                        g.TextFont = Globals::cluefont;
-                        g.TextSize = Globals::cluesize;
-                        g.ForeColor = textColour();
+                        g.TextFont = d.clueFont;
+                        g.TextSize = d.clueSize;
+                        g.ForeColor = textColour(d);
                         return 50;
                     },
                     50};
     for (Integer l = 1; l <= ftotalwords; ++l) {
-        g.TextFont = cluefont;
-        g.TextSize = cluesize;
-        g.ForeColor = textColour();
+        g.TextFont = d.clueFont;
+        g.TextSize = d.clueSize;
+        g.ForeColor = textColour(d);
         // A run of letters wider than the column (an address, a formula) is broken.
         const QString clue = PrintPages::breakWideWords(g, clueOf(l), width);
         int a = listHeight(g, clue, 470, width, 2);
@@ -210,23 +212,23 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64)
     }
 }
 
-void PuzzlePages::DrawWordScrambleSol(Page& page, Graphics& g)
+void PuzzlePages::DrawWordScrambleSol(Page& page, Graphics& g, const PrintRequest::PrintDescription& d)
 {
     using namespace Globals;
-    prepare(*this);
+    prepare(*this, d);
     g.TextSize = 14;
-    g.TextFont = puzzlefont;
+    g.TextFont = d.puzzleFont;
     g.ForeColor = kBlack;
     g.Underline = true;
     g.DrawString(QStringLiteral("Scrambled Words"), 60, 98);
     g.TextSize = 12;
     g.Underline = false;
     int y = 120;
-    const double x = scrambleX(g);
+    const double x = scrambleX(g, d);
     for (Integer j = 1; j <= ftotalwords; ++j) {
         g.ForeColor = kBlack;
         const QStringList letters = blankLetters(flist(j));
-        const ScrambleRow row = layOutRow(g, page, x, anagram(j), letters);
+        const ScrambleRow row = layOutRow(g, d, page, x, anagram(j), letters);
         if (row.blanksY > 0 && y + row.blanksY > page.FooterTop()) {
             if (!nextSheet(page))
                 return;
@@ -235,7 +237,7 @@ void PuzzlePages::DrawWordScrambleSol(Page& page, Graphics& g)
         }
         g.DrawString(QString::number(j) + QStringLiteral("."), 50, y);
         drawFitted(g, row.scramble, row.x, y);
-        drawBlanks(g, row.blanks, letters, y + row.blanksY, [&letters](int n) { return letters.at(n - 1); });
+        drawBlanks(g, d, row.blanks, letters, y + row.blanksY, [&letters](int n) { return letters.at(n - 1); });
         y = itrunc(std::max(g.StringHeight(anagram(j), 200), fittedHeight(g, row.scramble)) + y + 5) + row.extra();
         // The footer is the sheet's end for the key's rows as for the puzzle's.
         if (y > page.FooterTop()) {

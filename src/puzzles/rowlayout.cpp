@@ -120,30 +120,22 @@ double afterLabel(const platform::Graphics& g, const QString& widestLabel, doubl
 QString widestLabel(const platform::Graphics& g, int n, const QString& prefix, const QString& suffix)
 {
     n = std::max(n, 1);
-    // A label is as wide as its digits side by side: each digit is measured once, and of the
-    // labels with as many digits as n (fewer digits are narrower) the one whose digits add up
-    // widest is measured against n's own.
-    double digit[10];
-    for (int d = 0; d < 10; ++d)
-        digit[d] = g.StringWidth(QString::number(d));
-    const auto digitsWidth = [&digit](int k) {
-        double w = 0;
-        for (; k > 0; k /= 10)
-            w += digit[k % 10];
-        return w;
-    };
+    // Labels with fewer digits than n are narrower; of those with as many, each is measured
+    // whole, since the kerning between two digits (two 1s stand closer than 1 and 0) makes the
+    // sum of their widths no measure of the label.
     int from = 1;
     while (from <= n / 10)
         from *= 10;
-    int best = n;
-    for (int k = from; k < n; ++k)
-        if (digitsWidth(k) > digitsWidth(best))
-            best = k;
-    const QString own = prefix + QString::number(n) + suffix;
-    if (best == n)
-        return own;
-    const QString other = prefix + QString::number(best) + suffix;
-    return g.StringWidth(other) > g.StringWidth(own) ? other : own;
+    QString widest = prefix + QString::number(n) + suffix;
+    double width = g.StringWidth(widest);
+    for (int k = from; k < n; ++k) {
+        const QString label = prefix + QString::number(k) + suffix;
+        if (const double w = g.StringWidth(label); w > width) {
+            widest = label;
+            width = w;
+        }
+    }
+    return widest;
 }
 
 QString leaderFor(const platform::Graphics& g, double room)

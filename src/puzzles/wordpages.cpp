@@ -11,29 +11,29 @@
 
 namespace WordPages {
 
-QString cased(const QString& text)
+QString cased(const PrintOptions& o, const QString& text)
 {
-    switch (Globals::flettercase) {
+    switch (o.letterCase) {
     case 0: return Letters::lowerLetters(text);
     case 1: return Letters::upperLetters(text);
     default: return text;
     }
 }
 
-void caseList(bool withSecretWord)
+void caseList(const PrintOptions& o, bool withSecretWord)
 {
     using namespace Globals;
     for (Integer i = 1; i <= ftotalwords; ++i) {
-        flist(i) = cased(flist(i));
+        flist(i) = cased(o, flist(i));
         platform::yieldToEventLoop();
     }
     if (withSecretWord)
-        Jumbleword = cased(Jumbleword);
+        Jumbleword = cased(o, Jumbleword);
 }
 
-void headingStyle(platform::Graphics& g, const QColor& colour)
+void headingStyle(platform::Graphics& g, const PrintOptions& o, const QColor& colour)
 {
-    g.TextFont = Globals::puzzlefont;
+    g.TextFont = o.puzzleFont;
     g.TextSize = 14;
     g.Bold = true;
     g.Underline = true;
@@ -59,7 +59,7 @@ QString clueOf(Integer j)
     return fclues(j);
 }
 
-Integer collectSorted()
+Integer collectSorted(const PrintOptions& o)
 {
     using namespace Globals;
     TempFlist.redim(-1);
@@ -68,7 +68,7 @@ Integer collectSorted()
     // Only the words the list counts: entries past them may hold an earlier, longer list.
     const Integer last = std::min<Integer>(ftotalwords, flist.ubound());
     for (Integer j = 1; j <= last; ++j) {
-        flist(j) = cased(flist(j));
+        flist(j) = cased(o, flist(j));
         if (!flist(j).isEmpty())
             entries.emplace_back(flist(j), clueOf(j));
         platform::yieldToEventLoop();

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "print/inks.h"
 #include "print/itrunc.h"
+#include "print/printrequest.h"
 
 #include <QColor>
 #include <QString>
@@ -22,20 +23,22 @@ using Globals::Integer;
 
 using ::itrunc;
 
-// The colour under colour printing, else black.
-using ::inColour;
-inline QColor headingColour() { return inColour(Globals::WordlistHeadingColour); }
-inline QColor textColour() { return inColour(Globals::WordlistColour); }
-inline QColor blankColour() { return inColour(Globals::PuzzleColour); }
+using PrintRequest::PrintOptions;
 
-// Lower case for Globals::flettercase 0, upper case for 1, as it is for any other value; cased
-// one character at a time, so a word keeps the letters of its grid (ß stays ß).
-QString cased(const QString& text);
+// The colour under the print's colour printing, else black.
+using ::inColour;
+inline QColor headingColour(const PrintOptions& o) { return inColour(o, Globals::WordlistHeadingColour); }
+inline QColor textColour(const PrintOptions& o) { return inColour(o, Globals::WordlistColour); }
+inline QColor blankColour(const PrintOptions& o) { return inColour(o, Globals::PuzzleColour); }
+
+// Lower case for the print's letter case 0, upper case for 1, as it is for any other value;
+// cased one character at a time, so a word keeps the letters of its grid (ß stays ß).
+QString cased(const PrintOptions& o, const QString& text);
 // flist(1..ftotalwords) and, when asked, Globals::Jumbleword rewritten in the page's case.
-void caseList(bool withSecretWord);
+void caseList(const PrintOptions& o, bool withSecretWord);
 
 // The puzzle font at 14 points, bold and underlined, in `colour`.
-void headingStyle(platform::Graphics& g, const QColor& colour);
+void headingStyle(platform::Graphics& g, const PrintOptions& o, const QColor& colour);
 // 12 points, neither bold nor underlined.
 void textStyle(platform::Graphics& g);
 
@@ -47,7 +50,7 @@ QString clueOf(Integer j);
 // Word match and word definitions: flist(1..ftotalwords) in the page's case, then
 // Globals::TempFlist the non-empty ones sorted by their text, with the clue of each at the
 // same index of Globals::TempFClues. Answers their number.
-Integer collectSorted();
+Integer collectSorted(const PrintOptions& o);
 
 // "Column A" at x 60 and "Column B" at x 330 on the baseline y (word match, definitions).
 void columnHeadings(platform::Graphics& g, int y);

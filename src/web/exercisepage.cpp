@@ -170,7 +170,7 @@ bool exportExercisePage(ExerciseVariant (*variant)())
     KeepSolution keep;
     solution = 0;
     PuzzlePages::instance().cluenum();
-    const QStringList lines = exercisePage(v, PrintLists::clueTexts());
+    const QStringList lines = exercisePage(v, PrintLists::clueTexts(Globals::wordlisttype));
     if (lines.isEmpty()) { // the program's own page text could not be read
         MessageOk(QStringLiteral("File Saving Error"), QStringLiteral("The page text of the program is missing."));
         return false;

@@ -40,7 +40,7 @@ void exportHTML()
     pages.cluenum();
     QStringList clueTexts(int(totalwords) + 1);
     if (wordlisttype == 2 || wordlisttype == 3)
-        pages.ScrambleCross();
+        pages.ScrambleCross(Globals::wordlisttype);
     for (Integer i = 1; i <= totalwords; ++i)
         clueTexts[int(i)] = wordlisttype == 1 ? clist(i) : anagram(i);
     if (Puzzletitle.isEmpty())

@@ -188,7 +188,7 @@ bool exportHTMLP4()
     WebPages::KeepSolution keep;
     solution = 0;
     PuzzlePages::instance().cluenum();
-    const std::vector<QString> texts = PrintLists::clueTexts();
+    const std::vector<QString> texts = PrintLists::clueTexts(Globals::wordlisttype);
     const QString folder = QFileInfo(path).absolutePath();
     QString background;
     if (!WebPages::backgroundPicture(folder, &background))

@@ -76,7 +76,7 @@ void exportHTMLPlayable()
     WebPages::KeepSolution keep;
     solution = 0;
     PuzzlePages::instance().cluenum();
-    const std::vector<QString> clueTexts = PrintLists::clueTexts();
+    const std::vector<QString> clueTexts = PrintLists::clueTexts(Globals::wordlisttype);
     if (!WebPages::savePage(folder.filePath(code), WebPages::codePage(base, clueTexts)))
         return; // no solution page after a failed page
 
@@ -96,7 +96,7 @@ void printHTMLClues()
         return;
     PuzzlePages& pages = PuzzlePages::instance();
     pages.cluenum();
-    pages.ScrambleCross();
+    pages.ScrambleCross(Globals::wordlisttype);
 }
 
 } // namespace WebPages

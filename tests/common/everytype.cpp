@@ -128,21 +128,24 @@ QString secretWord(const Type& type)
     return word;
 }
 
-void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, const platform::PicturePtr& cartoon)
+PrintRequest::PrintDescription prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries,
+                                       const platform::PicturePtr& cartoon)
 {
     setUp(pages, type, entries);
     PrintRequest::PrintOptions o = options(type, cartoon);
-    PrintRequest::preparePrint(type.code, PrintRequest::PrintLists::ofCrossword(type.code), o);
+    PrintRequest::PrintDescription d =
+        PrintRequest::preparePrint(type.code, PrintRequest::PrintLists::ofCrossword(type.code), o);
     if (jumbleFamily(type.code)) {
         o.secretWord = secretWord(type);
-        PrintRequest::preparePrint(type.code, PrintRequest::PrintLists::handedOver(), o);
+        d = PrintRequest::preparePrint(type.code, PrintRequest::PrintLists::handedOver(), o);
     }
+    return d;
 }
 
-Sheets record(PuzzlePages& pages)
+Sheets record(PuzzlePages& pages, const PrintRequest::PrintDescription& print)
 {
     platform::Dialogs::script(platform::DialogAnswer::print(QString()));
-    pages.PrintGPage();
+    pages.PrintGPage(print);
     platform::Dialogs::clear();
     return platform::PrintJob::recordedSheets();
 }

@@ -50,11 +50,14 @@ PrintRequest::PrintOptions options(const Type& type, const platform::PicturePtr&
 QString secretWord(const Type& type);
 
 // `setUp`, then the print described by `options` (with the secret word) prepared as the
-// type's print dialog leaves it, from the lists Use Current hands over.
-void prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries, const platform::PicturePtr& cartoon);
+// type's print dialog leaves it, from the lists Use Current hands over; the print's
+// description.
+PrintRequest::PrintDescription prepare(PuzzlePages& pages, const Type& type, const QList<Entry>& entries,
+                                       const platform::PicturePtr& cartoon);
 
-// The sheets of one print run of `pages` (puzzle sheets only), recorded, not printed.
-Sheets record(PuzzlePages& pages);
+// The sheets of one print run of `pages` (puzzle sheets only) of the print described, recorded,
+// not printed.
+Sheets record(PuzzlePages& pages, const PrintRequest::PrintDescription& print);
 
 // The sheets drawn one to a Letter page of a PDF at `path`; false when it cannot be written.
 bool writePdf(const Sheets& sheets, const QString& path);

@@ -45,8 +45,8 @@ int main(int argc, char** argv)
     EveryType::Sheets all;
     for (const EveryType::Type& t : EveryType::types()) {
         Globals::ResetState();
-        EveryType::prepare(pages, t, entries, cartoon);
-        const EveryType::Sheets sheets = EveryType::record(pages);
+        const PrintRequest::PrintDescription print = EveryType::prepare(pages, t, entries, cartoon);
+        const EveryType::Sheets sheets = EveryType::record(pages, print);
         if (sheets.empty()) {
             std::fprintf(stderr, "vpx_pages_alone: nothing printed for type %d\n", t.code);
             return 1;

@@ -197,6 +197,42 @@ TEST_F(JumbleDialogs, JumbleOKPrintsAndAnEmptyListDoesNot)
     EXPECT_EQ(askedOf("print"), 1); // only the first print
 }
 
+// The code words of a Han list: told before the print which characters have no code, Go Back
+// keeps the dialog open with nothing printed, OK prints; a Greek list prints at once.
+TEST_F(JumbleDialogs, CodeWordsOfHanCharactersAreToldBeforeThePrintWithGoBack)
+{
+    worksheet = 12;
+    list({QString::fromUtf8("学生"), QString::fromUtf8("学校"), QString::fromUtf8("生日")}, {"pupil", "school", "birthday"});
+    PrintJumbleWnd::Show();
+    PrintJumbleWnd& d = PrintJumbleWnd::instance();
+    EXPECT_EQ(Jumbleword, QString::fromUtf8("学生"));
+    Dialogs::script(DialogAnswer::press(QStringLiteral("Go Back")));
+    click(d, "PushButton1");
+    QApplication::processEvents();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Letters Without a Code"));
+    EXPECT_TRUE(Dialogs::asked().back().explanation.contains(QString::fromUtf8("学, 生, 校, 日")))
+        << Dialogs::asked().back().explanation.toStdString();
+    EXPECT_TRUE(PrintJumbleWnd::exists());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(askedOf("print"), 0);
+
+    Dialogs::script({DialogAnswer::press(QStringLiteral("OK")), DialogAnswer::print(QString())});
+    click(d, "PushButton1");
+    QApplication::processEvents();
+    EXPECT_FALSE(PrintJumbleWnd::exists());
+    EXPECT_EQ(askedOf("print"), 1);
+
+    const int told = askedOf("message");
+    list({QString::fromUtf8("ΦΩΣ"), QString::fromUtf8("ΦΙΛΟΣ"), QString::fromUtf8("ΖΩΗ"), QString::fromUtf8("ΣΠΙΤΙ")},
+         {"light", "friend", "life", "house"});
+    PrintJumbleWnd::Show();
+    Dialogs::script(DialogAnswer::print(QString()));
+    click(PrintJumbleWnd::instance(), "PushButton1");
+    QApplication::processEvents();
+    EXPECT_EQ(askedOf("message"), told);
+    EXPECT_EQ(askedOf("print"), 2);
+}
+
 TEST_F(JumbleDialogs, CartoonWellTakesADroppedFileStretched)
 {
     QImage art(300, 100, QImage::Format_RGB32);

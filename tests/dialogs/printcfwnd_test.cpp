@@ -184,10 +184,13 @@ TEST_F(PrintCircleWndTest, OpensWithTheHintAndStylesDropIt)
     EXPECT_EQ(d.EditField2()->Text(), App::kInstruct10() + hint(8));
 }
 
-TEST_F(PrintCircleWndTest, CaseBorderAndColourWriteBothTheirFlags)
+// The case popup and the Colour box write both their flags; the Border box its own alone, its
+// footer going with the circle's print only.
+TEST_F(PrintCircleWndTest, CaseAndColourWriteBothTheirFlagsTheBorderItsOwn)
 {
     Globals::lettercase = 1;
     Globals::flettercase = 0;
+    Globals::printfooter = false;
     PrintCircleWnd& d = open();
     EXPECT_EQ(d.ctl<QComboBox>("PopupMenu1")->currentText(), QStringLiteral("Uppercase"));
     EXPECT_EQ(Globals::flettercase, 1); // the loaded row runs the popup's handler
@@ -196,14 +199,14 @@ TEST_F(PrintCircleWndTest, CaseBorderAndColourWriteBothTheirFlags)
     EXPECT_EQ(Globals::flettercase, 0);
     click(d, "CheckBox1");
     EXPECT_TRUE(Globals::printborder);
-    EXPECT_TRUE(Globals::printfooter);
+    EXPECT_FALSE(Globals::printfooter) << "the crossword's Footer box is left as it was";
     click(d, "ColourBtn");
     EXPECT_TRUE(Globals::printcolour);
     EXPECT_TRUE(Globals::printpuzzcolour);
     click(d, "PushButton2");
     QApplication::processEvents();
     EXPECT_FALSE(Globals::printborder); // restored
-    EXPECT_TRUE(Globals::printfooter);  // not one of the four flags
+    EXPECT_FALSE(Globals::printfooter);
     EXPECT_TRUE(Globals::printcolour);
     EXPECT_EQ(Globals::worksheet, 1);
 }

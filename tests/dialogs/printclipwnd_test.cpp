@@ -1,6 +1,7 @@
 // The clipboard pictures: the dialog's opening, its size table read back from the real
 // clipboard, the crossword and solution drawings, and what the Edit commands put back.
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 
 #include "dialogs/printclipwnd.h"
@@ -174,9 +175,9 @@ std::vector<GraphicsOp> drawn(Integer S, bool solutionCopy)
     const platform::PicturePtr pic = PrintClipWnd::newPicture(size);
     pic->graphics().setRecording(true);
     if (solutionCopy)
-        MainWindow1::instance().DrawCrosswordClipSolSmall(pic->graphics(), 0);
+        MainWindow1::instance().DrawCrosswordClipSolSmall(pic->graphics(), 0, vpxtest::stateDescription(1));
     else
-        MainWindow1::instance().DrawCrosswordClip(pic->graphics(), 0);
+        MainWindow1::instance().DrawCrosswordClip(pic->graphics(), 0, vpxtest::stateDescription(1));
     return pic->graphics().ops();
 }
 

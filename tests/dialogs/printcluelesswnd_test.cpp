@@ -1,5 +1,6 @@
 // The clueless crossword's print dialog: default title and instructions at every opening, the
-// level buttons, the secret message, the second grid laid on OK and the empty-puzzle check.
+// level buttons, the secret message, the second grid laid on OK and the empty-puzzle check;
+// characters the code cannot number (Han) told before the print, with Go Back.
 #include "dialogs/printwnd_fixture.h"
 
 #include "text/app.h"
@@ -178,6 +179,69 @@ TEST_F(PrintCluelessWndTest, CurrentCrosswordIsNotLaidAgain)
     EXPECT_EQ(Globals::fyzone, 5);
     EXPECT_EQ(askedOf("print"), 1);
     EXPECT_EQ(sheetsSent(), 2u);
+}
+
+// The texts the last print drew in the grid of its puzzle sheet (above the code table).
+QStringList cluelessPrinted()
+{
+    QStringList all;
+    const auto sheets = platform::PrintJob::recordedSheets();
+    if (!sheets.empty())
+        for (const auto& op : sheets.front())
+            if (op.kind == platform::GraphicsOp::Text && op.y > 135 && op.y < 500)
+                all << op.text;
+    return all;
+}
+
+// A Han list would print every cell as its own answer: the teacher is told which characters,
+// Go Back keeps the dialog as it was with nothing printed, OK prints them as they are. A
+// Russian list, whose letters the code holds, prints without a word.
+TEST_F(PrintCluelessWndTest, HanCharactersAreToldBeforeThePrintWithGoBack)
+{
+    Globals::hints = 0;
+    const char* words[] = {"学校", "学生", "老师", "校长", "生日"};
+    Globals::fwcnt = 0;
+    for (const char* w : words)
+        Globals::fwords(++Globals::fwcnt) = QString::fromUtf8(w);
+    PrintCluelessWnd& d = open();
+    QTest::keyClicks(d.EditField3(), QStringLiteral("OK"));
+    Dialogs::script(DialogAnswer::press(QStringLiteral("Go Back")));
+    click(d, "OKBtn");
+    QApplication::processEvents();
+    ASSERT_EQ(askedOf("message"), 1);
+    const auto& told = Dialogs::asked().back();
+    EXPECT_EQ(told.message, QStringLiteral("Letters Without a Code"));
+    EXPECT_EQ(told.captions(), (QStringList{QStringLiteral("OK"), QStringLiteral("Go Back")}));
+    // Every character of the placed words is named, and no Latin letter of the message.
+    ASSERT_GT(Globals::ftotalwords, 1);
+    for (Globals::Integer k = 1; k <= Globals::ftotalwords; ++k)
+        for (const QChar c : Globals::flist(k))
+            EXPECT_TRUE(told.explanation.contains(c)) << QString(c).toStdString();
+    EXPECT_FALSE(told.explanation.contains(QStringLiteral("O,")));
+    EXPECT_TRUE(PrintCluelessWnd::exists());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.EditField3()->Text(), QStringLiteral("OK"));
+    EXPECT_EQ(askedOf("print"), 0);
+    vpxtest::writeDoc(vpxtest::messageOver(d, told), QStringLiteral("codecracker-han-message.png"));
+
+    Dialogs::script({DialogAnswer::press(QStringLiteral("OK")), DialogAnswer::print(QString())});
+    click(d, "OKBtn");
+    QApplication::processEvents();
+    EXPECT_FALSE(PrintCluelessWnd::exists());
+    EXPECT_EQ(askedOf("print"), 1);
+    EXPECT_TRUE(cluelessPrinted().contains(Globals::flist(1).left(1)));
+
+    const char* russian[] = {"ШКОЛА", "КНИГА", "КОШКА", "МОЛОКО", "ОКНО"};
+    Globals::fwcnt = 0;
+    for (const char* w : russian)
+        Globals::fwords(++Globals::fwcnt) = QString::fromUtf8(w);
+    PrintCluelessWnd& e = open();
+    Dialogs::script(DialogAnswer::print(QString()));
+    click(e, "OKBtn");
+    QApplication::processEvents();
+    EXPECT_EQ(askedOf("message"), 2); // the two answers to the Han list's message alone
+    EXPECT_EQ(askedOf("print"), 2);
+    EXPECT_FALSE(cluelessPrinted().contains(QStringLiteral("Ш")));
 }
 
 } // namespace

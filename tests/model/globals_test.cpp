@@ -38,7 +38,10 @@ TEST(GlobalsBounds, CheckedAccessThrowsIndexError)
     EXPECT_THROW(list(201), platform::IndexError);
     EXPECT_NO_THROW(fill(50, 50));
     EXPECT_EQ(wordir.ubound(), 3);
-    EXPECT_EQ(solet.ubound(), 26);
+    // The letter code holds A to Z, or as many letters of another alphabet as one table holds.
+    EXPECT_EQ(solet.ubound(), kCodeLettersMax);
+    EXPECT_GE(kCodeLettersMax, 26);
+    EXPECT_THROW(solet(kCodeLettersMax + 1), platform::IndexError);
     // Growable arrays have no element at start.
     EXPECT_EQ(ranlist.ubound(), -1);
     EXPECT_THROW(ranlist(0), platform::IndexError);

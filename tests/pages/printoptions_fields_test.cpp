@@ -1,8 +1,8 @@
-// Every field of a print's description reaches the state the print run reads: each field set
-// away from the value a dialog opens with, prepared for a type whose print uses it, leaves the
-// literal value the pages then read. A field the description drops, or overwrites with a
-// value of its own, fails its row; a field added to the description without a row fails the
-// table's count.
+// Every field of a print's options reaches the description the pages read, and the shared state
+// the dialogs show next: each field set away from the value a dialog opens with, prepared for a
+// type whose print uses it, leaves the literal value in both. A field the request drops, or
+// overwrites with a value of its own, fails its row; a field added to the options without a
+// row fails the table's count.
 #include "print/printrequest.h"
 #include "pages/printrequest_fixture.h"
 
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -119,6 +120,26 @@ const std::vector<Field>& fields()
 
 #undef VPX_STATE
 
+// The description's value of a field, by the field's name.
+QString described(const std::string& field, const PrintRequest::PrintDescription& d)
+{
+#define VPX_FIELD(name) {#name, [](const PrintRequest::PrintDescription& x) { return text(x.name); }}
+    static const std::map<std::string, std::function<QString(const PrintRequest::PrintDescription&)>> fields = {
+        VPX_FIELD(title),        VPX_FIELD(instructions), VPX_FIELD(puzzle),       VPX_FIELD(clues),
+        VPX_FIELD(solution),     VPX_FIELD(wordList),     VPX_FIELD(border),       VPX_FIELD(footer),
+        VPX_FIELD(date),         VPX_FIELD(colour),       VPX_FIELD(answerLengths), VPX_FIELD(solutionClue),
+        VPX_FIELD(clueStyle),    VPX_FIELD(hints),        VPX_FIELD(columns),      VPX_FIELD(gridStyle),
+        VPX_FIELD(letterCase),   VPX_FIELD(direction),    VPX_FIELD(gridWidth),    VPX_FIELD(gridHeight),
+        VPX_FIELD(level),        VPX_FIELD(secretMessage), VPX_FIELD(sheets),      VPX_FIELD(secretWord),
+        VPX_FIELD(secretClue),   VPX_FIELD(cartoon),      VPX_FIELD(caption),      VPX_FIELD(answerLines),
+        VPX_FIELD(language),     VPX_FIELD(footerText),   VPX_FIELD(titleFont),    VPX_FIELD(clueFont),
+        VPX_FIELD(puzzleFont),   VPX_FIELD(titleSize),    VPX_FIELD(clueSize),     VPX_FIELD(numberSize),
+        VPX_FIELD(acrossTitle),  VPX_FIELD(downTitle),    VPX_FIELD(solutionType),
+    };
+#undef VPX_FIELD
+    return fields.at(field.substr(0, field.find(" (")))(d);
+}
+
 class PreparedPrint : public ::testing::Test {
 protected:
     void SetUp() override { printrequesttest::resetForPrint(); }
@@ -133,15 +154,17 @@ TEST_P(PrintOptionFields, AFieldSetAwayFromItsDefaultIsWhatThePrintReads)
 {
     const Field& f = fields().at(GetParam());
     SCOPED_TRACE(f.name);
-    // Prepared from the defaults, the state does not already hold the row's value.
-    preparePrint(f.type, printrequesttest::fruit(true), PrintOptions());
+    // Prepared from the defaults, neither holds the row's value already.
+    const PrintRequest::PrintDescription asOpened = preparePrint(f.type, printrequesttest::fruit(true), PrintOptions());
     ASSERT_NE(f.read(), f.expected) << f.state << " holds the row's value with every field at its default";
+    ASSERT_NE(described(f.name, asOpened), f.expected) << "the description holds the row's value with every field at its default";
 
     SetUp();
     PrintOptions o;
     f.set(o);
-    preparePrint(f.type, printrequesttest::fruit(true), o);
-    EXPECT_EQ(f.read(), f.expected) << "the print reads " << f.state;
+    const PrintRequest::PrintDescription d = preparePrint(f.type, printrequesttest::fruit(true), o);
+    EXPECT_EQ(described(f.name, d), f.expected) << "the pages read the description's " << f.name;
+    EXPECT_EQ(f.read(), f.expected) << "the dialogs show " << f.state;
 }
 
 std::string fieldName(const ::testing::TestParamInfo<size_t>& info)
@@ -188,7 +211,8 @@ TEST(PrintOptionTable, EveryFieldOfTheDescriptionHasARow)
 }
 
 // The circle's Border box prints its footer as well; on the other types the footer is the
-// Footer box's alone.
+// Footer box's alone. The Footer box itself keeps what the teacher set: the circle's border is
+// the circle's print's, not every later print's.
 TEST_F(PreparedPrint, TheCirclesBorderBringsItsFooter)
 {
     const struct {
@@ -205,8 +229,9 @@ TEST_F(PreparedPrint, TheCirclesBorderBringsItsFooter)
         PrintOptions o;
         o.border = c.border;
         o.footer = c.footer;
-        preparePrint(c.type, printrequesttest::fruit(true), o);
-        EXPECT_EQ(Globals::printfooter, c.printed);
+        const PrintRequest::PrintDescription d = preparePrint(c.type, printrequesttest::fruit(true), o);
+        EXPECT_EQ(d.footer, c.printed) << "the footer printed";
+        EXPECT_EQ(Globals::printfooter, c.footer) << "the Footer box";
     }
 }
 

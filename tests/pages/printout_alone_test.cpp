@@ -2,6 +2,7 @@
 // come and go in any order, a printout with no window (it asks nothing, keeps its sheets and
 // hands a failure to its caller), and a printout through a window of the test's own, which is
 // asked for the printer and told the problems.
+#include "common/statedescription.h"
 #include "common/testing.h"
 #include "puzzles/jumble_list.h"
 
@@ -145,7 +146,7 @@ protected:
 TEST_F(Printout, WithNoWindowAsksNothingAndKeepsItsSheets)
 {
     PuzzlePages pages(nullptr);
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_TRUE(Dialogs::asked().empty()) << "no print dialog, no message";
     ASSERT_EQ(platform::PrintJob::recordedSheets().size(), 1u);
     EXPECT_TRUE(printed(QStringLiteral("Alone")));
@@ -164,12 +165,12 @@ TEST_F(Printout, WithNoWindowAFailureReachesTheCaller)
 {
     PuzzlePages pages(nullptr);
     Globals::totalwords = 201; // beyond the placed-word tables: the numbering fails
-    EXPECT_THROW(pages.PrintGPage(), platform::IndexError);
+    EXPECT_THROW(pages.PrintGPage(vpxtest::stateDescription()), platform::IndexError);
     EXPECT_TRUE(Dialogs::asked().empty()) << "no message box";
 
     // The failed printout let go of its turn: the next one prints.
     twoWords();
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_TRUE(printed(QStringLiteral("Alone")));
 }
 
@@ -192,13 +193,13 @@ TEST_F(Printout, TheWindowIsAskedForThePrinter)
     PuzzlePages pages(&window);
     window.cancel = true;
     Globals::Puzzletitle = QStringLiteral("Cancelled");
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(window.asked, 1);
     EXPECT_FALSE(printed(QStringLiteral("Cancelled"))) << "cancelled: nothing printed";
     Globals::Puzzletitle = QStringLiteral("Alone");
 
     window.cancel = false;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(window.asked, 2);
     EXPECT_TRUE(printed(QStringLiteral("Alone")));
     EXPECT_TRUE(window.told.empty());
@@ -210,7 +211,7 @@ TEST_F(Printout, AFailureIsToldThroughTheWindow)
     TestWindow window;
     PuzzlePages pages(&window);
     Globals::totalwords = 201;
-    EXPECT_NO_THROW(pages.PrintGPage());
+    EXPECT_NO_THROW(pages.PrintGPage(vpxtest::stateDescription()));
     ASSERT_EQ(window.told.size(), 1u);
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
     // Said in plain words, the detail after them; no exception's kind named to the teacher.
@@ -230,7 +231,7 @@ TEST_F(Printout, AFileThatCannotBeWrittenIsToldAndPrintsNothing)
     PuzzlePages pages(&window);
 
     window.setup = QStringLiteral("file=") + lost;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     ASSERT_EQ(window.told.size(), 1u) << "a printout that printed nothing is not passed over";
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
     EXPECT_EQ(window.told[0].second, QStringLiteral("The puzzle was not printed. The file ") + lost
@@ -239,11 +240,11 @@ TEST_F(Printout, AFileThatCannotBeWrittenIsToldAndPrintsNothing)
 
     // The next printout that prints tells nothing, the failure before it included.
     window.setup = QStringLiteral("file=") + kept;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(window.told.size(), 1u);
     EXPECT_GT(QFileInfo(kept).size(), 0);
     window.setup.clear();
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(window.told.size(), 1u);
     EXPECT_TRUE(printed(QStringLiteral("Alone")));
     EXPECT_TRUE(Dialogs::asked().empty());
@@ -273,7 +274,7 @@ TEST_F(Printout, AFileWhoseWritesFailIsToldOnceNamingIt)
     PuzzlePages pages(&window);
 
     window.setup = QStringLiteral("file=/dev/full");
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     ASSERT_EQ(window.told.size(), 1u) << "a printout whose writes failed is not passed over";
     EXPECT_EQ(window.told[0].first, QStringLiteral("Printing Error"));
     EXPECT_EQ(window.told[0].second, QStringLiteral("The puzzle was not printed. The file /dev/full could not be written."));
@@ -281,11 +282,11 @@ TEST_F(Printout, AFileWhoseWritesFailIsToldOnceNamingIt)
 
     const QString kept = dir.filePath(QStringLiteral("puzzle.pdf"));
     window.setup = QStringLiteral("file=") + kept;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(window.told.size(), 1u);
     EXPECT_TRUE(contents(kept).startsWith("%PDF"));
     window.setup = QStringLiteral("file=/dev/null");
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(window.told.size(), 1u) << "a device that takes every byte printed";
 }
 
@@ -299,7 +300,7 @@ TEST_F(Printout, AFileCutShortIsTold)
     PuzzlePages pages(&window);
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
     window.setup = QStringLiteral("file=") + whole;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     ASSERT_TRUE(window.told.empty());
     const qint64 size = QFileInfo(whole).size();
     ASSERT_GT(size, 2000);
@@ -313,7 +314,7 @@ TEST_F(Printout, AFileCutShortIsTold)
     half.rlim_cur = static_cast<rlim_t>(size / 2);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &half), 0);
     window.setup = QStringLiteral("file=") + cut;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(QFile::exists(cut)) << "no part of the print is left";
@@ -333,7 +334,7 @@ TEST_F(Printout, APipeReceivesTheBytesAFileDoes)
     PuzzlePages pages(&window);
     const QString file = dir.filePath(QStringLiteral("file.pdf"));
     window.setup = QStringLiteral("file=") + file;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
 
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -343,7 +344,7 @@ TEST_F(Printout, APipeReceivesTheBytesAFileDoes)
                                         dir.filePath(QStringLiteral("read.pdf"))});
     ASSERT_TRUE(reader.waitForStarted());
     window.setup = QStringLiteral("file=") + fifo;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     ASSERT_TRUE(reader.waitForFinished(60000));
     EXPECT_TRUE(window.told.empty());
     const QByteArray printed = contents(file), piped = contents(dir.filePath(QStringLiteral("read.pdf")));
@@ -364,7 +365,7 @@ TEST_F(Printout, AFailedPageIsToldByTheWindowOfThePagesThatPrintIt)
     Globals::worksheet = 12;
     jumbletest::list({QStringLiteral("BONE"), QStringLiteral("TEA")}, QStringLiteral("Z"));
     Globals::ftotalwords = 201;
-    pages.PrintGPage();
+    pages.PrintGPage(vpxtest::stateDescription());
     ASSERT_EQ(window.told.size(), 1u);
     EXPECT_EQ(window.told[0].first, QStringLiteral("Puzzle Error"));
     EXPECT_EQ(window.told[0].second,
@@ -373,7 +374,7 @@ TEST_F(Printout, AFailedPageIsToldByTheWindowOfThePagesThatPrintIt)
 
     // With no window to tell it, the page's failure ends the printout and reaches its caller.
     PuzzlePages alone(nullptr);
-    EXPECT_THROW(alone.PrintGPage(), platform::IndexError);
+    EXPECT_THROW(alone.PrintGPage(vpxtest::stateDescription()), platform::IndexError);
     EXPECT_TRUE(Dialogs::asked().empty());
 }
 

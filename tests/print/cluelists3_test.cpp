@@ -1,6 +1,7 @@
 // The three-column clue lists, which nothing in the program selects: run directly on a bare
 // context and on a print job's page.
 #include "print/print_fixture.h"
+#include "common/statedescription.h"
 
 #include "print/page.h"
 #include "print/printer.h"
@@ -23,7 +24,7 @@ protected:
         platform::Dialogs::script(platform::DialogAnswer::print(QString()));
         auto page = printer.StartPrintingWithDialog(nullptr);
         EXPECT_TRUE(page);
-        MainWindow1::instance().printcrossclues31(page->g());
+        MainWindow1::instance().printcrossclues31(page->g(), vpxtest::stateDescription(1));
         printer.EndPrinting();
         page.reset();
         return platform::PrintJob::recordedSheets();
@@ -36,7 +37,7 @@ TEST_F(ThreeColumnTest, FixtureEntriesAndHeadings)
     Globals::answerlength = true;
     MainWindow1::instance().cluenum();
     platform::Graphics g(612, 792);
-    const qint64 y = MainWindow1::instance().printcrossclues31(g);
+    const qint64 y = MainWindow1::instance().printcrossclues31(g, vpxtest::stateDescription(1));
     auto& w = MainWindow1::instance();
     EXPECT_EQ(w.pcnt, 1);
     EXPECT_EQ(w.pagebottom, 757);
@@ -64,7 +65,7 @@ TEST_F(ThreeColumnTest, FixtureEntriesAndHeadings)
     Globals::answerlength = false;
     Globals::clist(4) = QString();
     g.clearOps();
-    MainWindow1::instance().printcrossclues31(g);
+    MainWindow1::instance().printcrossclues31(g, vpxtest::stateDescription(1));
     EXPECT_FALSE(findText(g.ops(), "3. "));
 }
 

@@ -1,10 +1,12 @@
-// The code-cracker over word lists beyond A to Z (German, Spanish, French) and over an A to Z
-// list, made from the current crossword and on a grid of its own (where the dictionary's and
-// the list file's words go too), printed whole: every letter cell of the puzzle carries a code
-// number or stands as a given letter, every cell of the key shows its letter, one letter has
-// one number on the puzzle, the key and the key's code table, and the secret message's boxes
-// follow the same rule. Then the key's word lists with 15-letter words, in a real PDF: every
-// word inside the paper. Set VPX_WRITE_DOCS=1 to write pictures of the German pages to docs/.
+// The code-cracker over word lists beyond A to Z (German, Spanish, French), of other alphabets
+// (Russian, Greek) and over an A to Z list, made from the current crossword and on a grid of
+// its own (where the dictionary's and the list file's words go too), printed whole: every
+// letter cell of the puzzle carries a code number or stands as a given letter (a Latin letter
+// beyond A to Z; a Cyrillic or Greek letter never), every cell of the key shows its letter,
+// one letter has one number on the puzzle, the key and both code tables, and the secret
+// message's boxes follow the same rule. Which letters a code is made of, for lists of every
+// kind. Then the key's word lists with 15-letter words, in a real PDF: every word inside the
+// paper. Set VPX_WRITE_DOCS=1 to write pictures of the German and Russian pages to docs/.
 #include "print/crossword_fixture.h"
 #include "print/pdf_readback.h"
 #include "print/print_fixture.h"
@@ -13,6 +15,7 @@
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/random.h"
+#include "print/codecracker.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,6 +34,7 @@ struct Lang {
     const char* name;
     std::vector<const char*> words;
     const char* message;
+    bool ownAlphabet = false; // coded by its own letters, not by A to Z
 };
 
 const Lang kGerman{"German", {"ÜBUNG", "FÜNF", "FUßBALL", "BÄCKER", "MÖWE", "ÄPFEL", "STRAßE", "BRÜCKE"},
@@ -41,6 +45,17 @@ const Lang kFrench{"French", {"ÉCOLE", "FORÊT", "GARÇON", "NOËL", "HÔPITAL"
                    "Joyeux Noël à l'école"};
 const Lang kPlain{"A to Z", {"CROSSWORD", "ACORN", "NOTE", "ZEBU", "SWORD", "ORCHARD", "DRUM", "ROSE"},
                   "Crack the code!"};
+const Lang kRussian{"Russian",
+                    {"ШКОЛА", "УЧИТЕЛЬ", "КНИГА", "КОШКА", "СОБАКА", "МОЛОКО", "ЯБЛОКО", "ОКНО", "ЛАМПА", "РЕКА",
+                     "МОРЕ", "СОЛНЦЕ", "ЁЖИК", "ПОДЪЕЗД", "ЗИМА", "ЛЕТО", "РЫБА", "ДРУГ"},
+                    "Привет из Москвы!", true};
+// Cyrillic words with Latin letters in the message: a table of more than 26 letters.
+const Lang kMixed{"Russian with Latin", kRussian.words, "Привет, Bob! Jazz quiz, 7 days.", true};
+// σ and ς in the message are one letter, Σ; Ή and Έ are letters of their own.
+const Lang kGreek{"Greek",
+                  {"ΗΛΙΟΣ", "ΘΑΛΑΣΣΑ", "ΣΧΟΛΕΙΟ", "ΔΑΣΚΑΛΟΣ", "ΦΙΛΟΣ", "ΒΙΒΛΙΟ", "ΜΗΛΟ", "ΝΕΡΟ", "ΨΑΡΙ", "ΣΠΙΤΙ",
+                   "ΓΑΤΑ", "ΣΚΥΛΟΣ", "ΠΟΛΗ", "ΑΕΡΑΣ", "ΚΑΡΕΚΛΑ", "ΖΩΗ"},
+                  "Καλή μέρα, φίλος σου!", true};
 
 // The crossword of the main window filled from the list, handed over as "Use Current" does.
 void currentFrom(const Lang& lang)
@@ -135,25 +150,64 @@ const Op* sized(const std::vector<Op>& ops, double size)
     return nullptr;
 }
 
-// The key's code table: number -> letter, the numbers on one baseline over the letters on the
-// next, paired left to right.
-std::map<int, QString> keyTable(const Sheet& sheet, double numberBaseline, double letterBaseline)
+// Whether a text drawn at `op` stands inside the box from x to right, measured in its font.
+bool insideBox(const Op& op, double x, double right)
 {
-    std::vector<Op> numbers, letters;
-    for (const Op& op : sheet) {
-        if (op.kind != Op::Text || op.size != 12)
-            continue;
-        if (op.y == numberBaseline)
-            numbers.push_back(op);
-        else if (op.y == letterBaseline)
-            letters.push_back(op);
-    }
+    platform::Graphics g(612, 792);
+    g.TextFont = op.font;
+    g.TextSize = op.size;
+    g.Bold = op.bold;
+    return op.x >= x && op.x + g.StringWidth(op.text) <= right;
+}
+
+// A code table: number -> letter, the numbers on one baseline over the letters on the next,
+// each letter in the box of its number (the puzzle's table shows the givens alone), every
+// text inside its box and every box on the paper.
+std::map<int, QString> codeTable(const Sheet& sheet, double numberBaseline, double letterBaseline)
+{
+    std::vector<Op> boxes;
+    for (const Op& op : sheet)
+        if (op.kind == Op::Rect && op.h == 21 && op.y < numberBaseline && op.y > numberBaseline - 21)
+            boxes.push_back(op);
     std::map<int, QString> table;
-    EXPECT_EQ(numbers.size(), 26u);
-    EXPECT_EQ(letters.size(), 26u);
-    for (size_t i = 0; i < std::min(numbers.size(), letters.size()); ++i)
-        table[numbers[i].text.toInt()] = letters[i].text;
+    for (const Op& box : boxes) {
+        int n = 0;
+        QString letter;
+        for (const Op& op : sheet) {
+            if (op.kind != Op::Text || op.x < box.x || op.x >= box.x + box.w)
+                continue;
+            if (op.y == numberBaseline)
+                n = op.text.toInt();
+            else if (op.y == letterBaseline)
+                letter = op.text;
+            else
+                continue;
+            EXPECT_TRUE(insideBox(op, box.x, box.x + box.w)) << op.text.toStdString() << " beyond its box";
+        }
+        EXPECT_GE(box.x, 21);
+        EXPECT_LE(box.x + box.w, 612 - 21);
+        EXPECT_GT(n, 0) << "a box of the table without its number";
+        EXPECT_EQ(table.count(n), 0u) << n << " twice in the table";
+        table[n] = letter;
+    }
     return table;
+}
+
+// The letters a puzzle's code must hold, worked out from its words and message: A to Z for a
+// list of Latin letters, else every letter used, as its capital.
+std::set<QString> lettersOfCode(const Lang& lang, const QStringList& placed)
+{
+    std::set<QString> out;
+    if (!lang.ownAlphabet) {
+        for (char c = 'A'; c <= 'Z'; ++c)
+            out.insert(QString(QLatin1Char(c)));
+        return out;
+    }
+    for (const QString& text : placed + QStringList{QString::fromUtf8(lang.message)})
+        for (const QChar ch : text)
+            if (ch.isLetter())
+                out.insert(QString(ch.toUpper()));
+    return out;
 }
 
 class CodeCrackerLetters : public printtest::PrintTest {
@@ -183,17 +237,45 @@ protected:
         ASSERT_EQ(sheets.size(), 2u);
         const GridShape puzzleGrid = current ? GridShape{19, 21, 540, xzone, yzone} : GridShape{20, 22, 520, 15, 15};
         const GridShape keyGrid = current ? GridShape{20, 21, 540, xzone, yzone} : GridShape{20, 23, 520, 15, 15};
-        const auto table = current ? keyTable(sheets[1], 570, 590) : keyTable(sheets[1], 550, 570);
+        const auto table = current ? codeTable(sheets[1], 570, 590) : codeTable(sheets[1], 550, 570);
+        QStringList placed;
+        for (Integer k = 1; k <= ftotalwords; ++k)
+            placed << flist(k);
+        // The key's table: every letter of the code once, under the numbers 1 to its size.
+        const std::set<QString> letters = lettersOfCode(lang, placed);
         std::set<QString> tableLetters;
         for (const auto& [n, l] : table)
             tableLetters.insert(l);
-        EXPECT_EQ(tableLetters.size(), 26u);
+        EXPECT_EQ(tableLetters, letters);
+        ASSERT_EQ(table.size(), letters.size());
+        if (&lang == &kMixed)
+            EXPECT_GT(table.size(), 26u) << "a table longer than a row of 26";
+        EXPECT_EQ(table.begin()->first, 1);
+        EXPECT_EQ(table.rbegin()->first, static_cast<int>(letters.size()));
+        // The puzzle's table: the same numbers, each given letter the key's. The page made from
+        // the crossword stands its table by the print area's top, 550 over its heading's baseline.
+        const auto heading = printtest::findText(sheets[0], QStringLiteral("Code Cracker Table"));
+        ASSERT_TRUE(heading);
+        const double top = current ? heading->y - 550 : 0;
+        const auto puzzleTable = current ? codeTable(sheets[0], top + 570, top + 590) : codeTable(sheets[0], 550, 570);
+        ASSERT_EQ(puzzleTable.size(), table.size());
+        int givens = 0;
+        for (const auto& [n, l] : puzzleTable) {
+            if (!l.isEmpty()) {
+                ++givens;
+                EXPECT_EQ(l, table.at(n)) << "given " << n;
+            }
+        }
+        EXPECT_GT(givens, 0);
+        const auto isCoded = [&lang](const QString& t) {
+            return lang.ownAlphabet ? t.size() == 1 && t.at(0).isLetter() : isAtoZ(t);
+        };
 
         std::map<QString, int> codeOf;
         std::map<int, QString> letterOf;
         for (const Cell& cell : cellsOf(sheets[0], puzzleGrid)) {
             SCOPED_TRACE(cell.letter.toStdString() + " on the puzzle");
-            if (isAtoZ(cell.letter)) {
+            if (isCoded(cell.letter)) {
                 // A coded cell: its number and nothing else (no hints asked for).
                 EXPECT_EQ(cell.inside.size(), 1u);
                 const Op* number = sized(cell.inside, 6);
@@ -222,7 +304,7 @@ protected:
             ASSERT_TRUE(shown) << "a key cell without its letter";
             EXPECT_EQ(shown->text, cell.letter);
             const Op* number = sized(cell.inside, 6);
-            if (isAtoZ(cell.letter)) {
+            if (isCoded(cell.letter)) {
                 ASSERT_TRUE(number);
                 EXPECT_EQ(number->text.toInt(), codeOf[cell.letter]);
             } else {
@@ -241,7 +323,7 @@ protected:
                 const Op* number = sized(inside, 6);
                 const Op* letter = sized(inside, 12);
                 const QString capital(ch.toUpper());
-                if (isAtoZ(capital)) {
+                if (isCoded(capital)) {
                     ASSERT_TRUE(number);
                     EXPECT_EQ(table.at(number->text.toInt()), capital);
                     EXPECT_EQ(letter != nullptr, s == 1);
@@ -259,7 +341,7 @@ protected:
 
 TEST_F(CodeCrackerLetters, EveryCellNumberedOrGivenAndEveryKeyCellWithItsLetter)
 {
-    for (const Lang* lang : {&kGerman, &kSpanish, &kFrench, &kPlain}) {
+    for (const Lang* lang : {&kGerman, &kSpanish, &kFrench, &kPlain, &kRussian, &kGreek, &kMixed}) {
         for (const bool current : {true, false}) {
             for (const std::uint64_t seed : {7u, 2026u}) {
                 SCOPED_TRACE(testing::Message() << lang->name << (current ? ", current crossword" : ", own grid")
@@ -272,14 +354,76 @@ TEST_F(CodeCrackerLetters, EveryCellNumberedOrGivenAndEveryKeyCellWithItsLetter)
                 ASSERT_GE(current ? totalwords : ftotalwords, 4);
                 int given = 0;
                 checkPrinted(*lang, current, given);
-                // The lists beyond A to Z reach the given cells; the A to Z list has none.
-                if (lang == &kPlain)
+                // The Latin lists beyond A to Z reach the given cells; the A to Z list and those
+                // of other alphabets have none.
+                if (lang == &kPlain || lang->ownAlphabet)
                     EXPECT_EQ(given, 0);
                 else
                     EXPECT_GT(given, 0);
             }
         }
     }
+}
+
+// Which letters a code is made of, and what it cannot number, for texts of every kind.
+TEST(CodeLetters, AtoZUnlessAnotherAlphabetAndEveryCharacterNoTableHoldsNamed)
+{
+    const QString atoz = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    struct Case {
+        const char* name;
+        QStringList texts;
+        QString letters;
+        QStringList uncoded;
+    };
+    const Case cases[] = {
+        {"A to Z", {"CAT", "dog", "Crack it, 2 days!"}, atoz, {}},
+        {"Latin beyond A to Z", {"ÄPFEL", "STRAßE", "ılık", "IŞIK"}, atoz, {}},
+        // Each letter once as its capital, a letter with a mark right after its base.
+        {"Russian", {"ЁЖ", "ЕДА", "ёлка"}, QStringLiteral("АДЕЁЖКЛ"), {}},
+        // ς and σ are Σ; Ό is a letter of its own.
+        {"Greek", {"ΣΟΦΟΣ", "σοφός"}, QStringLiteral("ΟΌΣΦ"), {}},
+        {"Latin and Cyrillic", {"TAXI", "ТАКСИ"}, QStringLiteral("AITXАИКСТ"), {}},
+        {"Han", {"中文", "CAT"}, atoz, {"中", "文"}},
+        {"Han among Cyrillic", {"中", "ДА"}, QStringLiteral("АД"), {"中"}},
+        {"kana", {"ねこ"}, atoz, {"ね", "こ"}},
+        {"36 letters, as many as a table holds", {atoz, "АБВГДЕЖЗИЙ"}, atoz + QStringLiteral("АБВГДЕЖЗИЙ"), {}},
+        {"37 letters", {atoz, "АБВГДЕЖЗИЙК"}, atoz, {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "Й", "К"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CodeCracker::codeLettersFor(c.texts), c.letters);
+        EXPECT_EQ(CodeCracker::lettersWithoutCode(c.texts), c.uncoded);
+    }
+}
+
+// A table of 26 boxes or fewer stands where its page puts it; a longer one stays there while
+// it fits, else it is centred in its area and narrowed.
+TEST(CodeLetters, ALongerTableIsCentredAndNarrowedWithinItsArea)
+{
+    CodeCracker::TableLayout t{46, 20, 0, 0, 0, 0, true, QStringLiteral("Arial"), nullptr, 21, 574};
+    struct Case {
+        Globals::Integer count;
+        double left, pitch, width;
+    };
+    const Case cases[] = {
+        {26, 46, 20, 20},
+        {20, 46, 20, 20},
+        {27, 27, 20, 20}, // would end at 46 + 540 = 586, past 574: centred in the 553, 540 wide
+        {36, 27, 15, 15}, // 720 wide at 20: a pitch of trunc(553 / 36), 540 wide, centred
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const CodeCracker::TableBoxes b = CodeCracker::tableBoxes(t, c.count);
+        EXPECT_EQ(b.pitch, c.pitch);
+        EXPECT_EQ(b.width, c.width);
+        EXPECT_EQ(b.left, c.left);
+    }
+    // On a puzzle page's pitch of 19 the boxes share their edges, a unit wider than the pitch.
+    t.pitch = 19;
+    const CodeCracker::TableBoxes b = CodeCracker::tableBoxes(t, 36);
+    EXPECT_EQ(b.pitch, 15);
+    EXPECT_EQ(b.width, 16);
+    EXPECT_EQ(b.left, 27); // 15 x 35 + 16 = 541 wide
 }
 
 // The key's word lists beside the grid on a Letter sheet: 15-letter words (and longer) stay
@@ -380,22 +524,25 @@ TEST_F(CodeCrackerWordLists, ShortWordsKeepTheirColumns)
     }
 }
 
-// The German pictures for the docs: the puzzle from the current crossword and its key.
-TEST_F(CodeCrackerWordLists, GermanPagesForTheDocs)
+// The German and Russian pictures for the docs: the puzzle from the current crossword and its
+// key.
+TEST_F(CodeCrackerWordLists, GermanAndRussianPagesForTheDocs)
 {
     if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") != 1)
         GTEST_SKIP() << "pictures only with VPX_WRITE_DOCS=1";
     printborder = true;
     blackouts = 1;
     message = true;
-    cmess = QString::fromUtf8(kGerman.message);
     MainWindow1::instance().Instruct();
-    platform::random().seed(2026);
-    currentFrom(kGerman);
-    const QString file = dir.filePath(QStringLiteral("german.pdf"));
-    printTo(file);
-    printtest::writeDocsPicture(file, 1, QStringLiteral("codecracker-german-puzzle"));
-    printtest::writeDocsPicture(file, 2, QStringLiteral("codecracker-german-key"));
+    for (const auto& [lang, name] : {std::pair{&kGerman, "german"}, std::pair{&kRussian, "russian"}}) {
+        cmess = QString::fromUtf8(lang->message);
+        platform::random().seed(2026);
+        currentFrom(*lang);
+        const QString file = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        printTo(file);
+        printtest::writeDocsPicture(file, 1, QStringLiteral("codecracker-%1-puzzle").arg(QString::fromLatin1(name)));
+        printtest::writeDocsPicture(file, 2, QStringLiteral("codecracker-%1-key").arg(QString::fromLatin1(name)));
+    }
 }
 
 } // namespace

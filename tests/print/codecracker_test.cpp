@@ -2,6 +2,7 @@
 // givens, the code table, the message boxes and the grids at their places, from the current
 // crossword (print area at 36, 36, width 540) and on a grid of their own (sheet width 612).
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 #include "print/recorded_page.h"
 
@@ -139,25 +140,25 @@ protected:
     std::vector<Op> drawPuzzle()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCurrentClueless(*page, page->g());
+        MainWindow1::instance().DrawCurrentClueless(*page, page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
     std::vector<Op> drawSolution()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCurrentCluelessSol(*page, page->g());
+        MainWindow1::instance().DrawCurrentCluelessSol(*page, page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
     std::vector<Op> drawOwn()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawClueless(page->g());
+        MainWindow1::instance().DrawClueless(page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
     std::vector<Op> drawOwnSolution()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCluelessSol(page->g());
+        MainWindow1::instance().DrawCluelessSol(page->g(), vpxtest::stateDescription(3));
         return page->g().ops();
     }
 };
@@ -679,7 +680,7 @@ TEST_F(CodeCracker, DispatchDrawsThePagesNotTheStandIns)
             currentclueless = cur;
             solution = sol;
             page->g().clearOps();
-            MainWindow1::instance().drawpgrid(*page, 56);
+            MainWindow1::instance().drawpgrid(*page, 56, vpxtest::stateDescription());
             const double baseline = cur == 1 ? (sol == 0 ? 586 : 550) : 530;
             const double left = cur == 1 ? (sol == 0 ? 56 : 20) : (sol == 0 ? 43 : 20);
             const Op* heading = textAt(page->g().ops(), left, baseline);

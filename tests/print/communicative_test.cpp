@@ -4,6 +4,7 @@
 // both sheets through a real print job into a PDF. Set VPX_WRITE_DOCS=1 to write pictures of
 // the two sheets under docs/.
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 #include "print/pdf_readback.h"
 #include "print/print_fixture.h"
@@ -94,7 +95,7 @@ protected:
     std::vector<Op> draw(qint64 sheet, qint64 n = 56)
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCrosswordCom(*page, page->g(), n, sheet);
+        MainWindow1::instance().DrawCrosswordCom(*page, page->g(), n, sheet, vpxtest::stateDescription(2));
         return page->g().ops();
     }
     // Letter, margins 0.3 inch: the print area runs from 21, 568 wide.
@@ -444,7 +445,7 @@ TEST_F(CommunicativeSheet, RuledLinesTakeTheColourTheSheetLeaves)
         printpuzzcolour = c.colour;
         page->CurrentLine = 150;
         page->g().clearOps();
-        MainWindow1::instance().drawpgrid(*page, 56);
+        MainWindow1::instance().drawpgrid(*page, 56, vpxtest::stateDescription());
         const auto lines = ofKind(page->g().ops(), Op::Line);
         ASSERT_FALSE(lines.empty());
         for (const Op& l : lines)
@@ -461,7 +462,7 @@ TEST_F(CommunicativeSheet, BothSheetsOnTwoPagesEachWithItsRuledLines)
     solution = 0;
     Puzzletitle = QStringLiteral("Talk It Over");
     instructions = QStringLiteral("Read your partner the clues to your answers.");
-    MainWindow1::instance().drawpgrid(*page, 56);
+    MainWindow1::instance().drawpgrid(*page, 56, vpxtest::stateDescription());
     const auto sheets = finish();
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(letters(sheets[0]), QStringLiteral("CABWRY"));

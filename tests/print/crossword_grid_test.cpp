@@ -1,6 +1,7 @@
 // The standard crossword's printed grid (MainWindow1::DrawCrossword): boxes, grid styles,
 // clue numbers, hint letters, trimming of blank edges, shapes and the grid picture.
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 #include "print/recorded_page.h"
 
@@ -43,7 +44,7 @@ protected:
     std::vector<Op> draw()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCrossword(*page, page->g(), 56);
+        MainWindow1::instance().DrawCrossword(*page, page->g(), 56, vpxtest::stateDescription(1));
         return page->g().ops();
     }
     // The used area is 3 columns wide: (568 - 60) / 2 + 21.

@@ -2,6 +2,7 @@
 // type's page and solution page, the communicative sheets with their ruled lines, and the
 // circle's borrowed second-grid size.
 #include "print/recorded_page.h"
+#include "common/statedescription.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -34,7 +35,7 @@ protected:
         worksheet = type;
         solution = sol;
         page->g().clearOps();
-        MainWindow1::instance().drawpgrid(*page, 56);
+        MainWindow1::instance().drawpgrid(*page, 56, vpxtest::stateDescription());
     }
 };
 

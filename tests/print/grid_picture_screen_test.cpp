@@ -3,6 +3,7 @@
 // from what was drawn (the picture's own pixels where a fitted copy was drawn) and taken
 // relative to its own grid, in cells.
 #include "common/pdfwords.h"
+#include "common/statedescription.h"
 #include "common/testing.h"
 #include "print/crossword_fixture.h"
 #include "print/recorded_page.h"
@@ -80,7 +81,7 @@ protected:
     QRectF printed()
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCrossword(*page, page->g(), 56);
+        MainWindow1::instance().DrawCrossword(*page, page->g(), 56, vpxtest::stateDescription(1));
         const auto& ops = page->g().ops();
         std::optional<QRectF> pic;
         const Op* firstBox = nullptr;
@@ -228,7 +229,7 @@ TEST_F(GridPictureScreenAndPage, ScreenAndPagePicture)
         ASSERT_TRUE(job);
         job->FontName(QStringLiteral("Arial"));
         job->CurrentLine = 115;
-        MainWindow1::instance().DrawCrossword(*job, job->g(), 56);
+        MainWindow1::instance().DrawCrossword(*job, job->g(), 56, vpxtest::stateDescription(1));
         printer.EndPrinting();
     }
     const QString png = dir.filePath("page");

@@ -85,7 +85,7 @@ TEST_F(HintLetters, ListAndJumbleHintsKeepLettersWhole)
     flist(1) = kNaiveDecomposed;
     flist(2) = kEmoji;
     wordlisttype = 2;
-    MainWindow1::instance().Scramble();
+    MainWindow1::instance().Scramble(wordlisttype);
     expectWholeLetters(anagram(1), flist(1));
     expectWholeLetters(anagram(2), flist(2));
     EXPECT_EQ(sortedUnits(anagram(2)), sortedUnits(kEmoji));
@@ -94,7 +94,7 @@ TEST_F(HintLetters, ListAndJumbleHintsKeepLettersWhole)
     Jword(1) = kCafeDecomposed;
     Jword(2) = kEmoji;
     wordlisttype = 5;
-    MainWindow1::instance().Scramble();
+    MainWindow1::instance().Scramble(wordlisttype);
     expectWholeLetters(anagram(1), kCafeDecomposed);
     EXPECT_EQ(sortedUnits(anagram(1)), sortedUnits(kCafeDecomposed));
     expectWholeLetters(anagram(2), kEmoji);

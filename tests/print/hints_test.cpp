@@ -93,7 +93,7 @@ TEST_F(Hints, AnAnagramNeverGivesTheAnswerAway)
     wordlisttype = 2;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         platform::random().seed(seed);
-        MainWindow1::instance().ScrambleCross();
+        MainWindow1::instance().ScrambleCross(wordlisttype);
         EXPECT_NE(anagram(1), QStringLiteral("SEED")) << seed;
         EXPECT_EQ(anagram(2), QStringLiteral("TA")) << seed;
         EXPECT_EQ(anagram(3), QStringLiteral("EE")) << seed;
@@ -104,7 +104,7 @@ TEST_F(Hints, ScrambleCrossFillsTheCrosswordsHintsByWordIndex)
 {
     printtest::layFiveByFive(); // CAT, COW, TOE, WOE
     wordlisttype = 3;
-    MainWindow1::instance().ScrambleCross();
+    MainWindow1::instance().ScrambleCross(wordlisttype);
     EXPECT_EQ(anagram(1), QStringLiteral("C__T"));
     EXPECT_EQ(anagram(2), QStringLiteral("C__W"));
     EXPECT_EQ(anagram(3), QStringLiteral("T__E"));
@@ -115,7 +115,7 @@ TEST_F(Hints, ScrambleCrossFillsTheCrosswordsHintsByWordIndex)
     // Anagrams: permutations of their answers, repeatable under one seed.
     wordlisttype = 2;
     platform::random().seed(7);
-    MainWindow1::instance().ScrambleCross();
+    MainWindow1::instance().ScrambleCross(wordlisttype);
     QStringList first;
     for (Integer i = 1; i <= 4; ++i) {
         EXPECT_EQ(sortedLetters(anagram(i)), sortedLetters(list(i))) << i;
@@ -123,7 +123,7 @@ TEST_F(Hints, ScrambleCrossFillsTheCrosswordsHintsByWordIndex)
     }
     EXPECT_EQ(anagram(5), QStringLiteral("old"));
     platform::random().seed(7);
-    MainWindow1::instance().ScrambleCross();
+    MainWindow1::instance().ScrambleCross(wordlisttype);
     for (Integer i = 1; i <= 4; ++i)
         EXPECT_EQ(anagram(i), first.at(i - 1));
 
@@ -131,7 +131,7 @@ TEST_F(Hints, ScrambleCrossFillsTheCrosswordsHintsByWordIndex)
     for (Integer type : {1, 4, 5}) {
         anagram(1) = QStringLiteral("kept");
         wordlisttype = type;
-        MainWindow1::instance().ScrambleCross();
+        MainWindow1::instance().ScrambleCross(wordlisttype);
         EXPECT_EQ(anagram(1), QStringLiteral("kept")) << type;
     }
 }
@@ -143,13 +143,13 @@ TEST_F(Hints, ScrambleWorksOnTheSecondListAndTheJumbleWords)
     flist(2) = QStringLiteral("owl");
     printtest::layWords(5, 5, {{"CAT", 1, 1, 2}}); // the crossword is not the source
     wordlisttype = 3;
-    MainWindow1::instance().Scramble();
+    MainWindow1::instance().Scramble(wordlisttype);
     EXPECT_EQ(anagram(1), QStringLiteral("P__Z__L__"));
     EXPECT_EQ(anagram(2), QStringLiteral("o__l"));
     EXPECT_EQ(anagram(3), QStringLiteral("old"));
 
     wordlisttype = 2;
-    MainWindow1::instance().Scramble();
+    MainWindow1::instance().Scramble(wordlisttype);
     EXPECT_EQ(sortedLetters(anagram(1)), sortedLetters(QStringLiteral("PUZZLE")));
     EXPECT_EQ(sortedLetters(anagram(2)), sortedLetters(QStringLiteral("owl")));
 
@@ -161,7 +161,7 @@ TEST_F(Hints, ScrambleWorksOnTheSecondListAndTheJumbleWords)
         Jword(i) = QStringLiteral("TACO");
     anagram(4) = QStringLiteral("stale");
     wordlisttype = 5;
-    MainWindow1::instance().Scramble();
+    MainWindow1::instance().Scramble(wordlisttype);
     for (Integer i = 1; i <= 3; ++i)
         EXPECT_EQ(sortedLetters(anagram(i)), sortedLetters(QStringLiteral("TACO"))) << i;
     EXPECT_EQ(anagram(4), QString());
@@ -169,7 +169,7 @@ TEST_F(Hints, ScrambleWorksOnTheSecondListAndTheJumbleWords)
 
     // An empty secret word builds nothing and leaves the list's entries empty.
     Jumbleword.clear();
-    MainWindow1::instance().Scramble();
+    MainWindow1::instance().Scramble(wordlisttype);
     for (Integer i = 1; i <= 4; ++i)
         EXPECT_EQ(anagram(i), QString()) << i;
 
@@ -177,13 +177,13 @@ TEST_F(Hints, ScrambleWorksOnTheSecondListAndTheJumbleWords)
     anagram(1) = QStringLiteral("kept");
     for (Integer type : {1, 4}) {
         wordlisttype = type;
-        MainWindow1::instance().Scramble();
+        MainWindow1::instance().Scramble(wordlisttype);
         EXPECT_EQ(anagram(1), QStringLiteral("kept")) << type;
     }
     ftotalwords = 0;
     for (Integer type : {2, 3, 5}) {
         wordlisttype = type;
-        MainWindow1::instance().Scramble();
+        MainWindow1::instance().Scramble(wordlisttype);
         EXPECT_EQ(anagram(1), QStringLiteral("kept")) << type;
     }
 }

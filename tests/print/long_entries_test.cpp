@@ -4,6 +4,7 @@
 // letter on the communicative sheets, large numbers over answers and hint letters). Set
 // VPX_WRITE_DOCS=1 to write pictures of the pages under docs/.
 #include "print/crossword_fixture.h"
+#include "common/statedescription.h"
 #include "print/pdf_readback.h"
 #include "print/print_fixture.h"
 #include "print/recorded_page.h"
@@ -232,14 +233,14 @@ protected:
     {
         worksheet = 2;
         page->g().clearOps();
-        MainWindow1::instance().DrawCrosswordCom(*page, page->g(), 56, sheet);
+        MainWindow1::instance().DrawCrosswordCom(*page, page->g(), 56, sheet, vpxtest::stateDescription(2));
         return page->g().ops();
     }
     std::vector<Op> crossword()
     {
         worksheet = 1;
         page->g().clearOps();
-        MainWindow1::instance().DrawCrossword(*page, page->g(), 56);
+        MainWindow1::instance().DrawCrossword(*page, page->g(), 56, vpxtest::stateDescription(1));
         return page->g().ops();
     }
 };

@@ -3,6 +3,7 @@
 // letters and the hyphens, whatever grid style is chosen; and the page through a real print
 // job into a PDF. Set VPX_WRITE_DOCS=1 to write a picture of the page under docs/.
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 #include "print/pdf_readback.h"
 #include "print/print_fixture.h"
@@ -67,7 +68,7 @@ protected:
     std::vector<Op> draw(qint64 n = 56)
     {
         page->g().clearOps();
-        MainWindow1::instance().DrawCrosswordNoPeeky(*page, page->g(), n);
+        MainWindow1::instance().DrawCrosswordNoPeeky(*page, page->g(), n, vpxtest::stateDescription(4));
         return page->g().ops();
     }
 };

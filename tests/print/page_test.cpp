@@ -2,6 +2,7 @@
 // break, the page range, the sheets routines start themselves, and the end of the job.
 #include "print/print_fixture.h"
 
+#include "common/statedescription.h"
 #include "print/page.h"
 #include "print/printer.h"
 
@@ -30,6 +31,15 @@ protected:
         page->Footer.FontSize = 9;
         page->FontName(QStringLiteral("Arial"));
         page->FontSize(12);
+        page->Describe(vpxtest::stateDescription());
+    }
+    // The page's print changed as `change` changes it.
+    template <class Change>
+    void redescribe(Change change)
+    {
+        PrintRequest::PrintDescription d = page->Description();
+        change(d);
+        page->Describe(d);
     }
     // Ends the job as the report does and hands back what reached the printer.
     std::vector<Sheet> finish()
@@ -292,7 +302,7 @@ TEST_F(PageTest, FramingOfALaterSheet)
 
     // A footer the user asked for is on every sheet, with the border off too.
     page->g().clearOps();
-    Globals::printborder = false;
+    redescribe([](PrintRequest::PrintDescription& d) { d.border = false; });
     page->DrawHeaderAndFooter();
     EXPECT_TRUE(ofKind(page->g().ops(), GraphicsOp::RoundRect).empty()) << "no border";
     EXPECT_EQ(ofKind(page->g().ops(), GraphicsOp::Rect).size(), 1u) << "the footer's band";
@@ -300,7 +310,7 @@ TEST_F(PageTest, FramingOfALaterSheet)
     EXPECT_EQ(page->CurrentLine, 0) << "the cursor is put back";
 
     page->g().clearOps();
-    Globals::printfooter = false;
+    redescribe([](PrintRequest::PrintDescription& d) { d.footer = false; });
     page->DrawHeaderAndFooter();
     EXPECT_TRUE(page->g().ops().empty()) << "neither border nor footer: nothing";
     EXPECT_EQ(page->ReplaceConstants("*PageNumber* of *PageNumber*"), "1 of 1");
@@ -323,7 +333,7 @@ TEST_F(PageTest, ColumnsAndTheirCursors)
     EXPECT_EQ(page->Columns[2].Width, 237);
     EXPECT_EQ(page->ColumnLeft(4), 21 + 36 + 237 + 32);
 
-    Globals::cluecolumns = 2;
+    redescribe([](PrintRequest::PrintDescription& d) { d.columns = 2; });
     page->CurrentLine = 300;
     page->CurrentLineAcross = 300;
     page->CurrentLineDown = 400;
@@ -356,7 +366,7 @@ TEST_F(PageTest, ColumnsAndTheirCursors)
     EXPECT_EQ(page->CurrentLine, 314);
     EXPECT_TRUE(page->PrintAcross && page->PrintDown);
 
-    Globals::cluecolumns = 1;
+    redescribe([](PrintRequest::PrintDescription& d) { d.columns = 1; });
     page->NextLineColumn(QStringLiteral("Down"), QStringLiteral("Test"));
     EXPECT_EQ(page->CurrentLineAcross, 300 + static_cast<int>(page->g().StringHeight("Test", page->ColumnWidthPixels)));
 }

@@ -1,3 +1,4 @@
+#include "common/statedescription.h"
 #include "print/print_fixture.h"
 
 #include "platform/dialogs.h"
@@ -97,11 +98,18 @@ void longList(int n)
 std::vector<Sheet> print(const platform::DialogAnswer& answer)
 {
     platform::Dialogs::script(answer);
-    MainWindow1::instance().PrintGPage();
+    MainWindow1::instance().PrintGPage(vpxtest::stateDescription());
     return platform::PrintJob::recordedSheets();
 }
 
 std::vector<Sheet> print(int from, int to) { return print(platform::DialogAnswer::print(QString(), from, to)); }
+
+std::vector<Sheet> print(const PrintRequest::PrintDescription& described)
+{
+    platform::Dialogs::script(platform::DialogAnswer::print(QString()));
+    MainWindow1::instance().PrintGPage(described);
+    return platform::PrintJob::recordedSheets();
+}
 
 std::vector<platform::GraphicsOp> ofKind(const Sheet& sheet, platform::GraphicsOp::Kind kind)
 {

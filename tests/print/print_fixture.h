@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
 #include "platform/printer.h"
+#include "print/printrequest.h"
 
 #include <QColor>
 #include <QString>
@@ -47,6 +48,8 @@ void longList(int n);
 std::vector<Sheet> print(const platform::DialogAnswer& answer);
 // Recorded only, every page (or `from` to `to`).
 std::vector<Sheet> print(int from = 0, int to = 0);
+// Recorded only, every page of the print described (as PrintRequest::preparePrint answers it).
+std::vector<Sheet> print(const PrintRequest::PrintDescription& described);
 
 // The text operations of a sheet, in order, and the first one with this text.
 std::vector<platform::GraphicsOp> texts(const Sheet& sheet);

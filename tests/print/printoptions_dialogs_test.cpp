@@ -1,8 +1,8 @@
 // Every option a print dialog offers reaches the print: for each control of each type's print
 // dialog, the dialog is opened as a teacher opens it (File > Print or Use Current on the
 // crossword in the window), the control is set away from what the dialog shows at its opening,
-// OK prints into a real PDF, and the state the print run read holds the value the control
-// shows. Where the option shows on the page, the printed words differ from those of the same
+// OK prints into a real PDF, and the shared state the print's description is made of holds
+// the value the control shows. Where the option shows on the page, the printed words differ from those of the same
 // print with the control left as it opened. A description of the print that drops or
 // overwrites an option on its way from the dialog to the pages fails its row here.
 #include "print/pdf_readback.h"
@@ -34,7 +34,7 @@ struct Row {
     const char* control;
     // For a popup: the row to choose; boxes are clicked once, radio buttons selected.
     int popupRow;
-    const char* state; // what the print reads, for the failure message
+    const char* state; // the shared state the print is described from, for the failure message
     std::function<QString()> read;
     const char* expected;
     bool showsOnPage;
@@ -98,10 +98,10 @@ const std::vector<Row>& rows()
         {6, "RadioButton6", 0, VPX_STATE(wordlisttype), "3", true},
         {6, "PopupMenu1", 0, VPX_STATE(lettercase), "0", true},
         {6, "CheckBox5", 0, VPX_STATE(printsolution), "true", true},
-        // The circle: directions, its border with the footer, colour.
+        // The circle: directions, its border (its footer on the page with it), colour.
         {7, "RadioButton2", 0, VPX_STATE(direction), "1", true},
         {7, "RadioButton5", 0, VPX_STATE(wordlisttype), "2", true},
-        {7, "CheckBox1", 0, VPX_STATE(printfooter), "true", true},
+        {7, "CheckBox1", 0, VPX_STATE(printborder), "true", true},
         {7, "ColourBtn", 0, VPX_STATE(printcolour), "true", false},
         {7, "CheckBox5", 0, VPX_STATE(printsolution), "true", true},
         // The jumble family: the solution clue, the letter case, the page parts.

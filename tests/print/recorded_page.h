@@ -4,6 +4,7 @@
 // of two recorded drawings.
 #include "print/print_fixture.h"
 
+#include "common/statedescription.h"
 #include "platform/dialogs.h"
 #include "print/page.h"
 #include "print/printer.h"
@@ -40,6 +41,8 @@ protected:
         page->Footer.Height = 0.5;
         page->FontName(QStringLiteral("Arial"));
         page->FontSize(12);
+        // The page frames its sheets as the shared state describes the print.
+        page->Describe(vpxtest::stateDescription());
     }
     // Ends the job and hands back every sheet that reached the printer.
     std::vector<Sheet> finish()

@@ -1,6 +1,7 @@
 // The report run and the crossword report on the 5 x 5 fixture: event order, set-up, the
 // border band, title, clue lists in one and two columns, the word list, continuation sheets,
 // the solution sheet and errors.
+#include "common/statedescription.h"
 #include "print/print_fixture.h"
 
 #include "print/cluetexts.h"
@@ -80,7 +81,7 @@ TEST_F(ReportRunTest, CancelledDialogRaisesNothing)
 
     fiveByFive();
     Dialogs::script(DialogAnswer::cancel());
-    MainWindow1::instance().PrintGPage();
+    MainWindow1::instance().PrintGPage(vpxtest::stateDescription());
     EXPECT_EQ(Dialogs::asked().size(), 2u) << "only the two print dialogs were shown";
     EXPECT_TRUE(platform::PrintJob::recordedSheets().empty());
 }
@@ -99,7 +100,7 @@ TEST_F(ReportRunTest, AnErrorInAPrintoutIsShownAndCaught)
     fiveByFive();
     Globals::totalwords = 201; // beyond the placed-word tables: the numbering fails
     Dialogs::script({DialogAnswer::print(QString()), DialogAnswer::press("OK")});
-    MainWindow1::instance().PrintGPage();
+    MainWindow1::instance().PrintGPage(vpxtest::stateDescription());
     const auto& shown = Dialogs::asked().back();
     EXPECT_EQ(shown.message, "Printing Error");
     EXPECT_TRUE(shown.explanation.startsWith("The puzzle was not printed. ")) << shown.explanation;
@@ -268,9 +269,10 @@ TEST_F(CrosswordReportTest, EntryTexts)
         {4, true, "CAT", "Pet", " "},
     };
     for (const auto& c : cases) {
-        Globals::wordlisttype = c.type;
-        Globals::answerlength = c.lengths;
-        EXPECT_EQ(PrintLists::entryText(c.answer, c.clue), c.entry) << c.answer << " " << c.type;
+        PrintRequest::PrintOptions o;
+        o.clueStyle = c.type;
+        o.answerLengths = c.lengths;
+        EXPECT_EQ(PrintLists::entryText(o, c.answer, c.clue), c.entry) << c.answer << " " << c.type;
     }
 }
 

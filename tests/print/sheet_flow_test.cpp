@@ -202,6 +202,79 @@ QString unbrokenWord(int chars)
     return out;
 }
 
+// A crossword of `rows` rows under which the headings land lower the taller it is: a Down word
+// down the first column, an Across word from its top and one from its foot (Across 1 and 2,
+// Down 1), with these clues.
+void headedGrid(Integer rows, const QString& across, const QString& down)
+{
+    const QString column = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ").left(static_cast<int>(rows));
+    const QByteArray top = (QStringLiteral("A") + QString(9, QLatin1Char('X'))).toLatin1();
+    const QByteArray foot = (column.right(1) + QStringLiteral("QQQ")).toLatin1();
+    const QByteArray downWord = column.toLatin1();
+    const QByteArray acrossClue = across.toUtf8(), downClue = down.toUtf8();
+    printtest::layWords(10, rows,
+                        {{top.constData(), 1, 1, 2, acrossClue.constData()},
+                         {downWord.constData(), 1, 1, 1, downClue.constData()},
+                         {foot.constData(), 1, rows, 2, "Short"}});
+}
+
+TEST_F(PrintedSheets, EveryHeadingStandsOnTheSheetOfItsFirstEntry)
+{
+    // Long first clues under grids of every height, in two columns and in one: a heading whose
+    // first entry would not stand under it on the sheet (the Down list's in two columns, the
+    // Across list's in both) used to stay alone at the foot of the sheet, the entries all on
+    // the next one. Now the headings start the next sheet with their entries.
+    struct Case {
+        const char* name;
+        int columns;
+        int acrossChars, downChars;
+    };
+    const Case cases[] = {
+        {"two columns, a long first Down clue", 2, 20, 560},
+        {"two columns, a long first Across clue", 2, 560, 20},
+        {"two columns, both long", 2, 560, 560},
+        {"one column, a long first Across clue", 1, 1100, 20},
+    };
+    for (const Case& c : cases) {
+        int moved = 0, kept = 0;
+        for (Integer rows = 6; rows <= 20; ++rows) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << rows << " rows");
+            cluecolumns = c.columns;
+            headedGrid(rows, numberedWords(QStringLiteral("a"), c.acrossChars), numberedWords(QStringLiteral("d"), c.downChars));
+            const auto sheets = printtest::print();
+            bool onSecond = false;
+            for (const auto& [heading, first] : {std::pair{"Across", "aw1 "}, std::pair{"Down", "dw1 "}}) {
+                const auto [sheet, op] = firstText(sheets, QString::fromLatin1(heading), true);
+                ASSERT_GE(sheet, 0) << heading;
+                onSecond = onSecond || sheet > 0;
+                int entrySheet = -1;
+                double entryY = 0;
+                for (size_t s2 = 0; s2 < sheets.size() && entrySheet < 0; ++s2)
+                    for (const auto& t : printtest::texts(sheets[s2]))
+                        if (t.text.startsWith(QString::fromLatin1(first)) || t.text == QString::fromLatin1(first).trimmed()) {
+                            entrySheet = static_cast<int>(s2);
+                            entryY = t.y;
+                            break;
+                        }
+                EXPECT_EQ(entrySheet, sheet) << "the first entry under the " << heading << " heading";
+                EXPECT_GT(entryY, op.y);
+            }
+            (onSecond ? moved : kept) += 1;
+        }
+        SCOPED_TRACE(c.name);
+        EXPECT_GT(kept, 0) << "under a short grid the headings keep their place";
+        EXPECT_GT(moved, 0) << "under a tall grid they start the next sheet";
+    }
+    if (qEnvironmentVariableIntValue("VPX_WRITE_DOCS") == 1) {
+        cluecolumns = 2;
+        headedGrid(20, numberedWords(QStringLiteral("a"), 20), numberedWords(QStringLiteral("d"), 560));
+        const QString file = pdf(QStringLiteral("headings-with-entries"));
+        printTo(file);
+        printtest::writeDocsPicture(file, 1, QStringLiteral("print-clue-headings-grid-sheet"));
+        printtest::writeDocsPicture(file, 2, QStringLiteral("print-clue-headings-with-entries"));
+    }
+}
+
 TEST_F(PrintedSheets, NothingTypedIsLostOffTheSheet)
 {
     // Ten clues of 5,000 characters (each taller than a whole body) in one and in two columns,

@@ -2,6 +2,7 @@
 // the full-page solved grid and the small layout, and answers boxes that go on over further
 // sheets.
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 #include "print/print_fixture.h"
 
@@ -45,7 +46,7 @@ const QString kFiveByFiveText = QStringLiteral("ACROSS:\r1.CAT   3.WOE   \r\rDOW
 TEST_F(Solutions, AnswersTextBoxAlone)
 {
     solutiontype = 2;
-    MainWindow1::instance().DrawCrosswordSolText(g);
+    MainWindow1::instance().DrawCrosswordSolText(g, vpxtest::stateDescription(1));
     const auto boxes = opsOf(g, Op::RoundRect);
     const auto texts = opsOf(g, Op::Text);
     ASSERT_EQ(boxes.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(Solutions, AnswersTextTopLeftAndHeadings)
         platform::Graphics gc(c.width, 792);
         solutiontype = c.type;
         yzone = c.yzone;
-        MainWindow1::instance().DrawCrosswordSolText(gc);
+        MainWindow1::instance().DrawCrosswordSolText(gc, vpxtest::stateDescription(1));
         const auto boxes = opsOf(gc, Op::RoundRect);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].x, c.left);
@@ -97,14 +98,14 @@ TEST_F(Solutions, AnswersTextTopLeftAndHeadings)
     // No Down words: the heading is followed directly by the two line breaks.
     printtest::layWords(5, 5, {{"cat", 1, 1, 2}, {"woe", 1, 3, 2}});
     platform::Graphics gd(612, 792);
-    MainWindow1::instance().DrawCrosswordSolText(gd);
+    MainWindow1::instance().DrawCrosswordSolText(gd, vpxtest::stateDescription(1));
     EXPECT_EQ(gd.texts(), (std::vector<QString>{QStringLiteral("WAAGERECHT:\r1.CAT   2.WOE   \r\rSENKRECHT\r")}));
 }
 
 TEST_F(Solutions, FullPageGridOfTheFiveByFive)
 {
     lettercase = 0;
-    MainWindow1::instance().DrawCrosswordSol(g, 56);
+    MainWindow1::instance().DrawCrosswordSol(g, 56, vpxtest::stateDescription(1));
     const auto rects = opsOf(g, Op::Rect);
     ASSERT_EQ(rects.size(), 8u);
     // Column 1 at 56 + 10 x (25 - 5) = 256; row 1 at 90.
@@ -140,18 +141,18 @@ TEST_F(Solutions, FullPageGridOfTheFiveByFive)
     // A larger number size moves only the number's baseline; no placed words, no cells.
     numbersize = 10;
     platform::Graphics g10(612, 792);
-    MainWindow1::instance().DrawCrosswordSol(g10, 56);
+    MainWindow1::instance().DrawCrosswordSol(g10, 56, vpxtest::stateDescription(1));
     EXPECT_EQ(opsOf(g10, Op::Text)[0].y, 99);
     totalwords = 0;
     platform::Graphics none(612, 792);
-    MainWindow1::instance().DrawCrosswordSol(none, 56);
+    MainWindow1::instance().DrawCrosswordSol(none, 56, vpxtest::stateDescription(1));
     EXPECT_TRUE(opsOf(none, Op::Rect).empty());
     EXPECT_TRUE(opsOf(none, Op::Text).empty());
 }
 
 TEST_F(Solutions, SmallLayoutOfTheFiveByFive)
 {
-    MainWindow1::instance().DrawCrosswordSolSmall(g, 999); // the origin is not used
+    MainWindow1::instance().DrawCrosswordSolSmall(g, 999, vpxtest::stateDescription(1)); // the origin is not used
     const auto fills = opsOf(g, Op::FillRect);
     const auto rects = opsOf(g, Op::Rect);
     ASSERT_EQ(fills.size(), 25u);
@@ -196,7 +197,7 @@ TEST_F(Solutions, SmallLayoutOfTheFiveByFive)
     // No placed words: no cells at all, the headings with empty paragraphs.
     totalwords = 0;
     platform::Graphics none(612, 792);
-    MainWindow1::instance().DrawCrosswordSolSmall(none, 56);
+    MainWindow1::instance().DrawCrosswordSolSmall(none, 56, vpxtest::stateDescription(1));
     EXPECT_TRUE(opsOf(none, Op::FillRect).empty());
     EXPECT_EQ(none.texts(), (std::vector<QString>{QStringLiteral("Across\r\r\rDown\r")}));
 }
@@ -236,9 +237,9 @@ TEST_F(Solutions, AnswersBoxesGoOnOverFurtherSheets)
             return 50.0;
         };
         if (layout == 1)
-            PrintPages::drawSolutionSmall(gs, flow);
+            PrintPages::drawSolutionSmall(gs, vpxtest::stateDescription(1), flow);
         else
-            PrintPages::drawSolutionText(gs, flow);
+            PrintPages::drawSolutionText(gs, vpxtest::stateDescription(1), flow);
         // Under the full grid (from 530) and under the small grid's answers box (250 wide)
         // 120 answers cannot fit; alone from 100 they do.
         EXPECT_EQ(breaks.empty(), layout == 2);
@@ -279,7 +280,7 @@ TEST_F(Solutions, AnAnswersBoxThatGoesOnMeasuresItsLinesOnce)
             return -10000.0;
         };
         platform::Graphics::resetMeasured();
-        PrintPages::drawSolutionSmall(gs, flow);
+        PrintPages::drawSolutionSmall(gs, vpxtest::stateDescription(1), flow);
         EXPECT_EQ(sheets, 1);
         return platform::Graphics::measured();
     };
@@ -300,7 +301,7 @@ TEST_F(Solutions, ABoxThatFitsIsDrawnWhole)
         return 50.0;
     };
     solutiontype = 2;
-    PrintPages::drawSolutionText(g, flow);
+    PrintPages::drawSolutionText(g, vpxtest::stateDescription(1), flow);
     EXPECT_EQ(sheets, 0);
     EXPECT_EQ(g.texts(), (std::vector<QString>{kFiveByFiveText}));
 }

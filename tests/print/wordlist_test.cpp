@@ -1,5 +1,6 @@
 // The crossword's word list drawn on a bare graphics context (MainWindow1::Wordlist).
 #include "common/testing.h"
+#include "common/statedescription.h"
 #include "print/crossword_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -52,7 +53,7 @@ protected:
 TEST_F(WordlistDrawing, SevenNarrowWordsInFourColumns)
 {
     placeWords({"TOE", "cat", "Emu", "OWL", "ANT", "BEE", "DOG"});
-    MainWindow1::instance().Wordlist(g);
+    MainWindow1::instance().Wordlist(g, vpxtest::stateDescription(1));
     const auto t = texts();
     ASSERT_EQ(t.size(), 8u);
     // The heading: 14 points, underlined, centred on the whole width, 20 below (rows - 1) x 20 + 120.
@@ -92,7 +93,7 @@ TEST_F(WordlistDrawing, AWideWordGivesThreeColumnsAndColours)
 {
     printpuzzcolour = true;
     placeWords({"HIPPOPOTAMUSES", "ANT", "BEE", "DOG"}, 20);
-    MainWindow1::instance().Wordlist(g);
+    MainWindow1::instance().Wordlist(g, vpxtest::stateDescription(1));
     const auto t = texts();
     ASSERT_EQ(t.size(), 5u);
     EXPECT_EQ(t[0].y, 520); // 20 rows: heading at 520, first row at 550
@@ -115,13 +116,13 @@ TEST_F(WordlistDrawing, AWideWordGivesThreeColumnsAndColours)
 TEST_F(WordlistDrawing, NoWordsAndEmptyEntries)
 {
     placeWords({});
-    MainWindow1::instance().Wordlist(g);
+    MainWindow1::instance().Wordlist(g, vpxtest::stateDescription(1));
     EXPECT_EQ(g.texts(), (std::vector<QString>{QStringLiteral("WORDLIST")}));
 
     // An empty answer sorts to the front and takes its whole row with it.
     g.clearOps();
     placeWords({"OWL", "", "CAT", "EMU", "ANT", "BEE"});
-    MainWindow1::instance().Wordlist(g);
+    MainWindow1::instance().Wordlist(g, vpxtest::stateDescription(1));
     EXPECT_EQ(g.texts(), (std::vector<QString>{QStringLiteral("WORDLIST"), QStringLiteral("EMU"), QStringLiteral("OWL")}));
 }
 
@@ -131,7 +132,7 @@ TEST_F(WordlistDrawing, HintModeListsTheCrosswordsOwnHints)
     ftotalwords = 1; // the second list is not what this list shows
     flist(1) = QStringLiteral("ZEBRA");
     wordlisttype = 3;
-    MainWindow1::instance().Wordlist(g);
+    MainWindow1::instance().Wordlist(g, vpxtest::stateDescription(1));
     EXPECT_EQ(g.texts(), (std::vector<QString>{QStringLiteral("WORDLIST"), QStringLiteral("C__T"),
                                                QStringLiteral("C__W"), QStringLiteral("T__E"),
                                                QStringLiteral("W__E")}));
@@ -145,7 +146,7 @@ TEST_F(WordlistDrawing, LongListsGoOnOverFurtherSheets)
         words << QStringLiteral("WORD%1LONGER").arg(i, 3, 10, QLatin1Char('0'));
     printborder = true;
     placeWords(words, 20);
-    MainWindow1::instance().Wordlist(g);
+    MainWindow1::instance().Wordlist(g, vpxtest::stateDescription(1));
     ASSERT_GE(sheetStarts.size(), 2u);
     QStringList seen;
     for (const Op& op : g.ops()) {

@@ -1,5 +1,6 @@
 // The circle find-a-word: the rings made of the 20 x 8 grid and the disc that carries them.
 #include "puzzles/findaword_fixture.h"
+#include "common/statedescription.h"
 
 #include "platform/random.h"
 
@@ -36,7 +37,7 @@ TEST_F(CirclePage, RingsReadTheGridRowByRow)
         fletter(c, 9) = QStringLiteral("Z"); // below the circle's 8 rows
     flettercase = 0;
     platform::random().seed(11);
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     EXPECT_EQ(fxzone, 20);
     EXPECT_EQ(fyzone, 8);
     for (Integer r = 1; r <= 8; ++r) {
@@ -51,7 +52,7 @@ TEST_F(CirclePage, RingsReadTheGridRowByRow)
     // New filler letters at each set-up; the word letters stay where they are.
     const QString before = circlet(2) + circlet(3);
     flettercase = 1;
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     EXPECT_EQ(circlet(1).mid(1, 3), QStringLiteral("OWL"));
     EXPECT_EQ(fletter(3, 1), QStringLiteral("W"));
     EXPECT_NE(circlet(2) + circlet(3), before.toUpper());
@@ -64,7 +65,7 @@ TEST_F(CirclePage, ASharpSKeepsItsOnePlaceOnTheRing)
     const QString word = QStringLiteral("stra") + QChar(0x00DF) + QStringLiteral("e");
     lay(1, word, 2, 1, 2);
     flettercase = 1;
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     EXPECT_EQ(circlet(1).size(), 20);
     EXPECT_EQ(circlet(1).mid(1, 6), QStringLiteral("STRA") + QChar(0x00DF) + QStringLiteral("E"));
     EXPECT_EQ(fletter(6, 1), QString(QChar(0x00DF)));
@@ -73,9 +74,9 @@ TEST_F(CirclePage, ASharpSKeepsItsOnePlaceOnTheRing)
 TEST_F(CirclePage, PuzzleDiscGeometry)
 {
     lay(1, QStringLiteral("OWL"), 1, 1, 2);
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     page->CurrentLine = 150;
-    MainWindow1::instance().DrawPCircle(*page, g(), 999); // x does not move the disc
+    MainWindow1::instance().DrawPCircle(*page, g(), 999, vpxtest::stateDescription(7)); // x does not move the disc
     const double T = page->CurrentLine - 10;
     EXPECT_EQ(page->CurrentLine, 150 + page->LineHeight());
     // a = trunc(21 + 568 / 2 - 304) = 1: centre (305, T + 200).
@@ -118,9 +119,9 @@ TEST_F(CirclePage, PuzzleDiscGeometry)
 
 TEST_F(CirclePage, PuzzleDiscColours)
 {
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     printcolour = false;
-    MainWindow1::instance().DrawPCircle(*page, g(), 0);
+    MainWindow1::instance().DrawPCircle(*page, g(), 0, vpxtest::stateDescription(7));
     auto fills = ovals(GraphicsOp::FillOval);
     for (const auto& f : fills)
         EXPECT_EQ(f.color, printtest::kWhite);
@@ -133,7 +134,7 @@ TEST_F(CirclePage, PuzzleDiscColours)
     printcolour = true;
     ColourPit(1) = QColor(100, 0, 250); // 250 x 1.6 = 400: held at 255
     g().clearOps();
-    MainWindow1::instance().DrawPCircle(*page, g(), 0);
+    MainWindow1::instance().DrawPCircle(*page, g(), 0, vpxtest::stateDescription(7));
     fills = ovals(GraphicsOp::FillOval);
     EXPECT_EQ(fills[0].color, QColor(160, 0, 255));
     EXPECT_EQ(fills[1].color, QColor(64, 160, 240));
@@ -148,10 +149,10 @@ TEST_F(CirclePage, SolutionShowsTheWordLettersOnly)
 {
     lay(1, QStringLiteral("OWL"), 1, 1, 2);
     lay(2, QStringLiteral("RAM"), 5, 3, 1);
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     solution = 1;
     page->CurrentLine = 400;
-    MainWindow1::instance().DrawPCircleSol(*page, g(), 0);
+    MainWindow1::instance().DrawPCircleSol(*page, g(), 0, vpxtest::stateDescription(7));
     EXPECT_EQ(page->CurrentLine, 400);
     QString shown;
     for (const QString& t : ringLetters())
@@ -190,7 +191,7 @@ TEST_F(CirclePage, LettersStandBetweenTheSpokes)
         for (Integer col = 1; col <= 20; ++col)
             fletter(col, 8) = c.letter; // the solution page shows ring 8 too
         ftotalwords = 1;
-        MainWindow1::instance().Setcircle();
+        MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
         for (Integer r = 1; r <= 8; ++r)
             circlet(r) = c.letter.repeated(20);
         for (int sol = 0; sol <= 1; ++sol) {
@@ -199,9 +200,9 @@ TEST_F(CirclePage, LettersStandBetweenTheSpokes)
             solution = sol;
             page->CurrentLine = 150;
             if (sol)
-                MainWindow1::instance().DrawPCircleSol(*page, g(), 0);
+                MainWindow1::instance().DrawPCircleSol(*page, g(), 0, vpxtest::stateDescription(7));
             else
-                MainWindow1::instance().DrawPCircle(*page, g(), 0);
+                MainWindow1::instance().DrawPCircle(*page, g(), 0, vpxtest::stateDescription(7));
             const auto spokes = printtest::ofKind(ops(), GraphicsOp::Line);
             ASSERT_EQ(spokes.size(), 20u);
             const auto letters = printtest::texts(ops());
@@ -231,7 +232,7 @@ TEST_F(CirclePage, LettersStandBetweenTheSpokes)
 
 TEST_F(CirclePage, ShortRingLeavesItsLastPlacesEmpty)
 {
-    MainWindow1::instance().ShowTextAroundPCircle(QStringLiteral("ABC"), 300, 300, 100, 0, 342, g(), 1);
+    MainWindow1::instance().ShowTextAroundPCircle(QStringLiteral("ABC"), 300, 300, 100, 0, 342, g(), 1, vpxtest::stateDescription(7));
     const auto t = printtest::texts(ops());
     ASSERT_EQ(t.size(), 20u);
     EXPECT_EQ(t[2].text, QStringLiteral("C"));

@@ -1,6 +1,7 @@
 // The clue find-a-word page: answer lines, the 18 x 18 grid, its solution, the clue list
 // continued on further sheets and the three-column hint list.
 #include "puzzles/findaword_fixture.h"
+#include "common/statedescription.h"
 
 #include "platform/random.h"
 #include "print/printrequest.h"
@@ -35,7 +36,7 @@ TEST_F(ClueFindAWordPage, AnswerLinesAndGrid)
     wordlisttype = 4;
     fwcnt = 7; // two words the grid could not hold get no line
     misscnt = 1;
-    MainWindow1::instance().DrawClueFword(*page, g(), 56);
+    MainWindow1::instance().DrawClueFword(*page, g(), 56, vpxtest::stateDescription(6));
     // Four lines for the five words placed, one without a clue, numbered as the clue list
     // numbers their clues: numbers at PR - 160, rules 120 long.
     const double baselines[] = {109, 130, 151, 172};
@@ -63,7 +64,7 @@ TEST_F(ClueFindAWordPage, AnswerLinesAndGrid)
     EXPECT_EQ(oldyzone, 6);
 
     g().clearOps();
-    MainWindow1::instance().DrawClueFwordSol(g(), 56);
+    MainWindow1::instance().DrawClueFwordSol(g(), 56, vpxtest::stateDescription(6));
     const auto solRects = printtest::ofKind(ops(), GraphicsOp::Rect);
     ASSERT_EQ(solRects.size(), 324u);
     EXPECT_EQ(solRects.front().x, 126);
@@ -92,7 +93,7 @@ TEST_F(ClueFindAWordPage, AnswerLineCount)
         fwcnt = 199;
         misscnt = 0;
         g().clearOps();
-        MainWindow1::instance().DrawClueFword(*page, g(), 56);
+        MainWindow1::instance().DrawClueFword(*page, g(), 56, vpxtest::stateDescription(6));
         EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Line).size(), c.lines) << c.placed << " " << c.style;
     }
     clearGrid();
@@ -100,7 +101,7 @@ TEST_F(ClueFindAWordPage, AnswerLineCount)
         lay(k, QStringLiteral("OWL"), 1, 1, 2, QStringLiteral("Night bird"));
     wordlisttype = 4;
     g().clearOps();
-    MainWindow1::instance().DrawClueFword(*page, g(), 56);
+    MainWindow1::instance().DrawClueFword(*page, g(), 56, vpxtest::stateDescription(6));
     EXPECT_TRUE(printtest::textAt(ops(), 429, 28 + 690)); // line 30 at PT + 690
 }
 
@@ -112,7 +113,7 @@ TEST_F(ClueFindAWordPage, CaseColourAndPreview)
     printpuzzcolour = true;
     PuzzleColour = QColor(0, 90, 180);
     preview = 1;
-    MainWindow1::instance().DrawClueFword(*page, g(), 56);
+    MainWindow1::instance().DrawClueFword(*page, g(), 56, vpxtest::stateDescription(6));
     const auto letters = printtest::letterTexts(ops());
     EXPECT_EQ(letters.mid(1, 4), (QStringList{"o", "w", "l", "q"}));
     const auto number = printtest::findText(ops(), QStringLiteral("1."));
@@ -130,7 +131,7 @@ TEST_F(ClueFindAWordPage, CaseColourAndPreview)
     ASSERT_TRUE(letter);
     EXPECT_EQ(letter->color, PuzzleColour);
     g().clearOps();
-    MainWindow1::instance().DrawClueFwordSol(g(), 56);
+    MainWindow1::instance().DrawClueFwordSol(g(), 56, vpxtest::stateDescription(6));
     const auto solRects = printtest::ofKind(ops(), GraphicsOp::Rect);
     ASSERT_FALSE(solRects.empty());
     EXPECT_EQ(solRects.front().w, 20);
@@ -140,9 +141,9 @@ TEST_F(ClueFindAWordPage, CaseColourAndPreview)
     for (bool sol : {false, true}) {
         g().clearOps();
         if (sol)
-            MainWindow1::instance().DrawClueFwordSol(g(), 56);
+            MainWindow1::instance().DrawClueFwordSol(g(), 56, vpxtest::stateDescription(6));
         else
-            MainWindow1::instance().DrawClueFword(*page, g(), 56);
+            MainWindow1::instance().DrawClueFword(*page, g(), 56, vpxtest::stateDescription(6));
         EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).size(), 324u);
         EXPECT_EQ(printtest::letterTexts(ops()).size(), 0u); // no word, no answer line
     }
@@ -154,7 +155,7 @@ TEST_F(ClueFindAWordPage, ClueListNumbersEachClueByItsWord)
     lay(2, QStringLiteral("CAT"), 1, 2, 2, QStringLiteral("Pet"));
     lay(3, QStringLiteral("EMU"), 1, 3, 2, QString());
     lay(4, QStringLiteral("HEN"), 1, 4, 2, QStringLiteral("Layer"));
-    MainWindow1::instance().PrintFclueClues(*page, g());
+    MainWindow1::instance().PrintFclueClues(*page, g(), vpxtest::stateDescription(6));
     const auto heading = printtest::findText(ops(), QStringLiteral("Puzzle Clues"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->y, 508);
@@ -173,7 +174,7 @@ TEST_F(ClueFindAWordPage, ClueListNumbersEachClueByItsWord)
     // 16 points put the numbers 10 further left than the width of "44".
     cluesize = 16;
     g().clearOps();
-    MainWindow1::instance().PrintFclueClues(*page, g());
+    MainWindow1::instance().PrintFclueClues(*page, g(), vpxtest::stateDescription(6));
     EXPECT_EQ(printtest::findText(ops(), QStringLiteral("1. "))->x, 71 - (g().StringWidth(QStringLiteral("44")) + 10));
 }
 
@@ -183,7 +184,7 @@ TEST_F(ClueFindAWordPage, ClueListContinuesOnFurtherSheets)
                                         "again and again and again.");
     for (int k = 1; k <= 30; ++k)
         lay(k, QStringLiteral("W%1").arg(k), 1, 1, 2, QStringLiteral("%1 ").arg(k) + tall);
-    MainWindow1::instance().PrintFclueClues(*page, g());
+    MainWindow1::instance().PrintFclueClues(*page, g(), vpxtest::stateDescription(6));
     const double bottom = page->FooterTop();
     platform::Graphics measure(612, 792);
     measure.TextFont = QStringLiteral("Arial");
@@ -221,7 +222,7 @@ TEST_F(ClueFindAWordPage, ClueTallerThanASheetStillEnds)
         huge += QStringLiteral("word ");
     lay(1, QStringLiteral("OWL"), 1, 1, 2, huge);
     lay(2, QStringLiteral("CAT"), 1, 2, 2, QStringLiteral("Pet"));
-    MainWindow1::instance().PrintFclueClues(*page, g());
+    MainWindow1::instance().PrintFclueClues(*page, g(), vpxtest::stateDescription(6));
     const auto sheets = finish();
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_FALSE(printtest::findText(sheets[0], huge));
@@ -233,7 +234,7 @@ TEST_F(ClueFindAWordPage, HintListInThreeColumns)
 {
     listOf({"OWL", "CAT", "EMU", "HEN", "FOX", "ELK", "RAM"});
     wordlisttype = 3;
-    MainWindow1::instance().WordlistCF(*page, g());
+    MainWindow1::instance().WordlistCF(*page, g(), vpxtest::stateDescription(6));
     const auto heading = printtest::findText(ops(), QStringLiteral("WORDLIST"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->y, 480);
@@ -253,7 +254,7 @@ TEST_F(ClueFindAWordPage, HintListInThreeColumns)
     // No words: the heading alone.
     ftotalwords = 0;
     g().clearOps();
-    MainWindow1::instance().WordlistCF(*page, g());
+    MainWindow1::instance().WordlistCF(*page, g(), vpxtest::stateDescription(6));
     EXPECT_EQ(printtest::strings(ops()), QStringList{"WORDLIST"});
 }
 
@@ -283,9 +284,9 @@ TEST_F(ClueFindAWordPage, ItsDescriptionPrintsEveryClueAndTheKeyInThePuzzlesCase
         o.solution = true;
         o.letterCase = r.letterCase;
         o.clueStyle = 4;
-        PrintRequest::preparePrint(6, lists, o);
+        const PrintRequest::PrintDescription d = PrintRequest::preparePrint(6, lists, o);
         ASSERT_EQ(ftotalwords, 4);
-        const auto sheets = printtest::print();
+        const auto sheets = printtest::print(d);
         ASSERT_EQ(sheets.size(), 2u);
         const QStringList puzzle = printtest::strings(sheets[0]);
         EXPECT_TRUE(puzzle.contains(QStringLiteral("Puzzle Clues")));

@@ -1,9 +1,11 @@
 // The code words pages over word lists beyond A to Z (German, Spanish, French) and over an A to
 // Z list, drawn on a recorded page: each coded row and the secret word's row show the code
 // number of every letter A to Z and every other letter as itself, on the puzzle and on the
-// key, and the key's code table gives each number the letter the rows use it for. Set
-// VPX_WRITE_DOCS=1 to write a picture of the German secret row to docs/.
+// key, and the key's code table gives each number the letter the rows use it for. Lists of
+// other alphabets (Russian, Greek) have every letter coded by a table of their own letters.
+// Set VPX_WRITE_DOCS=1 to write a picture of the German secret row to docs/.
 #include "print/pdf_readback.h"
+#include "common/statedescription.h"
 #include "puzzles/jumble_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -12,6 +14,7 @@
 #include <QImage>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -133,10 +136,10 @@ TEST_F(CodeWordsLetters, EveryLetterNumberedOrGivenInTheRowsTheSecretRowAndTheKe
         SCOPED_TRACE(lang.name);
         jumbletest::list(lang.words, lang.secret);
         page->g().clearOps();
-        w.DrawCodeWords(*page, page->g());
+        w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
         const Sheet puzzle = page->g().ops();
         page->g().clearOps();
-        w.DrawCodeWordsSol(*page, page->g());
+        w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
         const Sheet key = page->g().ops();
 
         // Each row is the word the page chose for a letter of the secret word, coded by the
@@ -195,6 +198,100 @@ TEST_F(CodeWordsLetters, EveryLetterNumberedOrGivenInTheRowsTheSecretRowAndTheKe
         auto n = numberAt.begin();
         for (auto l = letterAt.begin(); l != letterAt.end(); ++l, ++n)
             EXPECT_EQ(n->second, numberOf(l->second.at(0))) << l->second.toStdString();
+    }
+}
+
+// The key's code table of any size: letter -> number, each letter over its number.
+std::map<QString, QString> keyCodeTable(const Sheet& key)
+{
+    double tableBase = 0;
+    for (const Op& op : key)
+        if (op.kind == Op::Text && op.text == QStringLiteral("Code Table"))
+            tableBase = op.y;
+    EXPECT_GT(tableBase, 0);
+    std::map<double, QString> letterAt, numberAt;
+    for (const Op& op : key) {
+        if (op.kind != Op::Text || op.y <= tableBase)
+            continue;
+        (op.text.toInt() > 0 ? numberAt : letterAt)[op.x] = op.text;
+    }
+    EXPECT_EQ(letterAt.size(), numberAt.size());
+    std::map<QString, QString> table;
+    auto n = numberAt.begin();
+    for (auto l = letterAt.begin(); l != letterAt.end() && n != numberAt.end(); ++l, ++n)
+        table[l->second] = n->second;
+    return table;
+}
+
+TEST_F(CodeWordsLetters, ListsOfAnotherAlphabetHaveEveryLetterCodedByATableOfTheirOwnLetters)
+{
+    struct OwnLang {
+        const char* name;
+        QStringList words;
+        QString secret;
+    };
+    const OwnLang langs[] = {
+        {"Russian", {"ШКОЛА", "КНИГА", "ДРУГ", "МОРЕ", "ЁЖИК", "СОБАКА", "РЫБА"}, QStringLiteral("МИР")},
+        {"Greek", {"ΗΛΙΟΣ", "ΦΙΛΟΣ", "ΝΕΡΟ", "ΜΗΛΟ", "ΣΠΙΤΙ", "ΓΑΤΑ", "ΨΑΡΙ"}, QStringLiteral("ΦΩΣ")},
+    };
+    for (const OwnLang& lang : langs) {
+        for (const Integer lc : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << lang.name << ", letter case " << lc);
+            jumbletest::list(lang.words, lang.secret);
+            flettercase = lc;
+            page->g().clearOps();
+            w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
+            const Sheet puzzle = page->g().ops();
+            page->g().clearOps();
+            w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
+            const Sheet key = page->g().ops();
+
+            // The table: each letter of the list and the secret word once, as its capital,
+            // over the numbers 1 to their count.
+            const std::map<QString, QString> table = keyCodeTable(key);
+            std::set<QString> letters, numbers, expectedNumbers;
+            for (const QString& word : lang.words + QStringList{lang.secret})
+                for (const QChar c : word)
+                    letters.insert(QString(c.toUpper()));
+            std::set<QString> tableLetters;
+            for (const auto& [l, n] : table) {
+                tableLetters.insert(l);
+                numbers.insert(n);
+            }
+            EXPECT_EQ(tableLetters, letters);
+            for (size_t i = 1; i <= letters.size(); ++i)
+                expectedNumbers.insert(QString::number(i));
+            EXPECT_EQ(numbers, expectedNumbers);
+
+            // Every row: a number under every letter, the table's, and no letter as itself.
+            QStringList expected;
+            for (Integer m = 1; m <= Jumbleword.size(); ++m) {
+                if (anagram(m).isEmpty())
+                    continue;
+                QStringList row;
+                for (const QChar c : Jword(m))
+                    row << (table.count(QString(c.toUpper())) ? table.at(QString(c.toUpper())) : QStringLiteral("?"));
+                expected << row.join(QLatin1Char(' '));
+            }
+            ASSERT_GE(expected.size(), 2);
+            for (const Sheet* s : {&puzzle, &key}) {
+                QStringList seen;
+                for (const QStringList& row : rowsOf(*s, s == &key))
+                    if (!row.isEmpty())
+                        seen << row.join(QLatin1Char(' '));
+                EXPECT_EQ(seen, expected) << (s == &key ? "key" : "puzzle");
+            }
+            // The secret row: the table's number under each box, the letter in it on the key only.
+            for (const Sheet* s : {&puzzle, &key}) {
+                const auto boxes = secretRow(*s);
+                ASSERT_EQ(boxes.size(), static_cast<size_t>(lang.secret.size()));
+                for (int k = 0; k < lang.secret.size(); ++k) {
+                    const QString c(lang.secret.at(k));
+                    EXPECT_EQ(boxes[static_cast<size_t>(k)].number, table.at(c)) << c.toStdString();
+                    EXPECT_EQ(boxes[static_cast<size_t>(k)].letter.toUpper(), s == &key ? c : QString());
+                }
+            }
+        }
     }
 }
 

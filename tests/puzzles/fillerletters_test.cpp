@@ -3,6 +3,7 @@
 // fills its grid with its own letters only, and a list of two scripts fills each script's
 // share of the cells as it has of the words' letters.
 #include "puzzles/findaword_fixture.h"
+#include "common/statedescription.h"
 
 #include "model/fillerletters.h"
 #include "platform/random.h"
@@ -91,7 +92,7 @@ protected:
     QStringList drawnGrid()
     {
         g().clearOps();
-        MainWindow1::instance().DrawStandard(*page, g(), 50);
+        MainWindow1::instance().DrawStandard(*page, g(), 50, vpxtest::stateDescription(5));
         return printtest::letterTexts(ops());
     }
     // The grid's letters outside the placed words, row by row.
@@ -133,7 +134,7 @@ TEST_F(Fillers, AnAtoZListKeepsItsFillers)
     clearGrid();
     platform::random().seed(4242);
     lay(1, QStringLiteral("OWL"), 1, 1, 2);
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     EXPECT_EQ(circlet(1), kAtoZRing1) << qPrintable(circlet(1));
     EXPECT_EQ(circlet(8), kAtoZRing8) << qPrintable(circlet(8));
 }
@@ -196,7 +197,7 @@ TEST_F(Fillers, AHanListFillsWithItsOwnCharacters)
     lay(1, kHan[0], 1, 1, 2);
     lay(2, kHan[1], 5, 4, 2);
     lay(3, kHan[2], 9, 6, 2);
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     for (Integer r = 1; r <= 8; ++r) {
         ASSERT_EQ(circlet(r).size(), 20) << r;
         for (const QString& cell : unitsOf(circlet(r)))
@@ -302,7 +303,7 @@ TEST_F(Fillers, AHanListWithOneLatinWordKeepsItsGridHan)
     lay(2, QStringLiteral("大学"), 5, 3, 2);
     lay(3, QStringLiteral("学生"), 9, 5, 2);
     lay(4, QStringLiteral("卡拉OK"), 1, 7, 2);
-    MainWindow1::instance().Setcircle();
+    MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
     int ringLatin = 0, ringCells = 0;
     for (Integer r = 1; r <= 8; ++r)
         for (const QString& cell : unitsOf(circlet(r))) {
@@ -397,14 +398,14 @@ TEST_F(FillerSigns, TheGridsNonLettersAreTheWordsOwn)
             fxzone = fyzone = 20;
             const int signs = layRows(k.words);
             g().clearOps();
-            MainWindow1::instance().DrawStandard(*page, g(), 50);
+            MainWindow1::instance().DrawStandard(*page, g(), 50, vpxtest::stateDescription(5));
             const auto rects = printtest::ofKind(ops(), GraphicsOp::Rect);
             ASSERT_FALSE(rects.empty());
             EXPECT_EQ(checkCells(cellTexts(rects.front().x, rects.front().y, 20, 20), 20, 20, k.atoz), signs);
 
             // The clue find-a-word page, 18 x 18.
             g().clearOps();
-            MainWindow1::instance().DrawClueFword(*page, g(), 56);
+            MainWindow1::instance().DrawClueFword(*page, g(), 56, vpxtest::stateDescription(6));
             const auto clueRects = printtest::ofKind(ops(), GraphicsOp::Rect);
             ASSERT_EQ(clueRects.size(), 324u);
             EXPECT_EQ(checkCells(cellTexts(clueRects.front().x, clueRects.front().y, 18, 18), 18, 18, k.atoz), signs);
@@ -413,7 +414,7 @@ TEST_F(FillerSigns, TheGridsNonLettersAreTheWordsOwn)
             clearGrid();
             platform::random().seed(seed);
             layRows(k.words);
-            MainWindow1::instance().Setcircle();
+            MainWindow1::instance().Setcircle(vpxtest::stateDescription(7));
             int ringSigns = 0;
             for (Integer r = 1; r <= 8; ++r) {
                 const QString ring = circlet(r);

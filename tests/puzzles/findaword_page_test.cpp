@@ -1,5 +1,6 @@
 // The find-a-word grid and its solution grid, and the word lists under them.
 #include "puzzles/findaword_fixture.h"
+#include "common/statedescription.h"
 
 #include "platform/random.h"
 
@@ -28,7 +29,7 @@ TEST_F(FindAWordPage, GridPlaceAndSizeInTheBlock)
         lay(1, QStringLiteral("CAT"), 1, 1, 2);
         page->CurrentLine = 150;
         g().clearOps();
-        MainWindow1::instance().DrawStandard(*page, g(), c.x);
+        MainWindow1::instance().DrawStandard(*page, g(), c.x, vpxtest::stateDescription(5));
         const auto rects = printtest::ofKind(ops(), GraphicsOp::Rect);
         ASSERT_EQ(rects.size(), static_cast<size_t>(c.cols * c.rows));
         EXPECT_EQ(rects.front().x, c.firstLeft);
@@ -38,7 +39,7 @@ TEST_F(FindAWordPage, GridPlaceAndSizeInTheBlock)
         EXPECT_EQ(rects.front().w, 20);
         EXPECT_EQ(page->CurrentLine, 150);
         g().clearOps();
-        MainWindow1::instance().DrawStandardSol(*page, g(), c.x);
+        MainWindow1::instance().DrawStandardSol(*page, g(), c.x, vpxtest::stateDescription(5));
         EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).front().y, 90);
         EXPECT_EQ(page->CurrentLine, 150);
     }
@@ -53,7 +54,7 @@ TEST_F(FindAWordPage, PuzzleShowsALetterInEveryCellSolutionOnlyTheWords)
     printpuzzcolour = true;
     PuzzleColour = QColor(10, 120, 200);
     page->CurrentLine = 150;
-    MainWindow1::instance().DrawStandard(*page, g(), 56);
+    MainWindow1::instance().DrawStandard(*page, g(), 56, vpxtest::stateDescription(5));
     const auto letters = printtest::texts(ops());
     ASSERT_EQ(letters.size(), 100u);
     QString row3;
@@ -72,7 +73,7 @@ TEST_F(FindAWordPage, PuzzleShowsALetterInEveryCellSolutionOnlyTheWords)
         EXPECT_EQ(r.color, PuzzleColour);
 
     g().clearOps();
-    MainWindow1::instance().DrawStandardSol(*page, g(), 56);
+    MainWindow1::instance().DrawStandardSol(*page, g(), 56, vpxtest::stateDescription(5));
     EXPECT_EQ(printtest::strings(ops()), (QStringList{"F", "K", "I", "W", "I", "G"}));
     for (const auto& op : ops())
         EXPECT_EQ(op.color, printtest::kBlack); // black whatever the colour setting
@@ -84,17 +85,17 @@ TEST_F(FindAWordPage, LetterCaseAndAnEmptyList)
     fyzone = 6;
     lay(1, QStringLiteral("Fig"), 1, 1, 2);
     flettercase = 0;
-    MainWindow1::instance().DrawStandard(*page, g(), 56);
+    MainWindow1::instance().DrawStandard(*page, g(), 56, vpxtest::stateDescription(5));
     EXPECT_EQ(printtest::strings(ops()).mid(0, 4), (QStringList{"f", "i", "g", "q"}));
     flettercase = 1;
     g().clearOps();
-    MainWindow1::instance().DrawStandard(*page, g(), 56);
+    MainWindow1::instance().DrawStandard(*page, g(), 56, vpxtest::stateDescription(5));
     EXPECT_EQ(printtest::strings(ops()).mid(0, 4), (QStringList{"F", "i", "g", "Q"}));
     // No placed word: the framed grid only, not even filler letters.
     ftotalwords = 0;
     for (auto routine : {&MainWindow1::DrawStandard, &MainWindow1::DrawStandardSol}) {
         g().clearOps();
-        (MainWindow1::instance().*routine)(*page, g(), 56);
+        (MainWindow1::instance().*routine)(*page, g(), 56, vpxtest::stateDescription(5));
         EXPECT_TRUE(printtest::texts(ops()).empty());
         EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Rect).size(), 36u);
     }
@@ -104,7 +105,7 @@ TEST_F(FindAWordPage, WordListHeadingAndColumns)
 {
     listOf({"SAGE", "PLUM", "APPLE", "KIWI", "PEAR", "LIME", "FIG"});
     page->CurrentLine = 300;
-    MainWindow1::instance().WordlistF(*page);
+    MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
     const auto heading = printtest::findText(ops(), QStringLiteral("WORDLIST"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->size, 14);
@@ -130,7 +131,7 @@ TEST_F(FindAWordPage, WordListHeadingAndColumns)
     instructions = QStringLiteral("Find them.");
     flettercase = 0;
     page->CurrentLine = 300;
-    MainWindow1::instance().WordlistF(*page);
+    MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
     EXPECT_EQ(printtest::findText(ops(), QStringLiteral("WORDLIST"))->y, headY + 10);
     EXPECT_TRUE(printtest::findText(ops(), QStringLiteral("apple")));
 }
@@ -140,7 +141,7 @@ TEST_F(FindAWordPage, ColumnCountFollowsTheWidestEntry)
     // An entry wider than 90 units gives a pitch over 120: three columns.
     listOf({"ANT", "BEE", "CAT", "DOG", "INTERNATIONALLY"});
     page->CurrentLine = 300;
-    MainWindow1::instance().WordlistF(*page);
+    MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
     const auto entries = textsOfSize(12);
     ASSERT_EQ(entries.size(), 5u);
     const double pitch = std::trunc(g().StringWidth(QStringLiteral("INTERNATIONALLY"))) + 30;
@@ -156,7 +157,7 @@ TEST_F(FindAWordPage, HintListsShowTheHintsSorted)
     listOf({"APPLE", "FIG", "KIWI"});
     wordlisttype = 3;
     page->CurrentLine = 300;
-    MainWindow1::instance().WordlistF(*page);
+    MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
     QStringList shown;
     for (const auto& op : textsOfSize(12))
         shown << op.text;
@@ -165,7 +166,7 @@ TEST_F(FindAWordPage, HintListsShowTheHintsSorted)
     wordlisttype = 2;
     platform::random().seed(3);
     g().clearOps();
-    MainWindow1::instance().WordlistF(*page);
+    MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
     shown.clear();
     for (const auto& op : textsOfSize(12))
         shown << op.text;
@@ -191,7 +192,7 @@ TEST_F(FindAWordPage, SolutionListPlacedByTheGridHeight)
     printpuzzcolour = true;
     WordlistColour = QColor(200, 0, 0);
     page->CurrentLine = 600;
-    MainWindow1::instance().WordlistFSol(*page, 56);
+    MainWindow1::instance().WordlistFSol(*page, 56, vpxtest::stateDescription());
     const auto heading = printtest::findText(ops(), QStringLiteral("WORDLIST SOLUTION"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->y, 358); // top of the print area 28 + 10 x 20 + 130
@@ -206,7 +207,7 @@ TEST_F(FindAWordPage, SolutionListPlacedByTheGridHeight)
     flettercase = 0;
     worksheet = 13;
     g().clearOps();
-    MainWindow1::instance().WordlistFSol(*page, 56);
+    MainWindow1::instance().WordlistFSol(*page, 56, vpxtest::stateDescription());
     const auto lower = printtest::findText(ops(), QStringLiteral("Wordlist Solution"));
     ASSERT_TRUE(lower);
     EXPECT_EQ(lower->y, 398);
@@ -217,10 +218,10 @@ TEST_F(FindAWordPage, EmptyListsDrawTheirHeadingOnly)
 {
     ftotalwords = 0;
     page->CurrentLine = 300;
-    MainWindow1::instance().WordlistF(*page);
+    MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
     EXPECT_EQ(printtest::strings(ops()), QStringList{"WORDLIST"});
     g().clearOps();
-    MainWindow1::instance().WordlistFSol(*page, 56);
+    MainWindow1::instance().WordlistFSol(*page, 56, vpxtest::stateDescription());
     EXPECT_EQ(printtest::strings(ops()), QStringList{"WORDLIST SOLUTION"});
 }
 
@@ -237,7 +238,7 @@ TEST_F(FindAWordPage, LongListGoesOnToFurtherSheetsAndEndsWithoutABlankOne)
             words << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
         listOf(words);
         page->CurrentLine = 400;
-        MainWindow1::instance().WordlistF(*page);
+        MainWindow1::instance().WordlistF(*page, vpxtest::stateDescription(5));
         const auto sheets = finish();
         QStringList seen;
         for (const auto& sheet : sheets) {

@@ -2,6 +2,7 @@
 // blanks and carrying boxes, the clue lists and the solution row stand, and what the
 // solution pages write in.
 #include "puzzles/jumble_fixture.h"
+#include "common/statedescription.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -35,9 +36,10 @@ TEST_F(JumblePages, WordJumbleRowsBoxesAndSolutionRow)
 {
     jumbletest::list({"TOE", "OAT", "EGG"}, "TOE");
     MainWindow1& w = MainWindow1::instance();
-    w.DrawJumbleWord(*page, page->g());
+    wordlisttype = 2; // the find-a-word's anagrams, as its dialog left them
+    w.DrawJumbleWord(*page, page->g(), vpxtest::stateDescription(8));
     const Sheet s = ops();
-    EXPECT_EQ(wordlisttype, 5);
+    EXPECT_EQ(wordlisttype, 2) << "the jumble's own hint style is its print's, not the shared clue style";
     EXPECT_EQ(printtest::textAt(s, 60, 160)->text, QStringLiteral("Jumble Words"));
     // OAT carries the T (3) and the O (1): one row, two boxes; EGG the E.
     const int row1 = 182;
@@ -70,7 +72,7 @@ TEST_F(JumblePages, WordJumbleRowsBoxesAndSolutionRow)
 
     // The solution page writes the answers on the blanks and the secret word in the boxes.
     page->g().clearOps();
-    w.DrawJumbleWordSol(*page, page->g());
+    w.DrawJumbleWordSol(*page, page->g(), vpxtest::stateDescription(8));
     const Sheet sol = ops();
     const int top = page->BodyTop() + 110;
     EXPECT_EQ(printtest::textAt(sol, 75, top)->text, QStringLiteral("OAT"));
@@ -87,7 +89,7 @@ TEST_F(JumblePages, WordJumbleTakesEachLetterWhereTheChoiceFoundIt)
     jumbletest::list({"BA", "CA", "DA", "BE"}, "AAB");
     printjumblesolclue = true;
     JumbleClue.clear();
-    MainWindow1::instance().DrawJumbleWord(*page, page->g());
+    MainWindow1::instance().DrawJumbleWord(*page, page->g(), vpxtest::stateDescription(8));
     const Sheet s = ops();
     EXPECT_EQ(Jword(3), QStringLiteral("BE"));
     EXPECT_TRUE(printtest::findText(s, QStringLiteral("3.")).has_value());
@@ -99,7 +101,7 @@ TEST_F(JumblePages, ClueJumbleListsTheRowsClues)
 {
     jumbletest::list({"TOE", "OAT", "EGG"}, "TOE", {"Foot digit", "Grain", ""});
     flettercase = 0;
-    MainWindow1::instance().DrawJumbleClue(*page, page->g());
+    MainWindow1::instance().DrawJumbleClue(*page, page->g(), vpxtest::stateDescription(9));
     const Sheet s = ops();
     EXPECT_EQ(flist(2), QStringLiteral("oat"));
     EXPECT_EQ(Jumbleword, QStringLiteral("toe"));
@@ -130,7 +132,7 @@ TEST_F(JumblePages, ClueListGoesOnOnAFurtherSheet)
     }
     jumbletest::list(words, secret, clues);
     const int footerTop = page->FooterTop();
-    MainWindow1::instance().DrawJumbleClue(*page, page->g());
+    MainWindow1::instance().DrawJumbleClue(*page, page->g(), vpxtest::stateDescription(9));
     const auto sheets = finish();
     ASSERT_GE(sheets.size(), 2u);
     // The continued list under its repeated heading, from line 120.
@@ -157,7 +159,7 @@ TEST_F(JumblePages, CartoonFramesPictureAndCaption)
     Jumbleart = art;
     Caption = QStringLiteral("Who left the tap on?");
     const int L = page->CurrentLine;
-    MainWindow1::instance().DrawJumbleCartoon(*page, page->g());
+    MainWindow1::instance().DrawJumbleCartoon(*page, page->g(), vpxtest::stateDescription(10));
     const Sheet s = ops();
     EXPECT_TRUE(printtest::hasOp(s, GraphicsOp::RoundRect, 300, L, 220, 220));
     const auto pics = printtest::ofKind(s, GraphicsOp::Picture);
@@ -181,17 +183,17 @@ TEST_F(JumblePages, CartoonFramesPictureAndCaption)
     // Colour printing draws the picture itself; no picture and no caption draw no frame.
     page->g().clearOps();
     printpuzzcolour = true;
-    MainWindow1::instance().DrawJumbleCartoon(*page, page->g());
+    MainWindow1::instance().DrawJumbleCartoon(*page, page->g(), vpxtest::stateDescription(10));
     EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Picture)[0].image().pixelColor(5, 5), QColor(200, 30, 30));
     page->g().clearOps();
     Jumbleart.reset();
     Caption.clear();
-    MainWindow1::instance().DrawJumbleCartoon(*page, page->g());
+    MainWindow1::instance().DrawJumbleCartoon(*page, page->g(), vpxtest::stateDescription(10));
     EXPECT_TRUE(printtest::ofKind(ops(), GraphicsOp::RoundRect).empty());
     EXPECT_TRUE(printtest::ofKind(ops(), GraphicsOp::Picture).empty());
 
     page->g().clearOps();
-    MainWindow1::instance().DrawJumbleCartoonSol(*page, page->g());
+    MainWindow1::instance().DrawJumbleCartoonSol(*page, page->g(), vpxtest::stateDescription(10));
     const Sheet sol = ops();
     EXPECT_EQ(printtest::textAt(sol, 75, 120)->text, QStringLiteral("OAT"));
     EXPECT_EQ(printtest::textAt(sol, 50, 120)->text, QStringLiteral("1."));

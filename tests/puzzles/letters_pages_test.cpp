@@ -1,6 +1,7 @@
 // Word lists with decomposed accents and emoji, read from a file and printed: every letter
 // of the find-a-word grid and of the word scramble's blanks is one character.
 #include "puzzles/jumble_fixture.h"
+#include "common/statedescription.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -85,7 +86,7 @@ TEST_F(LetterPages, FindAWordCellsAreOneCharacterEach)
     load(5);
     EXPECT_EQ(ftotalwords, 3);
     page->g().clearOps();
-    w.DrawStandardSol(*page, page->g(), 0);
+    w.DrawStandardSol(*page, page->g(), 0, vpxtest::stateDescription(5));
     int letters = 0;
     for (const GraphicsOp& op : printtest::texts(ops())) {
         EXPECT_TRUE(oneCharacter(op.text)) << op.text.toStdString();
@@ -109,7 +110,7 @@ TEST_F(LetterPages, WordScrambleBlanksHoldOneCharacterEach)
     load(15);
     ASSERT_EQ(ftotalwords, 3);
     page->g().clearOps();
-    w.DrawWordScrambleSol(*page, page->g());
+    w.DrawWordScrambleSol(*page, page->g(), vpxtest::stateDescription(15));
     // The rows' blanks from y 120 on: CAFÉ, NAÏVE, TEA in list order, one letter a blank.
     QStringList rows;
     int lastY = -1;
@@ -141,7 +142,7 @@ TEST_F(LetterPages, SharpSIsOneLetterInTheGridAndInBothWordLists)
         flettercase = lettercase;
         const QString word = lettercase == 1 ? upper : lower;
         page->g().clearOps();
-        w.DrawStandardSol(*page, page->g(), 0);
+        w.DrawStandardSol(*page, page->g(), 0, vpxtest::stateDescription(5));
         QString cells;
         for (const GraphicsOp& op : printtest::texts(ops())) {
             EXPECT_TRUE(oneCharacter(op.text)) << op.text.toStdString();
@@ -150,10 +151,10 @@ TEST_F(LetterPages, SharpSIsOneLetterInTheGridAndInBothWordLists)
         EXPECT_EQ(cells.count(kSharpS), 1);
         page->g().clearOps();
         page->CurrentLine = 500;
-        w.WordlistF(*page);
+        w.WordlistF(*page, vpxtest::stateDescription(5));
         EXPECT_TRUE(allTexts(ops()).contains(word)) << allTexts(ops()).join('|').toStdString();
         page->g().clearOps();
-        w.WordlistFSol(*page, 0);
+        w.WordlistFSol(*page, 0, vpxtest::stateDescription());
         EXPECT_TRUE(allTexts(ops()).contains(word)) << allTexts(ops()).join('|').toStdString();
     }
 }
@@ -170,7 +171,7 @@ TEST_F(LetterPages, WordScrambleBlanksOfOlderWordsHoldOneLetterEach)
     const QStringList expected{QStringLiteral("STRA") + kSharpS + QStringLiteral("E"), kCafe,
                                QStringLiteral("SUN") + kGrin, "TEA"};
     page->g().clearOps();
-    w.DrawWordScrambleSol(*page, page->g());
+    w.DrawWordScrambleSol(*page, page->g(), vpxtest::stateDescription(15));
     for (const GraphicsOp& op : printtest::texts(ops()))
         if (op.x >= 280 && op.y >= 110) {
             EXPECT_TRUE(oneLetter(op.text)) << op.text.toStdString();
@@ -183,7 +184,7 @@ TEST_F(LetterPages, WordScrambleBlanksOfOlderWordsHoldOneLetterEach)
     hints = 1;
     page->g().clearOps();
     page->CurrentLine = 150;
-    w.DrawWordScramble(*page, page->g(), 0);
+    w.DrawWordScramble(*page, page->g(), 0, vpxtest::stateDescription(15));
     EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Line).size(), 7u);
     EXPECT_EQ(rowsOfTexts(ops(), 280, 0), (QStringList{QString(QChar(0x00C9)), "S"}));
 }
@@ -194,9 +195,9 @@ TEST_F(LetterPages, WordMatchKeepsSharpSInItsWords)
     jumbletest::list({QStringLiteral("stra") + kSharpS + QStringLiteral("e"), "tea"}, QString(),
                      {"a way", "a drink"});
     worksheet = 11;
-    w.DrawWordmatch(*page, page->g());
+    w.DrawWordmatch(*page, page->g(), vpxtest::stateDescription(11));
     page->g().clearOps();
-    w.DrawWordmatchSol(*page, page->g());
+    w.DrawWordmatchSol(*page, page->g(), vpxtest::stateDescription(11));
     const QStringList drawn = allTexts(ops());
     EXPECT_TRUE(drawn.join(' ').contains(QStringLiteral("STRA") + kSharpS + QStringLiteral("E"))) << drawn.join('|').toStdString();
     EXPECT_FALSE(drawn.join(' ').contains(QStringLiteral("STRASSE")));

@@ -1,6 +1,7 @@
 // The word match and definitions pages print the words the second list counts, whatever
 // earlier, longer lists left in the entries around them.
 #include "puzzles/jumble_fixture.h"
+#include "common/statedescription.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -22,9 +23,9 @@ TEST_F(ListBounds, OnlyTheCountedWordsArePrinted)
         ftotalwords = 3; // FIG and LIME are what an earlier list left behind
         page->g().clearOps();
         if (type == 11)
-            w.DrawWordmatch(*page, page->g());
+            w.DrawWordmatch(*page, page->g(), vpxtest::stateDescription(11));
         else
-            w.DrawDefinitions(*page, page->g());
+            w.DrawDefinitions(*page, page->g(), vpxtest::stateDescription(13));
         ASSERT_EQ(TempFlist.count(), 3);
         EXPECT_EQ((QStringList{TempFlist(0), TempFlist(1), TempFlist(2)}), (QStringList{"APPLE", "PEAR", "PLUM"}));
         for (const QString& stale : {QStringLiteral("OLDZERO"), QStringLiteral("FIG"), QStringLiteral("LIME"),

@@ -1,6 +1,7 @@
 // The word match, word definitions, code words and word scramble pages drawn on a recorded
 // page: columns and their pairing, answer lines, code numbers and hint letters.
 #include "puzzles/jumble_fixture.h"
+#include "common/statedescription.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -27,7 +28,7 @@ protected:
 TEST_F(ListPages, WordMatchColumnsAndTheirKey)
 {
     jumbletest::list({"pear", "apple", "plum"}, QString(), {"Green fruit", "Red fruit", "Purple fruit"});
-    w.DrawWordmatch(*page, page->g());
+    w.DrawWordmatch(*page, page->g(), vpxtest::stateDescription(11));
     const Sheet s = ops();
     EXPECT_EQ(flist(1), QStringLiteral("PEAR"));
     EXPECT_EQ(printtest::textAt(s, 60, 150)->text, QStringLiteral("Column A"));
@@ -60,7 +61,7 @@ TEST_F(ListPages, WordMatchColumnsAndTheirKey)
 
     // The solution rows: the words collected, each with its key and its own clue.
     page->g().clearOps();
-    w.DrawWordmatchSol(*page, page->g());
+    w.DrawWordmatchSol(*page, page->g(), vpxtest::stateDescription(11));
     const Sheet sol = ops();
     for (Integer k = 0; k < 3; ++k) {
         const auto word = printtest::findText(sol, QStringLiteral(" -  ") + TempFlist(k));
@@ -75,10 +76,10 @@ TEST_F(ListPages, WordMatchSolutionStaysWithTheCollectedWords)
 {
     // More words counted than the list holds: the solution has the collected rows only.
     jumbletest::list({"pear", "apple"}, QString(), {"Green fruit", "Red fruit"});
-    w.DrawWordmatch(*page, page->g());
+    w.DrawWordmatch(*page, page->g(), vpxtest::stateDescription(11));
     ftotalwords = 5;
     page->g().clearOps();
-    EXPECT_NO_THROW(w.DrawWordmatchSol(*page, page->g()));
+    EXPECT_NO_THROW(w.DrawWordmatchSol(*page, page->g(), vpxtest::stateDescription(11)));
     EXPECT_EQ(printtest::ofKind(ops(), GraphicsOp::Text).size(), 2u + 2 * 3u);
 }
 
@@ -86,7 +87,7 @@ TEST_F(ListPages, DefinitionsLinesAndTheirSolution)
 {
     jumbletest::list({"pear", "apple"}, QString(), {"Green fruit", ""});
     Lines = 2;
-    w.DrawDefinitions(*page, page->g());
+    w.DrawDefinitions(*page, page->g(), vpxtest::stateDescription(13));
     const Sheet s = ops();
     const auto apple = printtest::findText(s, QStringLiteral("APPLE"));
     ASSERT_TRUE(apple);
@@ -101,7 +102,7 @@ TEST_F(ListPages, DefinitionsLinesAndTheirSolution)
     EXPECT_TRUE(printtest::hasOp(s, GraphicsOp::Line, 262, 172, 577, 172));
 
     page->g().clearOps();
-    w.DrawDefinitionsSol(*page, page->g());
+    w.DrawDefinitionsSol(*page, page->g(), vpxtest::stateDescription(13));
     const Sheet sol = ops();
     const int y = page->BodyTop() + 90;
     EXPECT_EQ(printtest::textAt(sol, 75, y)->text, QStringLiteral("APPLE"));
@@ -119,7 +120,7 @@ TEST_F(ListPages, DefinitionsGoOnOnFurtherSheets)
         words << QStringLiteral("WORD%1").arg(i, 2, 10, QLatin1Char('0'));
     jumbletest::list(words, QString());
     Lines = 4;
-    w.DrawDefinitions(*page, page->g());
+    w.DrawDefinitions(*page, page->g(), vpxtest::stateDescription(13));
     const auto sheets = finish();
     ASSERT_GE(sheets.size(), 3u);
     for (size_t i = 1; i < sheets.size(); ++i)
@@ -138,7 +139,7 @@ TEST_F(ListPages, DefinitionsGoOnOnFurtherSheets)
 TEST_F(ListPages, CodeWordsNumbersFollowTheCode)
 {
     jumbletest::list({"TOE", "OAT", "EGG", "T-BONE"}, "TOE", {"Foot digit", "Grain", "Laid by a hen", "Steak"});
-    w.DrawCodeWords(*page, page->g());
+    w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
     const Sheet s = ops();
     std::set<Integer> code;
     for (Integer i = 1; i <= 26; ++i)
@@ -162,14 +163,14 @@ TEST_F(ListPages, CodeWordsNumbersFollowTheCode)
     for (Integer i = 1; i <= 26; ++i)
         first.push_back(solet(i));
     page->g().clearOps();
-    w.DrawCodeWords(*page, page->g());
+    w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
     std::vector<Integer> second;
     for (Integer i = 1; i <= 26; ++i)
         second.push_back(solet(i));
     EXPECT_NE(first, second);
 
     page->g().clearOps();
-    w.DrawCodeWordsSol(*page, page->g());
+    w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
     const Sheet sol = ops();
     EXPECT_TRUE(printtest::findText(sol, QStringLiteral("Code Table")).has_value());
     // The table: A..Z over their numbers.
@@ -182,7 +183,7 @@ TEST_F(ListPages, CodeWordsPrintAHyphenUnnumbered)
     // The hyphen of the secret word is supplied by T-BONE: the page is drawn whole, with no
     // failure message.
     jumbletest::list({"BONE", "T-BONE", "BEE", "TEA"}, "BE-T");
-    w.DrawCodeWords(*page, page->g());
+    w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
     const Sheet s = ops();
     EXPECT_EQ(Jword(3), QStringLiteral("T-BONE"));
     for (const platform::DialogRequest& r : platform::Dialogs::asked())
@@ -214,7 +215,7 @@ TEST_F(ListPages, ScrambleHintLettersAndClues)
         jumbletest::list({"oatmeal", "rye"}, QString(), {"", "Grain"});
         hints = c.hints;
         page->g().clearOps();
-        w.DrawWordScramble(*page, page->g(), 0);
+        w.DrawWordScramble(*page, page->g(), 0, vpxtest::stateDescription(15));
         const Sheet s = ops();
         const int y = page->PrintAreaTop() + 120;
         QString shown;
@@ -229,10 +230,10 @@ TEST_F(ListPages, ScrambleHintLettersAndClues)
     // Without any clue there is no clue section.
     jumbletest::list({"oatmeal", "rye"}, QString());
     page->g().clearOps();
-    w.DrawWordScramble(*page, page->g(), 0);
+    w.DrawWordScramble(*page, page->g(), 0, vpxtest::stateDescription(15));
     EXPECT_FALSE(printtest::findText(ops(), QStringLiteral("Scramble Clues")).has_value());
     page->g().clearOps();
-    w.DrawWordScrambleSol(*page, page->g());
+    w.DrawWordScrambleSol(*page, page->g(), vpxtest::stateDescription(15));
     QString letters;
     for (const GraphicsOp& op : printtest::texts(ops()))
         if (op.y == 117)

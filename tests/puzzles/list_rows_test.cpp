@@ -7,6 +7,8 @@
 // installed. Set VPX_WRITE_DOCS=1 to write pictures of the last two definitions sheets under docs/.
 #include "puzzles/layout_check.h"
 
+#include "puzzles/rowlayout.h"
+
 #include <QFontDatabase>
 
 #include <map>
@@ -108,58 +110,95 @@ TEST_F(ListRows, DefinitionsRowsKeepTheirLinesOnTheirSheet)
             }
 }
 
+// The widest label of a list of n rows is as wide as the widest of its labels 1. to n. as
+// measured one by one, in every face and size, the kerning between digits (two 1s stand closer
+// than 1 and 0) included: with 111 rows "111." stood for the widest and "100." touched its word.
+TEST_F(ListRows, TheWidestLabelIsAsWideAsEveryLabelOfTheList)
+{
+    platform::Graphics g(612, 792);
+    int checked = 0;
+    for (const QString& face : sansFaces() + serifFaces())
+        for (const double size : {10.0, 12.0, 14.0, 16.0, 20.0})
+            for (const QString& suffix : {QStringLiteral("."), QStringLiteral(". ")}) {
+                g.TextFont = face;
+                g.TextSize = size;
+                double widest = 0;
+                for (int n = 1; n <= 200; ++n) {
+                    widest = std::max(widest, g.StringWidth((QString::number(n) + suffix).trimmed()));
+                    const QString label = WordPages::widestLabel(g, n, {}, suffix);
+                    ASSERT_GE(g.StringWidth(label.trimmed()), widest)
+                        << n << " rows in " << face.toStdString() << " " << size << ": " << label.toStdString();
+                    ++checked;
+                }
+            }
+    EXPECT_GE(checked, 2 * 5 * 2 * 200);
+}
+
 // A hundred rows and more: each number of three digits, in the face and size of its row,
 // ends at least a unit before the word, blank or clue after it on its line, on the puzzle's
 // pages and on its key's, for the definitions, the word match and the scramble's clues.
 TEST_F(ListRows, NumbersFromAHundredClearOfTheTextAfterThemInEveryFace)
 {
-    QStringList words, clues;
-    for (int i = 0; i < 105; ++i) {
-        words << QStringLiteral("W") + QString(QChar(u'A' + i % 26)) + QString(QChar(u'A' + i / 26)) + QStringLiteral("D");
-        clues << QStringLiteral("Clue");
-    }
-    const QStringList faces = sansFaces() + serifFaces();
-    for (const Integer type : {13, 11, 15})
-        for (const int size : {14, 16})
-            for (const QString& paper : kPapers)
-                for (const QString& face : faces) {
-                    SCOPED_TRACE(testing::Message() << "type " << type << ", " << size << " pt, " << paper.toStdString()
-                                                    << ", " << face.toStdString());
-                    Globals::Lines = 1;
-                    Material m = material(type, size, words, clues, {}, paper);
-                    m.puzzleFont = face;
-                    m.clueFont = face;
-                    const Printed p = printMaterial(m, QStringLiteral("hundreds"));
-                    int hundreds = 0;
-                    for (const auto& w : p.words) {
-                        // "100." on the pages, "(100)" before a word of the word match's key.
-                        static const QRegularExpression hundred(QStringLiteral("^(\\d{3}\\.|\\(\\d{3}\\))$"));
-                        if (!hundred.match(w.text).hasMatch())
-                            continue;
-                        ++hundreds;
-                        // The nearest text after it on its line.
-                        const PdfWord* next = nullptr;
-                        for (const auto& o : p.words)
-                            if (o.page == w.page && &o != &w && std::abs(o.yMin - w.yMin) < 3 && o.xMin > w.xMin &&
-                                (!next || o.xMin < next->xMin))
-                                next = &o;
-                        double after = next ? next->xMin : 1e9;
-                        // Or the answer line that follows it (the definitions' Column B).
-                        for (const auto& op : p.sheets.at(static_cast<size_t>(w.page - 1)))
-                            if (op.kind == K::Line && op.x > w.xMin && op.y > w.yMin && op.y < w.yMax + 2)
-                                after = std::min(after, op.x);
-                        ASSERT_LT(after, 1e9) << "nothing after " << describe(w).toStdString();
-                        EXPECT_GE(after - w.xMax, 1.0) << describe(w).toStdString() << " / "
-                                                        << (next ? describe(*next).toStdString() : std::string("its line"));
+    // 105 rows; and 111, whose "111." is narrower than "100." where two 1s are kerned.
+    struct Rows {
+        int count;
+        std::vector<int> sizes;
+    };
+    for (const Rows& r : {Rows{105, {14, 16}}, Rows{111, {12}}}) {
+        QStringList words, clues;
+        for (int i = 0; i < r.count; ++i) {
+            words << QStringLiteral("W") + QString(QChar(u'A' + i % 26)) + QString(QChar(u'A' + i / 26)) + QStringLiteral("D");
+            clues << QStringLiteral("Clue");
+        }
+        const QStringList faces = sansFaces() + serifFaces();
+        for (const Integer type : {13, 11, 15})
+            for (const int size : r.sizes)
+                for (const QString& paper : kPapers)
+                    for (const QString& face : faces) {
+                        SCOPED_TRACE(testing::Message() << r.count << " rows, type " << type << ", " << size << " pt, "
+                                                        << paper.toStdString() << ", " << face.toStdString());
+                        Globals::Lines = 1;
+                        Material m = material(type, size, words, clues, {}, paper);
+                        m.puzzleFont = face;
+                        m.clueFont = face;
+                        const Printed p = printMaterial(m, QStringLiteral("hundreds"));
+                        int hundreds = 0;
+                        for (const auto& w : p.words) {
+                            // "100." on the pages, "(100)" before a word of the word match's key.
+                            static const QRegularExpression hundred(QStringLiteral("^(\\d{3}\\.|\\(\\d{3}\\))$"));
+                            if (!hundred.match(w.text).hasMatch())
+                                continue;
+                            ++hundreds;
+                            // The nearest text after it on its line.
+                            const PdfWord* next = nullptr;
+                            for (const auto& o : p.words)
+                                if (o.page == w.page && &o != &w && std::abs(o.yMin - w.yMin) < 3 && o.xMin > w.xMin &&
+                                    (!next || o.xMin < next->xMin))
+                                    next = &o;
+                            double after = next ? next->xMin : 1e9;
+                            // Or the answer line that follows it (the definitions' Column B).
+                            for (const auto& op : p.sheets.at(static_cast<size_t>(w.page - 1)))
+                                if (op.kind == K::Line && op.x > w.xMin && op.y > w.yMin && op.y < w.yMax + 2)
+                                    after = std::min(after, op.x);
+                            ASSERT_LT(after, 1e9) << "nothing after " << describe(w).toStdString();
+                            EXPECT_GE(after - w.xMax, 1.0) << describe(w).toStdString() << " / "
+                                                            << (next ? describe(*next).toStdString() : std::string("its line"));
+                        }
+                        // Each row from 100 on: the definitions and the word match number each
+                        // twice on the puzzle (Columns A and B) and once on the key (the word match's
+                        // key by its clue's number, as many of which are 100 or more); the scramble
+                        // its rows and its clues, and its rows again on the key.
+                        EXPECT_EQ(hundreds, 3 * (r.count - 99));
+                        const QStringList wrong = faults(p);
+                        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+                        if (r.count == 111 && type == 13 && paper == QStringLiteral("Letter") && face == QStringLiteral("Arial"))
+                            for (const auto& w : p.words)
+                                if (w.text == QStringLiteral("100.")) {
+                                    printtest::writeDocsPicture(last, w.page, QStringLiteral("definitions_111_rows_hundreds"));
+                                    break;
+                                }
                     }
-                    // Six rows from 100 on: the definitions and the word match number each
-                    // twice on the puzzle (Columns A and B) and once on the key (the word match's
-                    // key by its clue's number, of which six are 100 or more); the scramble
-                    // its rows and its clues, and its rows again on the key.
-                    EXPECT_EQ(hundreds, 18);
-                    const QStringList wrong = faults(p);
-                    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
-                }
+    }
 }
 
 // The word match's answer blanks stand in one column: after "9." as after "10." and "100.",

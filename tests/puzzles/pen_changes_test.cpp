@@ -3,6 +3,7 @@
 // change, which costs the PDF writer a fresh graphics state: drawn cell by cell, a 25 x 20
 // grid made a thousand of them per sheet; row by row it makes two a row.
 #include "puzzles/findaword_fixture.h"
+#include "common/statedescription.h"
 #include "puzzles/jumble_list.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST_F(PenChanges, GridsAndBlankRowsSwitchTwiceARow)
         int letters; // letters drawn in them, each of them once
     };
     const Case cases[] = {
-        {"find-a-word", [](Page& p) { MainWindow1::instance().DrawStandard(p, p.g(), 56); }, 10, 100},
-        {"find-a-word solution", [](Page& p) { MainWindow1::instance().DrawStandardSol(p, p.g(), 56); }, 10, 6},
-        {"scramble", [](Page& p) { MainWindow1::instance().DrawWordScramble(p, p.g(), 0); }, 3, 3},
-        {"scramble solution", [](Page& p) { MainWindow1::instance().DrawWordScrambleSol(p, p.g()); }, 3, 15},
+        {"find-a-word", [](Page& p) { MainWindow1::instance().DrawStandard(p, p.g(), 56, vpxtest::stateDescription(5)); }, 10, 100},
+        {"find-a-word solution", [](Page& p) { MainWindow1::instance().DrawStandardSol(p, p.g(), 56, vpxtest::stateDescription(5)); }, 10, 6},
+        {"scramble", [](Page& p) { MainWindow1::instance().DrawWordScramble(p, p.g(), 0, vpxtest::stateDescription(15)); }, 3, 3},
+        {"scramble solution", [](Page& p) { MainWindow1::instance().DrawWordScrambleSol(p, p.g(), vpxtest::stateDescription(15)); }, 3, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -124,9 +124,10 @@ std::vector<platform::GraphicsOp> printedSheet(int type)
     Pworksheet = type;
     worksheet = type;
     Puzzleshape = 0;
-    PrintRequest::preparePrint(type, PrintRequest::PrintLists::ofCrossword(type), printOptions());
+    const PrintRequest::PrintDescription print =
+        PrintRequest::preparePrint(type, PrintRequest::PrintLists::ofCrossword(type), printOptions());
     platform::Dialogs::script(platform::DialogAnswer::print(QString()));
-    MainWindow1::instance().PrintGPage();
+    MainWindow1::instance().PrintGPage(print);
     platform::Dialogs::clear();
     const auto& sheets = platform::PrintJob::recordedSheets();
     if (!sheets.empty())

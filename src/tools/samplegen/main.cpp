@@ -153,9 +153,9 @@ PrintRequest::PrintOptions sampleOptions(const Type& t)
 // The print prepared and run into a job that only records; the sheets it sent.
 Sheets print(int type, const PrintRequest::PrintLists& lists, const PrintRequest::PrintOptions& o)
 {
-    PrintRequest::preparePrint(type, lists, o);
+    const PrintRequest::PrintDescription described = PrintRequest::preparePrint(type, lists, o);
     platform::Dialogs::script(platform::DialogAnswer::print(QString()));
-    MainWindow1::instance().PrintGPage();
+    MainWindow1::instance().PrintGPage(described);
     platform::Dialogs::clear();
     return platform::PrintJob::recordedSheets();
 }
