@@ -53,16 +53,16 @@ QRectF inkOf(const platform::Graphics& g, const QString& text)
 // Room kept between a number's ink and its letter's.
 constexpr double kNumberGap = 1;
 
-// How far the deepest letter the grid holds (Globals::letter, as shown) reaches below its
-// baseline in the context's font: one figure for every cell of the grid.
-double deepestOfGrid(const platform::Graphics& g)
+// How far the deepest letter the grid holds (Globals::letter, as the print's letter case shows
+// it) reaches below its baseline in the context's font: one figure for every cell of the grid.
+double deepestOfGrid(const platform::Graphics& g, const PrintRequest::PrintOptions& o)
 {
     using namespace Globals;
     QString held;
     for (Integer i = 1; i <= yzone && i <= letter.ubound2(); ++i)
         for (Integer j = 1; j <= xzone && j <= letter.ubound1(); ++j)
             held += letter(j, i);
-    return g.InkBelowBaseline(lettercase == 1 ? held : held.toLower());
+    return g.InkBelowBaseline(o.letterCase == 1 ? held : held.toLower());
 }
 
 } // namespace
@@ -134,7 +134,7 @@ CellLetter placeCellLetter(platform::Graphics& g, const PrintOptions& o, const Q
     // face and size, whichever letter the cell holds, so that a row stands on one line.
     double baseline = y + k * S + dy;
     const double foot = y + 20.0 * S;
-    const double below = deepestOfGrid(g);
+    const double below = deepestOfGrid(g, o);
     if (baseline + below > foot)
         baseline = whole ? std::floor(foot - below) : foot - below;
     return {shown, x + dx, baseline};

@@ -5,6 +5,7 @@
 #include "print/crossword_fixture.h"
 #include "print/print_fixture.h"
 #include "print/recorded_page.h"
+#include "common/statedescription.h"
 
 #include "mainwindow/mainwindow1.h"
 #include "model/globals.h"
@@ -60,15 +61,15 @@ protected:
         case Kind::Communicative:
             worksheet = 2;
             hints = 0;
-            w.DrawCrosswordCom(*page, page->g(), 56, 1);
+            w.DrawCrosswordCom(*page, page->g(), 56, 1, vpxtest::stateDescription());
             break;
         case Kind::NoPeeky:
             hints = 3; // the letters of the cells without a number
-            w.DrawCrosswordNoPeeky(*page, page->g(), 56);
+            w.DrawCrosswordNoPeeky(*page, page->g(), 56, vpxtest::stateDescription());
             break;
         case Kind::Clip:
             hints = 3;
-            w.DrawCrosswordClip(page->g(), 0);
+            w.DrawCrosswordClip(page->g(), 0, vpxtest::stateDescription());
             break;
         }
         return page->g().ops();
