@@ -8,6 +8,7 @@
 // To record the expectations for the faces of this machine, run the test with
 // VPX_CODE_PAGES_RECORD=<file>; the lines it writes go into tests/data/print/code_pages_drawn.txt.
 // VPX_CODE_PAGES_DUMP=<folder> writes every combination's calls in full, to compare two runs.
+#include "print/crossword_fixture.h"
 #include "print/print_fixture.h"
 
 #include "mainwindow/mainwindow1.h"
@@ -106,34 +107,6 @@ protected:
                 QString::fromLatin1(QCryptographicHash::hash(all, QCryptographicHash::Sha1).toHex())};
     }
 
-    // The crossword of the main window filled from the list and handed over as "Use Current".
-    static void crosswordFrom(const QStringList& list)
-    {
-        wcnt = 0;
-        for (const QString& w : list) {
-            ++wcnt;
-            words(wcnt) = w;
-            clues(wcnt) = QStringLiteral("clue");
-        }
-        xzone = yzone = 15;
-        startpos = 1;
-        resetwords2();
-        currentclueless = 1;
-        ftotalwords = totalwords;
-        fxzone = xzone;
-        fyzone = yzone;
-    }
-    // The list on the puzzle's own 15 x 15 grid, as the print dialog's OK lays it.
-    static void ownGridFrom(const QStringList& list)
-    {
-        fwcnt = 0;
-        for (const QString& w : list)
-            fwords(++fwcnt) = w;
-        currentclueless = 0;
-        xzone = yzone = oldxzone = oldyzone = 12;
-        xzone = yzone = fxzone = fyzone = 15;
-        SetCWords();
-    }
     // The second word list of the code words, with a clue to each word.
     static void codeWordsFrom(const QStringList& list, const QString& secret)
     {
@@ -192,9 +165,9 @@ protected:
                                 platform::random().seed(static_cast<std::uint64_t>(1000 + i));
                                 const QStringList& list = list2 ? kGermanWords : kAtoZWords;
                                 if (current)
-                                    crosswordFrom(list);
+                                    printtest::codeCrackerFromCrossword(list);
                                 else
-                                    ownGridFrom(list);
+                                    printtest::codeCrackerOnOwnGrid(list);
                                 const QString paper = i % 5 == 0 ? QStringLiteral("A4") : QStringLiteral("Letter");
                                 const QString full = name + (list2 ? QStringLiteral("-german") : QString());
                                 out[full] = printed(full, paper);

@@ -57,37 +57,19 @@ const Lang kGreek{"Greek",
                    "ΓΑΤΑ", "ΣΚΥΛΟΣ", "ΠΟΛΗ", "ΑΕΡΑΣ", "ΚΑΡΕΚΛΑ", "ΖΩΗ"},
                   "Καλή μέρα, φίλος σου!", true};
 
-// The crossword of the main window filled from the list, handed over as "Use Current" does.
-void currentFrom(const Lang& lang)
+QStringList langWords(const Lang& lang)
 {
-    wcnt = 0;
-    for (const char* w : lang.words) {
-        ++wcnt;
-        words(wcnt) = QString::fromUtf8(w);
-        clues(wcnt) = QStringLiteral("clue");
-    }
-    xzone = yzone = 15;
-    startpos = 1;
-    resetwords2();
-    currentclueless = 1;
-    ftotalwords = totalwords;
-    fxzone = xzone;
-    fyzone = yzone;
+    QStringList out;
+    for (const char* w : lang.words)
+        out << QString::fromUtf8(w);
+    return out;
 }
-
-// The list laid on the puzzle's own 15 x 15 grid, as the print dialog's OK does for the
-// dictionary's words or a list file.
+void currentFrom(const Lang& lang) { printtest::codeCrackerFromCrossword(langWords(lang)); }
+// The list on the puzzle's own grid, as the print dialog's OK lays it, with no word-list margins.
 void ownFrom(const Lang& lang)
 {
-    fwcnt = 0;
-    for (const char* w : lang.words)
-        fwords(++fwcnt) = QString::fromUtf8(w);
-    currentclueless = 0;
+    printtest::codeCrackerOnOwnGrid(langWords(lang));
     Wordlistlines = false;
-    xzone = yzone = 12;
-    oldxzone = oldyzone = 12;
-    xzone = yzone = fxzone = fyzone = 15;
-    SetCWords();
 }
 
 // A grid's letter cells as the pages draw them: outlines of the cell's size, row by row.
@@ -248,8 +230,9 @@ protected:
             tableLetters.insert(l);
         EXPECT_EQ(tableLetters, letters);
         ASSERT_EQ(table.size(), letters.size());
-        if (&lang == &kMixed)
+        if (&lang == &kMixed) {
             EXPECT_GT(table.size(), 26u) << "a table longer than a row of 26";
+        }
         EXPECT_EQ(table.begin()->first, 1);
         EXPECT_EQ(table.rbegin()->first, static_cast<int>(letters.size()));
         // The puzzle's table: the same numbers, each given letter the key's. The page made from

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -56,6 +57,40 @@ inline void fillFrom(const std::vector<std::pair<const char*, const char*>>& ent
     }
     startpos = 1;
     resetwords2();
+}
+
+// The code-cracker's crossword from `list`: the main window's 15 x 15 crossword filled from it
+// and handed over as "Use Current" does.
+inline void codeCrackerFromCrossword(const QStringList& list)
+{
+    using namespace Globals;
+    wcnt = 0;
+    for (const QString& w : list) {
+        ++wcnt;
+        words(wcnt) = w;
+        clues(wcnt) = QStringLiteral("clue");
+    }
+    xzone = yzone = 15;
+    startpos = 1;
+    resetwords2();
+    currentclueless = 1;
+    ftotalwords = totalwords;
+    fxzone = xzone;
+    fyzone = yzone;
+}
+
+// Or `list` laid on the puzzle's own 15 x 15 grid, as the print dialog's OK lays the
+// dictionary's words or a list file's (a 12 x 12 crossword in the main window).
+inline void codeCrackerOnOwnGrid(const QStringList& list)
+{
+    using namespace Globals;
+    fwcnt = 0;
+    for (const QString& w : list)
+        fwords(++fwcnt) = w;
+    currentclueless = 0;
+    xzone = yzone = oldxzone = oldyzone = 12;
+    xzone = yzone = fxzone = fyzone = 15;
+    SetCWords();
 }
 
 // The 5 x 5 example: CAT and WOE across rows 1 and 3, COW and TOE down columns 1 and 3.

@@ -127,6 +127,16 @@ protected:
         PageTest::SetUp();
         cluesize = 12;
     }
+    // The puzzle page and its key, drawn one after the other as a print run draws them.
+    std::pair<Sheet, Sheet> drawPuzzleAndKey()
+    {
+        page->g().clearOps();
+        w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
+        const Sheet puzzle = page->g().ops();
+        page->g().clearOps();
+        w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
+        return {puzzle, page->g().ops()};
+    }
     MainWindow1& w = MainWindow1::instance();
 };
 
@@ -135,12 +145,7 @@ TEST_F(CodeWordsLetters, EveryLetterNumberedOrGivenInTheRowsTheSecretRowAndTheKe
     for (const Lang& lang : kLangs) {
         SCOPED_TRACE(lang.name);
         jumbletest::list(lang.words, lang.secret);
-        page->g().clearOps();
-        w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
-        const Sheet puzzle = page->g().ops();
-        page->g().clearOps();
-        w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
-        const Sheet key = page->g().ops();
+        const auto [puzzle, key] = drawPuzzleAndKey();
 
         // Each row is the word the page chose for a letter of the secret word, coded by the
         // code just drawn; every chosen word has its row.
@@ -225,26 +230,16 @@ std::map<QString, QString> keyCodeTable(const Sheet& key)
 
 TEST_F(CodeWordsLetters, ListsOfAnotherAlphabetHaveEveryLetterCodedByATableOfTheirOwnLetters)
 {
-    struct OwnLang {
-        const char* name;
-        QStringList words;
-        QString secret;
-    };
-    const OwnLang langs[] = {
+    const Lang langs[] = {
         {"Russian", {"ШКОЛА", "КНИГА", "ДРУГ", "МОРЕ", "ЁЖИК", "СОБАКА", "РЫБА"}, QStringLiteral("МИР")},
         {"Greek", {"ΗΛΙΟΣ", "ΦΙΛΟΣ", "ΝΕΡΟ", "ΜΗΛΟ", "ΣΠΙΤΙ", "ΓΑΤΑ", "ΨΑΡΙ"}, QStringLiteral("ΦΩΣ")},
     };
-    for (const OwnLang& lang : langs) {
+    for (const Lang& lang : langs) {
         for (const Integer lc : {1, 0}) {
             SCOPED_TRACE(testing::Message() << lang.name << ", letter case " << lc);
             jumbletest::list(lang.words, lang.secret);
             flettercase = lc;
-            page->g().clearOps();
-            w.DrawCodeWords(*page, page->g(), vpxtest::stateDescription(12));
-            const Sheet puzzle = page->g().ops();
-            page->g().clearOps();
-            w.DrawCodeWordsSol(*page, page->g(), vpxtest::stateDescription(12));
-            const Sheet key = page->g().ops();
+            const auto [puzzle, key] = drawPuzzleAndKey();
 
             // The table: each letter of the list and the secret word once, as its capital,
             // over the numbers 1 to their count.
