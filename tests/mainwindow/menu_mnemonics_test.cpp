@@ -112,30 +112,39 @@ TEST_F(MenuKeys, TheTextsStayTheProgramsOwn)
             << qPrintable(a->objectName());
 }
 
-// Alt+F opens File; then H opens Export As HTML and S chooses Static Web Page, whose window
-// opens: the export no longer needs the mouse.
+// Alt+F opens File, also at the start, where the keyboard is in Word Entry with its text
+// selected; then H opens Export As HTML and S chooses Static Web Page, whose window opens: the
+// export no longer needs the mouse.
 TEST_F(MenuKeys, AltFOpensFileAndItsLettersChoose)
 {
-    printtest::layWords(5, 5, {{"CAT", 1, 1, 2, "Pet"}, {"CUP", 1, 1, 1, "Tea vessel"}});
     MainWindow1& w = MainWindow1::instance();
-    w.setOffered(DocumentWindow::Offer::WebPage, true);
+    QMenu* file = title("File")->menu();
+    // The window as the program's start leaves it: the empty full grid, and the File menu as
+    // a teacher first sees it, for the docs.
+    w.Event_Open();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.EFHelp);
     QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
     QApplication::processEvents();
-    QMenu* file = title("File")->menu();
-    ASSERT_TRUE(file->isVisible()) << "Alt+F opened File";
-    EXPECT_EQ(Menu::instance().activeAction(), title("File"));
-    EXPECT_EQ(QApplication::activePopupWidget(), file);
-
-    // The window with File open, for the docs.
+    ASSERT_TRUE(file->isVisible()) << "Alt+F opened File from the start";
     QImage shot = w.grab().toImage();
     {
         QPainter p(&shot);
-        const double dpr = shot.devicePixelRatio();
-        const QPoint at = w.mapFromGlobal(file->pos());
-        p.drawImage(QRectF(at, file->size()), file->grab().toImage());
-        (void)dpr;
+        p.drawImage(QRectF(w.mapFromGlobal(file->pos()), file->size()), file->grab().toImage());
     }
     vpxtest::writeDoc(shot, QStringLiteral("menu-file-alt-f.png"));
+    QTest::keyClick(file, Qt::Key_Escape);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QApplication::processEvents();
+
+    printtest::layWords(5, 5, {{"CAT", 1, 1, 2, "Pet"}, {"CUP", 1, 1, 1, "Tea vessel"}});
+    w.setOffered(DocumentWindow::Offer::WebPage, true);
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(file->isVisible()) << "Alt+F opened File";
+    EXPECT_EQ(Menu::instance().activeAction(), title("File"));
+    EXPECT_EQ(QApplication::activePopupWidget(), file);
 
     QTest::keyClick(file, Qt::Key_H);
     QApplication::processEvents();
