@@ -334,13 +334,24 @@ QString leftOutLinesText(const PreviewParse& parse)
                               {parse.overLimit, App::kListLeftOutOver()}}});
 }
 
-QString leftOutLinesText(const PlainList& list)
+namespace {
+
+QString plainLinesNotReadText(const PlainList& list, const QString& overLimitReason)
 {
     return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
                              App::kListLeftOutLength24(),
                              {{list.junk, App::kListLeftOutJunk()},
                               {list.signsOnly, App::kListLeftOutSignsOnly()},
-                              {list.overLimit, App::kListLeftOutOver200()}}});
+                              {list.overLimit, overLimitReason}}});
+}
+
+} // namespace
+
+QString leftOutLinesText(const PlainList& list) { return plainLinesNotReadText(list, App::kListLeftOutOver200()); }
+
+QString editorLeftOutLinesText(const PlainList& list)
+{
+    return plainLinesNotReadText(list, App::kListLeftOutListFull());
 }
 
 // ---- word-and-clue lists ----

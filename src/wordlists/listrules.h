@@ -118,6 +118,10 @@ QString namedLeftOutWords(const QStringList& words);
 QString leftOutLinesText(const SecondGridList& list);
 // The same message for a plain list file, with that reader's own length rule and limit.
 QString leftOutLinesText(const PlainList& list);
+// And for a plain list file read into the word-list editor, by the same rules; its limit is
+// the editor's list full at 200 words, whatever the file's order (`overLimit` counts the
+// words that found it full).
+QString editorLeftOutLinesText(const PlainList& list);
 struct PreviewParse;
 // And for the import preview, with its length rule and its limit of 199 rows.
 QString leftOutLinesText(const PreviewParse& parse);

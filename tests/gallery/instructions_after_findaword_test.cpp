@@ -79,12 +79,14 @@ protected:
     }
     // File > Print on a puzzle opened from its file: the menu leaves the instructions to the
     // dialog then. The field as it opens, and after the Anagram clue style is chosen.
-    static std::pair<QString, QString> crosswordDialog()
+    static std::pair<QString, QString> crosswordDialog(const char* picture = nullptr)
     {
         loadpuzzle = 1;
         Menu::instance().item(QStringLiteral("FilePrint"))->trigger();
         PrintWnd& d = PrintWnd::instance();
         const QString opened = d.EditField2()->Text();
+        if (picture)
+            vpxtest::shownShot(d, picture);
         d.ctl<QRadioButton>("RadioButton5")->click();
         const QString anagram = d.EditField2()->Text();
         d.CancelBtn_Action();
@@ -127,7 +129,7 @@ TEST_F(InstructionsAfterFindAWord, EachDialogShowsItsOwnDefault)
         const QString left = printFindAWord(circle);
         ASSERT_EQ(left, App::kInstruct9() + QStringLiteral("(Hint: 2 directions)"));
 
-        const auto [opened, anagram] = crosswordDialog();
+        const auto [opened, anagram] = crosswordDialog(circle ? nullptr : "printwnd-after-findaword-print.png");
         EXPECT_EQ(opened, App::kInstruct());
         EXPECT_EQ(anagram, App::kInstruct1());
         instructions = left;
