@@ -20,6 +20,8 @@ using namespace sourcetest;
 namespace {
 
 const QByteArray kGerman = "der Hund\r\ndie Katze\r\nHAUS\r\n";
+const QString kLinesNotRead =
+    QStringLiteral("Lines Not Read from the Word List|2 lines of the word list were not read:\n\n");
 const QString kNamed = QStringLiteral("Words with a blank in them, which no grid cell can show (2): DER HUND, DIE KATZE.");
 
 QStringList firstOf(const platform::Array1<QString, 200>& table, Integer n)
@@ -48,6 +50,16 @@ protected:
             if (r.kind != QLatin1String("openFile"))
                 out << r.message + QLatin1Char('|') + r.explanation;
         return out;
+    }
+    // The puzzle request's Open... for puzzle type `type`, the file chosen, the print dialog
+    // it opens then closed.
+    static void requestedOpen(Integer type, const QString& file)
+    {
+        CurrentWnd& w = Requested(type);
+        Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
+        w.OpenButton_Action();
+        closeIfShown<PrintNoPeekyWnd>();
+        closeIfShown<PrintJumbleWnd>();
     }
     QTemporaryDir dir;
 };
@@ -87,25 +99,19 @@ TEST_F(BlankWordReaders, EachReaderLeavesOutAndNamesTheWordsWithABlank)
              MainWindow1::instance().Loadlist();
              return firstOf(words, wcnt);
          },
-         {"HAUS"}, QStringLiteral("Lines Not Read from the Word List|2 lines of the word list were not read:\n\n") + kNamed},
+         {"HAUS"}, kLinesNotRead + kNamed},
         {"the puzzle request's Open... for the no-peeky crossword", kGerman,
          [](const QString& file) {
-             CurrentWnd& w = Requested(4);
-             Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
-             w.OpenButton_Action();
-             closeIfShown<PrintNoPeekyWnd>();
+             requestedOpen(4, file);
              return firstOf(words, wcnt);
          },
-         {"HAUS"}, QStringLiteral("Lines Not Read from the Word List|2 lines of the word list were not read:\n\n") + kNamed},
+         {"HAUS"}, kLinesNotRead + kNamed},
         {"the puzzle request's Open... for the word jumble", kGerman,
          [](const QString& file) {
-             CurrentWnd& w = Requested(8);
-             Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
-             w.OpenButton_Action();
-             closeIfShown<PrintJumbleWnd>();
+             requestedOpen(8, file);
              return firstOf(fwords, fwcnt);
          },
-         {"HAUS"}, QStringLiteral("Lines Not Read from the Word List|2 lines of the word list were not read:\n\n") + kNamed},
+         {"HAUS"}, kLinesNotRead + kNamed},
         {"Import Word/Clue List", "der Hund : ein Tier\r\ndie Katze : ein Tier\r\nHAUS : ein Gebaeude\r\n",
          [](const QString& file) {
              Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK"), DialogAnswer::press("OK")});
@@ -113,8 +119,7 @@ TEST_F(BlankWordReaders, EachReaderLeavesOutAndNamesTheWordsWithABlank)
              return firstOf(words, wcnt);
          },
          {"HAUS"},
-         QStringLiteral("Lines Not Read from the Word List|2 lines of the word list were not read:\n\n"
-                        "Words with a blank in them, which no grid cell can show (2): der Hund, die Katze.")},
+         kLinesNotRead + QStringLiteral("Words with a blank in them, which no grid cell can show (2): der Hund, die Katze.")},
         // A line of several words is words here: each is taken, after the notice that the file
         // was read as well as it could be.
         {"a .txt file dropped on the window", kGerman,

@@ -28,23 +28,8 @@ using namespace Globals;
 using platform::DialogAnswer;
 using platform::Dialogs;
 
-class InstructionsAfterFindAWord : public gallerytest::GalleryTest {
+class InstructionsAfterFindAWord : public gallerytest::FruitCrosswordTest {
 protected:
-    void SetUp() override
-    {
-        GalleryTest::SetUp();
-        buildFruitCrossword();
-        ASSERT_GE(totalwords, 4);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName().startsWith(QStringLiteral("Print")))
-                w->close();
-        QApplication::processEvents();
-        GalleryTest::TearDown();
-    }
-
     // Opens the gallery's puzzle `item` on the current crossword (Use Current).
     static void useCurrent(const char* item)
     {
