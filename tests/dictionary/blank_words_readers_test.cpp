@@ -9,7 +9,6 @@
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -34,14 +33,6 @@ QStringList firstOf(const platform::Array1<QString, 200>& table, Integer n)
 
 class BlankWordReaders : public SourceTest {
 protected:
-    QString write(const char* name, const QByteArray& text)
-    {
-        const QString path = dir.filePath(QLatin1String(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return path;
-    }
     // Every message and window the reader showed, each as its title or message and explanation.
     static QStringList said()
     {
@@ -142,7 +133,7 @@ TEST_F(BlankWordReaders, EachReaderLeavesOutAndNamesTheWordsWithABlank)
         SCOPED_TRACE(r.reader);
         Fresh();
         Dialogs::clear();
-        const QString file = write(QByteArray("list" + QByteArray::number(++n) + ".txt").constData(), r.file);
+        const QString file = vpxtest::writeBytes(dir.path(), QStringLiteral("list%1.txt").arg(++n), r.file);
         const QStringList taken = r.read(file);
         EXPECT_EQ(taken, r.taken);
         const QStringList messages = said();
