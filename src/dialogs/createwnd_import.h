@@ -1,10 +1,8 @@
 #pragma once
 // The word-list editor's rules that need no window: the word an imported line gives.
-#include <QString>
+#include "wordlists/listrules.h"
 
-namespace WordLists {
-struct PlainList;
-}
+#include <QString>
 
 namespace WordEditors {
 

@@ -334,24 +334,13 @@ QString leftOutLinesText(const PreviewParse& parse)
                               {parse.overLimit, App::kListLeftOutOver()}}});
 }
 
-namespace {
-
-QString plainLinesNotReadText(const PlainList& list, const QString& overLimitReason)
+QString leftOutLinesText(const PlainList& list)
 {
     return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
                              App::kListLeftOutLength24(),
                              {{list.junk, App::kListLeftOutJunk()},
                               {list.signsOnly, App::kListLeftOutSignsOnly()},
-                              {list.overLimit, overLimitReason}}});
-}
-
-} // namespace
-
-QString leftOutLinesText(const PlainList& list) { return plainLinesNotReadText(list, App::kListLeftOutOver200()); }
-
-QString editorLeftOutLinesText(const PlainList& list)
-{
-    return plainLinesNotReadText(list, App::kListLeftOutListFull());
+                              {list.overLimit, App::kListLeftOutOver200()}}});
 }
 
 // ---- word-and-clue lists ----
@@ -556,6 +545,18 @@ bool alphaOnly(const QString& text)
 {
     static const QRegularExpression notLetter(QStringLiteral("[^a-zA-Z]"));
     return !notLetter.match(text).hasMatch();
+}
+
+// ---- the word-list editor's import ----
+
+QString editorLeftOutLinesText(const PlainList& list)
+{
+    // The plain list reader's reasons; only the limit is the editor's own.
+    return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
+                             App::kListLeftOutLength24(),
+                             {{list.junk, App::kListLeftOutJunk()},
+                              {list.signsOnly, App::kListLeftOutSignsOnly()},
+                              {list.overLimit, App::kListLeftOutListFull()}}});
 }
 
 } // namespace WordLists

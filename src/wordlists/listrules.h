@@ -118,10 +118,6 @@ QString namedLeftOutWords(const QStringList& words);
 QString leftOutLinesText(const SecondGridList& list);
 // The same message for a plain list file, with that reader's own length rule and limit.
 QString leftOutLinesText(const PlainList& list);
-// And for a plain list file read into the word-list editor, by the same rules; its limit is
-// the editor's list full at 200 words, whatever the file's order (`overLimit` counts the
-// words that found it full).
-QString editorLeftOutLinesText(const PlainList& list);
 struct PreviewParse;
 // And for the import preview, with its length rule and its limit of 199 rows.
 QString leftOutLinesText(const PreviewParse& parse);
@@ -218,5 +214,12 @@ void moveEmptyWordsToEnd(std::vector<Entry>& list);
 
 // True when the text holds only the letters A to Z in either case (or is empty).
 bool alphaOnly(const QString& text);
+
+// ---- the word-list editor's import ----
+
+// The message of the lines of a plain list file that the word-list editor did not take, by the
+// plain list reader's rules; its limit is the editor's list full at 200 words, whatever the
+// file's order (`overLimit` counts the words that found it full).
+QString editorLeftOutLinesText(const PlainList& list);
 
 } // namespace WordLists
