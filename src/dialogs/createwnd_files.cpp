@@ -56,23 +56,32 @@ void CreateWnd::AppendBtn_Action()
     }
 
     int added = 0;
+    // The lines that gave no word the list takes, by why. A word the list holds already is
+    // not missed.
+    WordLists::PlainList leftOut;
     for (const QString& line : WordLists::splitLines(text)) {
         platform::yieldToEventLoop();
-        const QString word = WordEditors::importedWord(line);
+        const QString word = WordEditors::importedWord(line, &leftOut);
         if (word.isEmpty())
             continue;
         editlistbox = true;
         if (WordLists::checkForDuplicates(wordTable(), word))
             continue;
         // A full table takes no further word, and the rows never outgrow what OK can store.
-        if (wcnt >= kMaxWords || myListbox->ListCount() >= kMaxWords)
+        if (wcnt >= kMaxWords || myListbox->ListCount() >= kMaxWords) {
+            ++leftOut.overLimit;
             continue;
+        }
         myListbox->AddRow(word);
         wcnt += 1;
         words(wcnt) = word;
         added += 1;
     }
-    MessageOk(App::kAlertInput(), QString::number(added) + QLatin1Char(' ') + App::kAlertInput1(), QString());
+    // One message: the count, then every line not taken, its word named where it has one.
+    QString said = QString::number(added) + QLatin1Char(' ') + App::kAlertInput1();
+    if (leftOut.leftOut() > 0)
+        said += QStringLiteral("\n\n") + WordLists::editorLeftOutLinesText(leftOut);
+    MessageOk(App::kAlertInput(), said, QString());
     AppendBtn->setText(QStringLiteral("Append"));
     clearEntryField();
 }

@@ -1,29 +1,33 @@
 #include "dialogs/createwnd_import.h"
 
-#include "text/letters.h"
 #include "wordlists/listrules.h"
 
 namespace WordEditors {
 
-QString importedWord(const QString& line)
+QString importedWord(const QString& line, WordLists::PlainList* leftOut)
 {
-    static const QString cleaning = QStringLiteral("\t!\"#$%&'()*+,./:;<=>?@");
-    const int blank = static_cast<int>(line.indexOf(QLatin1Char(' ')));
-    // Composed and cased a character at a time, as the list readers do: a letter saved as
-    // its base and an accent takes one cell, and ß keeps its one cell.
-    const QString word =
-        Letters::upperLetters(Letters::composed((blank < 0 ? line : line.left(blank)).trimmed()));
-    QString kept;
-    kept.reserve(word.size());
-    for (const QChar c : word)
-        if (!cleaning.contains(c))
-            kept += c;
-    // A word no grid can hold (a control character, a loose accent, a character beyond the
-    // Basic Multilingual Plane) is dropped as the list readers drop it.
-    if (WordLists::holdsJunk(kept))
-        return QString();
-    const int n = WordLists::charCount(kept);
-    return n >= 2 && n <= 24 ? kept : QString();
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return QString(); // a blank line holds no word to miss
+    // Cleaned as the plain list reader cleans a line: the same signs deleted, cased a character
+    // at a time and composed after the deletion. Trimmed again: a sign deleted at an end
+    // leaves no blank behind.
+    const QString word = WordLists::cleanLoadlistLine(trimmed).trimmed();
+    WordLists::PlainList ignored;
+    WordLists::PlainList& left = leftOut ? *leftOut : ignored;
+    const int n = WordLists::charCount(word);
+    if (word.isEmpty())
+        ++left.signsOnly;
+    else if (WordLists::holdsJunk(word))
+        ++left.junk;
+    else if (n < 2 || n > 24) {
+        ++left.badLength;
+        left.withBadLength << word;
+    } else if (word.contains(QLatin1Char(' ')))
+        left.withBlank << word;
+    else
+        return word;
+    return QString();
 }
 
 } // namespace WordEditors

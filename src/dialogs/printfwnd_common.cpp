@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -44,26 +43,12 @@ void FindAWordOptionsWnd::bindClose(FindAWordOptionsWnd** instance)
 
 QString FindAWordOptionsWnd::withHint(const QString& instructions) { return PrintRequest::withHint(instructions); }
 
-QString FindAWordOptionsWnd::withoutHint(const QString& instructions)
-{
-    static const QRegularExpression hint(QStringLiteral("\\(Hint: \\d* directions\\)$"));
-    QString plain = instructions;
-    plain.remove(hint);
-    return plain;
-}
-
-QString FindAWordOptionsWnd::hinted() { return withHint(withoutHint(Globals::instructions)); }
-
-bool FindAWordOptionsWnd::isDefaultInstructions(const QString& text)
-{
-    // A default text stays one with the direction hint the dialogs append to it.
-    return PrintOptionRules::isDefaultInstructions(withoutHint(text));
-}
+QString FindAWordOptionsWnd::hinted() { return withHint(PrintOptionRules::withoutHint(Globals::instructions)); }
 
 void FindAWordOptionsWnd::instructionsOfShownStyle(Globals::Integer shownStyle)
 {
     using namespace Globals;
-    if (shownStyle == wordlisttype || !isDefaultInstructions(instructions))
+    if (shownStyle == wordlisttype || !PrintOptionRules::isDefaultInstructions(instructions))
         return;
     const Integer style = wordlisttype;
     wordlisttype = shownStyle;

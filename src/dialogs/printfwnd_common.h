@@ -17,15 +17,10 @@ public:
 
     // The instructions, directly followed by "(Hint: N directions)" for Globals::direction.
     static QString withHint(const QString& instructions);
-    // The instructions without the direction hint at their end, if they have one: what OK
-    // stores holds the hint it printed, and a dialog left open after OK (Go Back, a refusal)
-    // must put its next hint in that one's place, not after it.
-    static QString withoutHint(const QString& instructions);
     // Globals::instructions as the field shows them: with one hint, that of Globals::direction.
+    // What OK stores holds the hint it printed, and a dialog left open after OK (Go Back, a
+    // refusal) puts its next hint in that one's place, not after it.
     static QString hinted();
-    // True when the text is a default instruction text of any puzzle type, style or window
-    // (in the print language or the default one), with or without a direction hint after it.
-    static bool isDefaultInstructions(const QString& text);
 
     void OKBtn_Action() override { PushButton1_Action(); }
     void CancelBtn_Action() override { PushButton2_Action(); }

@@ -6,6 +6,7 @@
 #include "print/puzzlepages.h"
 #include "text/app.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace PrintOptionRules {
@@ -135,9 +136,17 @@ QString instructOf(Globals::Integer worksheet, Globals::Integer style, bool mess
     return text;
 }
 
-QString comparable(const QString& text) { return cleanInstructions(text).simplified(); }
+QString comparable(const QString& text) { return withoutHint(cleanInstructions(text).trimmed()).simplified(); }
 
 } // namespace
+
+QString withoutHint(const QString& instructions)
+{
+    static const QRegularExpression hint(QStringLiteral("\\(Hint: \\d* directions\\)$"));
+    QString plain = instructions;
+    plain.remove(hint);
+    return plain;
+}
 
 bool isDefaultInstructions(const QString& text)
 {

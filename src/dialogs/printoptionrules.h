@@ -58,8 +58,12 @@ void resetClueStyle();
 // interface or the print language) with the default of the style it shows, and keeps
 // instructions the user wrote.
 //
-// True when `text` is such a default text (line ends and blanks at the ends aside).
+// True when `text` is such a default text (line ends and blanks at the ends aside), also with
+// the direction hint a find-a-word or circle print puts after it: that print leaves its
+// instructions so, and they are still its default.
 bool isDefaultInstructions(const QString& text);
+// The instructions without a direction hint "(Hint: N directions)" at their end, if they have one.
+QString withoutHint(const QString& instructions);
 // The default instructions of the clue style now set for puzzle type `type` (0: the type now
 // set), as Instruct writes them, leaving the title and every setting as it is.
 QString styleInstructions(Globals::Integer type = 0);

@@ -1,6 +1,5 @@
 #include "web/printhtmlwnd.h"
 
-#include "dialogs/printfwnd_common.h"
 #include "dialogs/printoptionrules.h"
 #include "dialogs/selectallfield.h"
 #include "files/documentwindow.h"
@@ -188,7 +187,7 @@ void PrintHTMLWnd::Event_Open()
     // The window's own default replaces any other default text, a find-a-word's with the
     // direction hint its print put after it too; the user's own words stay, without that hint,
     // which tells nothing on a crossword's page.
-    instructions = PrintOptionRules::instructionsFor(FindAWordOptionsWnd::withoutHint(instructions),
+    instructions = PrintOptionRules::instructionsFor(PrintOptionRules::withoutHint(instructions),
                                                      App::kHTMLTitleInstructions());
     AnswerLenBox->setChecked(answerlength);
     // The page is the crossword's: after a print of another type (a jumble, a find-a-word, the

@@ -545,4 +545,16 @@ bool alphaOnly(const QString& text)
     return !notLetter.match(text).hasMatch();
 }
 
+// ---- the word-list editor's import ----
+
+QString editorLeftOutLinesText(const PlainList& list)
+{
+    // The plain list reader's reasons; only the limit is the editor's own.
+    return linesNotReadText({list.leftOut(), list.withBlank, list.badLength, list.withBadLength,
+                             App::kListLeftOutLength24(),
+                             {{list.junk, App::kListLeftOutJunk()},
+                              {list.signsOnly, App::kListLeftOutSignsOnly()},
+                              {list.overLimit, App::kListLeftOutListFull()}}});
+}
+
 } // namespace WordLists

@@ -207,4 +207,11 @@ void moveEmptyWordsToEnd(std::vector<Entry>& list);
 // True when the text holds only the letters A to Z in either case (or is empty).
 bool alphaOnly(const QString& text);
 
+// ---- the word-list editor's import ----
+
+// The message of the lines of a plain list file that the word-list editor did not take, by the
+// plain list reader's rules; its limit is the editor's list full at 200 words, whatever the
+// file's order (`overLimit` counts the words that found it full).
+QString editorLeftOutLinesText(const PlainList& list);
+
 } // namespace WordLists

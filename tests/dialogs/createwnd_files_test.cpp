@@ -84,23 +84,27 @@ protected:
     }
 };
 
-TEST(ImportedWord, FirstTokenCleanedUpperCasedAndTwoToTwentyFourCharacters)
+TEST(ImportedWord, LineCleanedUpperCasedTwoToTwentyFourCharactersAndNoBlank)
 {
     const QString w24 = QString(24, QLatin1Char('b'));
     const struct {
         QString line;
         QString word;
     } cases[] = {
-        {"cat, dog", "CAT"},
+        // A blank inside is no cell of a grid: the line gives no word, its first part neither.
+        {"cat, dog", ""},
+        {"der Hund", ""},
         {"(Zebra)", "ZEBRA"},
         {"x-ray", "X-RAY"},
         {"R2D2", "R2D2"},
-        {" leading", ""},
+        {" leading", "LEADING"},
+        {"  Haus \t", "HAUS"},
+        {"Hund !", "HUND"},
         {"a.", ""},
         {QString(25, QLatin1Char('a')), ""},
         {w24 + ".", w24.toUpper()},
         {"word\tclue", "WORDCLUE"},
-        {"\"quoted!?\" rest", "QUOTED"},
+        {"\"quoted!?\" rest", ""},
         {"a@b#c$d%e&f'g*h+i/j:k;l<m=n>o", "ABCDEFGHIJKLMNO"},
         {"élan", "ÉLAN"},
         {"", ""},
@@ -117,14 +121,19 @@ TEST_F(CreateWndFilesTest, ImportAddsTheCleanWordsOnceAndSwitchesToEditMode)
     CreateWnd& w = openCreateMode();
     Dialogs::script({DialogAnswer::file(file), DialogAnswer::press("OK")});
     QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
-    const QStringList expected{"CAT", "ZEBRA", "X-RAY", "R2D2", QString::fromLatin1(w24).toUpper()};
+    const QStringList expected{"ZEBRA", "X-RAY", "R2D2", "LEADING", QString::fromLatin1(w24).toUpper(), "CAT"};
     EXPECT_EQ(rowsOf(w.myListbox), expected);
     EXPECT_EQ(wordList(), expected);
     ASSERT_EQ(Dialogs::asked().size(), 2u);
     EXPECT_EQ(Dialogs::asked()[0].title, "Apri una Lista");
     EXPECT_EQ(Dialogs::asked()[0].message, "Create a Crossword from a wordlist.\nFormat: One word per line");
+    // One message: the count, then each line not taken, counted by why, its word named.
     EXPECT_EQ(Dialogs::asked()[1].message, "Input Alert");
-    EXPECT_EQ(Dialogs::asked()[1].explanation, "5 words added");
+    EXPECT_EQ(Dialogs::asked()[1].explanation,
+              "6 words added\n\n3 lines of the word list were not read:\n\n"
+              "Words with a blank in them, which no grid cell can show (1): CAT DOG.\n\n"
+              "Words of fewer than 2 or more than 24 letters (2): A, "
+                  + QString(25, QLatin1Char('Z')) + ".");
     EXPECT_TRUE(editlistbox);
     EXPECT_EQ(w.AppendBtn->text(), "Append");
     EXPECT_EQ(currentdir, file);
@@ -197,7 +206,8 @@ TEST_F(CreateWndFilesTest, ImportNeverOutgrowsTwoHundredWordsOrRows)
     w.AppendBtn_Action();
     EXPECT_EQ(w.myListbox->ListCount(), 200);
     EXPECT_EQ(wcnt, 150);
-    EXPECT_EQ(Dialogs::asked()[1].explanation, "0 words added");
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "0 words added\n\n2 lines of the word list were not read:\n\n"
+                                               "Words read after the list held 200, the most a crossword takes (2).");
     // OK then stores at most 200 words.
     w.ApplyBtn_Action();
     EXPECT_EQ(wcnt, 200);

@@ -27,7 +27,8 @@ TEST(ImportedWordLetters, ComposedCasedPerCharacterAndNoCellLessCharacters)
         QString line;
         QString word;
     } cases[] = {
-        {QStringLiteral("cafe") + QChar(0x0301) + QStringLiteral(" bar"), kCafe},
+        {QStringLiteral("cafe") + QChar(0x0301) + QStringLiteral(" "), kCafe},
+        {QStringLiteral("cafe") + QChar(0x0301) + QStringLiteral(" bar"), ""},
         {QStringLiteral("stra") + kSharpS + QStringLiteral("e"), kStrasse},
         {QStringLiteral("sun") + kGrin, ""},
         {kGrin + kGrin, ""},
@@ -54,7 +55,8 @@ TEST_F(CreateWndLettersTest, ImportedWordsFillOneCellALetter)
     Dialogs::script({DialogAnswer::file(path), DialogAnswer::press("OK")});
     QTest::mouseClick(w.AppendBtn, Qt::LeftButton);
     ASSERT_EQ(Dialogs::asked().size(), 2u);
-    EXPECT_EQ(Dialogs::asked()[1].explanation, "3 words added");
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "3 words added\n\n1 line of the word list was not read:\n\n"
+                                               "Words with a character no grid cell can hold (1).");
     EXPECT_EQ(wordList(), (QStringList{kStrasse, kCafe, "TEA"}));
 
     QTest::mouseClick(w.ApplyBtn, Qt::LeftButton);

@@ -247,6 +247,11 @@ TEST_F(FindAWordDefaults, DefaultTextsOfEveryKindWithOrWithoutTheHint)
     const Case cases[] = {
         {App::kInstruct9(), true},
         {App::kInstruct12() + QStringLiteral("(Hint: 4 directions)"), true},
+        {App::kInstruct9() + QStringLiteral("(Hint: 2 directions)\n"), true},
+        {App::kInstruct() + QStringLiteral("(Hint: 8 directions)"), true},
+        {QStringLiteral("Circle the fruit.(Hint: 2 directions)"), false},
+        {QStringLiteral("(Hint: 2 directions)"), false},
+        {App::kInstruct9() + QStringLiteral("(Hint: 2 directions) Good luck!"), false},
         {App::kInstruct1(), true}, // the anagram crossword's, ending in a line feed
         {App::kInstruct13(), true},
         {App::kHTMLTitleInstructions(), true},
@@ -256,7 +261,7 @@ TEST_F(FindAWordDefaults, DefaultTextsOfEveryKindWithOrWithoutTheHint)
         {QString(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindAWordOptionsWnd::isDefaultInstructions(c.text), c.isDefault) << c.text;
+        EXPECT_EQ(PrintOptionRules::isDefaultInstructions(c.text), c.isDefault) << c.text;
 }
 
 } // namespace

@@ -41,22 +41,8 @@ QStringList pdfPages(const QString& pdf)
     return pages;
 }
 
-class EndToEnd : public gallerytest::GalleryTest {
+class EndToEnd : public gallerytest::FruitCrosswordTest {
 protected:
-    void SetUp() override
-    {
-        GalleryTest::SetUp();
-        buildFruitCrossword();
-        ASSERT_GE(totalwords, 4);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName().startsWith(QStringLiteral("Print")))
-                w->close();
-        GalleryTest::TearDown();
-    }
-
     // Extra Puzzles > `item`, Continue, Use Current: the print dialog that opens.
     template <class Dialog>
     Dialog& throughTheGallery(const char* item, Integer type)

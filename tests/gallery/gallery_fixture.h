@@ -80,4 +80,23 @@ protected:
     }
 };
 
+// The fruit crossword in the main window; every print dialog a case left open is closed after it.
+class FruitCrosswordTest : public GalleryTest {
+protected:
+    void SetUp() override
+    {
+        GalleryTest::SetUp();
+        buildFruitCrossword();
+        ASSERT_GE(Globals::totalwords, 4);
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName().startsWith(QStringLiteral("Print")))
+                w->close();
+        QApplication::processEvents();
+        GalleryTest::TearDown();
+    }
+};
+
 } // namespace gallerytest
