@@ -56,9 +56,11 @@ void CreateWnd::AppendBtn_Action()
     }
 
     int added = 0;
-    for (const QString& line : WordLists::splitLines(text)) {
+    const QStringList lines = WordLists::splitLines(text);
+    const Letters::CaseRule rule = WordLists::listCaseRule(lines, PrintLanguage);
+    for (const QString& line : lines) {
         platform::yieldToEventLoop();
-        const QString word = WordEditors::importedWord(line);
+        const QString word = WordEditors::importedWord(line, rule);
         if (word.isEmpty())
             continue;
         editlistbox = true;

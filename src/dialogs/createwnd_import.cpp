@@ -5,14 +5,14 @@
 
 namespace WordEditors {
 
-QString importedWord(const QString& line)
+QString importedWord(const QString& line, Letters::CaseRule rule)
 {
     static const QString cleaning = QStringLiteral("\t!\"#$%&'()*+,./:;<=>?@");
     const int blank = static_cast<int>(line.indexOf(QLatin1Char(' ')));
     // Composed and cased a character at a time, as the list readers do: a letter saved as
     // its base and an accent takes one cell, and ß keeps its one cell.
     const QString word =
-        Letters::upperLetters(Letters::composed((blank < 0 ? line : line.left(blank)).trimmed()));
+        Letters::upperLetters(Letters::composed((blank < 0 ? line : line.left(blank)).trimmed()), rule);
     QString kept;
     kept.reserve(word.size());
     for (const QChar c : word)

@@ -3,6 +3,7 @@
 #include "dialogs/selectallfield.h"
 #include "files/documentwindow.h"
 #include "gallery/apppictures.h"
+#include "model/casing.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/controls.h"
@@ -186,7 +187,7 @@ void ManualWnd::PushButton1_Action()
     const QStringList unused = w.rows(DocumentWindow::WordList::Unused);
     // Cleaned and composed as a word typed in the entry box is, so that a letter typed as its
     // base and an accent, or with an invisible character pasted in, takes one cell.
-    const QString word = Letters::upperLetters(Letters::composed(ManualEF->Text()));
+    const QString word = upperWord(Letters::composed(ManualEF->Text()), PrintLanguage);
     // An empty field gives nothing to place: nothing is taken out or added, and manual mode
     // is not armed.
     if (word.isEmpty()) {

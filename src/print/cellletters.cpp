@@ -1,5 +1,6 @@
 #include "print/cellletters.h"
 
+#include "model/casing.h"
 #include "print/puzzlepages.h"
 
 #include <QFont>
@@ -117,7 +118,7 @@ CellLetter placeCellLetter(platform::Graphics& g, const QString& stored, double 
         dy = std::trunc(dy);
         dx = std::trunc(dx);
     }
-    const QString shown = lettercase == 1 ? stored : stored.toLower();
+    const QString shown = lettercase == 1 ? stored : lowerWord(stored, PrintLanguage);
     // The placement above was drawn for Arial's line height; a face with a taller line (Nimbus
     // Sans from its Type 1 file) would put the letter's foot on the grid line below, so the
     // letter rises until its ink ends inside its cell.

@@ -4,6 +4,7 @@
 
 #include "print/inks.h"
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
 
@@ -150,7 +151,7 @@ QString givenMessageLetter(QChar ch)
     if (!ch.isLetter() || alphabetIndex(ch) != 0)
         return QString();
     // One character's own capital: "ß" keeps its one box instead of turning into "SS".
-    return QString(ch.toUpper());
+    return Globals::upperWord(QString(ch), Globals::PrintLanguage);
 }
 
 void drawNewCode(PuzzlePages& w)
@@ -273,7 +274,7 @@ void drawCell(platform::Graphics& g, const CellLook& look, const QString& t, Int
         // A cell without a code number shows what it holds, as a coded one shows its letter.
     }
     g.TextSize = 12;
-    const QString shown = lettercase == 1 ? t : t.toLower();
+    const QString shown = lettercase == 1 ? t : lowerWord(t, PrintLanguage);
     double dx = (look.letterSlot - g.StringWidth(look.byStoredWidth ? t : shown)) / 2;
     if (look.wholeUnits)
         dx = std::trunc(dx);

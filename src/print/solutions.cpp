@@ -3,6 +3,7 @@
 
 #include "print/inks.h"
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "text/app.h"
@@ -170,7 +171,7 @@ QString answerEntries(bool across)
     for (Integer k = 1; k <= count; ++k) {
         const Integer number = across ? aq(k) : dq(k);
         const Integer word = across ? acl(k) : dcl(k);
-        out += QString::number(number) + QLatin1Char('.') + Letters::upperLetters(list(word)) + QStringLiteral("   ");
+        out += QString::number(number) + QLatin1Char('.') + upperWord(list(word), PrintLanguage) + QStringLiteral("   ");
     }
     return out;
 }
@@ -261,7 +262,7 @@ void drawSolutionSmall(platform::Graphics& g, const SheetFlow& flow)
             g.TextSize = 6;
             const double h = g.TextHeight();
             const double w = g.StringWidth(cell);
-            g.DrawString(lettercase == 1 ? cell : cell.toLower(), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
+            g.DrawString(lettercase == 1 ? cell : lowerGridCell(c, r, puzzleCase(PrintLanguage)), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
         }
     }
     // Only the answers box reads the numbering, so it runs after the grid.
@@ -302,7 +303,7 @@ void PuzzlePages::DrawCrosswordSol(platform::Graphics& g, qint64 n)
             g.TextFont = puzzlefont;
             g.TextSize = 12;
             const double w = g.StringWidth(cell);
-            g.DrawString(lettercase == 1 ? cell : cell.toLower(), x + (20 - w) / 2 + 0.5, y + 18);
+            g.DrawString(lettercase == 1 ? cell : lowerGridCell(c, r, puzzleCase(PrintLanguage)), x + (20 - w) / 2 + 0.5, y + 18);
         }
     }
 }

@@ -2,6 +2,7 @@
 // graphics context under the printed grid, in rows of three or four columns.
 #include "print/puzzlepages.h"
 #include "print/inks.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -30,7 +31,7 @@ std::vector<QString> sortedEntries()
         PrintHints::scrambleCrosswordWords();
     std::vector<QString> table(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i) {
-        table[static_cast<size_t>(i)] = Letters::upperLetters(wordlisttype == 1 ? list(i) : anagram(i));
+        table[static_cast<size_t>(i)] = upperWord(wordlisttype == 1 ? list(i) : anagram(i), PrintLanguage);
         platform::yieldToEventLoop();
     }
     std::sort(table.begin(), table.end());

@@ -1,6 +1,7 @@
 // The find-a-word page: the letter grid with its filler letters, the solution grid with the
 // word letters only, and the sorted word lists under them in three or four columns.
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -179,7 +180,7 @@ void PuzzlePages::WordlistF(Page& page)
     for (Integer i = 1; i <= n; ++i) {
         const QString& e = wordlisttype == 1 ? flist(i) : anagram(i);
         // Cased a character at a time, as the grid is: STRAßE in the grid is STRAßE here.
-        entry[static_cast<size_t>(i)] = flettercase == 1 ? Letters::upperLetters(e) : Letters::lowerLetters(e);
+        entry[static_cast<size_t>(i)] = flettercase == 1 ? upperWord(e, PrintLanguage) : lowerWord(e, PrintLanguage);
     }
     g.ForeColor = inColour(WordlistColour);
     g.TextSize = static_cast<double>(cluesize);
@@ -205,7 +206,7 @@ void PuzzlePages::WordlistFSol(Page& page, qint64)
 
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
-        entry[static_cast<size_t>(i)] = upper ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
+        entry[static_cast<size_t>(i)] = upper ? upperWord(flist(i), PrintLanguage) : lowerWord(flist(i), PrintLanguage);
     g.TextSize = static_cast<double>(cluesize);
     drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth(), heading);
 }

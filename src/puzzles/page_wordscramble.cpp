@@ -30,7 +30,8 @@ void prepare(PuzzlePages& w)
 
 bool isVowel(const QString& letter)
 {
-    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(Letters::upperLetters(letter));
+    // By the common rule, so that i and ı are the vowel I in a Turkish word too.
+    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(Letters::upperLetters(letter, Letters::CaseRule::Common));
 }
 
 // The letters of a word, one for each blank. A word of an older puzzle file, taken by Use

@@ -1,5 +1,6 @@
 #include "puzzles/wordpages.h"
 
+#include "model/casing.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
 #include "puzzles/rowlayout.h"
@@ -14,8 +15,8 @@ namespace WordPages {
 QString cased(const QString& text)
 {
     switch (Globals::flettercase) {
-    case 0: return Letters::lowerLetters(text);
-    case 1: return Letters::upperLetters(text);
+    case 0: return Globals::lowerWord(text, Globals::PrintLanguage);
+    case 1: return Globals::upperWord(text, Globals::PrintLanguage);
     default: return text;
     }
 }

@@ -3,6 +3,7 @@
 #include "text/letters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -126,8 +127,18 @@ QString FirstTranslation(const QString& body)
     return QString();
 }
 
+Letters::CaseRule FreeDictCaseRule(const QString& indexFile)
+{
+    // freedict-<from>-<to>, the languages by their three-letter codes.
+    const QString name = QFileInfo(indexFile).fileName();
+    static const QRegularExpression pair(QStringLiteral("^freedict-([a-z]{3})-[a-z]{3}\\b"));
+    const QString from = pair.match(name).captured(1);
+    return from == QLatin1String("tur") || from == QLatin1String("aze") ? Letters::CaseRule::Turkish
+                                                                       : Letters::CaseRule::Common;
+}
+
 bool ReadFreeDict(const QString& indexFile, const QString& dataFile, int limit, std::vector<Entry>& out,
-                  QString& error)
+                  QString& error, Letters::CaseRule rule)
 {
     QByteArray index;
     QByteArray raw;
@@ -155,7 +166,7 @@ bool ReadFreeDict(const QString& indexFile, const QString& dataFile, int limit, 
         const QString word = f[0].trimmed();
         if (!LettersOnly(word))
             continue;
-        const QString key = word.toUpper();
+        const QString key = Letters::upperKey(word, rule);
         if (seen.contains(key))
             continue;
         const qint64 off = B64(f[1]);
@@ -1118,12 +1129,17 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
 
 std::vector<Entry> EntriesFromLines(const QStringList& lines)
 {
+    // One case rule for the file: the Turkish one where a line holds ı or İ.
+    Letters::CaseRule rule = Letters::caseRule(QString());
+    for (const QString& line : lines)
+        if (Letters::caseRule(QString(), line) == Letters::CaseRule::Turkish)
+            rule = Letters::CaseRule::Turkish;
     std::vector<Entry> out;
     for (const QString& line : lines) {
         const QStringList parts = line.split(QLatin1Char(':'));
         if (parts.size() < 2)
             continue;
-        out.push_back({parts[0].toUpper().trimmed(), parts[1].trimmed()});
+        out.push_back({Letters::upperKey(parts[0], rule).trimmed(), parts[1].trimmed()});
     }
     return out;
 }
