@@ -693,13 +693,78 @@ struct Pointer {
     QString gloss;       // the gloss without the parts that point to nothing (when not `only`)
 };
 
+Pointer PointerOf(const QString& gloss);
+
+// A bracket that holds a tone's digit but that no reading parses ("[ai4 ai4 ?]"): a reading
+// all the same, which no reader of the clue can use.
+const QRegularExpression& UnreadReading()
+{
+    static const QRegularExpression re(QStringLiteral("\\[[^\\[\\]]*[A-Za-z][1-5][^\\[\\]]*\\]"));
+    return re;
+}
+
+// Where the stretch of the gloss that holds position `at` begins and ends: between the commas
+// and semicolons outside brackets.
+std::pair<qsizetype, qsizetype> StretchAround(const std::u32string& s, qsizetype at)
+{
+    qsizetype from = 0, to = qsizetype(s.size());
+    int depth = 0;
+    for (qsizetype i = 0; i < qsizetype(s.size()); ++i) {
+        const char32_t c = s[size_t(i)];
+        if (c == U'(' || c == U'[')
+            ++depth;
+        else if ((c == U')' || c == U']') && depth > 0)
+            --depth;
+        else if (depth == 0 && (c == U',' || c == U';')) {
+            if (i < at)
+                from = i + 1;
+            else {
+                to = i;
+                break;
+            }
+        }
+    }
+    return {from, to};
+}
+
+// The gloss with a pointer to characters with no reading taken out where what the word means
+// follows it after a blank: "abbr. for 男子足球 men's soccer" says "men's soccer". The pointer
+// must begin its stretch (linking words alone before it, "Japanese variant of"), and what
+// follows must be a meaning: a word that links nothing ("in Xinjiang" goes on pointing), and
+// no pointer itself. Nothing when no reference is such a pointer.
+std::optional<QString> WithPointerBeforeMeaningCut(const std::u32string& s, const std::vector<Reference>& refs,
+                                                   const QSet<QString>& pointing)
+{
+    static const QRegularExpression words(QStringLiteral("[\\s.,;:()]+"));
+    for (const Reference& r : refs) {
+        if (!r.pinyin.isEmpty() || !pointing.contains(WordBefore(s, r.from)))
+            continue;
+        const auto [from, to] = StretchAround(s, r.from);
+        const QString before = QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from))).toLower();
+        const QStringList linking = before.split(words, Qt::SkipEmptyParts);
+        if (linking.isEmpty() || !std::all_of(linking.begin(), linking.end(), LinkingWord))
+            continue;
+        if (r.to >= to || s[size_t(r.to)] != U' ')
+            continue;
+        const QString after = QString::fromStdU32String(s.substr(size_t(r.to), size_t(to - r.to))).trimmed();
+        if (after.isEmpty() || !after.front().isLetter())
+            continue;
+        const QString first = after.toLower().split(words, Qt::SkipEmptyParts).value(0);
+        if (LinkingWord(first) || !SaysSomething(after) || PointerOf(after).only)
+            continue;
+        return QString::fromStdU32String(s.substr(0, size_t(from))) + (from > 0 ? QStringLiteral(" ") : QString())
+               + after + QString::fromStdU32String(s.substr(size_t(to)));
+    }
+    return std::nullopt;
+}
+
 Pointer PointerOf(const QString& gloss)
 {
     Pointer p;
     p.gloss = gloss;
     const std::u32string s = gloss.toStdU32String();
     const std::vector<Reference> refs = ReferencesOf(s);
-    if (refs.empty())
+    if (refs.empty() && !UnreadReading().match(gloss).hasMatch())
         return p;
     for (const Reference& r : refs) {
         if (!r.characters.isEmpty()) {
@@ -714,6 +779,13 @@ Pointer PointerOf(const QString& gloss)
     // part goes and the meaning stays; else the gloss says nothing.
     static const QSet<QString> pointing = {QStringLiteral("see"), QStringLiteral("as"), QStringLiteral("of"),
                                            QStringLiteral("for"), QStringLiteral("cf"), QStringLiteral("written")};
+    if (const std::optional<QString> cut = WithPointerBeforeMeaningCut(s, refs, pointing)) {
+        const QStringList targets = p.targets;
+        p = PointerOf(Simplified(*cut));
+        if (p.targets.isEmpty())
+            p.targets = targets;
+        return p;
+    }
     std::vector<qsizetype> toNothing;
     for (const Reference& r : refs)
         if (r.pinyin.isEmpty() && pointing.contains(WordBefore(s, r.from)))
@@ -731,7 +803,11 @@ Pointer PointerOf(const QString& gloss)
     QString rest = WithReferencesReplaced(s, refs, false).toLower();
     static const QRegularExpression labels(QStringLiteral("^(?:\\s*\\([^()]*\\))+"));
     rest.remove(labels);
+    // A reading no parse read points as a read one does, and a bracket left over from one
+    // ("see also [ai4 ai4 ?]", "see 靉靉[ai4 ai4 ]]") says nothing.
+    rest.remove(UnreadReading());
     static const QRegularExpression separators(QStringLiteral("[\\s.,;:()]+"));
+    static const QRegularExpression bracketsAlone(QStringLiteral("^[\\[\\]]+$"));
     // The reading of a reference may stand before it as a name too ("see Jiang Ziya
     // 姜子牙[Jiang1 Zi3 ya2]"): with a linking word beside it, that still only points.
     std::vector<QStringList> readings;
@@ -748,6 +824,8 @@ Pointer PointerOf(const QString& gloss)
     bool joining = false;
     bool named = false;
     for (const QString& w : rest.split(separators, Qt::SkipEmptyParts)) {
+        if (bracketsAlone.match(w).hasMatch())
+            continue;
         if (LinkingWord(w)) {
             points = points || pointers.contains(w);
             joining = joining || w == QLatin1String("and") || w == QLatin1String("or");
