@@ -134,6 +134,40 @@ TEST_F(DictToolTest, ReadsDictdDataWithTheFirstTranslationOfEachLetterHeadword)
     EXPECT_EQ(out, QStringLiteral("CHAT : cat\nÉTÉ : summer\n"));
 }
 
+// FreeDict names its files by their languages: the Turkish one's headwords take Turkish
+// capitals (iki is İKİ, ılık ILIK), the same headwords of another language the common ones.
+TEST_F(DictToolTest, TurkishHeadwordsTakeTurkishCapitals)
+{
+    const QByteArray data = QStringLiteral("iki\ntwo\nşehir\ncity\nılık\nlukewarm\n").toUtf8();
+    const qsizetype a = data.indexOf("\n", data.indexOf("two")) + 1;
+    const qsizetype b = data.indexOf("\n", data.indexOf("city")) + 1;
+    auto b64 = [](qsizetype v) {
+        const char* d = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        QByteArray s;
+        do {
+            s.prepend(d[v % 64]);
+            v /= 64;
+        } while (v > 0);
+        return s;
+    };
+    QByteArray index = "iki\t" + b64(0) + "\t" + b64(a) + "\n";
+    index += QStringLiteral("şehir").toUtf8() + "\t" + b64(a) + "\t" + b64(b - a) + "\n";
+    index += QStringLiteral("ılık").toUtf8() + "\t" + b64(b) + "\t" + b64(data.size() - b) + "\n";
+    for (const char* pair : {"tur", "deu"}) {
+        const QString base = QStringLiteral("freedict-%1-eng").arg(QLatin1String(pair));
+        Write(base + QStringLiteral(".index"), index);
+        Write(base + QStringLiteral(".dict"), data);
+        ASSERT_EQ(Run({QStringLiteral("freedict"), file(base + QStringLiteral(".index")), file(base + QStringLiteral(".dict")),
+                       file(base + QStringLiteral(".sqlite"))}),
+                  0);
+    }
+    QString out;
+    ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("freedict-tur-eng.sqlite"))}, &out), 0);
+    EXPECT_EQ(out, QStringLiteral("İKİ : two\nŞEHİR : city\nILIK : lukewarm\n"));
+    ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("freedict-deu-eng.sqlite"))}, &out), 0);
+    EXPECT_EQ(out, QStringLiteral("IKI : two\nŞEHIR : city\nILIK : lukewarm\n"));
+}
+
 TEST_F(DictToolTest, ReadsWordNetLemmasWithTheGlossOfTheirFirstSense)
 {
     // data lines: offset lex_filenum ss_type w_cnt word lex_id p_cnt | gloss

@@ -17,27 +17,27 @@ protected:
 };
 
 // Each reader's words, sorted, from the same lines.
-QStringList sorted(QStringList l)
+QStringList sortedWords(QStringList l)
 {
     l.sort();
     return l;
 }
 
-struct Readers {
+struct ReaderWords {
     QStringList plain, secondGrid, clipboard, handedOver;
 };
 
-Readers readAll(const QStringList& lines, const QString& language)
+ReaderWords readByEveryReader(const QStringList& lines, const QString& language)
 {
-    return {sorted(WordLists::loadlistWords(lines, 5, language)), sorted(WordLists::flistWords(lines, language)),
-            sorted(WordLists::clipboardWords(lines.join(QLatin1Char('\n')), language)),
-            sorted(WordLists::launchlistWords(lines, language).words)};
+    return {sortedWords(WordLists::loadlistWords(lines, 5, language)), sortedWords(WordLists::flistWords(lines, language)),
+            sortedWords(WordLists::clipboardWords(lines.join(QLatin1Char('\n')), language)),
+            sortedWords(WordLists::launchlistWords(lines, language).words)};
 }
 
 TEST_F(ListCase, EveryReaderTakesTheRuleOfTheWholeList)
 {
     const QStringList turkish{u("ılık"), u("istanbul"), u("kız"), u("şehir"), u("silgi")};
-    const QStringList turkishCapitals = sorted({u("ILIK"), u("İSTANBUL"), u("KIZ"), u("ŞEHİR"), u("SİLGİ")});
+    const QStringList turkishCapitals = sortedWords({u("ILIK"), u("İSTANBUL"), u("KIZ"), u("ŞEHİR"), u("SİLGİ")});
     // Without ı or İ a list is Turkish only by its language or the system's.
     const QStringList dotted{u("istanbul"), u("kite")};
     const struct {
@@ -50,13 +50,13 @@ TEST_F(ListCase, EveryReaderTakesTheRuleOfTheWholeList)
         {"a Turkish list under the print language tr", "en_US", "tr", turkish, turkishCapitals},
         {"a Turkish list under a Turkish locale", "tr_TR", "Default", turkish, turkishCapitals},
         {"a Turkish list with ı in some lines, in another language", "en_US", "Default", turkish, turkishCapitals},
-        {"i alone, under tr", "en_US", "tr", dotted, sorted({u("İSTANBUL"), u("KİTE")})},
-        {"i alone, in German", "en_US", "de", dotted, sorted({u("ISTANBUL"), u("KITE")})},
-        {"an English list, no print language", "en_US", "", {u("kite"), u("mill")}, sorted({u("KITE"), u("MILL")})},
+        {"i alone, under tr", "en_US", "tr", dotted, sortedWords({u("İSTANBUL"), u("KİTE")})},
+        {"i alone, in German", "en_US", "de", dotted, sortedWords({u("ISTANBUL"), u("KITE")})},
+        {"an English list, no print language", "en_US", "", {u("kite"), u("mill")}, sortedWords({u("KITE"), u("MILL")})},
     };
     for (const auto& c : cases) {
         Letters::setCaseLocale(QString::fromLatin1(c.locale));
-        const Readers r = readAll(c.lines, QString::fromLatin1(c.language));
+        const ReaderWords r = readByEveryReader(c.lines, QString::fromLatin1(c.language));
         EXPECT_EQ(r.plain, c.words) << c.what;
         EXPECT_EQ(r.secondGrid, c.words) << c.what;
         EXPECT_EQ(r.clipboard, c.words) << c.what;

@@ -703,11 +703,16 @@ const QRegularExpression& UnreadReading()
     return re;
 }
 
-// Where the stretch of the gloss that holds position `at` begins and ends: between the commas
-// and semicolons outside brackets.
-std::pair<qsizetype, qsizetype> StretchAround(const std::u32string& s, qsizetype at)
+// The gloss with each pointer to characters with no reading taken out where what the word
+// means follows it after a blank: "abbr. for 男子足球 men's soccer" says "men's soccer". The
+// pointer must begin its stretch (between the commas and semicolons outside brackets, linking
+// words alone before it: "Japanese variant of"), and what follows must be a meaning: a word
+// that links nothing ("in Xinjiang" goes on pointing), and no pointer itself. Nothing when no
+// reference is such a pointer. One pass: each stretch is read once.
+std::optional<QString> WithPointersBeforeMeaningsCut(const std::u32string& s, const std::vector<Reference>& refs,
+                                                     const QSet<QString>& pointing)
 {
-    qsizetype from = 0, to = qsizetype(s.size());
+    std::vector<qsizetype> separators; // the commas and semicolons outside brackets
     int depth = 0;
     for (qsizetype i = 0; i < qsizetype(s.size()); ++i) {
         const char32_t c = s[size_t(i)];
@@ -715,31 +720,22 @@ std::pair<qsizetype, qsizetype> StretchAround(const std::u32string& s, qsizetype
             ++depth;
         else if ((c == U')' || c == U']') && depth > 0)
             --depth;
-        else if (depth == 0 && (c == U',' || c == U';')) {
-            if (i < at)
-                from = i + 1;
-            else {
-                to = i;
-                break;
-            }
-        }
+        else if (depth == 0 && (c == U',' || c == U';'))
+            separators.push_back(i);
     }
-    return {from, to};
-}
-
-// The gloss with a pointer to characters with no reading taken out where what the word means
-// follows it after a blank: "abbr. for 男子足球 men's soccer" says "men's soccer". The pointer
-// must begin its stretch (linking words alone before it, "Japanese variant of"), and what
-// follows must be a meaning: a word that links nothing ("in Xinjiang" goes on pointing), and
-// no pointer itself. Nothing when no reference is such a pointer.
-std::optional<QString> WithPointerBeforeMeaningCut(const std::u32string& s, const std::vector<Reference>& refs,
-                                                   const QSet<QString>& pointing)
-{
     static const QRegularExpression words(QStringLiteral("[\\s.,;:()]+"));
+    std::vector<std::pair<qsizetype, qsizetype>> cuts; // from the stretch's start to the pointer's end
+    qsizetype stretchSeen = -1;
     for (const Reference& r : refs) {
+        const auto next = std::upper_bound(separators.begin(), separators.end(), r.from);
+        const qsizetype from = next == separators.begin() ? 0 : *(next - 1) + 1;
+        const qsizetype to = next == separators.end() ? qsizetype(s.size()) : *next;
+        // Only the first reference of a stretch can begin it.
+        if (from == stretchSeen)
+            continue;
+        stretchSeen = from;
         if (!r.pinyin.isEmpty() || !pointing.contains(WordBefore(s, r.from)))
             continue;
-        const auto [from, to] = StretchAround(s, r.from);
         const QString before = QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from))).toLower();
         const QStringList linking = before.split(words, Qt::SkipEmptyParts);
         if (linking.isEmpty() || !std::all_of(linking.begin(), linking.end(), LinkingWord))
@@ -752,10 +748,17 @@ std::optional<QString> WithPointerBeforeMeaningCut(const std::u32string& s, cons
         const QString first = after.toLower().split(words, Qt::SkipEmptyParts).value(0);
         if (LinkingWord(first) || !SaysSomething(after) || PointerOf(after).only)
             continue;
-        return QString::fromStdU32String(s.substr(0, size_t(from))) + (from > 0 ? QStringLiteral(" ") : QString())
-               + after + QString::fromStdU32String(s.substr(size_t(to)));
+        cuts.emplace_back(from, r.to);
     }
-    return std::nullopt;
+    if (cuts.empty())
+        return std::nullopt;
+    QString out;
+    qsizetype kept = 0;
+    for (const auto& [from, to] : cuts) {
+        out += QString::fromStdU32String(s.substr(size_t(kept), size_t(from - kept)));
+        kept = to; // the blank after the pointer stays between the separator and the meaning
+    }
+    return out + QString::fromStdU32String(s.substr(size_t(kept)));
 }
 
 Pointer PointerOf(const QString& gloss)
@@ -779,7 +782,7 @@ Pointer PointerOf(const QString& gloss)
     // part goes and the meaning stays; else the gloss says nothing.
     static const QSet<QString> pointing = {QStringLiteral("see"), QStringLiteral("as"), QStringLiteral("of"),
                                            QStringLiteral("for"), QStringLiteral("cf"), QStringLiteral("written")};
-    if (const std::optional<QString> cut = WithPointerBeforeMeaningCut(s, refs, pointing)) {
+    if (const std::optional<QString> cut = WithPointersBeforeMeaningsCut(s, refs, pointing)) {
         const QStringList targets = p.targets;
         p = PointerOf(Simplified(*cut));
         if (p.targets.isEmpty())
