@@ -465,6 +465,13 @@ TEST_F(InteractivePageTest, BrowserFixturePages)
     Dialogs::script({DialogAnswer::file(out + QStringLiteral("/background.html")), DialogAnswer::press(QStringLiteral("OK")),
                      DialogAnswer::file(out + QStringLiteral("/Clipart.jpg"))});
     ASSERT_TRUE(mw.ExportHTMLP4());
+
+    // A Turkish puzzle: İKİ across, İNCİ and İLK down from its İs.
+    Clipart.reset();
+    PrintLanguage = QStringLiteral("tr");
+    printtest::layWords(5, 5, {{"İKİ", 1, 1, 2, "İki"}, {"İNCİ", 1, 1, 1, "Pearl"}, {"İLK", 3, 1, 1, "First"}});
+    Dialogs::script(DialogAnswer::file(out + QStringLiteral("/turkish.html")));
+    ASSERT_TRUE(mw.ExportHTMLP4());
 }
 
 } // namespace
