@@ -287,6 +287,17 @@ QHash<QString, Integer> g_clueEntry;
 bool g_trusted = false;
 Integer g_lookedWords = 0; // placed words looked at while trusted
 
+// Takes the fold of the small i from the puzzle's case rule; when it changes, every placed
+// word is folded again at the next look.
+void takeFoldRule()
+{
+    const bool turkish = lettercase != 1 && puzzleCase(PrintLanguage) == Letters::CaseRule::Turkish;
+    if (turkish != g_turkishFold) {
+        g_turkishFold = turkish;
+        g_trusted = false;
+    }
+}
+
 // Keeps the bounds of one change (none when nothing changed, c1 < 0); the oldest kept
 // change is forgotten past the limit.
 void noteChangedArea(int c0, int r0, int c1, int r1)
@@ -384,6 +395,7 @@ __attribute__((always_inline)) inline bool quickFitSeen(Integer x, Integer y, In
 // from what was seen.
 void lookAtGrid()
 {
+    takeFoldRule();
     const Integer n = std::min<Integer>(totalwords, 200);
     if (g_trusted) {
         // Only LayWord wrote since the last look: the older entries are as they were.
@@ -1120,7 +1132,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
-    g_turkishFold = lettercase != 1 && puzzleCase(PrintLanguage) == Letters::CaseRule::Turkish;
+    takeFoldRule();
     // The word a failure remembers need not be read again; any other is read into the
     // failure to come when there is no earlier one to compare with, else into one kept
     // scratch shape (the searches do not nest).

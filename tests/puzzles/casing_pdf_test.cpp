@@ -102,12 +102,27 @@ TEST_F(LanguageCasePdf, AGreekFindAWordInSmallLettersEndsItsWordsInFinalSigma)
         for (const QString& w : text)
             EXPECT_FALSE(w.size() > 1 && w.endsWith(QChar(0x03C3))) << w.toStdString(); // no ήλιοσ
     }
-    // The key hides ήλιος with its final ς: every word ending in Σ that no other word crosses
-    // at its end shows ς in the grid, and no cell inside a word does.
-    int finals = 0;
-    for (const QString& w : printtest::textOfPage(all, 2))
-        finals += w.count(QChar(0x03C2));
-    EXPECT_GE(finals, ftotalwords >= 6 ? 2 : 1);
+    // The key's grid ends its words in ς where no other word crosses their ends: as many ς
+    // cells as such words (each cell a word of one letter of its own).
+    int finals = 0, ending = 0;
+    for (const auto& w : all)
+        finals += w.page == 2 && w.text == QString(QChar(0x03C2));
+    for (Integer n = 1; n <= ftotalwords; ++n) {
+        Integer dx = 0, dy = 0;
+        FindAWordStep(flistd(n), dx, dy);
+        const Integer L = flist(n).size();
+        const Integer c = flistx(n) + (L - 1) * dx, r = flisty(n) + (L - 1) * dy;
+        bool crossed = false; // another word passes through the last cell
+        for (Integer m = 1; m <= ftotalwords; ++m) {
+            Integer ex = 0, ey = 0;
+            FindAWordStep(flistd(m), ex, ey);
+            for (Integer k = 0; m != n && k < flist(m).size(); ++k)
+                crossed = crossed || (flistx(m) + k * ex == c && flisty(m) + k * ey == r && k != flist(m).size() - 1);
+        }
+        ending += upperWord(flist(n), PrintLanguage).endsWith(QChar(0x03A3)) && !crossed;
+    }
+    EXPECT_GE(ending, 1);
+    EXPECT_EQ(finals, ending);
     printtest::writeDocsPicture(pdfFile, 1, QStringLiteral("print-findaword-greek-lower"));
     printtest::writeDocsPicture(pdfFile, 2, QStringLiteral("print-findaword-greek-lower-solution"));
 }

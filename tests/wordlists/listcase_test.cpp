@@ -49,6 +49,7 @@ TEST_F(ListCase, EveryReaderTakesTheRuleOfTheWholeList)
     } cases[] = {
         {"a Turkish list under the print language tr", "en_US", "tr", turkish, turkishCapitals},
         {"a Turkish list under a Turkish locale", "tr_TR", "Default", turkish, turkishCapitals},
+        {"i alone, under a Turkish locale", "tr_TR", "Default", dotted, sortedWords({u("İSTANBUL"), u("KİTE")})},
         {"a Turkish list with ı in some lines, in another language", "en_US", "Default", turkish, turkishCapitals},
         {"i alone, under tr", "en_US", "tr", dotted, sortedWords({u("İSTANBUL"), u("KİTE")})},
         {"i alone, in German", "en_US", "de", dotted, sortedWords({u("ISTANBUL"), u("KITE")})},
