@@ -102,15 +102,45 @@ QString lowerWord(const QString& word, const QString& printLanguage)
     return Letters::lowerLetters(word, wordCase(word, printLanguage));
 }
 
+namespace {
+
+// Whether the text holds an i of either language (i, I, ı, İ), the only letters whose capitals
+// the rule changes.
+bool holdsAnI(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 'i' || u == 'I' || u == 0x0130 || u == 0x0131)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool sameWord(const QString& a, const QString& b, Letters::CaseRule rule)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a == b)
+        return true;
+    if (holdsTurkishLetter(a) || holdsTurkishLetter(b))
+        rule = Letters::CaseRule::Turkish;
+    // Only the Turkish rule pairs letters otherwise than case folding does, and only the i's.
+    if (rule == Letters::CaseRule::Common || (!holdsAnI(a) && !holdsAnI(b)))
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    return Letters::upperLetters(a, rule) == Letters::upperLetters(b, rule);
+}
+
 bool sameWord(const QString& a, const QString& b, const QString& printLanguage)
 {
     if (a.size() != b.size())
         return false;
     if (a == b)
         return true;
-    const Letters::CaseRule rule =
-        holdsTurkishLetter(a) || holdsTurkishLetter(b) ? Letters::CaseRule::Turkish : puzzleCase(printLanguage);
-    return Letters::upperLetters(a, rule) == Letters::upperLetters(b, rule);
+    if (!holdsAnI(a) && !holdsAnI(b))
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    return sameWord(a, b, puzzleCase(printLanguage));
 }
 
 QString lowerGridCell(Integer c, Integer r, Letters::CaseRule rule)

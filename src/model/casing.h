@@ -22,6 +22,8 @@ QString lowerWord(const QString& word, const QString& printLanguage);
 // Whether two words of the puzzle are one word: the same capitals by the puzzle's rule (under
 // the Turkish rule ılık is ILIK and not İLİK), whichever case each is held in.
 bool sameWord(const QString& a, const QString& b, const QString& printLanguage);
+// The same by a rule the caller took once (puzzleCase), for a loop over many words.
+bool sameWord(const QString& a, const QString& b, Letters::CaseRule rule);
 
 // The crossword cell (c, r) in small letters, as a grid in lower case shows it: its letter
 // cased by `rule`, and a sigma the final ς where every word laid through the cell

@@ -52,10 +52,10 @@ QString clueOf(Integer j)
 {
     using namespace Globals;
     const QString& word = flist(j);
-    if (fwords(j).isEmpty() || fwords(j).compare(word, Qt::CaseInsensitive) == 0)
+    if (fwords(j).isEmpty() || sameWord(fwords(j), word, PrintLanguage))
         return fclues(j);
     for (Integer k = 1; k <= fwcnt && k <= fwords.ubound(); ++k)
-        if (fwords(k).compare(word, Qt::CaseInsensitive) == 0)
+        if (sameWord(fwords(k), word, PrintLanguage))
             return fclues(k);
     return fclues(j);
 }
