@@ -108,12 +108,8 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
                 throw OldFileDamage{QStringLiteral("Word %1 runs off the grid.").arg(k)};
             platform::yieldToEventLoop();
         }
-        // The words and the cells in capitals by one rule: the Turkish one when a word or clue
-        // holds ı or İ.
-        QString text;
-        for (Integer k = 1; k <= d.totalwords; ++k)
-            text += d.list(k) + d.clist(k);
-        const Letters::CaseRule rule = Letters::caseRule(QString(), text);
+        // The words and the cells in capitals by one rule.
+        const Letters::CaseRule rule = d.placedWordsCase();
         for (Integer k = 1; k <= d.totalwords; ++k) {
             d.list(k) = Letters::upperLetters(d.list(k), rule);
             d.words(k) = d.list(k);

@@ -273,12 +273,7 @@ void PuzzleFileReader::parse(const QByteArray& raw)
             damaged(QStringLiteral("Placed word %1 runs off the grid.").arg(k));
     }
     if (!current) {
-        // The older layouts keep the words only as placed, in the puzzle's letter case: their
-        // capitals follow the Turkish rule when a word or clue of the file holds ı or İ.
-        QString text;
-        for (Integer k = 1; k <= d.totalwords; ++k)
-            text += d.list(k) + d.clist(k);
-        const Letters::CaseRule rule = Letters::caseRule(QString(), text);
+        const Letters::CaseRule rule = d.placedWordsCase();
         for (Integer k = 1; k <= d.totalwords; ++k) {
             d.words(k) = Letters::upperLetters(d.list(k), rule);
             d.clues(k) = d.clist(k);
