@@ -149,6 +149,20 @@ TEST_F(Solutions, FullPageGridOfTheFiveByFive)
     EXPECT_TRUE(opsOf(none, Op::Text).empty());
 }
 
+// A Greek grid in small letters: ς where the word through the cell ends there (ΦΌΡΟΣ down),
+// σ where another word begins in it (ΦΊΛΟΣ across ends where ΣΚΆΦΗ down begins).
+TEST_F(Solutions, AGreekGridInSmallLettersEndsItsWordsInFinalSigma)
+{
+    lettercase = 0;
+    printtest::layWords(5, 5, {{"ΦΊΛΟΣ", 1, 1, 2, "friend"}, {"ΦΌΡΟΣ", 1, 1, 1, "tax"}, {"ΣΚΆΦΗ", 5, 1, 1, "trough"}});
+    MainWindow1::instance().DrawCrosswordSol(g, 56);
+    QStringList letters;
+    for (const Op& t : opsOf(g, Op::Text))
+        if (t.font != QStringLiteral("Times"))
+            letters << t.text;
+    EXPECT_EQ(letters.join(QString()), QStringLiteral("φίλοσόκράοφςη"));
+}
+
 TEST_F(Solutions, SmallLayoutOfTheFiveByFive)
 {
     MainWindow1::instance().DrawCrosswordSolSmall(g, 999); // the origin is not used
