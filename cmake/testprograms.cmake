@@ -135,6 +135,9 @@ vpx_test_run(mainwindow.OpeningOnALargeScreen test_mainwindow FILTER OpeningTest
 # as blanks: every letter on screen still drawn.
 vpx_test_run(mainwindow.ChineseLocaleScreen test_mainwindow FILTER ScreenLetters.*
   ENV LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8)
+# The letters' case under a Turkish system locale, as Qt reads it from the environment.
+vpx_test_run(text.TurkishSystemLocale test_text FILTER CaseUnderTheSystemLocale.*
+  ENV LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8)
 
 add_test(NAME prefs.KeychainIntegration
   COMMAND sh ${CMAKE_SOURCE_DIR}/tests/prefs/keychain/run-in-keyring.sh $<TARGET_FILE:test_prefs_keychain>)

@@ -4,6 +4,7 @@
 
 #include "dialogs/wordeditors_picture.h"
 #include "files/documentwindow.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "model/keptpuzzlelists.h"
 #include "model/messages.h"
@@ -64,7 +65,7 @@ void setWordListClues(const QString& word, const QString& clue)
     using namespace Globals;
     for (Integer k = 1; k <= wcnt; ++k) {
         platform::yieldToEventLoop();
-        if (words(k).compare(word, Qt::CaseInsensitive) == 0)
+        if (sameWord(words(k), word, PrintLanguage))
             clues(k) = clue;
     }
 }
@@ -380,10 +381,11 @@ void ClueEntryWnd::ContinueBtn_Action()
     srego = true;
     saveaction = 2;
     storeCurrentClue();
+    const Letters::CaseRule rule = puzzleCase(PrintLanguage);
     for (Integer k = 1; k <= wcnt; ++k)
         for (Integer j = 1; j <= totalwords; ++j) {
             platform::yieldToEventLoop();
-            if (list(j).compare(words(k), Qt::CaseInsensitive) == 0)
+            if (sameWord(list(j), words(k), rule))
                 clues(k) = clist(j);
         }
     committed_ = true;

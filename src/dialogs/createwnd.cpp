@@ -3,6 +3,7 @@
 
 #include "dialogs/wordeditors_picture.h"
 #include "files/documentwindow.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "model/keptpuzzlelists.h"
 #include "platform/controls.h"
@@ -36,7 +37,7 @@ std::optional<QString> typedWord(const QString& text, bool upper)
         platform::beep();
         return std::nullopt;
     }
-    return upper ? Letters::upperLetters(word) : Letters::lowerLetters(word);
+    return upper ? Globals::upperWord(word, Globals::PrintLanguage) : Globals::lowerWord(word, Globals::PrintLanguage);
 }
 
 using platform::systemFont;
@@ -311,7 +312,7 @@ void CreateWnd::changeBtn_Action()
         return;
     for (Integer k = 1; k <= wcnt; ++k) {
         platform::yieldToEventLoop();
-        if (Letters::upperLetters(words(k)) == Letters::upperLetters(o))
+        if (sameWord(words(k), o, PrintLanguage))
             words(k) = n;
     }
 }

@@ -59,9 +59,11 @@ void CreateWnd::AppendBtn_Action()
     // The lines that gave no word the list takes, by why. A word the list holds already is
     // not missed.
     WordLists::PlainList leftOut;
-    for (const QString& line : WordLists::splitLines(text)) {
+    const QStringList lines = WordLists::splitLines(text);
+    const Letters::CaseRule rule = WordLists::listCaseRule(lines, PrintLanguage);
+    for (const QString& line : lines) {
         platform::yieldToEventLoop();
-        const QString word = WordEditors::importedWord(line, &leftOut);
+        const QString word = WordEditors::importedWord(line, rule, &leftOut);
         if (word.isEmpty())
             continue;
         editlistbox = true;

@@ -269,9 +269,15 @@ void ImportPreviewWnd::OKBtn_Action()
     }
     wcnt = std::min(rows, WordLists::PreviewParse::kMostRows);
     ranlist.redim(wcnt);
+    // Words and clues in capitals by one rule for the whole list (a Turkish list's ı or İ
+    // anywhere makes it the Turkish one).
+    QStringList rowTexts;
+    for (Integer k = 1; k <= wcnt; ++k)
+        rowTexts << ListBox1->Cell(static_cast<int>(k - 1), 0) + ListBox1->Cell(static_cast<int>(k - 1), 1);
+    const Letters::CaseRule rule = WordLists::listCaseRule(rowTexts, PrintLanguage);
     for (Integer k = 1; k <= wcnt; ++k) {
-        words(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0)).trimmed();
-        clues(k) = ListBox1->Cell(static_cast<int>(k - 1), 1).toUpper().trimmed();
+        words(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 0), rule).trimmed();
+        clues(k) = Letters::upperLetters(ListBox1->Cell(static_cast<int>(k - 1), 1), rule).trimmed();
     }
     w.setOffered(DocumentWindow::Offer::WebPage, true);
     w.setOffered(DocumentWindow::Offer::ListExports, true);

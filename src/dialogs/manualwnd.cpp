@@ -3,6 +3,7 @@
 #include "dialogs/selectallfield.h"
 #include "files/documentwindow.h"
 #include "gallery/apppictures.h"
+#include "model/casing.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "platform/controls.h"
@@ -75,7 +76,7 @@ bool isPlaced(const QString& word)
 {
     using namespace Globals;
     for (Integer k = 1; k <= totalwords; ++k)
-        if (list(k).compare(word, Qt::CaseInsensitive) == 0)
+        if (sameWord(list(k), word, PrintLanguage))
             return true;
     return false;
 }
@@ -189,7 +190,7 @@ void ManualWnd::PushButton1_Action()
     const QStringList unused = w.rows(DocumentWindow::WordList::Unused);
     // Cleaned and composed as a word typed in the entry box is, so that a letter typed as its
     // base and an accent, or with an invisible character pasted in, takes one cell.
-    const QString word = Letters::upperLetters(Letters::composed(ManualEF->Text()));
+    const QString word = upperWord(Letters::composed(ManualEF->Text()), PrintLanguage);
     // An empty field gives nothing to place: nothing is taken out or added, and manual mode
     // is not armed.
     if (word.isEmpty()) {
@@ -208,9 +209,9 @@ void ManualWnd::PushButton1_Action()
     // A typed word that stands in the Unused list is that word, as if its row had been
     // chosen: it leaves the list with its clue, and the retry after the placement cannot
     // place it a second time.
-    if (manualtext.compare(word, Qt::CaseInsensitive) != 0) {
+    if (!sameWord(manualtext, word, PrintLanguage)) {
         for (int row = 0; row < unused.size(); ++row) {
-            if (unused[row].compare(word, Qt::CaseInsensitive) == 0) {
+            if (sameWord(unused[row], word, PrintLanguage)) {
                 manualtext = unused[row];
                 upick = row;
                 break;
@@ -219,7 +220,7 @@ void ManualWnd::PushButton1_Action()
     }
     // A typed word that is already placed: the entry box's double-entry question; only a
     // confirmed duplicate goes on, as it does there.
-    if (manualtext.compare(word, Qt::CaseInsensitive) != 0 && isPlaced(word)) {
+    if (!sameWord(manualtext, word, PrintLanguage) && isPlaced(word)) {
         const int pressed = platform::Dialogs::message(App::kErrorAlert5(), App::kErrorAlert6(), 0,
                                                        {{App::kManualOK(), platform::ButtonRole::Action},
                                                         {App::kCancel(), platform::ButtonRole::Cancel}});
@@ -232,7 +233,7 @@ void ManualWnd::PushButton1_Action()
     currentclue.clear();
     if (!manualtext.isEmpty()) {
         for (Integer i = 1; i <= wcnt; ++i)
-            if (words(i).compare(manualtext, Qt::CaseInsensitive) == 0)
+            if (sameWord(words(i), manualtext, PrintLanguage))
                 currentclue = clues(i);
     }
 

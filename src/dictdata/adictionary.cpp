@@ -163,11 +163,12 @@ void CutLine(const QString& whole, QString& key, QString& value, QString* spelli
     const QString line = WordLists::withoutByteOrderMark(whole);
     const int p = static_cast<int>(line.indexOf(QLatin1Char(':')));
     const QString word = (p < 0 ? line : line.left(p)).trimmed();
-    key = word.toUpper();
+    const Letters::CaseRule rule = Letters::caseRule(Globals::PrintLanguage, word);
+    key = Letters::upperKey(word, rule);
     value = LeftTrimmed(p < 0 ? line : line.mid(p + 1));
     // Only a letter whose capital is longer (ß) makes the two differ.
     if (spelling)
-        *spelling = key.size() == word.size() ? key : Letters::upperLetters(word);
+        *spelling = key.size() == word.size() ? key : Letters::upperLetters(word, rule);
 }
 
 // The line a database row stands for.
@@ -304,6 +305,11 @@ void ADictionary::store(const QString& key, const QString& value)
         ourDict.scripts.push_back(std::uint8_t(Script::Both));
 }
 
+QString ADictionary::normalKey(const QString& word)
+{
+    return Letters::upperKey(word, Letters::caseRule(Globals::PrintLanguage, word));
+}
+
 int ADictionary::position(const QString& word) const { return ourDict.keys.find(normalKey(word).toUtf8()); }
 
 std::optional<QString> ADictionary::definitionAt(int position) const
@@ -332,7 +338,7 @@ QString ADictionary::KeyAt(int position) const
 
 int ADictionary::letterNumber(const QString& word)
 {
-    const QByteArray bytes = word.toUpper().toUtf8();
+    const QByteArray bytes = normalKey(word).toUtf8();
     return bytes.isEmpty() ? -64 : static_cast<unsigned char>(bytes.at(0)) - 64;
 }
 
@@ -371,10 +377,10 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
         return false;
     if (HasKey(word))
         return false;
-    const QString key = word.toUpper();
+    const QString key = normalKey(word);
     wordList.detach();
     store(key, definition);
-    if (const QString spelling = Letters::upperLetters(word.trimmed()); spelling != key)
+    if (const QString spelling = Letters::upperLetters(word.trimmed(), Globals::PrintLanguage); spelling != key)
         spellings_.insert(key, spelling);
     const int L = letterNumber(word);
     if (NeedsSorted) {
@@ -534,7 +540,7 @@ bool ADictionary::FindInDictionary3(const QString& pattern, platform::GrowArray<
     qsizetype from = 0;
     qsizetype to = wordList.size() - 1;
     if (!pattern.startsWith(QLatin1Char('.'))) {
-        const int c = static_cast<int>(pattern.toUpper().at(0).unicode());
+        const int c = static_cast<int>(normalKey(pattern).at(0).unicode());
         if (c <= 0)
             return false;
         // The letter index has entries 0..1000; a range outside it finds nothing.

@@ -132,7 +132,9 @@ private:
         std::vector<std::uint8_t> scripts;
     };
 
-    static QString normalKey(const QString& word) { return word.toUpper(); }
+    // The key of a word: in capitals fully, by the case rule of the print language and the
+    // word (the Turkish dictionary's iki is İKİ).
+    static QString normalKey(const QString& word);
     static int letterNumber(const QString& word);
     int position(const QString& word) const;
     std::uint32_t hold(const QString& definition);

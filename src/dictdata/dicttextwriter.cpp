@@ -12,9 +12,11 @@ namespace DictTextWriter {
 
 namespace {
 
-// Every word begins with a capital letter; the other letters stay as they are.
+// Every word begins with a capital letter (by the case rule of the print language and the
+// text); the other letters stay as they are.
 QString TitleCase(const QString& text)
 {
+    const Letters::CaseRule rule = Letters::caseRule(Globals::PrintLanguage, text);
     QString out = text;
     bool atStart = true;
     for (qsizetype i = 0; i < out.size(); ++i) {
@@ -23,7 +25,7 @@ QString TitleCase(const QString& text)
             atStart = true;
         } else {
             if (atStart && c.isLetter())
-                out[i] = c.toUpper();
+                out[i] = Letters::upperLetters(QString(c), rule).at(0);
             atStart = false;
         }
     }
@@ -37,14 +39,15 @@ bool LineFor(const QString& entry, QString& line)
     const QStringList fields = entry.split(QLatin1Char(':'));
     const QString wordField = fields.value(0);
     const QString definitionField = fields.value(1);
-    const QString wordKey = wordField.toUpper().trimmed();
-    const QString definitionKey = definitionField.toUpper().trimmed();
+    const Letters::CaseRule rule = Letters::caseRule(Globals::PrintLanguage, wordField);
+    const QString wordKey = Letters::upperKey(wordField, rule).trimmed();
+    const QString definitionKey = Letters::upperKey(definitionField, rule).trimmed();
     if (wordKey.size() < 2 || wordKey.contains(QLatin1Char(' ')) || fields.size() < 2 || wordField.size() == 1
         || definitionKey == wordKey)
         return false;
     // The word is cased a letter at a time, as the grid cases it (Straße stays STRAßE, not
     // STRASSE); the keys above only test and compare, where full case folding is wanted.
-    line = Letters::upperLetters(wordField) + QLatin1Char(':') + TitleCase(definitionField);
+    line = Letters::upperLetters(wordField, rule) + QLatin1Char(':') + TitleCase(definitionField);
     return true;
 }
 

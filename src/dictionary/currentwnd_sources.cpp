@@ -44,7 +44,7 @@ ReadList ReadCrosswordList()
         return read;
     }
     const bool rich = WordLists::isRichTextName(file);
-    read.found = WordLists::secondGridList(WordLists::splitLines(rich ? platform::rtfToPlainText(text) : text));
+    read.found = WordLists::secondGridList(WordLists::splitLines(rich ? platform::rtfToPlainText(text) : text), PrintLanguage);
     if (read.found.words.isEmpty()) {
         // Nothing to make a crossword of: the one in the window stays, and the teacher is told why.
         MessageOk(read.found.leftOut() > 0 ? App::kListLinesLeftOut() : App::kListNoWords(),

@@ -93,11 +93,10 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
         d.instructions = in.text("instructions");
         d.applyshape = in.number("shape flag", 0, 1);
         for (Integer k = 1; k <= d.totalwords; ++k) {
-            d.list(k) = Letters::upperLetters(in.text("word records"));
+            d.list(k) = in.text("word records");
             // As in the later layouts: a word no cell can hold is damage, not a word to drop.
             if (Letters::holdsNonCellCharacter(d.list(k)))
                 throw OldFileDamage{QStringLiteral("Word %1 holds a character no grid cell can hold.").arg(k)};
-            d.words(k) = d.list(k);
             d.listd(k) = in.number("direction of a word", 1, 2);
             d.listx(k) = in.number("start column of a word", 1, d.xzone);
             d.listy(k) = in.number("start row of a word", 1, d.yzone);
@@ -109,13 +108,19 @@ OldPuzzleReader::Status OldPuzzleReader::read(const QByteArray& bytes)
                 throw OldFileDamage{QStringLiteral("Word %1 runs off the grid.").arg(k)};
             platform::yieldToEventLoop();
         }
+        // The words and the cells in capitals by one rule.
+        const Letters::CaseRule rule = d.placedWordsCase();
+        for (Integer k = 1; k <= d.totalwords; ++k) {
+            d.list(k) = Letters::upperLetters(d.list(k), rule);
+            d.words(k) = d.list(k);
+        }
         // Always the whole 25 x 20 table, column by column.
         for (Integer c = 1; c <= 25; ++c) {
             for (Integer r = 1; r <= 20; ++r) {
                 const QString l = in.text("letters");
                 if (l.size() > 1)
                     throw OldFileDamage{QStringLiteral("The letter of cell (%1, %2) is not one character.").arg(c).arg(r)};
-                const QString up = l.toUpper();
+                const QString up = Letters::upperLetters(l, rule);
                 d.letter(c, r) = up.size() == 1 ? up : l; // a cell holds one letter ("ß" stays)
             }
             platform::yieldToEventLoop();

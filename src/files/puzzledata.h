@@ -2,6 +2,7 @@
 // One puzzle as a puzzle file holds it, read and checked in full before any of it reaches the
 // shared puzzle state, so that a damaged file never leaves a half-read puzzle behind.
 #include "model/globals.h"
+#include "text/letters.h"
 
 #include <QImage>
 #include <QString>
@@ -52,4 +53,14 @@ struct PuzzleData {
     std::optional<bool> stretch;
     // The decoded picture when the file carries one that could be decoded.
     std::optional<QImage> picture;
+
+    // The case rule of the placed words, which the older layouts keep only as the puzzle showed
+    // them (in its letter case): the Turkish one when a placed word or its clue holds ı or İ.
+    Letters::CaseRule placedWordsCase() const
+    {
+        QString text;
+        for (Globals::Integer k = 1; k <= totalwords && k <= list.ubound(); ++k)
+            text += list(k) + clist(k);
+        return Letters::caseRule(QString(), text);
+    }
 };

@@ -271,8 +271,11 @@ void PuzzleFileReader::parse(const QByteArray& raw)
         const Integer end = (d.listd(k) == 2 ? d.listx(k) : d.listy(k)) + len - 1;
         if (end > (d.listd(k) == 2 ? W : H))
             damaged(QStringLiteral("Placed word %1 runs off the grid.").arg(k));
-        if (!current) {
-            d.words(k) = Letters::upperLetters(d.list(k));
+    }
+    if (!current) {
+        const Letters::CaseRule rule = d.placedWordsCase();
+        for (Integer k = 1; k <= d.totalwords; ++k) {
+            d.words(k) = Letters::upperLetters(d.list(k), rule);
             d.clues(k) = d.clist(k);
         }
     }

@@ -4,6 +4,7 @@
 #include "mainwindow/mw_geometry.h"
 #include "mainwindow/mw_resources.h"
 
+#include "model/casing.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/errors.h"
@@ -176,7 +177,7 @@ void MainWindow1::drawgrid4()
                     g->ForeColor = kLetter;
                     const double w = g->StringWidth(text);
                     const double h = g->StringHeight(text, 0);
-                    const QString shown = lettercase == 1 ? text : text.toLower();
+                    const QString shown = lettercase == 1 ? text : lowerGridCell(c, r, puzzleCase(PrintLanguage));
                     g->DrawString(shown, x + (xbox - w) / 2.0 - 1.0, y + ybox - ((ybox - h) / 2.0 + 2.0));
                 } else if (totalwords >= 1) {
                     if (applyshape == 1) {

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow1.h"
 #include "mainwindow/mw_controls.h"
 
+#include "model/casing.h"
 #include "model/fill.h"
 #include "model/globals.h"
 #include "model/messages.h"
@@ -94,7 +95,7 @@ bool EditFieldCentred::Event_KeyDown(int key)
     }
     MainWindow1& w = MainWindow1::instance();
     // Composed first, so that a letter typed as its base and an accent takes one cell.
-    QString word = Letters::upperLetters(Letters::composed(text())).trimmed();
+    QString word = upperWord(Letters::composed(text()), PrintLanguage).trimmed();
     SetText(QString());
     if (WordLists::holdsJunk(word)) {
         // Pasted or dropped into the box: a control character, an undecodable byte or a

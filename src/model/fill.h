@@ -79,6 +79,9 @@ void SetFwords();
 void Tryfword(Integer x, Integer y);
 // The words of the last SetFwords that found no place in the grid, in list order.
 const QStringList& fwordsLeftOut();
+// The column and row steps of a find-a-word direction code (`flistd`, 1..8); 0 and 0 for a
+// code that goes nowhere.
+void FindAWordStep(Integer dir, Integer& dx, Integer& dy);
 
 // Lays `fwords` as a clueless crossword on the second grid and puts the crossword's size
 // back from `oldxzone`/`oldyzone`, also when it fails.

@@ -1,6 +1,7 @@
 // Building the crossword from the word list, regenerating it, and adding a typed word.
 #include "model/fill.h"
 
+#include "model/casing.h"
 #include "model/fillview.h"
 #include "model/messages.h"
 #include "model/placement.h"
@@ -191,7 +192,7 @@ ListsChange typedWordLists()
 bool ForgetUnused(const QString& word)
 {
     for (Integer i = 1; i <= ucnt; ++i) {
-        if (ulist(i).compare(word, Qt::CaseInsensitive) != 0)
+        if (!sameWord(ulist(i), word, PrintLanguage))
             continue;
         for (Integer k = i; k < ucnt; ++k)
             ulist(k) = ulist(k + 1);

@@ -2,6 +2,7 @@
 // borrows `xzone`/`yzone` for the second grid's size and always gives them back.
 #include "model/fill.h"
 
+#include "model/casing.h"
 #include "model/placement.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
@@ -91,7 +92,8 @@ void searchfwords()
     const QString word = currword;
     const int L = static_cast<int>(word.length());
     for (Integer n = ftotalwords; n >= 1; --n) {
-        const QString placed = flist(n);
+        // In capitals, as the word's letters are (a list in small letters holds ı for I).
+        const QString placed = upperWord(flist(n), PrintLanguage);
         for (int f = 1; f <= L; ++f) {
             const QChar ch = word.at(f - 1);
             for (int at = static_cast<int>(placed.indexOf(ch, 0, Qt::CaseInsensitive)); at >= 0;

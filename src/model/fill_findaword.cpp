@@ -2,6 +2,7 @@
 // equal letters.
 #include "model/fill.h"
 
+#include "model/casing.h"
 #include "model/placement.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
@@ -64,9 +65,12 @@ struct PreparedWord {
 const PreparedWord& prepared(const QString& word)
 {
     static PreparedWord p;
-    if (p.word.size() != word.size() || p.word != word) {
+    static Letters::CaseRule preparedRule = Letters::CaseRule::Common;
+    const Letters::CaseRule rule = puzzleCase(PrintLanguage);
+    if (p.word.size() != word.size() || p.word != word || rule != preparedRule) {
         p.word = word;
-        const QString upper = ::Letters::upperLetters(word);
+        preparedRule = rule;
+        const QString upper = ::Letters::upperLetters(word, rule);
         const size_t L = static_cast<size_t>(word.size());
         p.letters.resize(L);
         p.capitals.resize(L);
@@ -189,6 +193,13 @@ bool layIfFits(const PreparedWord& w, const Lane& lane, Integer x, Integer y, In
 } // namespace
 
 const QStringList& fwordsLeftOut() { return g_leftOut; }
+
+void FindAWordStep(Integer dir, Integer& dx, Integer& dy)
+{
+    const Step s = stepOf(dir);
+    dx = s.dx;
+    dy = s.dy;
+}
 
 void Tryfword(Integer x, Integer y)
 {

@@ -1,6 +1,7 @@
 // Removing the last placed word, and laying it again at its next possible crossing.
 #include "model/fill.h"
 
+#include "model/casing.h"
 #include "model/fillview.h"
 #include "model/messages.h"
 #include "model/placement.h"
@@ -95,7 +96,7 @@ void moveold(Integer n)
     // Only the first matching entry leaves the word list, so a word entered twice keeps
     // its other entry and the list stays gap-free.
     for (Integer k = 1; k <= wcnt; ++k) {
-        if (words(k).compare(word, Qt::CaseInsensitive) == 0) {
+        if (sameWord(words(k), word, PrintLanguage)) {
             for (Integer j = k; j < wcnt; ++j) {
                 words(j) = words(j + 1);
                 clues(j) = clues(j + 1);
@@ -135,7 +136,8 @@ void relosearch2()
     // in order, each letter's occurrences from left to right.
     std::vector<Candidate> order;
     for (Integer m = 1; m <= totalwords; ++m) {
-        const QString placed = list(m);
+        // In capitals, as the word's letters are (a list in small letters holds ı for I).
+        const QString placed = upperWord(list(m), PrintLanguage);
         for (Integer n = 1; n <= L; ++n) {
             const QChar ch = word.at(static_cast<int>(n - 1));
             for (int at = static_cast<int>(placed.indexOf(ch, 0, Qt::CaseInsensitive)); at >= 0;
@@ -171,7 +173,7 @@ void relosearch2()
     }
 
     // No crossing accepts the word (it crossed nothing): it goes back where it stood.
-    if (!word.isEmpty() && g_removed.word.compare(word, Qt::CaseInsensitive) == 0 && g_removed.dir != 0) {
+    if (!word.isEmpty() && sameWord(g_removed.word, word, PrintLanguage) && g_removed.dir != 0) {
         pdir = g_removed.dir;
         LayWord(g_removed.x, g_removed.y, g_removed.dir, false);
         Oldir = g_removed.dir;

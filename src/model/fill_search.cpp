@@ -2,6 +2,7 @@
 // found no place.
 #include "model/fill.h"
 
+#include "model/casing.h"
 #include "model/fillview.h"
 #include "model/messages.h"
 #include "model/placement.h"
@@ -39,7 +40,7 @@ QString Cased(const QString& word)
     if (already)
         return word;
     // One character at a time, so a letter whose other case is longer (ß) keeps its cell.
-    return upper ? Letters::upperLetters(word) : Letters::lowerLetters(word);
+    return upper ? upperWord(word, PrintLanguage) : lowerWord(word, PrintLanguage);
 }
 
 QString ProblemText(const QString& code)
@@ -69,12 +70,23 @@ void CrossingStart(Integer X, Integer Y, Integer D, Integer i, Integer p, Intege
 
 namespace {
 
-// Letters are matched without regard to case.
+// Whether the small i of a placed word held in small letters is the Turkish one, whose
+// capital is İ: set for each search by the puzzle's case rule. A grid in capitals holds no
+// small i, so there the rule changes nothing.
+bool g_turkishFold = false;
+
+// Letters are matched without regard to case, as their capitals compare: ı is I under every
+// rule, i is İ under the Turkish one, ς and σ are Σ.
 inline char16_t fold(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 128)
+    if (u < 128) {
+        if (u == 'i' && g_turkishFold)
+            return 0x0130;
         return (u >= 'a' && u <= 'z') ? static_cast<char16_t>(u - 32) : u;
+    }
+    if (u == 0x0131)
+        return 'I';
     return c.toCaseFolded().unicode();
 }
 
@@ -173,6 +185,7 @@ struct FoldedWord {
     bool positionsKnown = false; // false for words longer than 64 letters
     Integer x = 0, y = 0, d = 0;
     quint64 stamp = 0; // change count when this entry was last seen to differ
+    bool turkish = false; // g_turkishFold when the letters were folded
 };
 FoldedWord g_folded[201];
 // The letter masks of g_folded on their own, so that a search passing over most placed words
@@ -192,9 +205,10 @@ const FoldedWord& folded(Integer m)
         f.d = listd(m);
         f.stamp = ++g_changes;
     }
-    if (f.source.constData() != text.constData() || f.source.size() != text.size()) {
+    if (f.source.constData() != text.constData() || f.source.size() != text.size() || f.turkish != g_turkishFold) {
         f.stamp = ++g_changes;
         f.source = text;
+        f.turkish = g_turkishFold;
         f.mask = 0;
         f.letters.resize(text.size());
         std::fill(std::begin(f.at), std::end(f.at), quint64(0));
@@ -272,6 +286,17 @@ int g_sessionDepth = 0;
 QHash<QString, Integer> g_clueEntry;
 bool g_trusted = false;
 Integer g_lookedWords = 0; // placed words looked at while trusted
+
+// Takes the fold of the small i from the puzzle's case rule; when it changes, every placed
+// word is folded again at the next look.
+void takeFoldRule()
+{
+    const bool turkish = lettercase != 1 && puzzleCase(PrintLanguage) == Letters::CaseRule::Turkish;
+    if (turkish != g_turkishFold) {
+        g_turkishFold = turkish;
+        g_trusted = false;
+    }
+}
 
 // Keeps the bounds of one change (none when nothing changed, c1 < 0); the oldest kept
 // change is forgotten past the limit.
@@ -370,6 +395,7 @@ __attribute__((always_inline)) inline bool quickFitSeen(Integer x, Integer y, In
 // from what was seen.
 void lookAtGrid()
 {
+    takeFoldRule();
     const Integer n = std::min<Integer>(totalwords, 200);
     if (g_trusted) {
         // Only LayWord wrote since the last look: the older entries are as they were.
@@ -1106,6 +1132,7 @@ bool findCrossingSeen(Crossing& found, const Failure* before, const WordShape& s
 bool findCrossing(Crossing& found, const Failure* before, Failure* after, bool looked)
 {
     const QString& word = currword;
+    takeFoldRule();
     // The word a failure remembers need not be read again; any other is read into the
     // failure to come when there is no earlier one to compare with, else into one kept
     // scratch shape (the searches do not nest).
@@ -1272,7 +1299,7 @@ void KeepAsUnused()
     if (currword.trimmed().isEmpty())
         return;
     for (Integer k = 1; k <= ucnt; ++k)
-        if (ulist(k).compare(currword, Qt::CaseInsensitive) == 0)
+        if (sameWord(ulist(k), currword, PrintLanguage))
             return;
     ucnt += 1;
     ulist(ucnt) = Cased(currword);
@@ -1400,9 +1427,10 @@ RetryOutcome RetryUnused()
         reolet = c.p + 1;
         LayWord(c.x, c.y, c.dir, true);
         lookAtGrid();
-        const QString upper = currword.toUpper();
+        const Letters::CaseRule rule = puzzleCase(PrintLanguage);
+        const QString upper = Letters::upperLetters(currword, rule);
         for (Integer i = 1; i <= ucnt; ++i) {
-            if (ulist(i).toUpper() == upper) {
+            if (Letters::upperLetters(ulist(i), rule) == upper) {
                 for (Integer k = i; k < ucnt; ++k) {
                     ulist(k) = ulist(k + 1);
                     g_failure[k] = std::move(g_failure[k + 1]);

@@ -1,5 +1,6 @@
 #include "model/fillerletters.h"
 
+#include "model/casing.h"
 #include "platform/random.h"
 #include "text/letters.h"
 
@@ -18,7 +19,7 @@ bool isLatin(const QString& unit) { return unit.size() == 1 && unit.at(0).script
 
 } // namespace
 
-Alphabet Alphabet::of(const QStringList& words)
+Alphabet Alphabet::of(const QStringList& words, Letters::CaseRule rule)
 {
     // Counted by the letter's text; std::map keeps them in code order, so the alphabet does
     // not depend on the order of the list.
@@ -31,7 +32,7 @@ Alphabet Alphabet::of(const QStringList& words)
             // them would stand beside the word's as a false start); blanks are no letters.
             if (unit.size() != 1 || !unit.at(0).isLetter())
                 continue;
-            const QString capital = ::Letters::upperLetters(unit);
+            const QString capital = ::Letters::upperLetters(unit, rule);
             if (isLatin(capital)) {
                 latin[capital] += 1;
                 ++latinCount;
@@ -93,12 +94,12 @@ void draw()
     }
 }
 
-Alphabet ofPlacedWords()
+Alphabet ofPlacedWords(const QString& printLanguage)
 {
     QStringList words;
     for (Globals::Integer i = 1; i <= Globals::ftotalwords; ++i)
         words << Globals::flist(i);
-    return Alphabet::of(words);
+    return Alphabet::of(words, Globals::puzzleCase(printLanguage));
 }
 
 QString at(const Alphabet& alphabet, Globals::Integer column, Globals::Integer row)

@@ -3,6 +3,7 @@
 // kept beside the capital A-Z it gives; the letter a page prints is read from that draw in the
 // alphabet of the words placed, so that no cell's script tells a word's letter from a filler.
 #include "model/globals.h"
+#include "text/letters.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ class Alphabet {
 public:
     // Letters are taken one character at a time, each in capitals where its capital is one
     // character (the fillers are stored as capitals; the pages set the case they print in).
-    static Alphabet of(const QStringList& words);
+    // `rule` makes the capitals (the Turkish i is İ).
+    static Alphabet of(const QStringList& words, Letters::CaseRule rule = Letters::CaseRule::Common);
 
     // True when the alphabet is A..Z and nothing else.
     bool latinOnly() const { return latin_.size() == 26 && others_.isEmpty(); }
@@ -44,8 +46,9 @@ private:
 // A-Z letter goes into Globals::fill and whose value is kept for the words' own alphabet.
 void draw();
 
-// The alphabet of the words on the second grid (Globals::flist 1..ftotalwords).
-Alphabet ofPlacedWords();
+// The alphabet of the words on the second grid (Globals::flist 1..ftotalwords), in the
+// capitals of the puzzle's rule for `printLanguage`.
+Alphabet ofPlacedWords(const QString& printLanguage);
 
 // The filler of cell (column, row) in `alphabet`: the stored A-Z letter for A-Z words, else
 // the letter that cell's draw gives in the alphabet.

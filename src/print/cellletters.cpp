@@ -1,5 +1,6 @@
 #include "print/cellletters.h"
 
+#include "model/casing.h"
 #include "print/puzzlepages.h"
 
 #include <QFont>
@@ -127,7 +128,7 @@ CellLetter placeCellLetter(platform::Graphics& g, const PrintOptions& o, const Q
         dy = std::trunc(dy);
         dx = std::trunc(dx);
     }
-    const QString shown = o.letterCase == 1 ? stored : stored.toLower();
+    const QString shown = o.letterCase == 1 ? stored : Globals::lowerWord(stored, o.language);
     // The placement above was drawn for Arial's line height; a face with a taller line (Nimbus
     // Sans from its Type 1 file) would put a letter's foot on the grid line below, so the
     // letters rise until the deepest the grid holds ends inside its cell: one rise for the

@@ -2,6 +2,7 @@
 // letters, hyphens and the grid picture) at scale S = Globals::ScaleCrossClip, and the small
 // solved grid. Both draw only into the context they are given.
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -133,7 +134,7 @@ void PuzzlePages::DrawCrosswordClipSolSmall(platform::Graphics& g, qint64 /*n*/,
             g.TextFont = QStringLiteral("Times");
             g.TextSize = 6 * S;
             const double h = g.TextHeight();
-            const QString shown = d.letterCase == 1 ? t : t.toLower();
+            const QString shown = d.letterCase == 1 ? t : lowerGridCell(c, r, puzzleCase(d.language));
             const double w = g.StringWidth(shown);
             g.DrawString(shown, x + (10 * S - w) / 2, y + 10 * S - h / 2 + 1);
         }

@@ -4,6 +4,7 @@
 
 #include "print/inks.h"
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
 #include "text/letters.h"
@@ -435,7 +436,7 @@ void drawCell(platform::Graphics& g, const PrintOptions& o, const CellLook& look
         // A cell without a code number shows what it holds, as a coded one shows its letter.
     }
     g.TextSize = 12;
-    const QString shown = o.letterCase == 1 ? t : t.toLower();
+    const QString shown = o.letterCase == 1 ? t : lowerWord(t, o.language);
     double dx = (look.letterSlot - g.StringWidth(look.byStoredWidth ? t : shown)) / 2;
     if (look.wholeUnits)
         dx = std::trunc(dx);

@@ -5,6 +5,7 @@
 #include "print/gridmeasures.h"
 #include "print/inks.h"
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "platform/imagekit.h"
@@ -85,7 +86,7 @@ PrintGrid::CellLetter placeCentredLetter(platform::Graphics& g, const PrintOptio
     const double a = std::trunc(size == 12 ? h - 2 : h - 1);
     const double w = g.StringWidth(text);
     const double b = std::trunc((20 * scalecrossx - w) / 2 + 1);
-    return {o.letterCase == 1 ? text : text.toLower(), X + b, Y + d + a};
+    return {o.letterCase == 1 ? text : lowerWord(text, o.language), X + b, Y + d + a};
 }
 
 void drawCentredLetter(platform::Graphics& g, const PrintOptions& o, const QString& text, double X, double Y, double d,

@@ -3,6 +3,7 @@
 
 #include "print/inks.h"
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
 #include "text/app.h"
@@ -162,7 +163,7 @@ void drawAnswerBox(platform::Graphics& g, const QString& given, AnswerBox b, con
 
 } // namespace
 
-QString answerEntries(bool across)
+QString answerEntries(bool across, const QString& language)
 {
     using namespace Globals;
     QString out;
@@ -170,15 +171,15 @@ QString answerEntries(bool across)
     for (Integer k = 1; k <= count; ++k) {
         const Integer number = across ? aq(k) : dq(k);
         const Integer word = across ? acl(k) : dcl(k);
-        out += QString::number(number) + QLatin1Char('.') + Letters::upperLetters(list(word)) + QStringLiteral("   ");
+        out += QString::number(number) + QLatin1Char('.') + upperWord(list(word), language) + QStringLiteral("   ");
     }
     return out;
 }
 
-QString answersText(const QString& acrossHeading, const QString& downHeading)
+QString answersText(const QString& acrossHeading, const QString& downHeading, const QString& language)
 {
     const QChar cr(13);
-    return acrossHeading + cr + answerEntries(true) + cr + cr + downHeading + cr + answerEntries(false);
+    return acrossHeading + cr + answerEntries(true, language) + cr + cr + downHeading + cr + answerEntries(false, language);
 }
 
 QStringList wrapLines(const platform::Graphics& g, const QString& text, double width)
@@ -225,7 +226,7 @@ void drawSolutionText(platform::Graphics& g, const PrintRequest::PrintOptions& o
     using namespace Globals;
     PuzzlePages::instance().cluenum();
     const QString text = answersText(App::kAcross(o.language).toUpper() + QLatin1Char(':'),
-                                     App::kDown(o.language).toUpper());
+                                     App::kDown(o.language).toUpper(), o.language);
     const double W = g.Width();
     double top = 0;
     if (o.solutionType == 0)
@@ -261,12 +262,12 @@ void drawSolutionSmall(platform::Graphics& g, const PrintRequest::PrintOptions& 
             g.TextSize = 6;
             const double h = g.TextHeight();
             const double w = g.StringWidth(cell);
-            g.DrawString(o.letterCase == 1 ? cell : cell.toLower(), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
+            g.DrawString(o.letterCase == 1 ? cell : lowerGridCell(c, r, puzzleCase(o.language)), x + (10 - w) / 2 + 0.5, y + 11 - h / 2);
         }
     }
     // Only the answers box reads the numbering, so it runs after the grid.
     PuzzlePages::instance().cluenum();
-    const QString text = answersText(App::kAcross(o.language), App::kDown(o.language));
+    const QString text = answersText(App::kAcross(o.language), App::kDown(o.language), o.language);
     g.TextFont = QStringLiteral("Times");
     g.TextSize = 12;
     const double B = std::trunc(W / 2 - 125);
@@ -308,7 +309,7 @@ void PuzzlePages::DrawCrosswordSol(platform::Graphics& g, qint64 n, const PrintR
             g.TextFont = d.puzzleFont;
             g.TextSize = 12;
             const double w = g.StringWidth(cell);
-            g.DrawString(d.letterCase == 1 ? cell : cell.toLower(), x + (20 - w) / 2 + 0.5, y + 18);
+            g.DrawString(d.letterCase == 1 ? cell : lowerGridCell(c, r, puzzleCase(d.language)), x + (20 - w) / 2 + 0.5, y + 18);
         }
     }
 }

@@ -15,12 +15,13 @@ class Graphics;
 
 namespace PrintPages {
 
-// "n.ANSWER   " for entries 1..count of one direction of the last clue numbering.
-QString answerEntries(bool across);
+// "n.ANSWER   " for entries 1..count of one direction of the last clue numbering, the answers
+// in capitals by the puzzle's case rule for the print language `language`.
+QString answerEntries(bool across, const QString& language);
 
 // The answers text of both directions: the Across heading, CR, the Across entries, two CRs,
 // the Down heading, CR, the Down entries. The headings are used as given.
-QString answersText(const QString& acrossHeading, const QString& downHeading);
+QString answersText(const QString& acrossHeading, const QString& downHeading, const QString& language);
 
 // The lines `text` shows when drawn wrapped at `width` in the context's current font: a new
 // line after each CR (or LF) and before a word that would run past the width.

@@ -2,6 +2,7 @@
 // graphics context under the printed grid, in rows of three or four columns.
 #include "print/puzzlepages.h"
 #include "print/inks.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "platform/graphics.h"
@@ -22,7 +23,7 @@ constexpr double kGap = 5;
 
 
 // The entries in ascending order at 1..n; element 0 is the empty one, which sorts first.
-std::vector<QString> sortedEntries(Integer style)
+std::vector<QString> sortedEntries(Integer style, const QString& language)
 {
     using namespace Globals;
     const Integer n = totalwords;
@@ -30,7 +31,7 @@ std::vector<QString> sortedEntries(Integer style)
         PrintHints::scrambleCrosswordWords(style);
     std::vector<QString> table(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i) {
-        table[static_cast<size_t>(i)] = Letters::upperLetters(style == 1 ? list(i) : anagram(i));
+        table[static_cast<size_t>(i)] = upperWord(style == 1 ? list(i) : anagram(i), language);
         platform::yieldToEventLoop();
     }
     std::sort(table.begin(), table.end());
@@ -53,7 +54,7 @@ void PuzzlePages::Wordlist(platform::Graphics& g, const PrintRequest::PrintDescr
     g.Underline = false;
     g.ForeColor = inColour(d, WordlistColour);
 
-    const std::vector<QString> entry = sortedEntries(d.clueStyle);
+    const std::vector<QString> entry = sortedEntries(d.clueStyle, d.language);
     double y = static_cast<double>((yzone - 1) * 20 + 170);
     g.TextSize = static_cast<double>(d.clueSize);
 

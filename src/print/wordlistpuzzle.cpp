@@ -1,6 +1,7 @@
 // The word list under a printed crossword: the heading, then every placed word in capitals,
 // sorted, row by row in three or four columns centred on the sheet.
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "print/page.h"
 #include "text/app.h"
@@ -34,7 +35,7 @@ void PuzzlePages::WordlistPuzzle1(Page& page, Printer&, const PrintRequest::Prin
     const Integer n = std::clamp<Integer>(totalwords, 0, 200);
     std::vector<QString> table(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
-        table[static_cast<size_t>(i)] = Letters::upperLetters(list(i));
+        table[static_cast<size_t>(i)] = upperWord(list(i), d.language);
     std::sort(table.begin(), table.end());
 
     const QColor wordColour = d.colour ? WordlistColour : black;

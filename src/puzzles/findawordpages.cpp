@@ -1,5 +1,6 @@
 #include "puzzles/findawordpages.h"
 
+#include "model/casing.h"
 #include "model/fillerletters.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -19,7 +20,8 @@ void drawGrid(platform::Graphics& g, const PrintRequest::PrintOptions& o, double
     std::vector<QString> letters(static_cast<size_t>(std::max<Integer>(cols, 0)));
     // The fillers in the alphabet of the words placed (A-Z words keep their A-Z fillers).
     const FillerLetters::Alphabet alphabet =
-        filler && ftotalwords >= 1 ? FillerLetters::ofPlacedWords() : FillerLetters::Alphabet::of({});
+        filler && ftotalwords >= 1 ? FillerLetters::ofPlacedWords(o.language) : FillerLetters::Alphabet::of({});
+    const Letters::CaseRule rule = puzzleCase(o.language);
     for (Integer r = 1; r <= rows; ++r) {
         const double y = top + 20.0 * static_cast<double>(r - 1);
         g.ForeColor = colour;
@@ -31,7 +33,7 @@ void drawGrid(platform::Graphics& g, const PrintRequest::PrintOptions& o, double
                 if (t.isEmpty() && filler)
                     t = FillerLetters::at(alphabet, c, r);
                 if (lower)
-                    t = Letters::lowerLetters(t);
+                    t = lowerFindAWordCell(t, c, r, rule);
             }
             g.DrawRect(left + 20.0 * static_cast<double>(c - 1), y, outline, outline);
         }

@@ -2,6 +2,7 @@
 // the disc that carries them, with its bands, spokes and centre, on the puzzle and the
 // solution page.
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/fillerletters.h"
 #include "model/globals.h"
 #include "platform/graphics.h"
@@ -148,10 +149,12 @@ void PuzzlePages::Setcircle(const PrintRequest::PrintDescription& print)
     const bool upper = print.letterCase != 0;
     // One character at a time: a cell whose other case is longer (ß) keeps its one letter, so
     // every ring keeps one letter a place.
-    auto cased = [upper](const QString& s) { return upper ? Letters::upperLetters(s) : Letters::lowerLetters(s); };
+    auto cased = [upper, rule = puzzleCase(print.language)](const QString& s) {
+        return upper ? Letters::upperLetters(s, rule) : Letters::lowerLetters(s, rule);
+    };
     for (Integer r = 1; r <= 8; ++r)
         circlet(r).clear();
-    const FillerLetters::Alphabet alphabet = FillerLetters::ofPlacedWords();
+    const FillerLetters::Alphabet alphabet = FillerLetters::ofPlacedWords(print.language);
     for (Integer r = 1; r <= 8; ++r) {
         for (Integer c = 1; c <= 20; ++c) {
             QString& cell = fletter(c, r);

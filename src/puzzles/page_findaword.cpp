@@ -1,6 +1,7 @@
 // The find-a-word page: the letter grid with its filler letters, the solution grid with the
 // word letters only, and the sorted word lists under them in three or four columns.
 #include "print/puzzlepages.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
@@ -180,7 +181,7 @@ void PuzzlePages::WordlistF(Page& page, const PrintRequest::PrintDescription& d)
     for (Integer i = 1; i <= n; ++i) {
         const QString& e = d.clueStyle == 1 ? flist(i) : anagram(i);
         // Cased a character at a time, as the grid is: STRAßE in the grid is STRAßE here.
-        entry[static_cast<size_t>(i)] = d.letterCase == 1 ? Letters::upperLetters(e) : Letters::lowerLetters(e);
+        entry[static_cast<size_t>(i)] = d.letterCase == 1 ? upperWord(e, d.language) : lowerWord(e, d.language);
     }
     g.ForeColor = inColour(d, WordlistColour);
     g.TextSize = static_cast<double>(d.clueSize);
@@ -206,7 +207,7 @@ void PuzzlePages::WordlistFSol(Page& page, qint64, const PrintRequest::PrintDesc
 
     std::vector<QString> entry(static_cast<size_t>(n) + 1);
     for (Integer i = 1; i <= n; ++i)
-        entry[static_cast<size_t>(i)] = upper ? Letters::upperLetters(flist(i)) : Letters::lowerLetters(flist(i));
+        entry[static_cast<size_t>(i)] = upper ? upperWord(flist(i), d.language) : lowerWord(flist(i), d.language);
     g.TextSize = static_cast<double>(d.clueSize);
     drawColumns(page, sorted(std::move(entry)), page.PrintAreaWidth(), heading);
 }

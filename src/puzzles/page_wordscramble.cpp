@@ -30,7 +30,8 @@ void prepare(PuzzlePages& w, const PrintRequest::PrintDescription& d)
 
 bool isVowel(const QString& letter)
 {
-    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(Letters::upperLetters(letter));
+    // By the common rule, so that i and ı are the vowel I in a Turkish word too.
+    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(Letters::upperLetters(letter, Letters::CaseRule::Common));
 }
 
 // The letters of a word, one for each blank. A word of an older puzzle file, taken by Use
@@ -156,7 +157,7 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64, const PrintR
 
     int withClue = 0;
     for (Integer i = 1; i <= ftotalwords; ++i)
-        withClue += clueOf(i).isEmpty() ? 0 : 1;
+        withClue += clueOf(i, d.language).isEmpty() ? 0 : 1;
     if (withClue == 0)
         return;
 
@@ -199,7 +200,7 @@ void PuzzlePages::DrawWordScramble(Page& page, Graphics& g, qint64, const PrintR
         g.TextSize = d.clueSize;
         g.ForeColor = textColour(d);
         // A run of letters wider than the column (an address, a formula) is broken.
-        const QString clue = PrintPages::breakWideWords(g, clueOf(l), width);
+        const QString clue = PrintPages::breakWideWords(g, clueOf(l, d.language), width);
         int a = listHeight(g, clue, 470, width, 2);
         if (a < 20)
             a = itrunc(g.StringHeight(QStringLiteral("dummy"), 470) + 2);

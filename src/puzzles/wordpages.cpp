@@ -1,5 +1,6 @@
 #include "puzzles/wordpages.h"
 
+#include "model/casing.h"
 #include "platform/eventloop.h"
 #include "print/page.h"
 #include "puzzles/rowlayout.h"
@@ -14,8 +15,8 @@ namespace WordPages {
 QString cased(const PrintOptions& o, const QString& text)
 {
     switch (o.letterCase) {
-    case 0: return Letters::lowerLetters(text);
-    case 1: return Letters::upperLetters(text);
+    case 0: return Globals::lowerWord(text, o.language);
+    case 1: return Globals::upperWord(text, o.language);
     default: return text;
     }
 }
@@ -47,14 +48,14 @@ void textStyle(platform::Graphics& g)
     g.Underline = false;
 }
 
-QString clueOf(Integer j)
+QString clueOf(Integer j, const QString& language)
 {
     using namespace Globals;
     const QString& word = flist(j);
-    if (fwords(j).isEmpty() || fwords(j).compare(word, Qt::CaseInsensitive) == 0)
+    if (fwords(j).isEmpty() || sameWord(fwords(j), word, language))
         return fclues(j);
     for (Integer k = 1; k <= fwcnt && k <= fwords.ubound(); ++k)
-        if (fwords(k).compare(word, Qt::CaseInsensitive) == 0)
+        if (sameWord(fwords(k), word, language))
             return fclues(k);
     return fclues(j);
 }
@@ -70,7 +71,7 @@ Integer collectSorted(const PrintOptions& o)
     for (Integer j = 1; j <= last; ++j) {
         flist(j) = cased(o, flist(j));
         if (!flist(j).isEmpty())
-            entries.emplace_back(flist(j), clueOf(j));
+            entries.emplace_back(flist(j), clueOf(j, o.language));
         platform::yieldToEventLoop();
     }
     // Each clue moves with its own word; equal words keep their list order.

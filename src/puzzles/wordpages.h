@@ -44,8 +44,9 @@ void textStyle(platform::Graphics& g);
 
 // The clue of list word j: fclues(j) when the list is the input list, else the clue of the
 // same word among the input words (the second grid may have left words out, which moves
-// the placed words to lower indexes than their clues).
-QString clueOf(Integer j);
+// the placed words to lower indexes than their clues). Words are the same by their capitals
+// under the puzzle's case rule for the print language `language` (model/casing.h).
+QString clueOf(Integer j, const QString& language = QString());
 
 // Word match and word definitions: flist(1..ftotalwords) in the page's case, then
 // Globals::TempFlist the non-empty ones sorted by their text, with the clue of each at the

@@ -1,5 +1,7 @@
 #include "text/letters.h"
 
+#include "platform/system.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -254,18 +256,178 @@ bool holdsNonCellCharacter(const QString& text)
     return false;
 }
 
-QString upperLetters(const QString& text)
+namespace {
+
+constexpr char16_t kDottedCapitalI = 0x0130; // İ
+constexpr char16_t kDotlessSmallI = 0x0131;  // ı
+constexpr char16_t kCapitalSigma = 0x03A3;   // Σ
+constexpr char16_t kSmallSigma = 0x03C3;     // σ
+constexpr char16_t kFinalSigma = 0x03C2;     // ς
+
+// Greek ΐ and ΰ have no capital of one character (Unicode makes them three); a Greek word in
+// capitals writes them Ϊ and Ϋ.
+char16_t greekCapitalOf(char16_t u)
 {
-    if (asciiOnly(text))
-        return text.toUpper();
-    return perCharacter(text, [](const QString& c) { return c.toUpper(); });
+    switch (u) {
+    case 0x0390: return 0x03AA; // ΐ -> Ϊ
+    case 0x03B0: return 0x03AB; // ΰ -> Ϋ
+    default: return 0;
+    }
 }
 
-QString lowerLetters(const QString& text)
+QString& caseLocale()
 {
-    if (asciiOnly(text))
+    static QString id;
+    return id;
+}
+
+// "tr", "TR", "tr_TR", "az-Latn" ...: the language's own code, before any region.
+bool turkishLanguage(QStringView code)
+{
+    if (code.size() < 2 || (code.size() > 2 && code.at(2) != QLatin1Char('_') && code.at(2) != QLatin1Char('-')))
+        return false;
+    const char16_t a = code.at(0).unicode() | 0x20, b = code.at(1).unicode() | 0x20;
+    return (a == 't' && b == 'r') || (a == 'a' && b == 'z');
+}
+
+// Whether the locale the system runs in pairs its letters by the Turkish rule; asked once, as
+// the system's locale stays for the run.
+bool turkishLocale()
+{
+    static int cached = -1;
+    static QString cachedFor;
+    const QString& seam = caseLocale();
+    if (cached < 0 || cachedFor != seam) {
+        cached = turkishLanguage(seam.isEmpty() ? platform::localeIdentifier() : seam) ? 1 : 0;
+        cachedFor = seam;
+    }
+    return cached == 1;
+}
+
+// A letter that has a case (what a final sigma must follow and may not precede).
+bool cased(QChar c) { return c.isLower() || c.isUpper() || c.isTitleCase(); }
+
+// What Unicode passes over when it looks for the letters around a sigma: accents and other
+// marks, invisible format characters, modifier letters and signs, and the apostrophe, period,
+// colon and middle dot that stand inside words.
+bool caseIgnorable(QChar c)
+{
+    switch (c.unicode()) {
+    case '\'':
+    case '.':
+    case ':':
+    case 0x00B7:
+    case 0x0387:
+    case 0x2018:
+    case 0x2019:
+    case 0x2024:
+    case 0x2027:
+        return true;
+    default:
+        break;
+    }
+    switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Letter_Modifier:
+    case QChar::Symbol_Modifier:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the Σ at `i` ends a word: a letter stands before it and none after it, whatever
+// ignorable characters lie between.
+bool endsWord(const QString& text, qsizetype i)
+{
+    qsizetype before = i - 1;
+    while (before >= 0 && caseIgnorable(text.at(before)))
+        --before;
+    if (before < 0 || !cased(text.at(before)))
+        return false;
+    qsizetype after = i + 1;
+    while (after < text.size() && caseIgnorable(text.at(after)))
+        ++after;
+    return after >= text.size() || !cased(text.at(after));
+}
+
+} // namespace
+
+void setCaseLocale(const QString& localeId) { caseLocale() = localeId; }
+
+CaseRule caseRule(const QString& language, QStringView text)
+{
+    if (turkishLanguage(language) || turkishLocale())
+        return CaseRule::Turkish;
+    for (QChar c : text)
+        if (c.unicode() == kDottedCapitalI || c.unicode() == kDotlessSmallI)
+            return CaseRule::Turkish;
+    return CaseRule::Common;
+}
+
+QString upperLetters(const QString& text, CaseRule rule)
+{
+    const bool turkish = rule == CaseRule::Turkish;
+    if (asciiOnly(text) && (!turkish || !text.contains(QLatin1Char('i'))))
+        return text.toUpper();
+    return perCharacter(text, [turkish](const QString& c) {
+        const char16_t u = c.at(0).unicode();
+        if (turkish && u == 'i')
+            return QString(QChar(kDottedCapitalI));
+        if (const char16_t greek = greekCapitalOf(u))
+            return QString(QChar(greek));
+        return c.toUpper();
+    });
+}
+
+QString lowerLetters(const QString& text, CaseRule rule)
+{
+    const bool turkish = rule == CaseRule::Turkish;
+    if (asciiOnly(text) && (!turkish || !text.contains(QLatin1Char('I'))))
         return text.toLower();
-    return perCharacter(text, [](const QString& c) { return c.toLower(); });
+    QString out = perCharacter(text, [turkish](const QString& c) {
+        const char16_t u = c.at(0).unicode();
+        if (turkish && u == 'I')
+            return QString(QChar(kDotlessSmallI));
+        if (turkish && u == kDottedCapitalI)
+            return QString(QLatin1Char('i'));
+        return c.toLower();
+    });
+    // A word is lower-cased as a word: its final capital sigma becomes the final form.
+    for (qsizetype i = text.indexOf(QChar(kCapitalSigma)); i >= 0; i = text.indexOf(QChar(kCapitalSigma), i + 1))
+        if (out.at(i).unicode() == kSmallSigma && endsWord(text, i))
+            out[i] = QChar(kFinalSigma);
+    return out;
+}
+
+QString upperLetters(const QString& text, const QString& language)
+{
+    return upperLetters(text, caseRule(language, text));
+}
+
+QString lowerLetters(const QString& text, const QString& language)
+{
+    return lowerLetters(text, caseRule(language, text));
+}
+
+QString upperLetters(const QString& text) { return upperLetters(text, caseRule(QString(), text)); }
+
+QString lowerLetters(const QString& text) { return lowerLetters(text, caseRule(QString(), text)); }
+
+QString upperKey(const QString& text, CaseRule rule)
+{
+    if (asciiOnly(text) && (rule != CaseRule::Turkish || !text.contains(QLatin1Char('i'))))
+        return text.toUpper();
+    QString s = text;
+    for (QChar& c : s) {
+        if (rule == CaseRule::Turkish && c == QLatin1Char('i'))
+            c = QChar(kDottedCapitalI);
+        else if (const char16_t greek = greekCapitalOf(c.unicode()))
+            c = QChar(greek);
+    }
+    return s.toUpper();
 }
 
 QStringList letterUnits(const QString& word)

@@ -43,10 +43,38 @@ bool isControlOrLayout(QChar c);
 // (isControlOrLayout). The blank is left to the readers, which split or drop a word at it.
 bool holdsNonCellCharacter(const QString& text);
 
+// How a language pairs its small letters with its capitals. Turkish and Azerbaijani pair i
+// with İ and ı with I; every other language pairs i with I (and has no ı or İ of its own).
+enum class CaseRule { Common, Turkish };
+
+// The rule that cases `text` written for the print language `language` (a language code:
+// "tr", "de", "Default", empty for none): Turkish where the language is Turkish or
+// Azerbaijani, where the system's locale is, or where the text itself holds ı or İ (no
+// other language writes them); the common rule otherwise. The one place the rule is chosen.
+CaseRule caseRule(const QString& language, QStringView text = {});
+
 // The text in upper (lower) case one character at a time: a character whose other case is
 // longer (ß, whose capitals are SS) stays as it is, so a word keeps one letter per cell.
+// Greek ΐ and ΰ, which have no capital of one character, take the capitals Ϊ and Ϋ (their
+// tonos goes, as in every Greek word in capitals); every other tonos stays as typed. In lower
+// case a word is lower-cased as a word: a Σ that ends one is ς (ΉΛΙΟΣ, ήλιος), one inside it
+// σ. The rule is the one given, or caseRule's for the language and the text, or, with
+// neither, caseRule's for no print language (the system's locale and the text decide).
+QString upperLetters(const QString& text, CaseRule rule);
+QString lowerLetters(const QString& text, CaseRule rule);
+QString upperLetters(const QString& text, const QString& language);
+QString lowerLetters(const QString& text, const QString& language);
 QString upperLetters(const QString& text);
 QString lowerLetters(const QString& text);
+
+// The text in capitals as a key compares it: fully (Straße is STRASSE), by the rule (iki is
+// İKİ under the Turkish rule), ΐ and ΰ as upperLetters writes them, so that a word and its
+// spelling in capitals have one key.
+QString upperKey(const QString& text, CaseRule rule);
+
+// Test seam: the locale identifier ("tr_TR") that caseRule takes for the system's; empty
+// for the system's own.
+void setCaseLocale(const QString& localeId);
 
 // The letters of a word in order: each character with the combining marks that follow it,
 // a surrogate pair whole.

@@ -1,6 +1,7 @@
 #include "web/exercisepage.h"
 
 #include "files/filetypes.h"
+#include "model/casing.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
@@ -146,7 +147,7 @@ QStringList exercisePage(const ExerciseVariant& v, const std::vector<QString>& c
         {QStringLiteral("DATA"), puzzleData(v, clueTexts)},
         {QStringLiteral("FRAMESETNOTE"), v.framesetNote},
     };
-    return resourceLines(QStringLiteral("exercisepage.html"), fills);
+    return resourceLines(QStringLiteral("exercisepage.html"), fills, Globals::puzzleCase(Globals::PrintLanguage));
 }
 
 bool exportExercisePage(ExerciseVariant (*variant)())

@@ -2,6 +2,7 @@
 // under texts/) with the puzzle written into them: the title and instructions, the grid as
 // script arrays and as a table, and the clue tables. The background picture, when the user
 // wants one, is saved as a JPEG file that the page names relative to itself.
+#include "model/casing.h"
 #include "model/globals.h"
 #include "model/messages.h"
 #include "platform/dialogs.h"
@@ -122,14 +123,15 @@ QStringList interactivePage(const std::vector<QString>& clueTexts, const QString
     if (!background.isEmpty())
         backgroundRule << QStringLiteral("background-image: url(\"") + urlEncoded(background) + QStringLiteral("\");");
     const QString title = savepuzzletitle.isEmpty() ? Puzzletitle : savepuzzletitle;
+    const Letters::CaseRule capitals = puzzleCase(PrintLanguage);
     return resourceLines(QStringLiteral("crossword_page.html"),
                          {{QStringLiteral("Title"), {escaped(title)}},
                           {QStringLiteral("StyleSheet"),
                            resourceLines(QStringLiteral("exercise.css"), {{QStringLiteral("Background"), backgroundRule}})},
                           {QStringLiteral("SharedScript"), resourceLines(QStringLiteral("exercise_shared.js"))},
-                          {QStringLiteral("EntryScript"), resourceLines(QStringLiteral("crossword_entry.js"))},
+                          {QStringLiteral("EntryScript"), resourceLines(QStringLiteral("crossword_entry.js"), {}, capitals)},
                           {QStringLiteral("PuzzleData"), puzzleData()},
-                          {QStringLiteral("CheckScript"), resourceLines(QStringLiteral("crossword_check.js"))},
+                          {QStringLiteral("CheckScript"), resourceLines(QStringLiteral("crossword_check.js"), {}, capitals)},
                           {QStringLiteral("Heading"), {escaped(Puzzletitle)}},
                           {QStringLiteral("Instructions"), {escaped(instructions)}},
                           {QStringLiteral("Grid"), gridTable()},

@@ -12,6 +12,11 @@ namespace WebPages {
 
 QStringList resourceLines(const QString& name, const QHash<QString, QStringList>& fills)
 {
+    return resourceLines(name, fills, Letters::CaseRule::Common);
+}
+
+QStringList resourceLines(const QString& name, const QHash<QString, QStringList>& fills, Letters::CaseRule capitals)
+{
     QFile file(QStringLiteral(":/web/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -19,6 +24,8 @@ QStringList resourceLines(const QString& name, const QHash<QString, QStringList>
     text.remove(QLatin1Char('\r'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
+    if (capitals == Letters::CaseRule::Turkish)
+        text.replace(QStringLiteral(".toUpperCase()"), QStringLiteral(".toLocaleUpperCase('tr')"));
 
     static const QRegularExpression key(QStringLiteral("\\{\\{([A-Za-z0-9]+)\\}\\}"));
     QStringList out;

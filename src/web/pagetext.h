@@ -3,6 +3,7 @@
 // frames) kept as resource files under ":/web/" and written line by line with the puzzle's
 // parts filled in, the save dialog they start in, and the one way a page reaches its file.
 #include "model/globals.h"
+#include "text/letters.h"
 
 #include <QHash>
 #include <QString>
@@ -16,6 +17,11 @@ namespace WebPages {
 // puzzle text that itself holds "{{...}}" stays as it is. A key with no fill is an error
 // in the resource and stays visible. An unknown resource gives no lines.
 QStringList resourceLines(const QString& name, const QHash<QString, QStringList>& fills = {});
+// The same for a script that compares a typed letter with the answer's in capitals: under the
+// Turkish rule each toUpperCase() of the resource's own text (never of a puzzle text filled
+// in) is toLocaleUpperCase('tr'), so that a typed i is the answer's İ and a typed ı its I;
+// under the common rule the lines are those above, byte for byte.
+QStringList resourceLines(const QString& name, const QHash<QString, QStringList>& fills, Letters::CaseRule capitals);
 
 // A number as the pages write it into their markup and scripts.
 inline QString num(Globals::Integer n) { return QString::number(n); }

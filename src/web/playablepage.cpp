@@ -1,5 +1,6 @@
 #include "web/playablepage.h"
 
+#include "model/casing.h"
 #include "model/globals.h"
 #include "web/pagetext.h"
 #include "web/scripttext.h"
@@ -54,7 +55,8 @@ QStringList scriptFunctions()
 {
     return resourceLines(QStringLiteral("playablescript.js"),
                          {{QStringLiteral("TextColour"), {textColour()}},
-                          {QStringLiteral("BackgroundColour"), {backgroundColour()}}});
+                          {QStringLiteral("BackgroundColour"), {backgroundColour()}}},
+                         puzzleCase(PrintLanguage));
 }
 
 void scriptLines(QStringList& out, const std::vector<QString>& clueTexts)
@@ -85,7 +87,13 @@ void scriptLines(QStringList& out, const std::vector<QString>& clueTexts)
         << QStringLiteral("LowerString = unescape(LowerString);")
         << QStringLiteral("var UpperString = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ%8A%8C%C0%C1%C2%C3%C4%C5%C6%C7%C8%C9%CA%CB%CC%CD%CE%CF%D0"
                           "%D1%D2%D3%D4%D5%D6%D8%D9%DA%DB%DC%DD%DE%9F';")
-        << QStringLiteral("UpperString = unescape(UpperString);") << scriptFunctions();
+        << QStringLiteral("UpperString = unescape(UpperString);");
+    // The table takes a typed letter to its capital before the comparison: under the Turkish
+    // rule i's capital is İ, and ı is the small letter of I.
+    if (puzzleCase(PrintLanguage) == Letters::CaseRule::Turkish)
+        out << QStringLiteral("UpperString = UpperString.replace('I', '\\u0130');")
+            << QStringLiteral("LowerString += '\\u0131'; UpperString += 'I';");
+    out << scriptFunctions();
 }
 
 void gridLines(QStringList& out)

@@ -43,7 +43,7 @@ void launchList(const QString& file)
         platform::setArrowCursor();
         return;
     }
-    const WordLists::LaunchWords found = WordLists::launchlistWords(WordLists::splitLines(text));
+    const WordLists::LaunchWords found = WordLists::launchlistWords(WordLists::splitLines(text), PrintLanguage);
     if (found.notice)
         MessageOk(App::kErrorAlert(), App::kErrorAlert13());
     if (found.words.isEmpty()) {
@@ -87,7 +87,7 @@ void clipboardImport()
         return;
     nameUntitled(w);
 
-    const QStringList found = WordLists::clipboardWords(text);
+    const QStringList found = WordLists::clipboardWords(text, PrintLanguage);
     if (found.size() < 2) {
         MessageOkCancel(App::kImportErrorMsg(), App::kImportErrorMsg1());
         return;

@@ -117,23 +117,36 @@ bool containsText(const QStringList& list, const QString& word)
     return false;
 }
 
+Letters::CaseRule listCaseRule(const QStringList& lines, const QString& language)
+{
+    if (Letters::caseRule(language) == Letters::CaseRule::Turkish)
+        return Letters::CaseRule::Turkish;
+    for (const QString& line : lines)
+        if (Letters::caseRule(language, line) == Letters::CaseRule::Turkish)
+            return Letters::CaseRule::Turkish;
+    return Letters::CaseRule::Common;
+}
+
 // ---- open dialog ----
 
 // Composed last: a deleted sign may have stood between a letter and its accent, or a Hangul
 // syllable and its final jamo.
-QString cleanLoadlistLine(const QString& line)
+QString cleanLoadlistLine(const QString& line, Letters::CaseRule rule)
 {
-    return Letters::composed(removeIf(Letters::upperLetters(line), fileReaderDeletes));
+    return Letters::composed(removeIf(Letters::upperLetters(line, rule), fileReaderDeletes));
 }
 
-PlainList plainList(const QStringList& lines, long long worksheet)
+QString cleanLoadlistLine(const QString& line) { return cleanLoadlistLine(line, Letters::caseRule(QString(), line)); }
+
+PlainList plainList(const QStringList& lines, long long worksheet, const QString& language)
 {
     PlainList out;
+    const Letters::CaseRule rule = listCaseRule(lines, language);
     QStringList kept;
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty())
             continue; // a blank line holds no word to miss
-        const QString w = cleanLoadlistLine(line);
+        const QString w = cleanLoadlistLine(line, rule);
         const int n = charCount(w);
         if (w.trimmed().isEmpty())
             ++out.signsOnly;
@@ -159,18 +172,22 @@ PlainList plainList(const QStringList& lines, long long worksheet)
     return out;
 }
 
-QStringList loadlistWords(const QStringList& lines, long long worksheet) { return plainList(lines, worksheet).words; }
+QStringList loadlistWords(const QStringList& lines, long long worksheet, const QString& language)
+{
+    return plainList(lines, worksheet, language).words;
+}
 
 // ---- handed over by the system ----
 
-LaunchWords launchlistWords(const QStringList& lines)
+LaunchWords launchlistWords(const QStringList& lines, const QString& language)
 {
     LaunchWords out;
+    const Letters::CaseRule rule = listCaseRule(lines, language);
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         const QStringList fields = line.split(QLatin1Char(' '));
         if (fields.size() == 1) {
-            const QString w = Letters::upperLetters(fields.first());
+            const QString w = Letters::upperLetters(fields.first(), rule);
             const int n = charCount(w);
             if (out.words.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w))
                 out.words << w;
@@ -178,7 +195,7 @@ LaunchWords launchlistWords(const QStringList& lines)
         }
         out.notice = true;
         for (const QString& f : fields) {
-            const QString w = Letters::upperLetters(f.trimmed());
+            const QString w = Letters::upperLetters(f.trimmed(), rule);
             const int n = charCount(w);
             if (out.words.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w) && !containsText(out.words, w))
                 out.words << w;
@@ -191,13 +208,14 @@ LaunchWords launchlistWords(const QStringList& lines)
 
 // ---- clipboard ----
 
-QStringList clipboardWords(const QString& text)
+QStringList clipboardWords(const QString& text, const QString& language)
 {
     const QString cleaned = removeIf(text, clipboardDeletes);
+    const Letters::CaseRule rule = listCaseRule({text}, language);
     QStringList accepted;
     for (const QString& line : splitLines(cleaned)) {
         for (const QString& field : line.split(QLatin1Char(' '))) {
-            const QString w = Letters::upperLetters(field);
+            const QString w = Letters::upperLetters(field, rule);
             const int n = charCount(w);
             if (accepted.size() < 200 && n >= 2 && n <= 25 && !holdsJunk(w) && !containsText(accepted, w))
                 accepted << w;
@@ -225,10 +243,11 @@ QString trimmedKeepingLeadingTab(const QString& line)
 
 } // namespace
 
-SecondGridList secondGridList(const QStringList& lines)
+SecondGridList secondGridList(const QStringList& lines, const QString& language)
 {
     SecondGridList out;
     out.reader = SecondGridList::SecondGrid;
+    const Letters::CaseRule rule = listCaseRule(lines, language);
     std::vector<Entry> taken;
     for (const QString& raw : lines) {
         const QString line = trimmedKeepingLeadingTab(raw);
@@ -254,12 +273,12 @@ SecondGridList secondGridList(const QStringList& lines)
             ++out.junk;
         else if (n < 2 || n > 25) {
             ++out.badLength;
-            out.withBadLength << Letters::upperLetters(w);
+            out.withBadLength << Letters::upperLetters(w, rule);
         }
         else if (holdsBlank(w))
-            out.withBlank << Letters::upperLetters(w);
+            out.withBlank << Letters::upperLetters(w, rule);
         else
-            taken.push_back({Letters::upperLetters(w), clue});
+            taken.push_back({Letters::upperLetters(w, rule), clue});
     }
     std::stable_sort(taken.begin(), taken.end(), [](const Entry& a, const Entry& b) { return textLess(a.word, b.word); });
     if (taken.size() > static_cast<size_t>(SecondGridList::kMostSecondGridWords)) {
@@ -273,7 +292,10 @@ SecondGridList secondGridList(const QStringList& lines)
     return out;
 }
 
-QStringList flistWords(const QStringList& lines) { return secondGridList(lines).words; }
+QStringList flistWords(const QStringList& lines, const QString& language)
+{
+    return secondGridList(lines, language).words;
+}
 
 QString namedLeftOutWords(const QStringList& words)
 {

@@ -2,6 +2,8 @@
 // The rules of the word-list readers and writers as plain functions from text to words and
 // back, with no window and no shared state. Each reader keeps its own rules: they differ on
 // purpose (what is deleted, how long a word may be, whether repeats and blanks are kept).
+#include "text/letters.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -40,10 +42,18 @@ bool containsText(const QStringList& list, const QString& word);
 // drops a word that holds one, as it drops a word that holds a blank.
 bool holdsJunk(const QString& s);
 
+// The readers below upper-case their words by one case rule for the whole text: the rule of
+// `language` (the print language, "tr", "Default" ...; empty for none), which the system's
+// locale and the text itself decide with it (Letters::caseRule): a Turkish list is read by the
+// Turkish rule wherever one of its lines holds ı or İ.
+Letters::CaseRule listCaseRule(const QStringList& lines, const QString& language);
+
 // ---- plain word lists from the open dialog ----
 
-// Upper-cases a line (one character at a time), deletes TAB and the signs 33..64 other than
-// the hyphen and the digits, then composes what is left (NFC).
+// Upper-cases a line (one character at a time, by `rule`, or by the line's own rule),
+// deletes TAB and the signs 33..64 other than the hyphen and the digits, then composes what
+// is left (NFC).
+QString cleanLoadlistLine(const QString& line, Letters::CaseRule rule);
 QString cleanLoadlistLine(const QString& line);
 // What a list file gives the crossword, and the lines it did not take, counted by why: a plain
 // list (plainList) or a second-grid list with its clues (secondGridList), read by their own rules.
@@ -71,9 +81,9 @@ using SecondGridList = ListFileWords;
 // The words a file gives, in the order handed to the fill: cleaned, 2 to 24 characters, no
 // blank and no junk, repeats kept, the first 200, alphabetical first for the crossword types 1 and 4,
 // then longest first (stable). A line that is blank is no entry and is not counted.
-PlainList plainList(const QStringList& lines, long long worksheet);
+PlainList plainList(const QStringList& lines, long long worksheet, const QString& language = QString());
 // The words alone of plainList.
-QStringList loadlistWords(const QStringList& lines, long long worksheet);
+QStringList loadlistWords(const QStringList& lines, long long worksheet, const QString& language = QString());
 
 // ---- plain word lists handed over by the system ----
 
@@ -83,13 +93,13 @@ struct LaunchWords {
 };
 // Trimmed lines, nothing deleted, 2 to 25 characters, no junk, at most 200; only the words
 // of a multi-word line are tested against the words taken before them.
-LaunchWords launchlistWords(const QStringList& lines);
+LaunchWords launchlistWords(const QStringList& lines, const QString& language = QString());
 
 // ---- clipboard word lists ----
 
 // Deletes TAB and every sign 33..64, cuts at line ends and blanks, keeps 2 to 25 characters
 // without junk, drops repeats, takes at most 200 and sorts them.
-QStringList clipboardWords(const QString& text);
+QStringList clipboardWords(const QString& text, const QString& language = QString());
 
 // ---- second-grid word lists ----
 
@@ -100,9 +110,9 @@ QStringList clipboardWords(const QString& text);
 // The word: TAB and the signs 33..64 other than the hyphen and the digits deleted, the rest
 // composed and trimmed, 2 to 25 characters with no blank and no junk, upper-cased. Repeats are
 // kept; the words are sorted (each clue with its word) and the first 199 taken.
-SecondGridList secondGridList(const QStringList& lines);
+SecondGridList secondGridList(const QStringList& lines, const QString& language = QString());
 // The words alone of secondGridList.
-QStringList flistWords(const QStringList& lines);
+QStringList flistWords(const QStringList& lines, const QString& language = QString());
 // Words a reader left out, as its message names them: the first ten, each cut short past 30
 // characters, then how many more.
 QString namedLeftOutWords(const QStringList& words);

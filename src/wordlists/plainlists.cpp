@@ -68,7 +68,7 @@ bool loadList()
         lines = WordLists::splitLines(RTFtext);
     }
 
-    const WordLists::PlainList read = WordLists::plainList(lines, worksheet);
+    const WordLists::PlainList read = WordLists::plainList(lines, worksheet, PrintLanguage);
     const QStringList& found = read.words;
     if (found.isEmpty()) {
         MessageOk(App::kErrorAlert(), App::kErrorAlert1());

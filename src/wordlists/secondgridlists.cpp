@@ -73,7 +73,7 @@ QString loadSecondGridList()
             platform::setArrowCursor();
             return QString();
         }
-        const WordLists::SecondGridList found = WordLists::secondGridList(WordLists::splitLines(text));
+        const WordLists::SecondGridList found = WordLists::secondGridList(WordLists::splitLines(text), Globals::PrintLanguage);
         if (found.words.isEmpty()) {
             // Nothing to make a puzzle of: the old list stays, and the teacher is told why.
             Globals::MessageOk(found.leftOut() > 0 ? App::kListLinesLeftOut() : App::kListNoWords(),

@@ -71,6 +71,18 @@ TEST_F(DictTextWriterFileTest, SaveDictWritesTheEntriesOfTheImportAndCancelWrite
 
 // ---- the command-line tool ----
 
+// A number in dictd's base 64, as an index writes an entry's place and length.
+QByteArray DictdNumber(qsizetype v)
+{
+    const char* d = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QByteArray s;
+    do {
+        s.prepend(d[v % 64]);
+        v /= 64;
+    } while (v > 0);
+    return s;
+}
+
 class DictToolTest : public ::testing::Test {
 protected:
     QString Tool() const { return QStringLiteral(VPX_BINARY_DIR "/vorpalix-dicttool"); }
@@ -111,19 +123,10 @@ TEST_F(DictToolTest, ReadsDictdDataWithTheFirstTranslationOfEachLetterHeadword)
                             "pomme de terre\npotato\n";
     const int a = data.indexOf("été");
     const int b = data.indexOf("pomme");
-    auto b64 = [](int v) {
-        const char* d = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        QByteArray s;
-        do {
-            s.prepend(d[v % 64]);
-            v /= 64;
-        } while (v > 0);
-        return s;
-    };
     QByteArray index = "00databaseinfo\tA\tB\n";
-    index += "chat\t" + b64(0) + "\t" + b64(a) + "\n";
-    index += "été\t" + b64(a) + "\t" + b64(b - a) + "\n";
-    index += "pomme de terre\t" + b64(b) + "\t" + b64(data.size() - b) + "\n";
+    index += "chat\t" + DictdNumber(0) + "\t" + DictdNumber(a) + "\n";
+    index += "été\t" + DictdNumber(a) + "\t" + DictdNumber(b - a) + "\n";
+    index += "pomme de terre\t" + DictdNumber(b) + "\t" + DictdNumber(data.size() - b) + "\n";
     Write(QStringLiteral("x.index"), index);
     Write(QStringLiteral("x.dict"), data);
     ASSERT_EQ(Run({QStringLiteral("freedict"), file(QStringLiteral("x.index")), file(QStringLiteral("x.dict")),
@@ -132,6 +135,31 @@ TEST_F(DictToolTest, ReadsDictdDataWithTheFirstTranslationOfEachLetterHeadword)
     QString out;
     ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("f.sqlite"))}, &out), 0);
     EXPECT_EQ(out, QStringLiteral("CHAT : cat\nÉTÉ : summer\n"));
+}
+
+// FreeDict names its files by their languages: the Turkish one's headwords take Turkish
+// capitals (iki is İKİ, ılık ILIK), the same headwords of another language the common ones.
+TEST_F(DictToolTest, TurkishHeadwordsTakeTurkishCapitals)
+{
+    const QByteArray data = QStringLiteral("iki\ntwo\nşehir\ncity\nılık\nlukewarm\n").toUtf8();
+    const qsizetype a = data.indexOf("\n", data.indexOf("two")) + 1;
+    const qsizetype b = data.indexOf("\n", data.indexOf("city")) + 1;
+    QByteArray index = "iki\t" + DictdNumber(0) + "\t" + DictdNumber(a) + "\n";
+    index += QStringLiteral("şehir").toUtf8() + "\t" + DictdNumber(a) + "\t" + DictdNumber(b - a) + "\n";
+    index += QStringLiteral("ılık").toUtf8() + "\t" + DictdNumber(b) + "\t" + DictdNumber(data.size() - b) + "\n";
+    for (const char* pair : {"tur", "deu"}) {
+        const QString base = QStringLiteral("freedict-%1-eng").arg(QLatin1String(pair));
+        Write(base + QStringLiteral(".index"), index);
+        Write(base + QStringLiteral(".dict"), data);
+        ASSERT_EQ(Run({QStringLiteral("freedict"), file(base + QStringLiteral(".index")), file(base + QStringLiteral(".dict")),
+                       file(base + QStringLiteral(".sqlite"))}),
+                  0);
+    }
+    QString out;
+    ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("freedict-tur-eng.sqlite"))}, &out), 0);
+    EXPECT_EQ(out, QStringLiteral("İKİ : two\nŞEHİR : city\nILIK : lukewarm\n"));
+    ASSERT_EQ(Run({QStringLiteral("dump"), file(QStringLiteral("freedict-deu-eng.sqlite"))}, &out), 0);
+    EXPECT_EQ(out, QStringLiteral("IKI : two\nŞEHIR : city\nILIK : lukewarm\n"));
 }
 
 TEST_F(DictToolTest, ReadsWordNetLemmasWithTheGlossOfTheirFirstSense)

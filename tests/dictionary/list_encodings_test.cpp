@@ -52,12 +52,14 @@ QByteArray utf16(const QByteArray& utf8, bool littleEndian)
     return b;
 }
 
-// The same four words in every Unicode file: Turkish, French, Polish and German letters.
+// The same four words in every Unicode file: Turkish, French, Polish and German letters. The
+// list holds ı, so the whole of it is cased by the Turkish rule: no other word or clue holds an
+// i, whose capital that rule makes İ, so that each reads as its own language writes it.
 const std::vector<Entry> kUnicodeEntries{
     {"kız", "genç kadın", u"KIZ", u"genç kadın"},
     {"café", "coûte 2 €", u"CAFÉ", u"coûte 2 €"},
     {"żółw", "gad", u"ŻÓŁW", u"gad"},
-    {"Bär", "Tier", u"BÄR", u"Tier"},
+    {"Bär", "Pelz", u"BÄR", u"Pelz"},
 };
 
 const Encoding kEncodings[] = {

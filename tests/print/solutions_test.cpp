@@ -150,6 +150,20 @@ TEST_F(Solutions, FullPageGridOfTheFiveByFive)
     EXPECT_TRUE(opsOf(none, Op::Text).empty());
 }
 
+// A Greek grid in small letters: ς where the word through the cell ends there (ΦΌΡΟΣ down),
+// σ where another word begins in it (ΦΊΛΟΣ across ends where ΣΚΆΦΗ down begins).
+TEST_F(Solutions, AGreekGridInSmallLettersEndsItsWordsInFinalSigma)
+{
+    lettercase = 0;
+    printtest::layWords(5, 5, {{"ΦΊΛΟΣ", 1, 1, 2, "friend"}, {"ΦΌΡΟΣ", 1, 1, 1, "tax"}, {"ΣΚΆΦΗ", 5, 1, 1, "trough"}});
+    MainWindow1::instance().DrawCrosswordSol(g, 56, vpxtest::stateDescription(1));
+    QStringList letters;
+    for (const Op& t : opsOf(g, Op::Text))
+        if (t.font != QStringLiteral("Times"))
+            letters << t.text;
+    EXPECT_EQ(letters.join(QString()), QStringLiteral("φίλοσόκράοφςη"));
+}
+
 TEST_F(Solutions, SmallLayoutOfTheFiveByFive)
 {
     MainWindow1::instance().DrawCrosswordSolSmall(g, 999, vpxtest::stateDescription(1)); // the origin is not used
@@ -318,7 +332,7 @@ TEST_F(Solutions, AnswersSpellSharpSAsTheGridDoes)
         acl(k) = k;
         list(k) = words[k - 1];
     }
-    EXPECT_EQ(PrintPages::answerEntries(true),
+    EXPECT_EQ(PrintPages::answerEntries(true, QStringLiteral("Default")),
               QStringLiteral("1.STRA\u00dfE   2.GR\u00d6\u00dfE   3.FU\u00df   "));
 }
 

@@ -276,6 +276,24 @@ TEST_F(CedictTest, AWordOfManyGlossesIsReadInLinearTime)
     EXPECT_TRUE(entries[0].meaning.endsWith(QStringLiteral("sense 49999")));
 }
 
+// A gloss of many meanings, each after its pointer ("abbr. for 國 land, abbr. for 國 land,
+// ..."), loses its pointers in one pass, not one pointer a pass.
+TEST_F(CedictTest, ManyMeaningsAfterPointersAreReadInLinearTime)
+{
+    auto entry = [](int stretches) {
+        QByteArray gloss;
+        for (int i = 0; i < stretches; ++i)
+            gloss += (i ? ", " : "") + QByteArray("abbr. for 國 land ") + QByteArray::number(i);
+        return "export default {\"all\":[[\"中國\",\"中国\",\"Zhong1 guo2\",[\"" + gloss + "\"],[],[]]]}";
+    };
+    ExpectLinear(dir.path(), entry, 1000);
+    std::vector<DictSources::Entry> entries;
+    QString error;
+    ASSERT_TRUE(DictSources::ReadCedict(Write(QStringLiteral("after.js"), entry(3)), 0, entries, error)) << error.toStdString();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].meaning, QStringLiteral("land 0, land 1, land 2"));
+}
+
 TEST(CedictGlosses, APointerIsAGlossAReferenceIsAllOf)
 {
     const std::pair<const char*, bool> cases[] = {
@@ -312,6 +330,12 @@ TEST(CedictGlosses, APointerIsAGlossAReferenceIsAllOf)
         {"erhua form of 女孩[nu : 3 hai2]", true},
         {"see 成則為王，敗則為寇|成则为王，败则为寇[cheng2 ze2 wei2 wang2, bai4 ze2 wei2 kou4]", true},
         {"same as 烏魯克恰提|乌鲁克恰提 in Xinjiang", true},
+        // A meaning after a pointer to characters with no reading makes it no pointer; a
+        // reading no parse reads, or the bracket one leaves, points all the same.
+        {"abbr. for 男子足球 men's soccer", false},
+        {"written 全球變暖|全球变暖 in PRC", true},
+        {"see also [ai4 ai4 ?]", true},
+        {"see also 靉靉[ai4 ai4 ]]", true},
         // A pointer to characters with no reading in a bracket or a stretch of its own beside
         // a meaning: the meaning makes it no pointer.
         {"personal income tax (abbr. for 個人所得稅|个人所得税)", false},
@@ -476,6 +500,37 @@ TEST_F(CedictTest, AMeaningBesideAPointerToNothingIsKeptWithoutIt)
     EXPECT_EQ(entries.size(), std::size(expected));
     EXPECT_EQ(counts.pointerGlosses, 2);
     EXPECT_EQ(counts.noGlossLeft, 3); // 老乌恰, 老烏恰, 某甲
+}
+
+// A pointer to characters with no reading that its meaning follows after a blank ("abbr. for
+// 男子足球 men's soccer") leaves that meaning, and the word keeps it; a pointer alone, to a
+// reading that is read or one that is not, is never a meaning. CC-CEDICT's own line for 男足,
+// and pointers as a damaged line would write them.
+TEST_F(CedictTest, AMeaningAfterAPointerIsKeptAndAPointerAloneIsNone)
+{
+    const QByteArray data = "export default {\"all\":["
+        "[\"男足\",\"男足\",\"nan2 zu2\",[\"abbr. for 男子足球 men's soccer\",\"abbr. for 男子足球隊|男子足球队 men's soccer team\"],[],[]],"
+        "[\"螥螥\",\"螥螥\",\"x\",\"Japanese variant of 蒼|苍 house-fly\",[],[]],"
+        "[\"老烏恰\",\"老乌恰\",\"Lao3 wu1 qia4\",\"same as 烏魯克恰提|乌鲁克恰提 in Xinjiang\",[],[]],"
+        "[\"望兒大春\",\"望儿大春\",\"x\",\"see also [ai4 ai4 ]\",[],[]],"
+        "[\"望兒大夏\",\"望儿大夏\",\"x\",\"see also [ai4 ai4 ?]\",[],[]],"
+        "[\"望兒大秋\",\"望儿大秋\",\"x\",\"see also 靉靉[ai4 ai4 ]]\",[],[]],"
+        "[\"另見\",\"另见\",\"ling4 jian4\",[\"cf.\",\"see also\"],[],[]]"
+        "]}";
+    std::vector<DictSources::Entry> entries;
+    DictSources::CedictCounts counts;
+    const QHash<QString, QString> meaning = Meanings(QStringLiteral("after.js"), data, entries, counts);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(meaning.value(QStringLiteral("男足")), QStringLiteral("men's soccer, men's soccer team"));
+    EXPECT_EQ(meaning.value(QStringLiteral("螥螥")), QStringLiteral("house-fly"));
+    // A word whose meaning is "see also" says so: it is no pointer.
+    EXPECT_EQ(meaning.value(QStringLiteral("另见")), QStringLiteral("cf., see also"));
+    for (const char* gone : {"老乌恰", "望儿大春", "望兒大春", "望儿大夏", "望儿大秋"})
+        EXPECT_FALSE(meaning.contains(QString::fromUtf8(gone))) << gone << ": " << meaning.value(QString::fromUtf8(gone)).toStdString();
+    for (const auto& e : entries)
+        EXPECT_FALSE(DictSources::PointsElsewhere(e.meaning) || e.meaning.startsWith(QStringLiteral("see also ")))
+            << e.word.toStdString() << ": " << e.meaning.toStdString();
+    EXPECT_EQ(entries.size(), 4u); // 男足, 螥螥, 另见 and 另見
 }
 
 TEST_F(CedictTest, APointerToALongerFormOfItselfGivesItThatOnesMeaning)

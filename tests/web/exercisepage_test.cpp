@@ -375,6 +375,12 @@ TEST_F(ExercisePageTest, BrowserFixturePages)
     Puzzletitle = QStringLiteral("Tiny </title><b>bold</b>");
     write(kP2, "exercise-unsafe.html");
     write(kP5, "playable-unsafe.html");
+    // A Turkish puzzle: İKİ across, İNCİ and İLK down from its İs.
+    PrintLanguage = QStringLiteral("tr");
+    Puzzletitle = QStringLiteral("Tiny");
+    printtest::layWords(5, 5, {{"İKİ", 1, 1, 2, "İki"}, {"İNCİ", 1, 1, 1, "Pearl"}, {"İLK", 3, 1, 1, "First"}});
+    write(kP2, "exercise-turkish.html");
+    write(kP5, "playable-turkish.html");
 }
 
 } // namespace

@@ -586,6 +586,11 @@ TEST_F(PlayablePageTest, BrowserFixturePages)
     printtest::layWords(5, 5, {{"cat", 1, 1, 2, "Feline pet"}, {"cup", 1, 1, 1, "Tea vessel"}, {"top", 3, 1, 1, "Spinning toy"}});
     exportTo(QStringLiteral("lower"));
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/lowerSol.htm")));
+
+    // A Turkish puzzle: İKİ across, İNCİ and İLK down from its İs.
+    PrintLanguage = QStringLiteral("tr");
+    printtest::layWords(5, 5, {{"İKİ", 1, 1, 2, "İki"}, {"İNCİ", 1, 1, 1, "Pearl"}, {"İLK", 3, 1, 1, "First"}});
+    exportTo(QStringLiteral("turkish"));
 }
 
 } // namespace

@@ -64,9 +64,11 @@ TEST(Letters, ComposingCaseAndUnits)
         EXPECT_EQ(Letters::upperLetters(in), out) << in.toStdString();
         EXPECT_EQ(Letters::upperLetters(in).size(), in.size());
     }
-    // İ lower-cases to i and a dot above: it stays.
+    // İ lower-cases to i and a dot above by the common rule: it stays. A text holding it is
+    // cased by the Turkish rule, where it is i.
     const QString dotted = QStringLiteral("\u0130STANBUL");
-    EXPECT_EQ(Letters::lowerLetters(dotted), QStringLiteral("\u0130stanbul"));
+    EXPECT_EQ(Letters::lowerLetters(dotted, Letters::CaseRule::Common), QStringLiteral("\u0130stanbul"));
+    EXPECT_EQ(Letters::lowerLetters(dotted), QStringLiteral("istanbul"));
 
     EXPECT_EQ(Letters::letterUnits(kCafeDecomposed),
               (QStringList{"C", "A", "F", QStringLiteral("E") + QChar(0x0301)}));

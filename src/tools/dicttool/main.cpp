@@ -145,7 +145,8 @@ int main(int argc, char** argv)
     }
     if (cmd == QLatin1String("freedict") && args.size() >= 5) {
         std::vector<DictSources::Entry> entries;
-        if (!DictSources::ReadFreeDict(args[2], args[3], LimitArg(args, 5), entries, error)) {
+        if (!DictSources::ReadFreeDict(args[2], args[3], LimitArg(args, 5), entries, error,
+                                       DictSources::FreeDictCaseRule(args[2]))) {
             err(QStringLiteral("%1; %2 is left as it was").arg(error, args[4]));
             return 1;
         }

@@ -3,6 +3,7 @@
 #include "text/letters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -126,8 +127,18 @@ QString FirstTranslation(const QString& body)
     return QString();
 }
 
+Letters::CaseRule FreeDictCaseRule(const QString& indexFile)
+{
+    // freedict-<from>-<to>, the languages by their three-letter codes.
+    const QString name = QFileInfo(indexFile).fileName();
+    static const QRegularExpression pair(QStringLiteral("^freedict-([a-z]{3})-[a-z]{3}\\b"));
+    const QString from = pair.match(name).captured(1);
+    return from == QLatin1String("tur") || from == QLatin1String("aze") ? Letters::CaseRule::Turkish
+                                                                       : Letters::CaseRule::Common;
+}
+
 bool ReadFreeDict(const QString& indexFile, const QString& dataFile, int limit, std::vector<Entry>& out,
-                  QString& error)
+                  QString& error, Letters::CaseRule rule)
 {
     QByteArray index;
     QByteArray raw;
@@ -155,7 +166,7 @@ bool ReadFreeDict(const QString& indexFile, const QString& dataFile, int limit, 
         const QString word = f[0].trimmed();
         if (!LettersOnly(word))
             continue;
-        const QString key = word.toUpper();
+        const QString key = Letters::upperKey(word, rule);
         if (seen.contains(key))
             continue;
         const qint64 off = B64(f[1]);
@@ -682,13 +693,81 @@ struct Pointer {
     QString gloss;       // the gloss without the parts that point to nothing (when not `only`)
 };
 
+Pointer PointerOf(const QString& gloss);
+
+// A bracket that holds a tone's digit but that no reading parses ("[ai4 ai4 ?]"): a reading
+// all the same, which no reader of the clue can use.
+const QRegularExpression& UnreadReading()
+{
+    static const QRegularExpression re(QStringLiteral("\\[[^\\[\\]]*[A-Za-z][1-5][^\\[\\]]*\\]"));
+    return re;
+}
+
+// The gloss with each pointer to characters with no reading taken out where what the word
+// means follows it after a blank: "abbr. for 男子足球 men's soccer" says "men's soccer". The
+// pointer must begin its stretch (between the commas and semicolons outside brackets, linking
+// words alone before it: "Japanese variant of"), and what follows must be a meaning: a word
+// that links nothing ("in Xinjiang" goes on pointing), and no pointer itself. Nothing when no
+// reference is such a pointer. One pass: each stretch is read once.
+std::optional<QString> WithPointersBeforeMeaningsCut(const std::u32string& s, const std::vector<Reference>& refs,
+                                                     const QSet<QString>& pointing)
+{
+    std::vector<qsizetype> separators; // the commas and semicolons outside brackets
+    int depth = 0;
+    for (qsizetype i = 0; i < qsizetype(s.size()); ++i) {
+        const char32_t c = s[size_t(i)];
+        if (c == U'(' || c == U'[')
+            ++depth;
+        else if ((c == U')' || c == U']') && depth > 0)
+            --depth;
+        else if (depth == 0 && (c == U',' || c == U';'))
+            separators.push_back(i);
+    }
+    static const QRegularExpression words(QStringLiteral("[\\s.,;:()]+"));
+    std::vector<std::pair<qsizetype, qsizetype>> cuts; // from the stretch's start to the pointer's end
+    qsizetype stretchSeen = -1;
+    for (const Reference& r : refs) {
+        const auto next = std::upper_bound(separators.begin(), separators.end(), r.from);
+        const qsizetype from = next == separators.begin() ? 0 : *(next - 1) + 1;
+        const qsizetype to = next == separators.end() ? qsizetype(s.size()) : *next;
+        // Only the first reference of a stretch can begin it.
+        if (from == stretchSeen)
+            continue;
+        stretchSeen = from;
+        if (!r.pinyin.isEmpty() || !pointing.contains(WordBefore(s, r.from)))
+            continue;
+        const QString before = QString::fromStdU32String(s.substr(size_t(from), size_t(r.from - from))).toLower();
+        const QStringList linking = before.split(words, Qt::SkipEmptyParts);
+        if (linking.isEmpty() || !std::all_of(linking.begin(), linking.end(), LinkingWord))
+            continue;
+        if (r.to >= to || s[size_t(r.to)] != U' ')
+            continue;
+        const QString after = QString::fromStdU32String(s.substr(size_t(r.to), size_t(to - r.to))).trimmed();
+        if (after.isEmpty() || !after.front().isLetter())
+            continue;
+        const QString first = after.toLower().split(words, Qt::SkipEmptyParts).value(0);
+        if (LinkingWord(first) || !SaysSomething(after) || PointerOf(after).only)
+            continue;
+        cuts.emplace_back(from, r.to);
+    }
+    if (cuts.empty())
+        return std::nullopt;
+    QString out;
+    qsizetype kept = 0;
+    for (const auto& [from, to] : cuts) {
+        out += QString::fromStdU32String(s.substr(size_t(kept), size_t(from - kept)));
+        kept = to; // the blank after the pointer stays between the separator and the meaning
+    }
+    return out + QString::fromStdU32String(s.substr(size_t(kept)));
+}
+
 Pointer PointerOf(const QString& gloss)
 {
     Pointer p;
     p.gloss = gloss;
     const std::u32string s = gloss.toStdU32String();
     const std::vector<Reference> refs = ReferencesOf(s);
-    if (refs.empty())
+    if (refs.empty() && !UnreadReading().match(gloss).hasMatch())
         return p;
     for (const Reference& r : refs) {
         if (!r.characters.isEmpty()) {
@@ -703,6 +782,13 @@ Pointer PointerOf(const QString& gloss)
     // part goes and the meaning stays; else the gloss says nothing.
     static const QSet<QString> pointing = {QStringLiteral("see"), QStringLiteral("as"), QStringLiteral("of"),
                                            QStringLiteral("for"), QStringLiteral("cf"), QStringLiteral("written")};
+    if (const std::optional<QString> cut = WithPointersBeforeMeaningsCut(s, refs, pointing)) {
+        const QStringList targets = p.targets;
+        p = PointerOf(Simplified(*cut));
+        if (p.targets.isEmpty())
+            p.targets = targets;
+        return p;
+    }
     std::vector<qsizetype> toNothing;
     for (const Reference& r : refs)
         if (r.pinyin.isEmpty() && pointing.contains(WordBefore(s, r.from)))
@@ -720,7 +806,11 @@ Pointer PointerOf(const QString& gloss)
     QString rest = WithReferencesReplaced(s, refs, false).toLower();
     static const QRegularExpression labels(QStringLiteral("^(?:\\s*\\([^()]*\\))+"));
     rest.remove(labels);
+    // A reading no parse read points as a read one does, and a bracket left over from one
+    // ("see also [ai4 ai4 ?]", "see 靉靉[ai4 ai4 ]]") says nothing.
+    rest.remove(UnreadReading());
     static const QRegularExpression separators(QStringLiteral("[\\s.,;:()]+"));
+    static const QRegularExpression bracketsAlone(QStringLiteral("^[\\[\\]]+$"));
     // The reading of a reference may stand before it as a name too ("see Jiang Ziya
     // 姜子牙[Jiang1 Zi3 ya2]"): with a linking word beside it, that still only points.
     std::vector<QStringList> readings;
@@ -737,6 +827,8 @@ Pointer PointerOf(const QString& gloss)
     bool joining = false;
     bool named = false;
     for (const QString& w : rest.split(separators, Qt::SkipEmptyParts)) {
+        if (bracketsAlone.match(w).hasMatch())
+            continue;
         if (LinkingWord(w)) {
             points = points || pointers.contains(w);
             joining = joining || w == QLatin1String("and") || w == QLatin1String("or");
@@ -1118,12 +1210,17 @@ bool ReadCedict(const QString& dataFile, int limit, std::vector<Entry>& out, QSt
 
 std::vector<Entry> EntriesFromLines(const QStringList& lines)
 {
+    // One case rule for the file: the Turkish one where a line holds ı or İ.
+    Letters::CaseRule rule = Letters::caseRule(QString());
+    for (const QString& line : lines)
+        if (Letters::caseRule(QString(), line) == Letters::CaseRule::Turkish)
+            rule = Letters::CaseRule::Turkish;
     std::vector<Entry> out;
     for (const QString& line : lines) {
         const QStringList parts = line.split(QLatin1Char(':'));
         if (parts.size() < 2)
             continue;
-        out.push_back({parts[0].toUpper().trimmed(), parts[1].trimmed()});
+        out.push_back({Letters::upperKey(parts[0], rule).trimmed(), parts[1].trimmed()});
     }
     return out;
 }

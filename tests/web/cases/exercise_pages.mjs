@@ -161,6 +161,26 @@ export default async function exercisePages({ browser, testProgram, out, shots }
     assert.ok((await checkGrid(f)).startsWith('Great work, the puzzle is correct. Well done.<br>'));
   });
 
+  for (const file of ['exercise-turkish.html', 'playable-turkish.html']) {
+    await check(`${file}: a typed i fills \u0130, a typed \u0131 I, and only i solves the Turkish puzzle`, async () => {
+      // \u0130K\u0130 across; \u0130NC\u0130 and \u0130LK down from its two \u0130s.
+      const f = await open(page, disk + file);
+      await clue(f, 1);
+      await enter(f, 'BA1', 'iki');
+      assert.equal(await gridLetters(f.bottom), '\u0130K\u0130##' + '.#.##' + '.#.##' + '.####' + '#####');
+      await enter(f, 'BD1', '\u0131nc\u0131');
+      assert.ok((await gridLetters(f.bottom)).startsWith('IK\u0130##N#.##C#.##I'));
+      assert.ok(!(await checkGrid(f)).includes(' 100%.'));
+      await clue(f, 1);
+      await enter(f, 'BD1', 'inci');
+      await clue(f, 2);
+      await enter(f, 'BD2', 'ilk');
+      assert.equal(await gridLetters(f.bottom), '\u0130K\u0130##' + 'N#L##' + 'C#K##' + '\u0130####' + '#####');
+      const solved = await checkGrid(f);
+      assert.ok(solved.startsWith('Great work') || solved.startsWith('Correct!'), solved);
+    });
+  }
+
   for (const [file, title] of [['exercise-unsafe.html', 'Tiny </title><b>bold</b>'], ['playable-unsafe.html', 'My Title']]) {
     await check(`${file}: clue texts show as text and the script runs`, async () => {
       const f = await open(page, disk + file);

@@ -208,6 +208,23 @@ export default async function interactivePage({ browser, testProgram, out, shots
     await context.close();
   });
 
+  await check('a Turkish page takes a typed i for \u0130 and a typed \u0131 for I, not for \u0130', async () => {
+    const { context, page } = await openPage(browser, url('turkish.html'));
+    // \u0130K\u0130 across; \u0130NC\u0130 and \u0130LK down from its two \u0130s.
+    await enter(page, 1, 'GA_1_0_0', 'iki');
+    await enter(page, 1, 'GD_1_0_0', 'inci');
+    await enter(page, 2, 'GD_2_0_2', '\u0131lk');
+    await page.locator('#CheckButton2').click();
+    assert.ok((await html(page, '#FeedbackContent')).includes('Some of your answers are incorrect.'));
+    // The typed i's stand; the \u0131 where the answer has \u0130 was taken out.
+    assert.deepEqual(await page.evaluate(() => [G[0][0], G[0][1], G[0][2], G[3][0], G[1][2]]), ['i', 'k', '', 'i', 'l']);
+    await closeFeedback(page);
+    await enter(page, 2, 'GD_2_0_2', 'ilk');
+    await page.locator('#CheckButton2').click();
+    assert.ok((await html(page, '#FeedbackContent')).startsWith('Correct Answer.<br>'));
+    await context.close();
+  });
+
   await check('markup in a clue and a quote for a letter change nothing the page does', async () => {
     const { context, page, alerts } = await openPage(browser, url('safety.html'));
     await page.clock.runFor(1000);

@@ -124,6 +124,18 @@ export default async function playablePage({ browser, testProgram, out, shots })
       await lower.feedback.waitForFunction((t) => document.body.innerText.includes(t), kCorrect);
     });
 
+    const turkish = await openSet(page, server.url, 'turkish');
+    await check('a Turkish puzzle takes a typed i for its İ, and a typed ı for no İ', async () => {
+      // İKİ across; İNCİ and İLK down: the boxes in reading order.
+      await typeLetters(turkish.code, '\u0131kinlcki');
+      await turkish.code.locator('input[value="Check"]').click();
+      await turkish.feedback.waitForFunction((t) => document.body.innerText.includes(t), kIncorrect);
+      assert.equal(await turkish.code.locator('input[name="0"]').inputValue(), '');
+      await typeLetters(turkish.code, 'ikinlcki');
+      await turkish.code.locator('input[value="Check"]').click();
+      await turkish.feedback.waitForFunction((t) => document.body.innerText.includes(t), kCorrect);
+    });
+
     await check('the pages ran without script errors and reached only their own server', async () => {
       assert.deepEqual(errors, []);
       assert.deepEqual(requests, []);
