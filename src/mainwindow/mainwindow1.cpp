@@ -40,6 +40,10 @@ int MainWindow1::displayWidthOverride = 0;
 MainWindow1& MainWindow1::instance()
 {
     if (!g_instance) {
+        // Before the window takes the application font, so that the window and every control
+        // in it are made in the font chosen: the face a locale gives (a CJK face under a
+        // Chinese one) may draw some of the letters it claims as blanks.
+        platform::makeApplicationFontDraw();
         g_instance = new MainWindow1();
         g_instance->Event_Open();
     }
@@ -52,9 +56,6 @@ void MainWindow1::showClipboardPicture() { PrintClipWnd::instance().ShowModal();
 
 MainWindow1::MainWindow1() : PuzzlePages(this)
 {
-    // Before any control takes the application font: the face a locale gives (a CJK face
-    // under a Chinese one) may draw some of the letters it claims as blanks.
-    platform::makeApplicationFontDraw();
     Layout();
     buildControls();
     Globals::setFillView(this);
