@@ -27,6 +27,9 @@
 namespace {
 MainWindow1* g_instance = nullptr;
 
+// Behind the controls, as the system's appearance asks.
+QColor windowContentColour() { return IsDarkAppearance() ? QColor(50, 50, 50) : QColor(225, 225, 225); }
+
 QFont labelFont()
 {
     QFont f(platform::Graphics::mapFamily(QStringLiteral("Arial")));
@@ -71,8 +74,10 @@ void MainWindow1::Layout()
     content_->setMaximumSize(5120, 2048);
     content_->resize(800, 611);
     content_->setAutoFillBackground(true);
+    // The colour the first paint chooses, given before the controls are made: given after,
+    // it would reach every one of them once more.
     QPalette pal = content_->palette();
-    pal.setColor(QPalette::Window, QColor(235, 235, 235));
+    pal.setColor(QPalette::Window, windowContentColour());
     content_->setPalette(pal);
     setCentralWidget(content_);
 }
@@ -404,7 +409,7 @@ void MainWindow1::Event_Resized()
 void MainWindow1::Event_Paint()
 {
     const bool dark = IsDarkAppearance();
-    const QColor back = dark ? QColor(50, 50, 50) : QColor(225, 225, 225);
+    const QColor back = windowContentColour();
     const QColor frame = dark ? QColor(29, 29, 29) : QColor(255, 255, 255);
     // Only a change of colour asks for another paint.
     if (content_->palette().color(QPalette::Window) != back) {
