@@ -88,6 +88,8 @@ QString withMnemonic(const QString& caption, QChar preferred, QSet<QChar>& used,
             at = i;
     if (at >= 0)
         used.insert(caption[at].toUpper());
+    if (!caption.contains(QLatin1Char('&')))
+        return at < 0 ? caption : caption.left(at) + QLatin1Char('&') + caption.mid(at);
     QString out;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (i == at)
