@@ -374,10 +374,10 @@ TEST(ScreenFontFaces, ALetterTheFirstFaceLeavesIsReadInTheFaceItFallsBackOn)
     font.setFamilies({squares.family(), blanks.family()});
     ASSERT_EQ(blanksByInk(font, kPlantedLetters), QStringLiteral("ǎǐǒǔ"));
     EXPECT_EQ(platform::blankLetters(font, kPlantedLetters), QStringLiteral("ǎǐǒǔ"));
-    // Alone, the square face leaves the tones to the system's faces, which draw them.
+    // Alone, the square face leaves the tones to the system's faces: they draw them, or draw
+    // them blank where the locale's face is the fallback (a CJK face under a Chinese locale).
     QFont alone(squares.family());
-    ASSERT_EQ(blanksByInk(alone, kPlantedLetters), QString());
-    EXPECT_EQ(platform::blankLetters(alone, kPlantedLetters), QString());
+    EXPECT_EQ(platform::blankLetters(alone, kPlantedLetters), blanksByInk(alone, kPlantedLetters));
 
     // The first face draws what it claims: a face that draws the tones goes just behind it,
     // before the face that draws them blank.
