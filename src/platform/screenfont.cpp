@@ -108,6 +108,9 @@ public:
         if (!f.probe.isValid()) {
             f.probe = face;
             f.probe.setPixelSize(kScreenProbePixels);
+            // A face that cannot be had at that size is drawn at its own.
+            if (!f.probe.isValid())
+                f.probe = face;
         }
         return alphaMapHasInk(f.probe, glyph);
     }
