@@ -38,14 +38,15 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
-# A new user each time: no preferences, no stored window, nothing from an earlier run.
+# A new user each time: no preferences, no stored window, no cache, nothing from an earlier run.
 fresh() {
     rm -rf "$out/home"
-    mkdir -p "$out/home/.config" "$out/home/run"
+    mkdir -p "$out/home/.config" "$out/home/.cache" "$out/home/.local/share" "$out/home/run"
     chmod 700 "$out/home/run"
 }
 launch() {
-    env HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_RUNTIME_DIR="$out/home/run" \
+    env HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_CACHE_HOME="$out/home/.cache" \
+        XDG_DATA_HOME="$out/home/.local/share" XDG_RUNTIME_DIR="$out/home/run" \
         QT_QPA_PLATFORM="$platform" VPX_QUIT_WHEN_IDLE=1 "$@"
 }
 total() { sed -n 's/^totals: *\([0-9]*\).*/\1/p;s/^summary: *\([0-9]*\).*/\1/p' "$1" | head -n 1; }

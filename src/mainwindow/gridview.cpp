@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 // The grid view: the whole grid is rendered off screen into Globals::Buffpicture at every
@@ -151,14 +152,25 @@ void MainWindow1::drawgrid4()
             }
         }
 
-        for (Integer r = 1; r <= yzone && r <= 20; ++r) {
+        if (totalwords < 1) {
+            // No words yet: every cell is its frame alone, drawn as one grid of frames.
+            const Integer columns = std::min<Integer>(xzone, 25), rows = std::min<Integer>(yzone, 20);
+            for (Integer r = 1; r <= rows; ++r)
+                for (Integer c = 1; c <= columns; ++c) {
+                    gridx(c, r) = left + (c - 1) * xbox;
+                    gridy(c, r) = top + (r - 1) * ybox;
+                }
+            g->ForeColor = kFrame;
+            g->DrawCellFrames(left, top, xbox, ybox, static_cast<int>(columns), static_cast<int>(rows));
+        }
+        for (Integer r = 1; totalwords >= 1 && r <= yzone && r <= 20; ++r) {
             for (Integer c = 1; c <= xzone && c <= 25; ++c) {
                 const Integer x = left + (c - 1) * xbox;
                 const Integer y = top + (r - 1) * ybox;
                 gridx(c, r) = x;
                 gridy(c, r) = y;
                 const QString& text = letter(c, r);
-                if (totalwords >= 1 && !text.isEmpty()) {
+                if (!text.isEmpty()) {
                     if (newbmp == 1) {
                         g->ForeColor = kShadow;
                         g->FillRect(x + 4, y + 4, xbox, ybox);
@@ -179,7 +191,7 @@ void MainWindow1::drawgrid4()
                     const double h = g->StringHeight(text, 0);
                     const QString shown = lettercase == 1 ? text : lowerGridCell(c, r, puzzleCase(PrintLanguage));
                     g->DrawString(shown, x + (xbox - w) / 2.0 - 1.0, y + ybox - ((ybox - h) / 2.0 + 2.0));
-                } else if (totalwords >= 1) {
+                } else {
                     if (applyshape == 1) {
                         if (grid(c, r) == 2) {
                             g->ForeColor = kShapeCell;
@@ -191,9 +203,6 @@ void MainWindow1::drawgrid4()
                         g->ForeColor = kFrame;
                         g->DrawRect(x, y, xbox + 1, ybox + 1);
                     }
-                } else {
-                    g->ForeColor = kFrame;
-                    g->DrawRect(x, y, xbox + 1, ybox + 1);
                 }
             }
         }

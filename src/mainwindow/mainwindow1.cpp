@@ -27,6 +27,9 @@
 namespace {
 MainWindow1* g_instance = nullptr;
 
+// Behind the controls, as the system's appearance asks.
+QColor windowContentColour() { return IsDarkAppearance() ? QColor(50, 50, 50) : QColor(225, 225, 225); }
+
 QFont labelFont()
 {
     QFont f(platform::Graphics::mapFamily(QStringLiteral("Arial")));
@@ -40,6 +43,10 @@ int MainWindow1::displayWidthOverride = 0;
 MainWindow1& MainWindow1::instance()
 {
     if (!g_instance) {
+        // Before the window takes the application font, so that the window and every control
+        // in it are made in the font chosen: the face a locale gives (a CJK face under a
+        // Chinese one) may draw some of the letters it claims as blanks.
+        platform::makeApplicationFontDraw();
         g_instance = new MainWindow1();
         g_instance->Event_Open();
     }
@@ -52,9 +59,6 @@ void MainWindow1::showClipboardPicture() { PrintClipWnd::instance().ShowModal();
 
 MainWindow1::MainWindow1() : PuzzlePages(this)
 {
-    // Before any control takes the application font: the face a locale gives (a CJK face
-    // under a Chinese one) may draw some of the letters it claims as blanks.
-    platform::makeApplicationFontDraw();
     Layout();
     buildControls();
     Globals::setFillView(this);
@@ -70,8 +74,10 @@ void MainWindow1::Layout()
     content_->setMaximumSize(5120, 2048);
     content_->resize(800, 611);
     content_->setAutoFillBackground(true);
+    // The colour the first paint chooses, given before the controls are made: given after,
+    // it would reach every one of them once more.
     QPalette pal = content_->palette();
-    pal.setColor(QPalette::Window, QColor(235, 235, 235));
+    pal.setColor(QPalette::Window, windowContentColour());
     content_->setPalette(pal);
     setCentralWidget(content_);
 }
@@ -407,7 +413,7 @@ void MainWindow1::Event_Resized()
 void MainWindow1::Event_Paint()
 {
     const bool dark = IsDarkAppearance();
-    const QColor back = dark ? QColor(50, 50, 50) : QColor(225, 225, 225);
+    const QColor back = windowContentColour();
     const QColor frame = dark ? QColor(29, 29, 29) : QColor(255, 255, 255);
     // Only a change of colour asks for another paint.
     if (content_->palette().color(QPalette::Window) != back) {

@@ -8,10 +8,12 @@
 // "QuitMenuItem", "PrefsMenuItem" or "ApplicationMenuItem") and "MenuTitle" (a menu title).
 // "AutoEnable" and "MenuTitle" are set only where they are true (read with toBool()).
 // An item that is neither a title nor a submenu parent is a MenuItem, which holds its
-// "AutoEnable" and "ItemKind" itself.
+// "AutoEnable", "ItemKind" and "ShortcutText" itself.
 #include <QAction>
+#include <QHash>
 #include <QMenuBar>
 #include <QObject>
+#include <QSet>
 #include <QToolBar>
 
 #include <functional>
@@ -19,25 +21,29 @@
 class QMenu;
 class QUrl;
 
-// An item of a menu: its two flags read by name as every entry's are, but held in the item
+// An item of a menu: its flags and shortcut read by name as every entry's are, but held in the item
 // (a dynamic property costs a name lookup and an event each time it is set, and the bar sets
 // them on a hundred items at every start).
 class MenuItem : public QAction {
     Q_OBJECT
     Q_PROPERTY(bool AutoEnable READ autoEnable CONSTANT)
     Q_PROPERTY(QString ItemKind READ itemKind CONSTANT)
+    // Invalid for an item given no shortcut, as an unset dynamic property reads.
+    Q_PROPERTY(QVariant ShortcutText READ shortcutText CONSTANT)
 
 public:
-    MenuItem(const QString& caption, QObject* parent, bool autoEnable, const char* kind)
-        : QAction(caption, parent), autoEnable_(autoEnable), kind_(kind)
+    MenuItem(const QString& caption, QObject* parent, bool autoEnable, const char* kind, const char* shortcut)
+        : QAction(caption, parent), autoEnable_(autoEnable), kind_(kind), shortcut_(shortcut)
     {
     }
     bool autoEnable() const { return autoEnable_; }
     QString itemKind() const { return QLatin1String(kind_); }
+    QVariant shortcutText() const { return shortcut_ ? QVariant(QString::fromLatin1(shortcut_)) : QVariant(); }
 
 private:
     bool autoEnable_;
     const char* kind_;
+    const char* shortcut_;
 };
 
 class Menu : public QMenuBar {
@@ -89,6 +95,9 @@ private:
     // the bar (an empty path appends a menu title to the bar).
     void build(const Row& row, std::initializer_list<const char*> path);
     void chosen(QAction* a);
+
+    // The keyboard letters given away so far in each menu (the bar's titles under the bar).
+    QHash<const QObject*, QSet<QChar>> mnemonicsUsed_;
 };
 
 // The main window's toolbar: 25 items in order, each a QAction named like the item; the

@@ -63,26 +63,9 @@ QChar conventionalMnemonic(const char* name)
     return letters.value(QLatin1String(name));
 }
 
-// The mnemonic letters the entries of `actions` already carry, upper-cased.
-QSet<QChar> mnemonicsOf(const QList<QAction*>& actions)
-{
-    QSet<QChar> used;
-    for (const QAction* a : actions) {
-        const QString t = a->text();
-        for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-            if (t[i] != QLatin1Char('&'))
-                continue;
-            if (t[i + 1] != QLatin1Char('&'))
-                used.insert(t[i + 1].toUpper());
-            ++i;
-        }
-    }
-    return used;
-}
-
 // `caption` with its ampersands doubled (shown as they are) and, with `mark`, the mark before
-// the letter chosen, when one is free.
-QString withMnemonic(const QString& caption, QChar preferred, const QSet<QChar>& used, bool mark = true)
+// the letter chosen, when one is free; that letter, upper-cased, joins `used`.
+QString withMnemonic(const QString& caption, QChar preferred, QSet<QChar>& used, bool mark = true)
 {
     const auto free = [&](qsizetype i) {
         return mark && caption[i].isLetterOrNumber() && !used.contains(caption[i].toUpper());
@@ -103,6 +86,10 @@ QString withMnemonic(const QString& caption, QChar preferred, const QSet<QChar>&
     for (qsizetype i = 0; i < caption.size() && at < 0; ++i)
         if (free(i))
             at = i;
+    if (at >= 0)
+        used.insert(caption[at].toUpper());
+    if (!caption.contains(QLatin1Char('&')))
+        return at < 0 ? caption : caption.left(at) + QLatin1Char('&') + caption.mid(at);
     QString out;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (i == at)
@@ -201,10 +188,10 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
     // A separator has no letter, nor has an entry never shown; every other entry gets one its
     // menu has not given away.
     const bool separator = row.caption == QLatin1String("-");
-    const QString caption =
-        separator ? QString()
-                  : withMnemonic(row.caption, conventionalMnemonic(row.name),
-                                 mnemonicsOf(title ? actions() : parent->menu()->actions()), row.visible);
+    const QObject* menu = title ? static_cast<const QObject*>(this) : parent->menu();
+    const QString caption = separator ? QString()
+                                      : withMnemonic(row.caption, conventionalMnemonic(row.name), mnemonicsUsed_[menu],
+                                                     row.visible);
     QAction* a = nullptr;
     if (title || row.submenu) {
         auto* m = new QMenu(caption, parent ? static_cast<QWidget*>(parent->menu()) : this);
@@ -213,7 +200,7 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
     } else {
         // A "-" row is a separator line: it carries no text, or the style would draw the
         // dash beside the line.
-        a = new MenuItem(caption, parent->menu(), row.autoEnable, kindName(static_cast<int>(row.kind)));
+        a = new MenuItem(caption, parent->menu(), row.autoEnable, kindName(static_cast<int>(row.kind)), row.shortcut);
         if (separator)
             a->setSeparator(true);
         else
@@ -231,7 +218,8 @@ void Menu::build(const Row& row, std::initializer_list<const char*> path)
     }
     a->setVisible(row.visible);
     if (row.shortcut) {
-        a->setProperty("ShortcutText", QLatin1String(row.shortcut));
+        if (!qobject_cast<MenuItem*>(a))
+            a->setProperty("ShortcutText", QLatin1String(row.shortcut));
         a->setShortcut(QKeySequence::fromString(QLatin1String(row.shortcut), QKeySequence::PortableText));
     }
     switch (row.kind) {

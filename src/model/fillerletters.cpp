@@ -5,6 +5,7 @@
 #include "text/letters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -85,11 +86,18 @@ QString Alphabet::letterFor(double r) const
 
 void draw()
 {
+    // The 26 capitals made once: every cell shares its letter's text.
+    static const std::array<QString, 26> capitals = [] {
+        std::array<QString, 26> out;
+        for (int i = 0; i < 26; ++i)
+            out[i] = QString(QChar(65 + i));
+        return out;
+    }();
     for (int r = 0; r <= 20; ++r) {
         for (int c = 0; c <= 25; ++c) {
             const double u = platform::random().Number();
             Globals::filldraw(c, r) = u;
-            Globals::fill(c, r) = QString(QChar(65 + static_cast<int>(u * 26)));
+            Globals::fill(c, r) = capitals[std::min<std::size_t>(static_cast<std::size_t>(u * 26), 25)];
         }
     }
 }

@@ -404,22 +404,26 @@ public:
 private:
     // The captions measured as the bar measures them for its tabs' widths. The bar asks for
     // its spacing for every tab at every layout: the width is kept while font and captions
-    // stay the same.
+    // stay the same (compared as they are: a font's key is a text made afresh each time).
     int captionsWidth(const QTabBar* bar) const
     {
-        QString key = bar->font().key();
-        for (int i = 0; i < bar->count(); ++i)
-            key += QLatin1Char('\n') + bar->tabText(i);
-        if (key != measured_) {
+        bool same = bar->font() == measuredFont_ && bar->count() == measuredCaptions_.size();
+        for (int i = 0; same && i < bar->count(); ++i)
+            same = bar->tabText(i) == measuredCaptions_[i];
+        if (!same) {
             const QFontMetrics fm(bar->font());
             width_ = 0;
-            for (int i = 0; i < bar->count(); ++i)
-                width_ += fm.size(Qt::TextShowMnemonic, bar->tabText(i)).width();
-            measured_ = key;
+            measuredCaptions_.clear();
+            for (int i = 0; i < bar->count(); ++i) {
+                measuredCaptions_ << bar->tabText(i);
+                width_ += fm.size(Qt::TextShowMnemonic, measuredCaptions_.back()).width();
+            }
+            measuredFont_ = bar->font();
         }
         return width_;
     }
-    mutable QString measured_;
+    mutable QFont measuredFont_;
+    mutable QStringList measuredCaptions_;
     mutable int width_ = 0;
 };
 

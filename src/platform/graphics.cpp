@@ -260,7 +260,7 @@ QString Graphics::mapFamily(const QString& family)
 QFont Graphics::currentFont() const { return fontFor(TextFont, TextSize, Bold, Italic, Underline); }
 
 
-void Graphics::record(GraphicsOp op)
+void Graphics::stamp(GraphicsOp& op) const
 {
     op.font = TextFont;
     op.size = TextSize;
@@ -272,6 +272,11 @@ void Graphics::record(GraphicsOp op)
     op.penHeight = PenHeight;
     op.transparency = Transparency;
     op.antiAlias = antiAlias_;
+}
+
+void Graphics::record(GraphicsOp op)
+{
+    stamp(op);
     if (painter_)
         paintOp(op);
     if (recording_)
@@ -302,30 +307,64 @@ bool squareOnPixels(const QPainter& p, const GraphicsOp& op, double pw)
 // where filling them would set exactly those pixels to exactly its colour: an opaque colour
 // drawn at full opacity over no clip on a 32-bit picture. False leaves them to the painter.
 // (The painter writes on the picture's own memory, shared with any copy of it, as this does.)
-bool outlineAsPixels(const QPainter& p, const GraphicsOp& op, double pw)
-{
-    if (op.color.alpha() != 255 || p.opacity() != 1.0 || p.hasClipping()
-        || p.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    const auto* image = static_cast<const QImage*>(p.device());
-    const QImage::Format f = image->format();
-    if (f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32 && f != QImage::Format_RGB32)
-        return false;
-    const QRgb pixel = op.color.rgb() | 0xff000000u;
-    auto* bits = const_cast<uchar*>(image->constBits());
-    const qsizetype line = image->bytesPerLine();
-    const auto band = [&](double x, double y, double w, double h) {
+// The pixels of a band set straight in a picture, clipped to it.
+class PixelBands {
+public:
+    // None where filling would not set exactly the band's pixels to exactly `color`: the
+    // colour must be opaque, drawn at full opacity over no clip, on a 32-bit picture.
+    static std::optional<PixelBands> of(const QPainter& p, const QColor& color)
+    {
+        if (color.alpha() != 255 || p.opacity() != 1.0 || p.hasClipping()
+            || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return std::nullopt;
+        const auto* image = static_cast<const QImage*>(p.device());
+        const QImage::Format f = image->format();
+        if (f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32 && f != QImage::Format_RGB32)
+            return std::nullopt;
+        return PixelBands(*image, color.rgb() | 0xff000000u);
+    }
+
+    void band(double x, double y, double w, double h) const
+    {
         const int x0 = std::max(0, static_cast<int>(x));
         const int y0 = std::max(0, static_cast<int>(y));
-        const int x1 = std::min(image->width(), static_cast<int>(x + w));
-        const int y1 = std::min(image->height(), static_cast<int>(y + h));
+        const int x1 = std::min(width_, static_cast<int>(x + w));
+        const int y1 = std::min(height_, static_cast<int>(y + h));
+        if (x1 - x0 == 1) {
+            for (int r = y0; r < y1; ++r)
+                reinterpret_cast<QRgb*>(bits_ + r * line_)[x0] = pixel_;
+            return;
+        }
         for (int r = y0; r < y1; ++r)
-            std::fill_n(reinterpret_cast<QRgb*>(bits + r * line) + x0, std::max(0, x1 - x0), pixel);
-    };
-    band(op.x, op.y, op.w, pw);
-    band(op.x, op.y + op.h - pw, op.w, pw);
-    band(op.x, op.y + pw, pw, op.h - 2 * pw);
-    band(op.x + op.w - pw, op.y + pw, pw, op.h - 2 * pw);
+            std::fill_n(reinterpret_cast<QRgb*>(bits_ + r * line_) + x0, std::max(0, x1 - x0), pixel_);
+    }
+
+private:
+    // (The painter writes on the picture's own memory, shared with any copy of it, as this does.)
+    PixelBands(const QImage& image, QRgb pixel)
+        : bits_(const_cast<uchar*>(image.constBits())), line_(image.bytesPerLine()), width_(image.width()),
+          height_(image.height()), pixel_(pixel)
+    {
+    }
+
+    uchar* bits_;
+    qsizetype line_;
+    int width_, height_;
+    QRgb pixel_;
+};
+
+// Sets the pixels of the outline's four bands straight in the picture the painter draws on,
+// where filling them would set exactly those pixels to exactly its colour. False leaves them
+// to the painter.
+bool outlineAsPixels(const QPainter& p, const GraphicsOp& op, double pw)
+{
+    const std::optional<PixelBands> pixels = PixelBands::of(p, op.color);
+    if (!pixels)
+        return false;
+    pixels->band(op.x, op.y, op.w, pw);
+    pixels->band(op.x, op.y + op.h - pw, op.w, pw);
+    pixels->band(op.x, op.y + pw, pw, op.h - 2 * pw);
+    pixels->band(op.x + op.w - pw, op.y + pw, pw, op.h - 2 * pw);
     return true;
 }
 
@@ -502,6 +541,41 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 }
 
 void Graphics::DrawRect(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::Rect, x, y, w, h)); }
+
+void Graphics::DrawCellFrames(double x, double y, double w, double h, int columns, int rows)
+{
+    if (columns <= 0 || rows <= 0)
+        return;
+    GraphicsOp frame = shapeOp(GraphicsOp::Rect, x, y, w + 1, h + 1);
+    stamp(frame);
+    // One pixel wide on whole pixels, a frame's four bands are its cell's top and left edges
+    // and its neighbours' first ones: the frames together set the pixels of the grid's
+    // columns + 1 upright and rows + 1 level lines, once each rather than twice, in the one
+    // opaque colour.
+    bool painted = painter_ == nullptr;
+    if (!painted && frame.penWidth == 1 && frame.penHeight == 1 && !frame.antiAlias && frame.transparency == 0
+        && whole(w) && whole(h) && squareOnPixels(*painter_, frame, 1)) {
+        painter_->setOpacity(1);
+        if (painter_->testRenderHint(QPainter::Antialiasing))
+            painter_->setRenderHint(QPainter::Antialiasing, false);
+        if (const std::optional<PixelBands> pixels = PixelBands::of(*painter_, frame.color)) {
+            for (int c = 0; c <= columns; ++c)
+                pixels->band(x + c * w, y, 1, rows * h + 1);
+            for (int r = 0; r <= rows; ++r)
+                pixels->band(x, y + r * h, columns * w + 1, 1);
+            painted = true;
+        }
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            frame.x = x + c * w;
+            frame.y = y + r * h;
+            if (!painted)
+                paintOp(frame);
+            if (recording_)
+                ops_.push_back(frame);
+        }
+}
 
 void Graphics::FillRect(double x, double y, double w, double h) { record(shapeOp(GraphicsOp::FillRect, x, y, w, h)); }
 

@@ -95,6 +95,11 @@ public:
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false);
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawRect(double x, double y, double w, double h);
+    // The frames of `columns` x `rows` cells of w by h from (x, y), row after row, each as
+    // DrawRect(x + c * w, y + r * h, w + 1, h + 1) draws it: neighbours share their edges.
+    // Recorded as those rectangles; on a picture, where the frames' pixels are the grid's
+    // lines, they are set as lines.
+    void DrawCellFrames(double x, double y, double w, double h, int columns, int rows);
     void FillRect(double x, double y, double w, double h);
     void DrawOval(double x, double y, double w, double h);
     void FillOval(double x, double y, double w, double h);
@@ -174,6 +179,8 @@ public:
 
 private:
     void record(GraphicsOp op);
+    // The context's state, as a call records it.
+    void stamp(GraphicsOp& op) const;
     void paintOp(const GraphicsOp& op);
     const QPaintDevice* measureDevice() const;
     // The current font with its metrics on the measuring device, made again only when the

@@ -2,7 +2,9 @@
 // The letters the screen draws. A face may claim a character in its map and draw nothing for
 // it (WenQuanYi Micro Hei's pinyin third tones); Qt then asks no other face, since it falls
 // back only for the characters a face does not claim. Whether a face draws a letter is
-// therefore found by drawing it, never read from the face's map.
+// therefore read from the glyph it gives the letter, never from the face's map: a glyph stored
+// with no outline draws nothing (that is how a face leaves a letter it claims undrawn), one
+// whose data holds a contour draws it, and a glyph those entries do not settle is drawn.
 #include <QFont>
 #include <QString>
 #include <QStringList>
