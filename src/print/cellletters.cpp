@@ -1,6 +1,7 @@
 #include "print/cellletters.h"
 
 #include "print/puzzlepages.h"
+#include "text/vowels.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -105,7 +106,7 @@ bool showsHint(const PrintOptions& o, const QString& text, Globals::Integer numb
 {
     if (text.isEmpty() || text == QLatin1String("~"))
         return false;
-    const bool vowel = QStringLiteral("AEIOU").contains(text, Qt::CaseInsensitive);
+    const bool vowel = Letters::isVowel(text);
     switch (o.hints) {
     case 1: return number > 0;
     case 2: return number == 0 && vowel;
