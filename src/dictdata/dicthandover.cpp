@@ -33,7 +33,8 @@ void SetSecondList(const QStringList& words, const QStringList& clues, Placed pl
     // A word no cell can hold (a loose accent or jamo, a character beyond the Basic
     // Multilingual Plane, a control or layout character) is left out here as every list
     // reader leaves it out, whichever way it came in. Composing has made every other kind of
-    // space a blank, which a dictionary's word may hold (TABLE TOP).
+    // space a blank; the list readers and the dictionary's search leave out and name a word
+    // with one (TABLE TOP) before it comes here.
     QStringList kept, keptClues;
     for (qsizetype k = 0; k < words.size() && kept.size() < fwords.ubound(); ++k) {
         const QString word = Letters::composed(words.at(k));

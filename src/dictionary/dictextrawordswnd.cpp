@@ -67,11 +67,9 @@ void DictExtraWordsWnd::UseButton_Action()
             DictHandOver::ReportUseFailure();
             return;
         }
-        const std::vector<DictHandOver::FoundWord> found = DictHandOver::FoundWords(*FoundList, rows);
-        if (found.empty()) {
-            DictHandOver::ReportUseFailure();
+        const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, rows);
+        if (found.empty())
             return;
-        }
         platform::setArrowCursor();
         regen = 1;
         const Integer k = std::max<Integer>(0, std::min<Integer>(static_cast<Integer>(found.size()), 199 - wcnt));

@@ -21,16 +21,6 @@
 
 namespace {
 
-// The found rows to hand over as words; none (after the failure notice) when every row
-// holds a character no grid cell holds, and nothing is replaced then.
-std::vector<DictHandOver::FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows)
-{
-    std::vector<DictHandOver::FoundWord> words = DictHandOver::FoundWords(found, rows);
-    if (words.empty())
-        DictHandOver::ReportUseFailure();
-    return words;
-}
-
 // The words and their clues, every clue looked up before anything is replaced: a failing
 // look-up (it throws) leaves the earlier lists whole.
 struct HandedWords {
@@ -98,7 +88,7 @@ void DictWnd::UseForCrossword()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
-    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
     const HandedWords read =
@@ -135,7 +125,7 @@ void DictWnd::UseForCrosswordVariant()
     const Integer type = worksheet;
     if (!FoundWordsReady())
         return;
-    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
     const HandedWords read =
@@ -153,7 +143,7 @@ void DictWnd::UseForClueless()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
-    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
     const HandedWords read = ReadWithClues(found, [](const DictHandOver::FoundWord&) { return QString(); });
@@ -171,7 +161,7 @@ void DictWnd::UseForFindAWord()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
-    const std::vector<DictHandOver::FoundWord> found = WordsToHandOver(*FoundList, MaxWords);
+    const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, MaxWords);
     if (found.empty())
         return;
     const Integer type = worksheet;
@@ -193,7 +183,7 @@ void DictWnd::UseForListPuzzle()
     using namespace Globals;
     if (!FoundWordsReady())
         return;
-    const std::vector<DictHandOver::FoundWord> rows = WordsToHandOver(*FoundList, MaxWords);
+    const std::vector<DictHandOver::FoundWord> rows = DictHandOver::WordsToHandOver(*FoundList, MaxWords);
     if (rows.empty())
         return;
     const Integer type = worksheet;

@@ -21,6 +21,7 @@
 #include "platform/errors.h"
 #include "text/app.h"
 #include "text/letters.h"
+#include "wordlists/listrules.h"
 
 #include <QRadioButton>
 
@@ -36,17 +37,34 @@ bool RowsReady(const platform::ColumnListBox& found, Globals::Integer rows)
     return found.Cell(0, 0) != QLatin1String(kNoWordsRow);
 }
 
-std::vector<FoundWord> FoundWords(const platform::ColumnListBox& found, Globals::Integer rows)
+FoundRows FoundWords(const platform::ColumnListBox& found, Globals::Integer rows)
 {
-    std::vector<FoundWord> out;
+    FoundRows out;
     const Globals::Integer n = std::min<Globals::Integer>(rows, found.ListCount());
     for (Globals::Integer r = 0; r < n; ++r) {
         const QString row = found.Cell(static_cast<int>(r), 0);
         QString word = Letters::composed(row);
-        if (!Letters::holdsNonCellCharacter(word))
-            out.push_back({row, std::move(word)});
+        if (Letters::holdsNonCellCharacter(word))
+            continue;
+        if (word.contains(QLatin1Char(' ')))
+            out.withBlank << word;
+        else
+            out.words.push_back({row, std::move(word)});
     }
     return out;
+}
+
+std::vector<FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows)
+{
+    FoundRows taken = FoundWords(found, rows);
+    if (!taken.withBlank.isEmpty()) {
+        platform::setArrowCursor();
+        const QString named = WordLists::namedLeftOutWords(taken.withBlank);
+        Globals::MessageOk(App::kWordsLeftOut(), App::kListLeftOutBlank().arg(taken.withBlank.size()).arg(named));
+    } else if (taken.words.empty()) {
+        ReportUseFailure();
+    }
+    return std::move(taken.words);
 }
 
 QString PlainClueFor(const QString& word, const QRadioButton* wordsAndClues)

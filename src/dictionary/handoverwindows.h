@@ -32,8 +32,17 @@ struct FoundWord {
 };
 // The first `rows` rows of the found list as words, in their order. A row that still holds a
 // character no grid cell holds (a loose accent, a character beyond the Basic Multilingual
-// Plane) is left out, as the word-list readers leave such a word out.
-std::vector<FoundWord> FoundWords(const platform::ColumnListBox& found, Globals::Integer rows);
+// Plane) is left out, as the word-list readers leave such a word out; so is a row with a blank
+// inside (a dictionary of the user's own may hold TABLE TOP), which is named in `withBlank`.
+// The found list itself keeps every row: saved, it is text, not a grid.
+struct FoundRows {
+    std::vector<FoundWord> words;
+    QStringList withBlank;
+};
+FoundRows FoundWords(const platform::ColumnListBox& found, Globals::Integer rows);
+// The words a hand-over takes, after its one message: the rows left out for a blank named, or
+// the failure notice when no row is left to hand over.
+std::vector<FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows);
 // The clue of a found word: empty with "Words Only", else its definition, followed by
 // " (XX)" for a language other than English.
 QString ClueFor(const QString& word, const QRadioButton* wordsAndClues);

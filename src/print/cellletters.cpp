@@ -2,6 +2,7 @@
 
 #include "model/casing.h"
 #include "print/puzzlepages.h"
+#include "text/vowels.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -106,7 +107,7 @@ bool showsHint(const PrintOptions& o, const QString& text, Globals::Integer numb
 {
     if (text.isEmpty() || text == QLatin1String("~"))
         return false;
-    const bool vowel = QStringLiteral("AEIOU").contains(text, Qt::CaseInsensitive);
+    const bool vowel = Letters::isVowel(text);
     switch (o.hints) {
     case 1: return number > 0;
     case 2: return number == 0 && vowel;

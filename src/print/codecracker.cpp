@@ -8,6 +8,7 @@
 #include "platform/eventloop.h"
 #include "platform/random.h"
 #include "text/letters.h"
+#include "text/vowels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,7 +387,7 @@ void drawMessageBoxes(platform::Graphics& g, const PrintOptions& o, const Messag
 
 bool hintDue(const PrintOptions& o, const QString& t, Integer c, Integer r)
 {
-    const bool vowel = QStringLiteral("AEIOU").contains(t, Qt::CaseInsensitive);
+    const bool vowel = Letters::isVowel(t);
     switch (o.hints) {
     case 1: return Globals::clnum(c, r) > 0;
     case 2: return vowel;

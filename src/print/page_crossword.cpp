@@ -11,6 +11,7 @@
 #include "platform/imagekit.h"
 #include "print/cellletters.h"
 #include "print/page.h"
+#include "text/vowels.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ void drawCentredLetter(platform::Graphics& g, const PrintOptions& o, const QStri
 
 bool givesHint(const PrintOptions& o, const QString& text, Integer number)
 {
-    const bool vowel = QStringLiteral("AEIOU").contains(text, Qt::CaseInsensitive);
+    const bool vowel = Letters::isVowel(text);
     switch (o.hints) {
     case 1: return number > 0;
     case 2: return vowel && number == 0 && text != QStringLiteral("~");

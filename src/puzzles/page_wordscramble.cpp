@@ -10,6 +10,7 @@
 #include "puzzles/rowlayout.h"
 #include "puzzles/wordpages.h"
 #include "text/letters.h"
+#include "text/vowels.h"
 
 #include <algorithm>
 
@@ -28,12 +29,6 @@ void prepare(PuzzlePages& w, const PrintRequest::PrintDescription& d)
     w.Scramble(2);
 }
 
-bool isVowel(const QString& letter)
-{
-    // By the common rule, so that i and ı are the vowel I in a Turkish word too.
-    return !letter.isEmpty() && QStringLiteral("AEIOU").contains(Letters::upperLetters(letter, Letters::CaseRule::Common));
-}
-
 // The letters of a word, one for each blank. A word of an older puzzle file, taken by Use
 // Current, may hold an accent saved apart from its letter or a character of two UTF-16 units:
 // each stays one letter in one blank.
@@ -46,8 +41,8 @@ QString givenLetter(const PrintRequest::PrintDescription& d, const QStringList& 
     const QString& letter = letters.at(n - 1);
     switch (d.hints) {
     case 1: return n == 1 ? letter : QString();
-    case 2: return isVowel(letter) ? letter : QString();
-    case 3: return !isVowel(letter) ? letter : QString();
+    case 2: return Letters::isVowel(letter) ? letter : QString();
+    case 3: return !Letters::isVowel(letter) ? letter : QString();
     default: return QString();
     }
 }

@@ -273,8 +273,8 @@ TEST_F(AutoWndTest, DictionaryHandsTheFoundWordsToANewCrossword)
     OpenD(d);
     d.show();
     Search(d, "30", "{3,5}");
-    Click(d.UseButton);
-    EXPECT_EQ(wcnt, 12);
+    UseNamingTableTop(d.UseButton);
+    EXPECT_EQ(wcnt, 11);
     EXPECT_GT(totalwords, 1);
 }
 
@@ -318,6 +318,11 @@ TEST_F(AutoWndTest, SavePromptForEachSource)
                 Dialogs::clear();
             }
             QStringList expected;
+            if (button == Button::Dictionary) {
+                // TABLE TOP is named before anything is asked.
+                Dialogs::script(DialogAnswer::press("OK"));
+                expected << "message";
+            }
             if (!fromToolbar) {
                 if (QString(answer) == "Save?")
                     Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
@@ -353,7 +358,7 @@ TEST_F(AutoWndTest, SavePromptForEachSource)
                 EXPECT_EQ(totalwords, 0);
                 EXPECT_EQ(MainWindow1::instance().windowTitle(), "Vorpalix V6 - Untitled.vpxtext");
                 break;
-            case Button::Dictionary: EXPECT_EQ(Entries(words, 1, wcnt).size(), 12); break;
+            case Button::Dictionary: EXPECT_EQ(Entries(words, 1, wcnt).size(), 11); break;
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -147,6 +148,128 @@ TEST_F(BlankWordReaders, EachReaderLeavesOutAndNamesTheWordsWithABlank)
         }
         Dialogs::clear();
     }
+}
+
+// The dictionary search's hand-overs take the same rule: a dictionary of the user's own may
+// hold TABLE TOP. The found list shows it and saves it, as it is text; every hand-over (OK for
+// each kind of type, the extra words' Add) leaves it out and names it before the puzzle is
+// built, and hands the other words over.
+class DictionaryBlankRows : public BlankWordReaders {
+protected:
+    // The user's dictionary opened in the search window, and everything found in that window
+    // or, for the extra words, in theirs.
+    DictSearchWindow& searched(bool extraWords, const QByteArray& lines, int rows)
+    {
+        const QString file = vpxtest::writeBytes(dir.path(), QStringLiteral("mine.txt"), lines);
+        DictWnd& d = DictWnd::instance();
+        Dialogs::script(DialogAnswer::file(file));
+        d.OpenButton_Action();
+        EXPECT_TRUE(myDictionary);
+        DictSearchWindow* w = &d;
+        if (extraWords) {
+            d.Close();
+            w = &DictExtraWordsWnd::instance();
+        }
+        w->show();
+        Dialogs::clear();
+        Search(*w, QStringLiteral("30"), QStringLiteral(".*"));
+        EXPECT_EQ(w->FoundList->ListCount(), rows);
+        Dialogs::clear();
+        return *w;
+    }
+    static QStringList sorted(QStringList l)
+    {
+        l.sort();
+        return l;
+    }
+    // No cell of the crossword in the main window is a blank, nor any placed word holds one.
+    static void expectNoBlankCell()
+    {
+        for (Integer x = 1; x <= xzone; ++x)
+            for (Integer y = 1; y <= yzone; ++y)
+                EXPECT_NE(letter(x, y), QStringLiteral(" ")) << x << ", " << y;
+        for (Integer k = 1; k <= totalwords; ++k)
+            EXPECT_FALSE(list.at(k).contains(QLatin1Char(' '))) << list.at(k).toStdString();
+    }
+};
+
+const QByteArray kMine = "table top : a surface\ntable : furniture\nplate : a dish\nbottle : it holds water\n";
+const QStringList kMineTaken{"BOTTLE", "PLATE", "TABLE"};
+
+TEST_F(DictionaryBlankRows, EachHandOverLeavesOutAndNamesTheWordWithABlank)
+{
+    const QString named = QStringLiteral("Words Left Out of the Puzzle|Words with a blank in them, which no grid cell "
+                                         "can show (1): TABLE TOP.");
+    struct Row {
+        const char* handOver;
+        Integer type;
+        bool extraWords; // the extra words' Add, over a crossword of CAT
+        // The words the puzzle took, read after the hand-over.
+        std::function<QStringList()> taken;
+    };
+    const Row rows[] = {
+        {"the crossword's OK", 1, false, [] { return firstOf(words, wcnt); }},
+        {"the no-peeky crossword's OK", 4, false, [] { return firstOf(words, wcnt); }},
+        {"the clueless crossword's OK", 3, false, [] { return firstOf(fwords, fwcnt); }},
+        {"the find-a-word's OK", 5, false, [] { return firstOf(fwords, fwcnt); }},
+        {"the word jumble's OK", 8, false, [] { return firstOf(flist, ftotalwords); }},
+        {"the word definitions' OK", 13, false, [] { return firstOf(flist, ftotalwords); }},
+        {"the extra words' Add", 1, true, [] { return firstOf(words, wcnt); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.handOver);
+        Fresh();
+        worksheet = r.type;
+        Pworksheet = r.type;
+        QStringList expected = kMineTaken;
+        if (r.extraWords) {
+            PlaceCat(false);
+            expected << QStringLiteral("CAT");
+        }
+        DictSearchWindow& w = searched(r.extraWords, kMine, 4);
+        EXPECT_EQ(w.FoundList->Cell(3, 0), QStringLiteral("TABLE TOP")) << "the found list shows every word";
+        Dialogs::script(DialogAnswer::press("OK"));
+        Click(w.UseButton);
+        EXPECT_EQ(said().value(0), named) << "the one message, before anything else";
+        EXPECT_EQ(sorted(r.taken()), sorted(expected));
+        if (r.type == 1 || r.type == 4) {
+            EXPECT_GT(totalwords, 0);
+            expectNoBlankCell();
+        }
+        closeIfShown<PrintNoPeekyWnd>();
+        closeIfShown<PrintCluelessWnd>();
+        closeIfShown<PrintFWnd>();
+        closeIfShown<PrintJumbleWnd>();
+        closeIfShown<PrintScramWnd>();
+        Dialogs::clear();
+    }
+}
+
+// Rows that all hold a blank give nothing to hand over: they are named, and nothing is
+// replaced. The found list saves them as the text it is.
+TEST_F(DictionaryBlankRows, OnlyWordsWithABlankReplaceNothingAndSaveAsText)
+{
+    PlaceCat(false);
+    worksheet = 1;
+    DictSearchWindow& w = searched(false, "table top : a surface\nice cream : a sweet\n", 2);
+    Dialogs::script(DialogAnswer::press("OK"));
+    Click(w.UseButton);
+    EXPECT_EQ(said(), (QStringList{QStringLiteral("Words Left Out of the Puzzle|Words with a blank in them, which no "
+                                                  "grid cell can show (2): ICE CREAM, TABLE TOP.")}));
+    if (!Dialogs::asked().empty())
+        vpxtest::writeDoc(vpxtest::messageOver(w, Dialogs::asked().front()),
+                          QStringLiteral("dictionary-words-with-a-blank.png"));
+    EXPECT_TRUE(CatStillThere());
+    EXPECT_TRUE(DictWnd::exists()) << "the search window stays for another search";
+    EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
+
+    const QString saved = dir.filePath(QStringLiteral("found.txt"));
+    Dialogs::clear();
+    Dialogs::script(DialogAnswer::file(saved));
+    DictWnd::instance().SaveList_Action();
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ICE CREAM : a sweet\nTABLE TOP : a surface\n"));
 }
 
 } // namespace

@@ -187,8 +187,8 @@ TEST_F(CurrentWndTest, DictionaryOpensTheSearchForTheChosenType)
     OpenD(d);
     d.show();
     Search(d, "30", "{3,5}");
-    Click(d.UseButton);
-    EXPECT_EQ(Entries(flist, 1, ftotalwords), kFound);
+    UseNamingTableTop(d.UseButton);
+    EXPECT_EQ(Entries(flist, 1, ftotalwords), kHanded);
     EXPECT_EQ(sourcetest::openedWindows(), QStringList{"PrintJumbleWnd.show"});
 }
 

@@ -112,15 +112,16 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
             (choice.wordsAndClues ? w.WCRadioBtn : w.WRadioBtn)->setChecked(true);
             Dialogs::clear();
 
-            Click(w.UseButton);
+            UseNamingTableTop(w.UseButton);
 
             EXPECT_FALSE(DictWnd::exists()) << "the search window is closed";
             EXPECT_EQ(sourcetest::openedWindows(), row.dialog[0] ? QStringList{row.dialog} : QStringList{});
-            EXPECT_EQ(Dialogs::asked().size(), 0u);
+            EXPECT_EQ(Dialogs::asked().size(), 1u);
+            EXPECT_TRUE(TableTopNamedFirst());
             EXPECT_EQ(lettercase, 1);
             if (row.target == Target::Crossword) {
                 EXPECT_EQ(Entries(words, 1, wcnt), kLongest);
-                for (Integer i = 1; i <= 12; ++i)
+                for (Integer i = 1; i <= wcnt; ++i)
                     EXPECT_EQ(clues.at(i), ExpectedClue(row.clue, words.at(i), choice.wordsAndClues, choice.lang));
                 EXPECT_GT(totalwords, 1);
                 EXPECT_EQ(pick, totalwords);
@@ -132,17 +133,17 @@ TEST_F(HandOverTest, EachTypeFillsItsListsWithItsCluesAndOpensItsDialog)
             } else {
                 EXPECT_TRUE(CatStillThere()) << "the crossword is not touched";
                 EXPECT_EQ(worksheet, row.type);
-                EXPECT_EQ(fwcnt, 12);
-                EXPECT_EQ(Entries(fwords, 1, 12), kFound);
+                EXPECT_EQ(fwcnt, 11);
+                EXPECT_EQ(Entries(fwords, 1, 11), kHanded);
                 // Every second-grid list holds the found words alone; the grids lay their own.
                 EXPECT_EQ(fwords.at(0), QString());
-                EXPECT_EQ(fwords.at(13), QString());
-                EXPECT_EQ(fclues.at(13), QString());
-                for (Integer i = 1; i <= 12; ++i)
+                EXPECT_EQ(fwords.at(12), QString());
+                EXPECT_EQ(fclues.at(12), QString());
+                for (Integer i = 1; i <= 11; ++i)
                     EXPECT_EQ(fclues.at(i), ExpectedClue(row.clue, fwords.at(i), choice.wordsAndClues, choice.lang));
                 if (row.target == Target::SecondGridAndList) {
-                    EXPECT_EQ(Entries(flist, 1, 12), kFound);
-                    EXPECT_EQ(ftotalwords, 12);
+                    EXPECT_EQ(Entries(flist, 1, 11), kHanded);
+                    EXPECT_EQ(ftotalwords, 11);
                 } else {
                     EXPECT_EQ(flist.at(1), "OLDLIST") << "the dialog's OK lays the grid";
                     EXPECT_EQ(ftotalwords, 20);
@@ -167,7 +168,7 @@ TEST_F(HandOverTest, StandardCrosswordTakesTheOrderCodeAndChineseGoesByLength)
         Integer codeAfter;
     };
     const Case cases[] = {
-        {1, "fr", kLongest, 1}, {2, "Default", kFound, 2}, {7, "Default", kFound, 7},
+        {1, "fr", kLongest, 1}, {2, "Default", kHanded, 2}, {7, "Default", kHanded, 7},
         {0, "Default", {}, 0},  {0, "cn", kLongest, 1},    {2, "cn", kLongest, 1},
     };
     for (const Case& c : cases) {
@@ -178,12 +179,12 @@ TEST_F(HandOverTest, StandardCrosswordTakesTheOrderCodeAndChineseGoesByLength)
         DictWnd& w = WindowOnD();
         Search(w, "30", "{3,5}");
         PrintLanguage = c.lang;
-        Click(w.UseButton);
+        UseNamingTableTop(w.UseButton);
         const QStringList got = Entries(words, 1, wcnt);
         if (c.order.isEmpty()) {
             QStringList sorted = got;
             sorted.sort();
-            EXPECT_EQ(sorted, kFound) << "a permutation of the found words";
+            EXPECT_EQ(sorted, kHanded) << "a permutation of the words handed over";
             EXPECT_EQ(ranlist.at(0), 0);
         } else {
             EXPECT_EQ(got, c.order);
@@ -305,12 +306,16 @@ TEST_F(HandOverTest, CrosswordTypesAskTheSavePromptAndStopWhenNothingWasSaved)
             DictWnd& w = WindowOnD();
             Search(w, "30", "{3,5}");
             Dialogs::clear();
+            // TABLE TOP is named before the question.
+            Dialogs::script(DialogAnswer::press("OK"));
             if (QString(answer) == "Save?")
                 Dialogs::script({DialogAnswer::press("Save"), DialogAnswer::cancel()});
             else
                 Dialogs::script(DialogAnswer::press(answer));
             Click(w.UseButton);
-            EXPECT_EQ(AskedKinds().first(), "SaveChanges");
+            EXPECT_TRUE(TableTopNamedFirst());
+            ASSERT_GE(AskedKinds().size(), 2);
+            EXPECT_EQ(AskedKinds().at(1), "SaveChanges");
             if (QString(answer) == "Don't Save") {
                 EXPECT_FALSE(DictWnd::exists());
                 EXPECT_EQ(Entries(words, 1, wcnt), kLongest);
@@ -334,11 +339,12 @@ TEST_F(HandOverTest, SecondGridTypesLeaveUnsavedWorkAloneWithoutAsking)
         worksheet = type;
         DictWnd& w = WindowOnD();
         Search(w, "30", "{3,5}");
-        Click(w.UseButton);
-        EXPECT_TRUE(Dialogs::asked().empty());
+        UseNamingTableTop(w.UseButton);
+        EXPECT_EQ(Dialogs::asked().size(), 1u) << "no save question, only the words left out";
+        EXPECT_TRUE(TableTopNamedFirst());
         EXPECT_TRUE(CatStillThere());
         EXPECT_TRUE(gsavecrossword);
-        EXPECT_EQ(fwcnt, 12);
+        EXPECT_EQ(fwcnt, 11);
     }
 }
 
@@ -357,10 +363,11 @@ TEST_F(HandOverTest, AFailingLookUpLeavesEveryListWhole)
         w.WCRadioBtn->setChecked(true);
         myDictionary.reset();
         Dialogs::clear();
-        Dialogs::script(DialogAnswer::press("OK"));
+        Dialogs::script({DialogAnswer::press("OK"), DialogAnswer::press("OK")});
         Click(w.UseButton);
-        ASSERT_EQ(Dialogs::asked().size(), 1u) << "no save prompt before the words are read";
-        EXPECT_EQ(Dialogs::asked()[0].message, "Dictionary Error");
+        ASSERT_EQ(Dialogs::asked().size(), 2u) << "no save prompt before the words are read";
+        EXPECT_TRUE(TableTopNamedFirst());
+        EXPECT_EQ(Dialogs::asked()[1].message, "Dictionary Error");
         EXPECT_TRUE(CatStillThere());
         EXPECT_EQ(fwcnt, 20);
         EXPECT_EQ(ftotalwords, 20);
@@ -383,10 +390,11 @@ TEST_F(HandOverTest, AFailingDictionaryDuringTheCopyShowsTheFailureAndKeepsTheCo
     DictWnd& w = WindowOnD();
     Search(w, "30", "{3,5}");
     myDictionary.reset();
-    Dialogs::script(DialogAnswer::press("OK"));
+    Dialogs::script({DialogAnswer::press("OK"), DialogAnswer::press("OK")});
     Click(w.UseButton);
-    ASSERT_EQ(Dialogs::asked().size(), 1u);
-    EXPECT_EQ(Dialogs::asked()[0].explanation, "Problem Using dictionary. Please contact Talvane Software.");
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_TRUE(TableTopNamedFirst());
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "Problem Using dictionary. Please contact Talvane Software.");
     EXPECT_TRUE(DictWnd::exists());
     EXPECT_EQ(fwcnt, 20);
     EXPECT_TRUE(sourcetest::openedWindows().isEmpty());
@@ -498,7 +506,8 @@ TEST_F(HandOverTest, TheSameHandOverFromDBuiltIntoADatabase)
     EXPECT_EQ(myDictionary->Count(), 17);
     w.show();
     Search(w, "30", "{3,5}");
-    Click(w.UseButton);
+    UseNamingTableTop(w.UseButton);
+    EXPECT_TRUE(TableTopNamedFirst());
     EXPECT_EQ(Entries(words, 1, wcnt), kLongest);
     for (Integer i = 1; i <= wcnt; ++i)
         EXPECT_EQ(clues.at(i), DefinitionInD(words.at(i)));

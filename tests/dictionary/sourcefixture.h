@@ -39,12 +39,19 @@ using platform::Dialogs;
 
 inline QString FixtureD() { return QStringLiteral(VPX_TEST_DATA "/dictionary/fixture_d.txt"); }
 
-// What D gives for "{3,5}": the found list (sorted by the search) and the same words longest
-// first, equal lengths in found order (the blank and the apostrophe count as characters).
+// What D gives for "{3,5}": the found list (sorted by the search); the words a hand-over takes
+// from it, which are all but TABLE TOP (no grid cell shows its blank); and those longest first,
+// equal lengths in found order (the apostrophe counts as a character).
 inline const QStringList kFound{"ABBEY", "ABLE", "CAT", "DON'T", "HOUSE", "SCAT",
                                 "SCOT", "STAR", "STATE", "STEM", "STOP", "TABLE TOP"};
-inline const QStringList kLongest{"TABLE TOP", "ABBEY", "DON'T", "HOUSE", "STATE", "ABLE",
+inline const QStringList kHanded{"ABBEY", "ABLE", "CAT", "DON'T", "HOUSE", "SCAT",
+                                 "SCOT", "STAR", "STATE", "STEM", "STOP"};
+inline const QStringList kLongest{"ABBEY", "DON'T", "HOUSE", "STATE", "ABLE",
                                   "SCAT", "SCOT", "STAR", "STEM", "STOP", "CAT"};
+// The one message of a hand-over of those rows, which names TABLE TOP (title, then text).
+inline const QString kTableTopLeftOut = QStringLiteral("Words Left Out of the Puzzle");
+inline const QString kTableTopLeftOut1 =
+    QStringLiteral("Words with a blank in them, which no grid cell can show (1): TABLE TOP.");
 inline QString DefinitionInD(const QString& word)
 {
     static const std::map<QString, QString> defs{
@@ -149,6 +156,18 @@ protected:
         QTest::mouseClick(w.FindButton, Qt::LeftButton);
     }
     static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // The hand-over's OK (or Add) on D's "{3,5}" rows: the message naming TABLE TOP is answered.
+    static void UseNamingTableTop(QPushButton* b)
+    {
+        Dialogs::script(DialogAnswer::press("OK"));
+        Click(b);
+    }
+    // True when the first thing asked since the last clear was the message naming TABLE TOP.
+    static bool TableTopNamedFirst()
+    {
+        return !Dialogs::asked().empty() && Dialogs::asked()[0].message == kTableTopLeftOut
+               && Dialogs::asked()[0].explanation == kTableTopLeftOut1;
+    }
 
     // A placed crossword of one word that a hand-over must leave alone or replace.
     static void PlaceCat(bool unsaved)

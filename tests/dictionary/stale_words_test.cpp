@@ -34,11 +34,17 @@ int pageCount(const QString& pdf)
 
 class StaleWordsTest : public SourceTest {
 protected:
-    // Searches D for `pattern`, hands the words over and prints the puzzle and its key.
+    // Searches D for `pattern`, hands the words over (answering the message that names a word
+    // with a blank, when one was found) and prints the puzzle and its key.
     QString searchAndPrint(const QString& count, const QString& pattern, const QString& name)
     {
         DictWnd& w = WindowOnD();
         Search(w, count, pattern);
+        bool withBlank = false;
+        for (int r = 0; r < w.FoundList->ListCount(); ++r)
+            withBlank = withBlank || w.FoundList->Cell(r, 0).contains(QLatin1Char(' '));
+        if (withBlank)
+            Dialogs::script(DialogAnswer::press("OK"));
         Click(w.UseButton);
         EXPECT_TRUE(PrintScramWnd::exists());
         if (!PrintScramWnd::exists())
@@ -79,7 +85,7 @@ TEST_F(StaleWordsTest, TheSecondSearchPrintsItsOwnWordsAlone)
         const QString first = searchAndPrint(QStringLiteral("30"), QStringLiteral("{3,5}"), QStringLiteral("first"));
         ASSERT_FALSE(first.isEmpty());
         ASSERT_EQ(pageCount(first), 2);
-        EXPECT_EQ(keyRows(pdfText(first, 2), type).size(), 12) << pdfText(first, 2).toStdString();
+        EXPECT_EQ(keyRows(pdfText(first, 2), type).size(), 11) << pdfText(first, 2).toStdString();
 
         const QString second = searchAndPrint(QStringLiteral("3"), QStringLiteral("S{3}"), QStringLiteral("second"));
         ASSERT_FALSE(second.isEmpty());
@@ -101,12 +107,13 @@ TEST_F(StaleWordsTest, TheSecondSearchPrintsItsOwnWordsAlone)
 
 TEST_F(StaleWordsTest, UseCurrentAfterASearchLeavesThePlacedWordsAlone)
 {
-    // A jumble from twelve found words, then a jumble of the current one-word crossword.
+    // A jumble from eleven found words (TABLE TOP left out), then a jumble of the current
+    // one-word crossword.
     worksheet = 8;
     DictWnd& w = WindowOnD();
     Search(w, "30", "{3,5}");
-    Click(w.UseButton);
-    ASSERT_EQ(ftotalwords, 12);
+    UseNamingTableTop(w.UseButton);
+    ASSERT_EQ(ftotalwords, 11);
     PlaceCat(false);
     Pworksheet = 8;
     CurrentWnd& c = CurrentWnd::instance();
@@ -131,10 +138,11 @@ TEST_F(StaleWordsTest, AFailingLookUpLeavesTheEarlierListWhole)
     DictWnd& w = WindowOnD();
     Search(w, "30", "{3,5}");
     myDictionary.reset(); // the first definition looked up fails
-    Dialogs::script(DialogAnswer::press("OK"));
+    Dialogs::script({DialogAnswer::press("OK"), DialogAnswer::press("OK")});
     Click(w.UseButton);
-    ASSERT_EQ(Dialogs::asked().size(), 1u);
-    EXPECT_EQ(Dialogs::asked()[0].explanation, "Problem Using dictionary. Please contact Talvane Software.");
+    ASSERT_EQ(Dialogs::asked().size(), 2u);
+    EXPECT_TRUE(TableTopNamedFirst());
+    EXPECT_EQ(Dialogs::asked()[1].explanation, "Problem Using dictionary. Please contact Talvane Software.");
     EXPECT_EQ(ftotalwords, 20);
     for (Integer i = 0; i <= 20; ++i)
         ASSERT_EQ(flist.at(i), QStringLiteral("OLD%1").arg(i)) << i;
