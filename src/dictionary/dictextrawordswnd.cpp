@@ -67,12 +67,15 @@ void DictExtraWordsWnd::UseButton_Action()
             DictHandOver::ReportUseFailure();
             return;
         }
-        const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, rows);
+        // The list takes 199 words at the most; the found words past its room are named with
+        // the others the hand-over leaves out.
+        const Integer room = std::max<Integer>(0, 199 - wcnt);
+        const std::vector<DictHandOver::FoundWord> found = DictHandOver::WordsToHandOver(*FoundList, rows, room);
         if (found.empty())
             return;
         platform::setArrowCursor();
         regen = 1;
-        const Integer k = std::max<Integer>(0, std::min<Integer>(static_cast<Integer>(found.size()), 199 - wcnt));
+        const Integer k = static_cast<Integer>(found.size());
         for (Integer r = 0; r < k; ++r) {
             const DictHandOver::FoundWord& f = found.at(static_cast<size_t>(r));
             words.at(wcnt + 1 + r) = f.word;

@@ -54,13 +54,24 @@ FoundRows FoundWords(const platform::ColumnListBox& found, Globals::Integer rows
     return out;
 }
 
-std::vector<FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows)
+std::vector<FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows,
+                                       Globals::Integer room)
 {
     FoundRows taken = FoundWords(found, rows);
-    if (!taken.withBlank.isEmpty()) {
+    QStringList pastRoom;
+    if (room >= 0 && static_cast<Globals::Integer>(taken.words.size()) > room) {
+        for (size_t k = static_cast<size_t>(room); k < taken.words.size(); ++k)
+            pastRoom << taken.words[k].word;
+        taken.words.resize(static_cast<size_t>(room));
+    }
+    QStringList reasons;
+    if (!taken.withBlank.isEmpty())
+        reasons << App::kListLeftOutBlank().arg(taken.withBlank.size()).arg(WordLists::namedLeftOutWords(taken.withBlank));
+    if (!pastRoom.isEmpty())
+        reasons << App::kAddWordsPastTheList().arg(pastRoom.size()).arg(WordLists::namedLeftOutWords(pastRoom));
+    if (!reasons.isEmpty()) {
         platform::setArrowCursor();
-        const QString named = WordLists::namedLeftOutWords(taken.withBlank);
-        Globals::MessageOk(App::kWordsLeftOut(), App::kListLeftOutBlank().arg(taken.withBlank.size()).arg(named));
+        Globals::MessageOk(App::kWordsLeftOut(), reasons.join(QStringLiteral("\n\n")));
     } else if (taken.words.empty()) {
         ReportUseFailure();
     }

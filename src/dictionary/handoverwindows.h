@@ -40,9 +40,12 @@ struct FoundRows {
     QStringList withBlank;
 };
 FoundRows FoundWords(const platform::ColumnListBox& found, Globals::Integer rows);
-// The words a hand-over takes, after its one message: the rows left out for a blank named, or
-// the failure notice when no row is left to hand over.
-std::vector<FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows);
+// The words a hand-over takes, after its one message: the rows left out for a blank named, and,
+// where the list has room for no more than `room` words (Add Words, onto a list that holds
+// some), those past the room named too; or the failure notice when no row is left to hand over.
+// A negative room is no limit.
+std::vector<FoundWord> WordsToHandOver(const platform::ColumnListBox& found, Globals::Integer rows,
+                                       Globals::Integer room = -1);
 // The clue of a found word: empty with "Words Only", else its definition, followed by
 // " (XX)" for a language other than English.
 QString ClueFor(const QString& word, const QRadioButton* wordsAndClues);

@@ -272,4 +272,36 @@ TEST_F(DictionaryBlankRows, OnlyWordsWithABlankReplaceNothingAndSaveAsText)
     EXPECT_EQ(f.readAll(), QByteArray("ICE CREAM : a sweet\nTABLE TOP : a surface\n"));
 }
 
+// Add Words fills the list to 199 words at the most: the found words past that room are named
+// in the hand-over's one message, with the word left out for its blank, and never added.
+TEST_F(DictionaryBlankRows, AddWordsNamesTheWordsPastTheListsRoom)
+{
+    PlaceCat(false);
+    for (Integer k = 2; k <= 197; ++k)
+        words.at(k) = QStringLiteral("DOG");
+    wcnt = 197;
+    worksheet = 1;
+    Pworksheet = 1;
+    DictSearchWindow& w = searched(true, kMine, 4);
+    Dialogs::script(DialogAnswer::press("OK"));
+    Click(w.UseButton);
+    ASSERT_EQ(said().size(), 1u);
+    const QString message = said().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Words Left Out of the Puzzle|Words with a blank in them, which no "
+                                                  "grid cell can show (1): TABLE TOP.\n\nWords found after the list "
+                                                  "held 199, the most Add Words fills it to (1): ")))
+        << message.toStdString();
+    // Two of the three words the search found went into the list's room, the third is named.
+    EXPECT_EQ(wcnt, 199);
+    // The list is ordered longest first after Add: the added words stand anywhere in it.
+    QStringList added;
+    for (const QString& word : firstOf(words, wcnt))
+        if (word != QLatin1String("CAT") && word != QLatin1String("DOG"))
+            added << word;
+    EXPECT_EQ(added.size(), 2);
+    const QString named = message.section(QStringLiteral(": "), -1).chopped(1);
+    EXPECT_EQ(sorted(added << named), kMineTaken);
+    Dialogs::clear();
+}
+
 } // namespace

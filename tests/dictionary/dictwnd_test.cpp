@@ -351,8 +351,14 @@ TEST_F(DictWndTest, ExtraWordsAreAddedAfterTheWordListUpTo199AndOrderedLongestFi
     DictExtraWordsWnd& y = DictExtraWordsWnd::instance();
     Search(y, QStringLiteral("30"), QStringLiteral("{4}"));
     ASSERT_EQ(y.FoundList->ListCount(), 8);
+    // Two fill the list to 199; the six found after it are named, not dropped unsaid.
+    Dialogs::script(DialogAnswer::press("OK"));
     y.UseButton_Action();
     EXPECT_EQ(Globals::wcnt, 199);
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_EQ(Dialogs::asked().front().message, QStringLiteral("Words Left Out of the Puzzle"));
+    EXPECT_TRUE(Dialogs::asked().front().explanation.startsWith(
+        QStringLiteral("Words found after the list held 199, the most Add Words fills it to (6): ")));
 }
 
 TEST_F(DictWndTest, FoundListIsSavedAsWordsOrAsACustomDictionaryThatReadsBack)
