@@ -460,8 +460,13 @@ TEST_F(ExtraWordsTest, TheListStopsAt199Words)
     DictExtraWordsWnd& x = ExtraWindowOnD();
     Search(x, "30", "S{3}");
     ASSERT_EQ(x.FoundList->ListCount(), 5);
+    Dialogs::script(DialogAnswer::press("OK"));
     Click(x.UseButton);
     EXPECT_EQ(wcnt, 199);
+    // The three found words past the list's room are named in the one message.
+    ASSERT_EQ(Dialogs::asked().size(), 1u);
+    EXPECT_TRUE(Dialogs::asked().front().explanation.startsWith(
+        "Words found after the list held 199, the most Add Words fills it to (3): "));
     EXPECT_EQ(words.at(1), "SCAT") << "the two added words are the longest";
     EXPECT_EQ(words.at(2), "SCOT");
     EXPECT_EQ(words.at(3), "ZZ");
