@@ -365,18 +365,33 @@ QString leftOutLinesText(const PreviewParse& parse)
 
 // ---- word-and-clue lists ----
 
+namespace {
+
+// The separator a word-and-clue line is cut at: the first TAB or colon it holds, so that a
+// TAB list's clue may hold a colon ("horse<TAB>Translate: el caballo") as a colon list's clue
+// may; kNoSeparator for a line with neither.
+int lineSeparator(const QString& line)
+{
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (tab < 0 && colon < 0)
+        return kNoSeparator;
+    return tab >= 0 && (colon < 0 || tab < colon) ? kTab : kColon;
+}
+
+} // namespace
+
 EntryLines wordClueEntryLines(const QStringList& lines)
 {
     EntryLines out;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        const bool tab = line.contains(QLatin1Char('\t'));
-        const bool colon = line.contains(QLatin1Char(':'));
-        if (!tab && !colon) {
+        const int separator = lineSeparator(line);
+        if (separator == kNoSeparator) {
             out.noSeparator += line.isEmpty() ? 0 : 1;
             continue;
         }
-        out.separator = colon ? kColon : kTab;
+        out.separator = separator;
         out.lines << line;
     }
     if (out.lines.size() >= 2)
@@ -398,13 +413,12 @@ EntryLines untrimmedEntryLines(const QStringList& lines)
 {
     EntryLines out;
     for (const QString& line : lines) {
-        const bool tab = line.contains(QLatin1Char('\t'));
-        const bool colon = line.contains(QLatin1Char(':'));
-        if (!tab && !colon) {
+        const int separator = lineSeparator(line);
+        if (separator == kNoSeparator) {
             out.noSeparator += line.trimmed().isEmpty() ? 0 : 1;
             continue;
         }
-        out.separator = colon ? kColon : kTab;
+        out.separator = separator;
         out.lines << line;
     }
     if (out.lines.size() >= 2)

@@ -93,6 +93,31 @@ TEST_F(ImportPreviewLines, TheColonExportReadsBackWhole)
     EXPECT_EQ(table(clues), (QStringList{"TRANSLATE: LA LLUVIA: AGUA", "TRANSLATE: LA NUBE", "HINT: IT SHINES"}));
 }
 
+// The same through Tab Separated: a TAB list whose clues hold colons is read as the TAB list
+// it is, each line cut at its TAB, whichever line comes last.
+TEST_F(ImportPreviewLines, TheTabExportWithColonsInItsCluesReadsBackWhole)
+{
+    const QStringList placed{"NUBE", "SOL", "LLUVIA"};
+    const QStringList placedClues{"Translate: la nube", "Hint: it shines", "Translate: la lluvia: agua"};
+    for (int i = 0; i < placed.size(); ++i) {
+        list(i + 1) = placed.at(i);
+        clist(i + 1) = placedClues.at(i);
+    }
+    totalwords = placed.size();
+    const QString file = tmp.filePath(QStringLiteral("tab.txt"));
+    sseparator = 0;
+    Dialogs::script(DialogAnswer::file(file));
+    MainWindow1::instance().ExportWordClueList();
+    Dialogs::clear();
+
+    importWithOk(file);
+    const QStringList a = asked();
+    ASSERT_EQ(a.size(), 2) << a.join('\n');
+    EXPECT_EQ(a.at(1), QStringLiteral("window|3 words successfully imported|Plain Text, TAB delimiter detected"));
+    EXPECT_EQ(table(words), (QStringList{"LLUVIA", "NUBE", "SOL"}));
+    EXPECT_EQ(table(clues), (QStringList{"TRANSLATE: LA LLUVIA: AGUA", "TRANSLATE: LA NUBE", "HINT: IT SHINES"}));
+}
+
 // Twenty German nouns with their articles beside three without, a heading and a word of 21
 // letters, through Auto Create's Wordlist + Clues: the twenty are named in one message (no
 // grid cell shows a blank) with the others, the three make the crossword, and no placed word

@@ -674,8 +674,9 @@ TEST_F(ListCommands, ClipboardImportAsksToSaveAndCanBeCancelled)
 
 TEST_F(ListCommands, ABinaryFileWhoseWordsAreAllJunkTakesEachReadersNothingFoundRoad)
 {
-    // Every word holds a control character or a byte that is not UTF-8.
-    static const char bytes[] = "\x7f" "ELF\x02\x01\0 \x03\0>\r\n\xff\xfe\t\x10:\x0b\n\x01\x02\n";
+    // Every word holds a control character, beside bytes that are not UTF-8 (read as Windows
+    // letters, þ here); the second line's word is cut at its TAB, the first separator it holds.
+    static const char bytes[] = "\x7f" "ELF\x02\x01\0 \x03\0>\r\n\x01\xfe\t\x10:\x0b\n\x01\x02\n";
     const QByteArray junk(bytes, sizeof bytes - 1);
     const QString file = write(QStringLiteral("program.txt"), junk);
     MainWindow1::instance().setWindowTitle(QStringLiteral("Vorpalix V6 - mine.vpxtext"));

@@ -348,7 +348,9 @@ TEST(WordClueReading, EntryLinesAndTheSeparatorOfTheLastOne)
     };
     const Case cases[] = {
         {{"My list", "cat\tA pet", "ant\tsmall", "", "  "}, {"ant\tsmall", "cat\tA pet"}, kTab, 1},
-        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kColon, 0},
+        // A line is cut at its first separator: a TAB list's clue may hold a colon.
+        {{"cat\tA pet", "dog\tsays: woof"}, {"cat\tA pet", "dog\tsays: woof"}, kTab, 0},
+        {{"cat\tA pet", "dog: says\twoof"}, {"cat\tA pet", "dog: says\twoof"}, kColon, 0},
         {{"cat:A pet", "dog\tbark"}, {"cat:A pet", "dog\tbark"}, kTab, 0},
         {{"cat\t", "\tA pet"}, {}, kNoSeparator, 2}, // trimmed down to a lone word or clue
         {{"  zebra : striped  "}, {"zebra : striped"}, kColon, 0},
@@ -373,6 +375,7 @@ TEST(WordClueReading, VariantReaders)
     EXPECT_EQ(raw.lines, (QStringList{" cat : pet ", "emu\tbird"}));
     EXPECT_EQ(raw.separator, kTab);
     EXPECT_EQ(raw.noSeparator, 1);
+    EXPECT_EQ(untrimmedEntryLines({"emu\tbird: flightless"}).separator, kTab);
     // Colon lines only; a TAB line and an empty line are dropped, the TAB line counted.
     const EntryLines colon = colonEntryLines({"cat:pet", "dog\tbark", ""});
     EXPECT_EQ(colon.lines, (QStringList{"cat:pet"}));
