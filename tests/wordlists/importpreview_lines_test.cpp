@@ -69,53 +69,39 @@ TEST_F(ImportPreviewLines, ClueWithAColonKeepsItsWordAndClue)
 }
 
 // The crossword's words with clues that hold colons, written by Export Word/Clue List >
-// Colon Separated and read back by Import Word/Clue List: the same words and clues.
-TEST_F(ImportPreviewLines, TheColonExportReadsBackWhole)
+// Colon Separated or Tab Separated and read back by Import Word/Clue List: the same words and
+// clues. A TAB list whose clues hold colons is read as the TAB list it is, each line cut at its
+// TAB, whichever line comes last.
+TEST_F(ImportPreviewLines, TheExportsReadBackWhole)
 {
+    struct Export {
+        Integer separator; // sseparator: 1 colon, 0 TAB
+        const char* file;
+        const char* detected;
+    };
     const QStringList placed{"NUBE", "SOL", "LLUVIA"};
     const QStringList placedClues{"Translate: la nube", "Hint: it shines", "Translate: la lluvia: agua"};
-    for (int i = 0; i < placed.size(); ++i) {
-        list(i + 1) = placed.at(i);
-        clist(i + 1) = placedClues.at(i);
+    for (const Export& e : {Export{1, "colon.txt", ":"}, Export{0, "tab.txt", "TAB"}}) {
+        SCOPED_TRACE(e.file);
+        for (int i = 0; i < placed.size(); ++i) {
+            list(i + 1) = placed.at(i);
+            clist(i + 1) = placedClues.at(i);
+        }
+        totalwords = placed.size();
+        const QString file = tmp.filePath(QString::fromLatin1(e.file));
+        sseparator = e.separator;
+        Dialogs::script(DialogAnswer::file(file));
+        MainWindow1::instance().ExportWordClueList();
+        Dialogs::clear();
+
+        importWithOk(file);
+        const QStringList a = asked();
+        ASSERT_EQ(a.size(), 2) << a.join('\n');
+        EXPECT_EQ(a.at(1), QStringLiteral("window|3 words successfully imported|Plain Text, %1 delimiter detected")
+                               .arg(QString::fromLatin1(e.detected)));
+        EXPECT_EQ(table(words), (QStringList{"LLUVIA", "NUBE", "SOL"}));
+        EXPECT_EQ(table(clues), (QStringList{"TRANSLATE: LA LLUVIA: AGUA", "TRANSLATE: LA NUBE", "HINT: IT SHINES"}));
     }
-    totalwords = placed.size();
-    const QString file = tmp.filePath(QStringLiteral("colon.txt"));
-    sseparator = 1;
-    Dialogs::script(DialogAnswer::file(file));
-    MainWindow1::instance().ExportWordClueList();
-    Dialogs::clear();
-
-    importWithOk(file);
-    const QStringList a = asked();
-    ASSERT_EQ(a.size(), 2) << a.join('\n');
-    EXPECT_EQ(a.at(1), QStringLiteral("window|3 words successfully imported|Plain Text, : delimiter detected"));
-    EXPECT_EQ(table(words), (QStringList{"LLUVIA", "NUBE", "SOL"}));
-    EXPECT_EQ(table(clues), (QStringList{"TRANSLATE: LA LLUVIA: AGUA", "TRANSLATE: LA NUBE", "HINT: IT SHINES"}));
-}
-
-// The same through Tab Separated: a TAB list whose clues hold colons is read as the TAB list
-// it is, each line cut at its TAB, whichever line comes last.
-TEST_F(ImportPreviewLines, TheTabExportWithColonsInItsCluesReadsBackWhole)
-{
-    const QStringList placed{"NUBE", "SOL", "LLUVIA"};
-    const QStringList placedClues{"Translate: la nube", "Hint: it shines", "Translate: la lluvia: agua"};
-    for (int i = 0; i < placed.size(); ++i) {
-        list(i + 1) = placed.at(i);
-        clist(i + 1) = placedClues.at(i);
-    }
-    totalwords = placed.size();
-    const QString file = tmp.filePath(QStringLiteral("tab.txt"));
-    sseparator = 0;
-    Dialogs::script(DialogAnswer::file(file));
-    MainWindow1::instance().ExportWordClueList();
-    Dialogs::clear();
-
-    importWithOk(file);
-    const QStringList a = asked();
-    ASSERT_EQ(a.size(), 2) << a.join('\n');
-    EXPECT_EQ(a.at(1), QStringLiteral("window|3 words successfully imported|Plain Text, TAB delimiter detected"));
-    EXPECT_EQ(table(words), (QStringList{"LLUVIA", "NUBE", "SOL"}));
-    EXPECT_EQ(table(clues), (QStringList{"TRANSLATE: LA LLUVIA: AGUA", "TRANSLATE: LA NUBE", "HINT: IT SHINES"}));
 }
 
 // Twenty German nouns with their articles beside three without, a heading and a word of 21
